@@ -1,0 +1,60 @@
+#pragma once
+// A 32-bit pixel buffer: the surface every device context draws into.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "gdi/types.h"
+
+namespace gdi {
+
+// Pixels are 0x00RRGGBB (the memory order of a 32-bit device-independent
+// bitmap: blue, green, red, unused), rows top-down.
+using Pixel = uint32_t;
+
+constexpr Pixel PixelFromColor(COLORREF c) {
+  return (static_cast<Pixel>(GetRValue(c)) << 16) | (static_cast<Pixel>(GetGValue(c)) << 8) | GetBValue(c);
+}
+constexpr COLORREF ColorFromPixel(Pixel p) {
+  return RGB(static_cast<uint8_t>((p >> 16) & 0xFF), static_cast<uint8_t>((p >> 8) & 0xFF),
+             static_cast<uint8_t>(p & 0xFF));
+}
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // New content is defined: every pixel is `fill` (zero, black, by default).
+  Bitmap(int32_t width, int32_t height, Pixel fill = 0);
+
+  int32_t width() const { return width_; }
+  int32_t height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+  RECT bounds() const { return RECT{0, 0, width_, height_}; }
+  bool contains(int32_t x, int32_t y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_;
+  }
+
+  Pixel* row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  const Pixel* row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  Pixel at(int32_t x, int32_t y) const { return row(y)[x]; }
+  void set(int32_t x, int32_t y, Pixel p) { row(y)[x] = p; }
+  std::span<Pixel> pixels() { return pixels_; }
+  std::span<const Pixel> pixels() const { return pixels_; }
+
+  // The format the bitmap was made in (1, 4, 8, 24 or 32 bits per pixel) and,
+  // for 1, 4 and 8 bits, its colour table. Pixels are always held expanded;
+  // the format matters when the bitmap is written back to a file.
+  int bitsPerPixel = 32;
+  std::vector<Pixel> colorTable;
+
+  friend bool operator==(const Bitmap& a, const Bitmap& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+  }
+
+ private:
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace gdi

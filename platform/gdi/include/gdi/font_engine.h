@@ -1,0 +1,57 @@
+#pragma once
+// Turns a logical font into glyph masks and metrics. The device context asks
+// it for a realised font and composes the masks itself (colour, clipping,
+// background, underline), so this part knows nothing of device contexts.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gdi/types.h"
+
+namespace gdi {
+
+// One rendered glyph: a 1-byte-per-pixel mask (0 or 1; monochrome, no
+// anti-aliasing) placed relative to the pen position on the baseline.
+struct Glyph {
+  int32_t left = 0;     // from the pen position to the mask's first column
+  int32_t top = 0;      // from the baseline up to the mask's first row (y up)
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t advance = 0;  // pen advance in pixels, synthetic bold included
+  std::vector<uint8_t> mask;  // width * height, row-major, top row first
+};
+
+class RealizedFont {
+ public:
+  virtual ~RealizedFont() = default;
+
+  // Realises `font` at the logical resolution (96 dpi). Fonts are cached: the
+  // same LOGFONT returns the same object, and glyphs are rasterised once.
+  static std::shared_ptr<const RealizedFont> Realize(const LOGFONT& font);
+
+  virtual const TEXTMETRIC& metrics() const = 0;
+  // The face that was actually used (after the face-name table), in UTF-8.
+  virtual const std::string& actualFace() const = 0;
+
+  // Glyphs of a code page 932 string, one per character (a double-byte
+  // character is one glyph). Half-width katakana and their sound marks are
+  // separate characters.
+  virtual std::vector<const Glyph*> Shape(std::string_view cp932) const = 0;
+  // cx = the sum of the advances; cy = tmHeight.
+  virtual SIZE Measure(std::string_view cp932) const = 0;
+
+  // Underline and strike-out lines: offset below (underline) or above
+  // (strike-out) the baseline, and thickness, in pixels.
+  virtual int32_t underlinePosition() const = 0;
+  virtual int32_t strikeoutPosition() const = 0;
+  virtual int32_t lineThickness() const = 0;
+};
+
+// The face-name table: the system's face names and the installed faces that
+// stand in for them ("ＭＳ Ｐゴシック" -> IPAPGothic, "Arial" -> Liberation Sans, ...).
+// Takes and returns UTF-8.
+std::string MapFaceName(std::string_view faceUtf8);
+
+}  // namespace gdi
