@@ -1,6 +1,7 @@
 #pragma once
 // Owning pointer to an interface: copies AddRef, destruction Releases.
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "com/unknown.h"
@@ -16,6 +17,10 @@ class ComPtr {
   }
   ComPtr(const ComPtr& o) : ComPtr(o.p_) {}
   ComPtr(ComPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+  // From a pointer to an implementing class or a derived interface.
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  ComPtr(ComPtr<U> o) : p_(o.Detach()) {}
   ~ComPtr() { Reset(); }
 
   ComPtr& operator=(ComPtr o) noexcept {
