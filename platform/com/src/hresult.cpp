@@ -43,6 +43,7 @@ constexpr NamedCode kCodes[] = {
     {DISP_E_BADVARTYPE, "DISP_E_BADVARTYPE", "bad variable type"},
     {DISP_E_EXCEPTION, "DISP_E_EXCEPTION", "exception occurred"},
     {DISP_E_OVERFLOW, "DISP_E_OVERFLOW", "out of present range"},
+    {DISP_E_BADINDEX, "DISP_E_BADINDEX", "invalid index"},
     {DISP_E_BADPARAMCOUNT, "DISP_E_BADPARAMCOUNT", "invalid number of parameters"},
     {DISP_E_PARAMNOTOPTIONAL, "DISP_E_PARAMNOTOPTIONAL", "parameter not optional"},
     {TYPE_E_REGISTRYACCESS, "TYPE_E_REGISTRYACCESS", "error accessing the registry"},
