@@ -42,8 +42,12 @@ class RealizedFont {
   // cx = the sum of the advances; cy = tmHeight.
   virtual SIZE Measure(std::string_view cp932) const = 0;
 
-  // Underline and strike-out lines: offset below (underline) or above
-  // (strike-out) the baseline, and thickness, in pixels.
+  // Underline and strike-out lines, in pixels, y down from the baseline row
+  // (the first row below the glyphs' body; a glyph's row `top` above it is its
+  // first mask row). The underline covers rows baseline + underlinePosition()
+  // up to lineThickness() rows further down, always inside the descent; the
+  // strike-out covers rows baseline - strikeoutPosition() and lineThickness()
+  // rows further down.
   virtual int32_t underlinePosition() const = 0;
   virtual int32_t strikeoutPosition() const = 0;
   virtual int32_t lineThickness() const = 0;
