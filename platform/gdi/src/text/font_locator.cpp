@@ -2,8 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <memory>
-#include <mutex>
+
+#include "face_registry.h"
 
 namespace gdi::text {
 namespace {
@@ -13,9 +15,34 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
-bool InitFontconfigOnce() {
-  static const bool ok = FcInit() == FcTrue;
-  return ok;
+// The process's own fontconfig configuration, loaded on first use and
+// destroyed at exit (fontconfig's caches hold pointers as offsets, which leak
+// checkers cannot follow, so a configuration left alive reads as a leak).
+// Reached only with the engine lock held.
+struct FontconfigState {
+  FcConfig* config = nullptr;
+  bool closed = false;
+};
+
+FontconfigState& State() {
+  static FontconfigState* state = new FontconfigState;
+  return *state;
+}
+
+FcConfig* Config() {
+  FontconfigState& s = State();
+  if (s.config == nullptr && !s.closed) {
+    s.config = FcInitLoadConfigAndFonts();
+    s.closed = s.config == nullptr;
+    std::atexit([] {
+      auto lock = LockEngine();
+      FontconfigState& state = State();
+      if (state.config != nullptr) FcConfigDestroy(state.config);
+      state.config = nullptr;
+      state.closed = true;  // fonts realised during shutdown fall back to blanks
+    });
+  }
+  return s.config;
 }
 
 const FcChar8* AsFc(const std::string& s) { return reinterpret_cast<const FcChar8*>(s.c_str()); }
@@ -34,7 +61,8 @@ int IntegerOf(const FcPattern* p, const char* object, int fallback) {
 }  // namespace
 
 std::optional<FontFile> LocateFontFile(std::string_view family, bool bold, bool italic) {
-  if (!InitFontconfigOnce()) return std::nullopt;
+  FcConfig* config = Config();
+  if (config == nullptr) return std::nullopt;
   PatternPtr wanted(FcPatternCreate());
   if (!wanted) return std::nullopt;
   const std::string familyName(family);
@@ -42,11 +70,11 @@ std::optional<FontFile> LocateFontFile(std::string_view family, bool bold, bool 
   FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(wanted.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
 
   FcResult result = FcResultNoMatch;
-  PatternPtr match(FcFontMatch(nullptr, wanted.get(), &result));
+  PatternPtr match(FcFontMatch(config, wanted.get(), &result));
   if (!match) return std::nullopt;
 
   FontFile file;
