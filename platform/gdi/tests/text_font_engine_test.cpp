@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "gdi/font_engine.h"
 
@@ -41,6 +42,20 @@ TEST(TextFontEngine, PGothicAtNinePointHasATwelvePixelCell) {
     EXPECT_EQ(tm.tmCharSet, SHIFTJIS_CHARSET);
     EXPECT_GT(tm.tmAveCharWidth, 0);
     EXPECT_GE(tm.tmMaxCharWidth, tm.tmAveCharWidth);
+  }
+}
+
+TEST(TextFontEngine, UiFontCellHoldsTheInkOfOrdinaryText) {
+  // Drawn at the top of a 12-pixel line, no pixel of ASCII or kana text falls
+  // outside the line: the descent leaves room for descenders.
+  const auto font = gdi::RealizedFont::Realize(Font(kMsPGothic, -12));
+  std::string text = kFullWidthPanel + kHalfWidthPanel + "\x82\xa0\x82\xe6\x88\xa4\x81\x69\x81\x6a";
+  for (char c = 0x20; c < 0x7f; ++c) text += c;
+  const TEXTMETRIC& tm = font->metrics();
+  for (const gdi::Glyph* g : font->Shape(text)) {
+    if (g->height == 0) continue;
+    EXPECT_LE(g->top, tm.tmAscent);
+    EXPECT_LE(g->height - g->top, tm.tmDescent);
   }
 }
 
@@ -191,6 +206,23 @@ TEST(TextFontEngine, SameLogicalFontIsTheSameObjectAndGlyphsAreRenderedOnce) {
   EXPECT_EQ(before, after);
   const auto ls = first->Shape("ll");
   EXPECT_EQ(ls[0], ls[1]);
+}
+
+TEST(TextFontEngine, ThreadsShareFontsAndGlyphs) {
+  const std::string label = "Level " + kFullWidthPanel + kHalfWidthPanel + " 0123456789";
+  std::vector<std::vector<const gdi::Glyph*>> results(8);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < results.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int32_t height = -30; height <= -7; ++height) {
+        const auto font = gdi::RealizedFont::Realize(Font("Courier New", height, t % 2 ? FW_BOLD : FW_NORMAL));
+        font->Measure(label);
+      }
+      results[t] = gdi::RealizedFont::Realize(Font("Courier New", -31))->Shape(label);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const auto& result : results) EXPECT_EQ(result, results[0]);
 }
 
 TEST(TextFontEngine, InvalidBytesGiveReplacementGlyphs) {

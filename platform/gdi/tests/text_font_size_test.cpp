@@ -46,8 +46,8 @@ TEST(TextFontSize, HeightIsAscentPlusDescentAndLeadingFollowsTheGap) {
     EXPECT_EQ(ScaleMetrics(kEmCell, em).height, em);
   }
   const auto twelve = ScaleMetrics(kEmCell, 12);
-  EXPECT_EQ(twelve.ascent, 11);
-  EXPECT_EQ(twelve.descent, 1);
+  EXPECT_EQ(twelve.ascent, 10);
+  EXPECT_EQ(twelve.descent, 2);
 }
 
 TEST(TextFontSize, ExtremeHeightsAndBrokenDesignsStayInRange) {

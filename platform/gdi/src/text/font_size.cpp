@@ -40,8 +40,9 @@ ScaledMetrics ScaleMetrics(const DesignMetrics& design, int32_t emPixels) {
   const DesignMetrics s = Sanitized(design);
   ScaledMetrics m;
   m.height = std::max(1, CellHeight(s, emPixels));
-  m.ascent = std::clamp(ScaleDesignUnits(s.ascender, s.unitsPerEm, emPixels), 0, m.height);
-  m.descent = m.height - m.ascent;
+  const int64_t descentCeiling = (int64_t{s.descender} * emPixels + s.unitsPerEm - 1) / s.unitsPerEm;
+  m.descent = static_cast<int32_t>(std::clamp<int64_t>(descentCeiling, 0, m.height - 1));
+  m.ascent = m.height - m.descent;
   m.externalLeading = ScaleDesignUnits(s.lineGap, s.unitsPerEm, emPixels);
   return m;
 }

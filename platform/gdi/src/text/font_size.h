@@ -28,8 +28,9 @@ struct ScaledMetrics {
   int32_t externalLeading = 0;
 };
 
-// Rounds the cell height as a whole and the ascent on its own, so that the
-// height is the nearest pixel count to the design cell at every size.
+// Rounds the cell height as a whole, so that it is the nearest pixel count to
+// the design cell at every size, and the descent up, so that descenders stay
+// inside the cell; the ascent is the rest (at least one pixel).
 ScaledMetrics ScaleMetrics(const DesignMetrics& design, int32_t emPixels);
 
 // lfHeight < 0: the em is -lfHeight pixels. lfHeight > 0: the em whose cell
