@@ -37,7 +37,10 @@ class RealizedFont {
 
   // Glyphs of a code page 932 string, one per character (a double-byte
   // character is one glyph). Half-width katakana and their sound marks are
-  // separate characters.
+  // separate characters. A character the face lacks comes from the Japanese
+  // fallback face (IPAPGothic), so a Latin face still draws Japanese text; one
+  // that neither face has, and every undecodable byte, draws the face's
+  // missing-glyph box. The pointers stay valid as long as the font lives.
   virtual std::vector<const Glyph*> Shape(std::string_view cp932) const = 0;
   // cx = the sum of the advances; cy = tmHeight.
   virtual SIZE Measure(std::string_view cp932) const = 0;

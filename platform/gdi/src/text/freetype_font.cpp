@@ -113,7 +113,7 @@ FreeTypeFont::FreeTypeFont(const LOGFONT& font) {
     const bool fixedPitch = primary_ && FT_IS_FIXED_WIDTH(primary_.face);
     metrics_.tmPitchAndFamily = static_cast<uint8_t>((fixedPitch ? 0 : kTmpfVariablePitch) | kTmpfVector |
                                                      kTmpfTrueType | static_cast<uint8_t>(mapping.familyClass));
-    SetVerticalMetrics(font);
+    SetVerticalMetrics();
     SetLineMetrics();
   }
   SetWidthMetrics();
@@ -125,7 +125,7 @@ FreeTypeFont::~FreeTypeFont() {
   ReleaseSize(fallback_);
 }
 
-void FreeTypeFont::SetVerticalMetrics(const LOGFONT& font) {
+void FreeTypeFont::SetVerticalMetrics() {
   const ScaledMetrics scaled = ScaleMetrics(DesignMetricsOf(primary_.face), emPixels_);
   metrics_.tmAscent = scaled.ascent;
   metrics_.tmDescent = scaled.descent;

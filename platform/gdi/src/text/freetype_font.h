@@ -39,7 +39,7 @@ class FreeTypeFont final : public RealizedFont {
 
   static SizedFace SizeFace(FT_Face face, int32_t emPixels, GlyphStyle style);
   static void ReleaseSize(SizedFace& sized);
-  void SetVerticalMetrics(const LOGFONT& font);
+  void SetVerticalMetrics();
   void SetLineMetrics();
   void SetWidthMetrics();
   const SizedFace& FallbackFace() const;
