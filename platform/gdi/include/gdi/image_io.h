@@ -39,4 +39,29 @@ ImageResult<Image> ReadPng(const std::string& path);
 // True when the bytes start with the PNG signature.
 bool LooksLikePng(ByteSpan bytes);
 
+// ---- Device-independent bitmaps ----
+// A packed DIB: info header (40 bytes or one of its longer forms), channel
+// masks, colour table, pixels. Reads 1, 4 and 8 bits with a colour table
+// (also run-length encoded 4 and 8 bits), 16 and 32 bits (plain or with
+// channel masks) and 24 bits, bottom-up or top-down. The result keeps the
+// source's bitsPerPixel and, for 1, 4 and 8 bits, its colour table. Indices
+// past the colour table show as black; a 32-bit image's fourth byte is dropped.
+ImageResult<Bitmap> DecodeDib(ByteSpan packedDib);
+// Writes 1, 4 or 8 bits with `colorTable` (every pixel becomes its nearest
+// entry; with no table: black/white, Vga16Palette, StandardPalette256), or
+// 24 or 32 bits. Bottom-up, uncompressed.
+ImageResult<Bytes> EncodeDib(const Bitmap& bitmap, int bitsPerPixel, std::span<const Pixel> colorTable = {});
+
+// ---- BMP files (file header + DIB) ----
+ImageResult<Bitmap> DecodeBmp(ByteSpan bytes);
+ImageResult<Bitmap> ReadBmp(const std::string& path);
+// In an explicit format, as EncodeDib.
+ImageResult<Bytes> EncodeBmp(const Bitmap& bitmap, int bitsPerPixel, std::span<const Pixel> colorTable = {});
+// In the bitmap's own format: 1, 4 and 8 bits with its colour table, anything
+// else as 24 bits.
+ImageResult<Bytes> EncodeBmp(const Bitmap& bitmap);
+ImageResult<void> WriteBmp(const Bitmap& bitmap, const std::string& path, int bitsPerPixel,
+                           std::span<const Pixel> colorTable = {});
+ImageResult<void> WriteBmp(const Bitmap& bitmap, const std::string& path);
+
 }  // namespace gdi
