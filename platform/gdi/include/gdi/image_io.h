@@ -64,4 +64,39 @@ ImageResult<void> WriteBmp(const Bitmap& bitmap, const std::string& path, int bi
                            std::span<const Pixel> colorTable = {});
 ImageResult<void> WriteBmp(const Bitmap& bitmap, const std::string& path);
 
+// ---- Icons (.ico; cursor files .cur read the same way) ----
+// One image of an icon file, drawn as: screen = (screen AND mask) XOR color.
+struct Icon {
+  // The colour image; bitsPerPixel and colorTable are those of the entry.
+  Bitmap color;
+  // The transparency mask: 0xFFFFFF where the screen shows through, 0 where
+  // the colour is drawn.
+  Bitmap mask;
+  // Opacity per pixel, 0 to 255: the alpha channel of 32-bit and PNG images,
+  // otherwise 0 or 255 from the mask. Readers always fill it.
+  std::vector<uint8_t> alpha;
+};
+
+// An icon image from a colour bitmap and a mask (non-zero pixels transparent;
+// an empty mask makes every pixel opaque). Alpha follows the mask.
+Icon MakeIcon(Bitmap color, Bitmap mask = {});
+
+// Every image of the file, in file order. Each image is a DIB (colour image of
+// 1, 4, 8, 16, 24 or 32 bits followed by the 1-bit mask) or a PNG.
+ImageResult<std::vector<Icon>> DecodeIco(ByteSpan bytes);
+ImageResult<std::vector<Icon>> ReadIco(const std::string& path);
+// The image to show at `size` x `size` pixels: the one of that size if any,
+// else the one whose sides are nearest (a larger one on a tie, since scaling
+// down loses less); among equals the one with the most bits per pixel, then
+// the first. -1 for no icons.
+int BestIconIndex(std::span<const Icon> icons, int size = 32);
+ImageResult<Icon> DecodeIcoBest(ByteSpan bytes, int size = 32);
+ImageResult<Icon> ReadIcoBest(const std::string& path, int size = 32);
+
+// Writes every image as a DIB in its colour bitmap's format: 1, 4 and 8 bits
+// with its colour table (the standard table of that depth when it has none),
+// 32 bits with `alpha`, anything else 24 bits; then the mask. Sides up to 256.
+ImageResult<Bytes> EncodeIco(std::span<const Icon> icons);
+ImageResult<void> WriteIco(std::span<const Icon> icons, const std::string& path);
+
 }  // namespace gdi
