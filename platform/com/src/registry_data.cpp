@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 namespace {
 
@@ -56,7 +57,7 @@ class Parser {
       if (line.starts_with("[")) {
         if (!line.ends_with("]")) Fail("unterminated key");
         key = CheckedPath(Unescape(line.substr(1, line.size() - 2)));
-        if (!seen_.emplace(key, true).second) Fail("duplicate key");
+        if (!seen_.insert(key).second) Fail("duplicate key");
         data.CreateKey(key);
         ++keysSeen;
         continue;
@@ -122,7 +123,7 @@ class Parser {
   const std::string& source_;
   size_t pos_ = 0;
   size_t lineNumber_ = 0;
-  std::map<std::string, bool, CaseInsensitiveLess> seen_;
+  std::set<std::string, CaseInsensitiveLess> seen_;
 };
 
 }  // namespace
