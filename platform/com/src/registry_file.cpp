@@ -73,6 +73,7 @@ void WriteAll(int fd, std::string_view text, const fs::path& file) {
 void ReplaceAtomically(const fs::path& file, const std::string& text) {
   fs::path temp = file;
   temp += ".tmp." + std::to_string(::getpid());
+  ::unlink(temp.c_str());  // left by a crashed writer with our pid; we hold the lock
   {
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (fd.get() < 0) FailIo(temp, "cannot create");
@@ -90,6 +91,9 @@ void ReplaceAtomically(const fs::path& file, const std::string& text) {
     errno = saved;
     FailIo(file, "cannot replace");
   }
+  // Make the rename itself durable.
+  FileDescriptor dir(::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 }  // namespace
