@@ -14,7 +14,9 @@ DispatchException::DispatchException(HRESULT scode, Bstr description, uint32_t h
   info_.bstrSource = std::move(source);
 }
 
-DispatchTable::DispatchTable(std::vector<DispatchMember> members) : members_(std::move(members)) {}
+DispatchTable::DispatchTable(std::vector<DispatchMember> members) : members_(std::move(members)) {
+  for (const auto& m : members_) names_.push_back(Utf8ToUtf16(m.desc.name));
+}
 
 const DispatchMember* DispatchTable::Find(DISPID id) const {
   for (const auto& m : members_)
@@ -23,8 +25,8 @@ const DispatchMember* DispatchTable::Find(DISPID id) const {
 }
 
 const DispatchMember* DispatchTable::Find(std::u16string_view name) const {
-  for (const auto& m : members_)
-    if (NamesEqual(Utf8ToUtf16(m.desc.name), name)) return &m;
+  for (size_t i = 0; i < members_.size(); ++i)
+    if (NamesEqual(names_[i], name)) return &members_[i];
   return nullptr;
 }
 

@@ -58,6 +58,7 @@ class DispatchTable {
                      uint32_t* argErr) const;
 
   std::vector<DispatchMember> members_;
+  std::vector<std::u16string> names_;  // members_' names, converted once for lookups
 };
 
 // --- typed helpers --------------------------------------------------------
