@@ -93,6 +93,27 @@ TEST_F(ModuleTest, RegsvrFailsClearlyOnBadInput) {
   EXPECT_THAT(r.output, HasSubstr("usage"));
 }
 
+TEST_F(ModuleTest, RegistrationThatCannotWriteFailsWithTheModulesCode) {
+  // The registry reads (it is absent) but cannot be locked for writing.
+  std::filesystem::create_directory(temp_.dir() / "registry.lock");
+  auto r = Regsvr({TESTMODULE_1_PATH});
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("DllRegisterServer failed"));
+  EXPECT_THAT(r.output, HasSubstr("0x80040200 SELFREG_E_TYPELIB"));
+  EXPECT_FALSE(std::filesystem::exists(temp_.file()));
+}
+
+TEST_F(ModuleTest, TypeLibraryOfAModuleThatCannotDescribeItFailsToLoad) {
+  RegistryFile::Default().Update([](RegistryData& reg) {
+    reg.SetValue("TypeLib\\{858F8568-4CB8-4961-B953-23937ACB45A3}\\1.0\\0\\win32", "",
+                 std::filesystem::canonical(TESTMODULE_NOENTRY_PATH).string());
+  });
+  ComPtr<ITypeLib> lib;
+  std::string why;
+  EXPECT_EQ(LoadRegTypeLib(kLibraryGuid, 1, 0, 0, lib.Put(), &why), TYPE_E_CANTLOADLIBRARY);
+  EXPECT_THAT(why, HasSubstr("has no DllGetTypeLibrary"));
+}
+
 TEST_F(ModuleTest, CorruptRegistryIsReportedByNameAndKept) {
   WriteFile(temp_.file(), "instruments-registry 1\n[CLSID\\{4AC46DFF");
   auto r = Regsvr({TESTMODULE_1_PATH});
