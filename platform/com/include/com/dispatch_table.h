@@ -43,6 +43,8 @@ class DispatchTable {
 
   // names[0] is a member; further names are its parameters.
   HRESULT GetIDsOfNames(const Bstr* names, uint32_t count, DISPID* ids) const;
+  // self must point at the very class the members were declared for (the T of
+  // PropertyMember<T>): pass static_cast<T*>(this), never a base class pointer.
   HRESULT Invoke(void* self, DISPID id, uint16_t flags, DISPPARAMS* params, Variant* result,
                  EXCEPINFO* excepInfo, uint32_t* argErr) const;
 
