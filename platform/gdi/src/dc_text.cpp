@@ -48,7 +48,7 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
     advances[i] = dx ? std::llround(dx[i] * std::abs(d.ScaleX())) : glyphs[i]->advance;
     width += advances[i];
   }
-  if (updateCp) d.s.position.x = ToLogical(double{x} * d.ScaleX() + width, d.ScaleX());
+  if (updateCp) d.s.position.x = ToLogical(static_cast<double>(x) * d.ScaleX() + static_cast<double>(width), d.ScaleX());
 
   if (d.recording) {
     record::Text call{x, y, options & ~0u, std::nullopt, std::string(text), {}};
