@@ -56,7 +56,7 @@ bool BlitPixels(DeviceContext::Impl& d, int32_t x, int32_t y, int32_t w, int32_t
   Bitmap* surface = d.surface();
   if (!surface || w == 0 || h == 0) return surface != nullptr;
   uint8_t table = raster::RopTable(rop);
-  raster::PointD p0 = d.ToSurface(x, y), p1 = d.ToSurface(double{x} + w, double{y} + h);
+  raster::PointD p0 = d.ToSurface(x, y), p1 = d.ToSurface(static_cast<double>(x) + w, static_cast<double>(y) + h);
   double dl = std::min(p0.x, p1.x), dr = std::max(p0.x, p1.x), dt = std::min(p0.y, p1.y), db = std::max(p0.y, p1.y);
   Axis ax = AxisOf(sx, sw), ay = AxisOf(sy, sh);
   if (ax.size == 0 || ay.size == 0 || ax.size > 65536 || ay.size > 65536) return false;

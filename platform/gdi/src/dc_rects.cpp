@@ -130,7 +130,7 @@ bool DeviceContext::PatBlt(int32_t x, int32_t y, int32_t width, int32_t height, 
   Impl& d = *impl_;
   Bitmap* surface = d.surface();
   if (!surface) return false;
-  raster::PointD p0 = d.ToSurface(x, y), p1 = d.ToSurface(double{x} + width, double{y} + height);
+  raster::PointD p0 = d.ToSurface(x, y), p1 = d.ToSurface(static_cast<double>(x) + width, static_cast<double>(y) + height);
   raster::ShapePtr box = raster::MakeBox(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x),
                                          std::max(p0.y, p1.y));
   Pixel pattern = d.s.brush && d.s.brush->style != BS_NULL ? d.Resolve(d.s.brush->color) : 0;

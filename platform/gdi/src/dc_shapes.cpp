@@ -105,7 +105,7 @@ Radials RadialsOf(const DeviceContext::Impl& d, int32_t l, int32_t t, int32_t r,
                   int32_t xe, int32_t ye) {
   // From the centre of the box as given, so that corner points of a square
   // name exact diagonals whatever the pixel adjustments.
-  double cx = (double{l} + r) / 2, cy = (double{t} + b) / 2;
+  double cx = (static_cast<double>(l) + r) / 2, cy = (static_cast<double>(t) + b) / 2;
   Radials rad;
   rad.from = {(xs - cx) * d.ScaleX(), (ys - cy) * d.ScaleY()};
   rad.to = {(xe - cx) * d.ScaleX(), (ye - cy) * d.ScaleY()};

@@ -23,7 +23,7 @@ std::shared_ptr<const RealizedFont> FontFor(const DeviceContext::Impl& d) {
 }
 
 int32_t ToLogical(double v, double scale) {
-  return static_cast<int32_t>(std::clamp(std::round(v / scale), double{INT32_MIN}, double{INT32_MAX}));
+  return static_cast<int32_t>(std::clamp(std::round(v / scale), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 }  // namespace

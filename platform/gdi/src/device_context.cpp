@@ -33,7 +33,7 @@ void InitDefaults(DcState& s) {
 
 int32_t ClampToInt(double v) {
   if (std::isnan(v)) return 0;
-  return static_cast<int32_t>(std::clamp(std::round(v), double{INT32_MIN}, double{INT32_MAX}));
+  return static_cast<int32_t>(std::clamp(std::round(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 }  // namespace
@@ -112,9 +112,9 @@ const Region& DeviceContext::Impl::Clip() const {
 
 double DeviceContext::Impl::ScaleX() const {
   if (s.mapMode == MM_TEXT || s.windowExt.cx == 0) return 1.0;
-  double sx = double{s.viewportExt.cx} / s.windowExt.cx;
+  double sx = static_cast<double>(s.viewportExt.cx) / s.windowExt.cx;
   if (s.mapMode == MM_ISOTROPIC && s.windowExt.cy != 0) {
-    double sy = double{s.viewportExt.cy} / s.windowExt.cy;
+    double sy = static_cast<double>(s.viewportExt.cy) / s.windowExt.cy;
     return std::copysign(std::min(std::abs(sx), std::abs(sy)), sx);
   }
   return sx;
@@ -122,9 +122,9 @@ double DeviceContext::Impl::ScaleX() const {
 
 double DeviceContext::Impl::ScaleY() const {
   if (s.mapMode == MM_TEXT || s.windowExt.cy == 0) return 1.0;
-  double sy = double{s.viewportExt.cy} / s.windowExt.cy;
+  double sy = static_cast<double>(s.viewportExt.cy) / s.windowExt.cy;
   if (s.mapMode == MM_ISOTROPIC && s.windowExt.cx != 0) {
-    double sx = double{s.viewportExt.cx} / s.windowExt.cx;
+    double sx = static_cast<double>(s.viewportExt.cx) / s.windowExt.cx;
     return std::copysign(std::min(std::abs(sx), std::abs(sy)), sy);
   }
   return sy;
@@ -477,8 +477,8 @@ bool DeviceContext::LPtoDP(POINT* points, int32_t count) const {
 bool DeviceContext::DPtoLP(POINT* points, int32_t count) const {
   if (!points || count < 0) return false;
   for (int32_t i = 0; i < count; ++i) {
-    points[i] = {ClampToInt(impl_->FromSurfaceX(double{points[i].x} + impl_->origin.x)),
-                 ClampToInt(impl_->FromSurfaceY(double{points[i].y} + impl_->origin.y))};
+    points[i] = {ClampToInt(impl_->FromSurfaceX(static_cast<double>(points[i].x) + impl_->origin.x)),
+                 ClampToInt(impl_->FromSurfaceY(static_cast<double>(points[i].y) + impl_->origin.y))};
   }
   return true;
 }

@@ -37,14 +37,14 @@ Region Region::Ellipse(const RECT& box) {
 }
 
 Region Region::RoundRect(const RECT& box, int32_t ellipseWidth, int32_t ellipseHeight) {
-  return FromShape(*raster::MakeRoundRect(box.left, box.top, box.right, box.bottom, std::abs(double{ellipseWidth}) / 2,
-                                          std::abs(double{ellipseHeight}) / 2));
+  return FromShape(*raster::MakeRoundRect(box.left, box.top, box.right, box.bottom, std::abs(static_cast<double>(ellipseWidth)) / 2,
+                                          std::abs(static_cast<double>(ellipseHeight)) / 2));
 }
 
 Region Region::Polygon(std::span<const POINT> points, bool winding) {
   std::vector<raster::PointD> pts;
   pts.reserve(points.size());
-  for (POINT p : points) pts.push_back({double{p.x}, double{p.y}});
+  for (POINT p : points) pts.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
   return FromShape(*raster::MakePolygon(std::move(pts), winding));
 }
 
