@@ -17,7 +17,13 @@ struct SourceRect {
   int64_t x, y, w, h;
 };
 
+// A negative size runs from the named pixel leftwards (or upwards), the
+// named pixel included: (x, w) with w < 0 covers x + w + 1 .. x.
+int32_t MirrorStart(int32_t v, int32_t extent) { return extent < 0 && v < INT32_MAX ? v + 1 : v; }
+
 SourceRect SourceOf(const DeviceContext::Impl& s, int32_t x, int32_t y, int32_t w, int32_t h) {
+  x = MirrorStart(x, w);
+  y = MirrorStart(y, h);
   int64_t x0 = s.PixelX(x), y0 = s.PixelY(y);
   int64_t x1 = s.PixelX(static_cast<int32_t>(std::clamp<int64_t>(int64_t{x} + w, INT32_MIN, INT32_MAX)));
   int64_t y1 = s.PixelY(static_cast<int32_t>(std::clamp<int64_t>(int64_t{y} + h, INT32_MIN, INT32_MAX)));
@@ -56,6 +62,8 @@ bool BlitPixels(DeviceContext::Impl& d, int32_t x, int32_t y, int32_t w, int32_t
   Bitmap* surface = d.surface();
   if (!surface || w == 0 || h == 0) return surface != nullptr;
   uint8_t table = raster::RopTable(rop);
+  x = MirrorStart(x, w);
+  y = MirrorStart(y, h);
   raster::PointD p0 = d.ToSurface(x, y), p1 = d.ToSurface(static_cast<double>(x) + w, static_cast<double>(y) + h);
   double dl = std::min(p0.x, p1.x), dr = std::max(p0.x, p1.x), dt = std::min(p0.y, p1.y), db = std::max(p0.y, p1.y);
   Axis ax = AxisOf(sx, sw), ay = AxisOf(sy, sh);
