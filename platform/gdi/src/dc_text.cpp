@@ -54,8 +54,10 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
     record::Text call{x, y, options & ~0u, std::nullopt, std::string(text), {}};
     if (rect) call.rect = *rect;
     if (dx) call.dx.assign(dx, dx + glyphs.size());
-    // Played back at the recorded point, without the current position.
+    // Played back at the recorded point, without the current position; the
+    // move that the text made is recorded after it.
     Record(d, std::move(call));
+    if (updateCp) Record(d, record::MoveTo{d.s.position.x, d.s.position.y});
     return true;
   }
   if (!d.surface()) return false;

@@ -159,3 +159,26 @@ TEST(Metafile, AttributeSideMeasuresTextAndHandleFormsWork) {
   EXPECT_TRUE(PlayMetaFile(c.dc.handle(), mf));
   DeleteMetaFile(mf);
 }
+
+TEST(Metafile, TextThatMovesTheCurrentPositionPlaysBackTheSame) {
+  auto draw = [](gdi::DeviceContext& dc) {
+    HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+    HPEN old = dc.SelectObject(pen);
+    dc.SetTextAlign(TA_UPDATECP);
+    dc.SetTextColor(kWhite);
+    dc.MoveTo(2, 2);
+    dc.TextOut(0, 0, "abc");
+    dc.LineTo(60, 30);
+    dc.SelectObject(old);
+    DeleteObject(pen);
+  };
+  Canvas direct(60, 30), played(60, 30);
+  draw(direct.dc);
+  gdi::MetafileDC recorder;
+  draw(recorder);
+  HMETAFILE mf = recorder.Close();
+  PlayMetaFile(played.dc, mf);
+  EXPECT_EQ(*played.pixels, *direct.pixels);
+  EXPECT_GT(direct.Count(kRed), 10);
+  DeleteMetaFile(mf);
+}

@@ -41,7 +41,13 @@ class Ellipse final : public RowShape {
     double q = 1.0 - t * t;
     if (q <= 0) return;
     double half = rx_ * std::sqrt(q);
-    AppendCentreRange(cx_ - half, cx_ + half, lo, hi, out);
+    // Strictly inside on both sides, so a centre exactly on the curve is
+    // treated alike left and right and the ellipse stays symmetric.
+    double first = std::floor(Clamp(cx_ - half, lo - 1.0, hi + 1.0) - 0.5) + 1;
+    double last = std::ceil(Clamp(cx_ + half, lo - 1.0, hi + 1.0) - 0.5);
+    first = std::max(first, static_cast<double>(lo));
+    last = std::min(last, static_cast<double>(hi));
+    if (first < last) out.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last)});
   }
 
  private:
