@@ -27,9 +27,18 @@ HWND KeyTarget() {
   return target;
 }
 
-void PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time) {
+bool AsyncDown(WPARAM key) { return (System().asyncKeyState[key & 0xFF] & 0x80) != 0; }
+
+// Queues an input message; `changedKey` is the key whose new state the
+// message makes current when retrieved. Without a receiver the state applies at once.
+void PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time, int changedKey = -1) {
   WindowSystem& sys = System();
-  sys.queue.push_back(MSG{hwnd, message, wParam, lParam, time, sys.cursorPos});
+  uint8_t after = changedKey >= 0 ? sys.asyncKeyState[static_cast<size_t>(changedKey)] : 0;
+  if (!hwnd) {
+    if (changedKey >= 0) sys.keyState[static_cast<size_t>(changedKey)] = after;
+    return;
+  }
+  sys.queue.push_back({MSG{hwnd, message, wParam, lParam, time, sys.cursorPos}, changedKey, after});
 }
 
 // lParam of a key message: repeat count 1, previous-state bit 30, transition bit 31.
@@ -43,11 +52,11 @@ LPARAM KeyLParam(bool wasDown, bool up, bool alt) {
 
 WPARAM MouseKeyFlags() {
   WPARAM flags = 0;
-  if (GetKeyState(static_cast<int>(VK_LBUTTON)) < 0) flags |= MK_LBUTTON;
-  if (GetKeyState(static_cast<int>(VK_RBUTTON)) < 0) flags |= MK_RBUTTON;
-  if (GetKeyState(static_cast<int>(VK_MBUTTON)) < 0) flags |= MK_MBUTTON;
-  if (GetKeyState(static_cast<int>(VK_SHIFT)) < 0) flags |= MK_SHIFT;
-  if (GetKeyState(static_cast<int>(VK_CONTROL)) < 0) flags |= MK_CONTROL;
+  if (AsyncDown(VK_LBUTTON)) flags |= MK_LBUTTON;
+  if (AsyncDown(VK_RBUTTON)) flags |= MK_RBUTTON;
+  if (AsyncDown(VK_MBUTTON)) flags |= MK_MBUTTON;
+  if (AsyncDown(VK_SHIFT)) flags |= MK_SHIFT;
+  if (AsyncDown(VK_CONTROL)) flags |= MK_CONTROL;
   return flags;
 }
 
@@ -105,52 +114,48 @@ HWND MouseTarget(POINT screen, UINT mouseMessage, int* hit) {
   return under;
 }
 
-void PostMouse(HWND target, int hit, UINT message, POINT screen, DWORD time) {
-  if (hit != HTCLIENT) return;  // the frame and caption do nothing here
+void PostMouse(HWND target, int hit, UINT message, POINT screen, DWORD time, int changedKey) {
+  if (hit != HTCLIENT) target = nullptr;  // the frame and caption do nothing here
   POINT client = screen;
-  ScreenToClient(target, &client);
+  if (target) ScreenToClient(target, &client);
   PostInput(target, message, MouseKeyFlags(),
             MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(client.x)), static_cast<WORD>(static_cast<int16_t>(client.y))),
-            time);
+            time, changedKey);
 }
 
 }  // namespace
 
 void InjectKeyDown(WPARAM virtualKey, DWORD time) {
   time = NextInputTime(time);
-  WindowSystem& sys = System();
-  uint8_t& state = sys.keyState[virtualKey & 0xFF];
+  uint8_t& state = System().asyncKeyState[virtualKey & 0xFF];
   bool wasDown = (state & 0x80) != 0;
   if (!wasDown) state ^= 0x01;  // toggled on each fresh press
   state |= 0x80;
-  HWND target = KeyTarget();
-  if (!target) return;
-  bool alt = GetKeyState(static_cast<int>(VK_MENU)) < 0;
+  bool alt = AsyncDown(VK_MENU);
   bool system = alt || virtualKey == VK_F10;
-  PostInput(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, KeyLParam(wasDown, false, alt), time);
+  PostInput(KeyTarget(), system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, KeyLParam(wasDown, false, alt), time,
+            static_cast<int>(virtualKey & 0xFF));
 }
 
 void InjectKeyUp(WPARAM virtualKey, DWORD time) {
   time = NextInputTime(time);
-  WindowSystem& sys = System();
-  sys.keyState[virtualKey & 0xFF] &= static_cast<uint8_t>(~0x80);
-  HWND target = KeyTarget();
-  if (!target) return;
-  bool alt = GetKeyState(static_cast<int>(VK_MENU)) < 0 || virtualKey == VK_MENU;
+  System().asyncKeyState[virtualKey & 0xFF] &= static_cast<uint8_t>(~0x80);
+  bool alt = AsyncDown(VK_MENU) || virtualKey == VK_MENU;
   bool system = alt || virtualKey == VK_F10;
-  PostInput(target, system ? WM_SYSKEYUP : WM_KEYUP, virtualKey, KeyLParam(true, true, alt), time);
+  PostInput(KeyTarget(), system ? WM_SYSKEYUP : WM_KEYUP, virtualKey, KeyLParam(true, true, alt), time,
+            static_cast<int>(virtualKey & 0xFF));
 }
 
 void InjectChar(WPARAM character, DWORD time) {
   time = NextInputTime(time);
-  if (HWND target = KeyTarget()) PostInput(target, WM_CHAR, character, KeyLParam(false, false, false), time);
+  PostInput(KeyTarget(), WM_CHAR, character, KeyLParam(false, false, false), time);
 }
 
 void InjectMouseMove(POINT screen, DWORD time) {
   time = NextInputTime(time);
   System().cursorPos = screen;
   int hit = HTNOWHERE;
-  if (HWND target = MouseTarget(screen, WM_MOUSEMOVE, &hit)) PostMouse(target, hit, WM_MOUSEMOVE, screen, time);
+  if (HWND target = MouseTarget(screen, WM_MOUSEMOVE, &hit)) PostMouse(target, hit, WM_MOUSEMOVE, screen, time, -1);
 }
 
 void InjectMouseButton(MouseButton button, bool down, POINT screen, DWORD time) {
@@ -158,18 +163,18 @@ void InjectMouseButton(MouseButton button, bool down, POINT screen, DWORD time) 
   WindowSystem& sys = System();
   const ButtonMessages& b = kButtons[static_cast<int>(button)];
   sys.cursorPos = screen;
-  uint8_t& state = sys.keyState[b.key];
+  uint8_t& state = sys.asyncKeyState[b.key];
   state = down ? (state | 0x80) : (state & static_cast<uint8_t>(~0x80));
+  int key = static_cast<int>(b.key);
 
   int hit = HTNOWHERE;
   HWND target = MouseTarget(screen, down ? b.down : b.up, &hit);
-  if (!target) return;
-  if (down && !sys.capture) {
+  if (target && down && !sys.capture) {
     HWND top = GetTopLevelWindow(target);
     if (sys.active != top) SetActiveWindow(top);
-    if (!Lookup(target)) return;
+    if (!Lookup(target)) target = nullptr;
   }
   UINT message = b.up;
-  if (down) message = (hit == HTCLIENT && IsDoubleClick(target, b.down, screen, time)) ? b.doubleClick : b.down;
-  PostMouse(target, hit, message, screen, time);
+  if (target && down) message = (hit == HTCLIENT && IsDoubleClick(target, b.down, screen, time)) ? b.doubleClick : b.down;
+  PostMouse(target, hit, message, screen, time, key);
 }

@@ -8,17 +8,28 @@ using namespace user;
 
 namespace user {
 
-void ResetKeyboardState() { System().keyState.fill(0); }
+void ResetKeyboardState() {
+  System().keyState.fill(0);
+  System().asyncKeyState.fill(0);
+}
 
 }  // namespace user
 
-int16_t GetKeyState(int virtualKey) {
+namespace {
+
+int16_t StateWord(const std::array<uint8_t, 256>& states, int virtualKey) {
   if (virtualKey < 0 || virtualKey > 255) return 0;
-  uint8_t state = System().keyState[static_cast<size_t>(virtualKey)];
+  uint8_t state = states[static_cast<size_t>(virtualKey)];
   return static_cast<int16_t>(((state & 0x80) ? 0x8000 : 0) | (state & 0x01));
 }
 
-int16_t GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey) & static_cast<int16_t>(0x8000); }
+}  // namespace
+
+int16_t GetKeyState(int virtualKey) { return StateWord(System().keyState, virtualKey); }
+
+int16_t GetAsyncKeyState(int virtualKey) {
+  return static_cast<int16_t>(StateWord(System().asyncKeyState, virtualKey) & 0x8000);
+}
 
 namespace {
 

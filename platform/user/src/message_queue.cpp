@@ -36,7 +36,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd && !Lookup(hwnd)) return false;
   WindowSystem& sys = System();
-  sys.queue.push_back(MSG{hwnd, message, wParam, lParam, sys.clock, sys.cursorPos});
+  sys.queue.push_back({MSG{hwnd, message, wParam, lParam, sys.clock, sys.cursorPos}});
   return true;
 }
 
@@ -49,9 +49,12 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   WindowSystem& sys = System();
   if (sys.display) sys.display->PumpInput(false);
   for (auto it = sys.queue.begin(); it != sys.queue.end(); ++it) {
-    if (!Matches(*it, hwnd, filterMin, filterMax)) continue;
-    if (msg) *msg = *it;
-    if (removeFlags & PM_REMOVE) sys.queue.erase(it);
+    if (!Matches(it->msg, hwnd, filterMin, filterMax)) continue;
+    if (msg) *msg = it->msg;
+    if (removeFlags & PM_REMOVE) {
+      if (it->changedKey >= 0) sys.keyState[static_cast<size_t>(it->changedKey)] = it->keyStateAfter;
+      sys.queue.erase(it);
+    }
     return true;
   }
   if (sys.quitPosted && !hwnd) {
@@ -89,7 +92,7 @@ bool TranslateMessage(const MSG* msg) {
   if (control && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'))) code = (code & 0x1F);
   UINT charMessage = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
   // Retrieved next, ahead of any key already waiting.
-  System().queue.push_front(MSG{msg->hwnd, charMessage, code, msg->lParam, msg->time, msg->pt});
+  System().queue.push_front({MSG{msg->hwnd, charMessage, code, msg->lParam, msg->time, msg->pt}});
   return true;
 }
 

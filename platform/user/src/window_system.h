@@ -59,7 +59,14 @@ struct WindowSystem {
   std::unordered_map<std::string, RegisteredClass> classes;
   std::vector<HWND> topLevel;  // front first
 
-  std::deque<MSG> queue;
+  // Input messages carry the key they change, so that GetKeyState follows the
+  // messages as they are retrieved while GetAsyncKeyState follows the device.
+  struct Queued {
+    MSG msg;
+    int changedKey = -1;
+    uint8_t keyStateAfter = 0;
+  };
+  std::deque<Queued> queue;
   bool quitPosted = false;
   int quitCode = 0;
   PreTranslateHook preTranslate;
@@ -68,7 +75,8 @@ struct WindowSystem {
   HWND active;
   HWND capture;
 
-  std::array<uint8_t, 256> keyState{};  // 0x80 down, 0x01 toggled
+  std::array<uint8_t, 256> keyState{};       // as of the last retrieved message: 0x80 down, 0x01 toggled
+  std::array<uint8_t, 256> asyncKeyState{};  // as of the last input
   POINT cursorPos;
   DWORD clock = 0;
   DoubleClickTracker lastClick;

@@ -105,7 +105,7 @@ bool DestroyWindow(HWND hwnd) {
   }
   for (HWND h : subtree) sys.windows.erase(h.id);
   // Messages queued for the dead windows go with them.
-  std::erase_if(sys.queue, [](const MSG& m) { return m.hwnd && !Lookup(m.hwnd); });
+  std::erase_if(sys.queue, [](const WindowSystem::Queued& q) { return q.msg.hwnd && !Lookup(q.msg.hwnd); });
   return true;
 }
 

@@ -23,9 +23,11 @@ struct LoggedMessage {
 using MessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
 
 class WindowTest : public ::testing::Test {
- protected:
+ public:
   static constexpr const char* kClass = "TestWindow";
   static constexpr COLORREF kBackground = RGB(255, 255, 255);
+
+ protected:
 
   void SetUp() override;
   void TearDown() override;
