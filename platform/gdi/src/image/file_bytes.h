@@ -1,0 +1,15 @@
+#pragma once
+// Whole-file reads and writes for the image file functions.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gdi/image_result.h"
+
+namespace gdi::image_detail {
+
+ImageResult<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
+ImageResult<void> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);
+
+}  // namespace gdi::image_detail
