@@ -30,4 +30,4 @@ void ShutdownDisplay();
 // The screen surface the windows paint into.
 const gdi::Bitmap& GetScreenSurface();
 // The colour of the desktop behind all windows.
-constexpr COLORREF kDesktopColor = RGB(0, 128, 128);
+constexpr COLORREF kDesktopColor = RGB(0, 128, 128);  // COLOR_BACKGROUND
