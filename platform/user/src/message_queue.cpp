@@ -63,6 +63,7 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
     return true;
   }
   PaintDesktop();
+  PaintPendingFrames();
   HWND toPaint;
   if (Matches(MSG{HWND(), WM_PAINT}, HWND(), filterMin, filterMax) && FindWindowToPaint(hwnd, &toPaint)) {
     if (msg) *msg = MSG{toPaint, WM_PAINT, 0, 0, sys.clock, sys.cursorPos};

@@ -24,9 +24,11 @@ void SubtractVisibleWindowsAbove(const std::vector<HWND>& siblings, HWND self, R
 
 }  // namespace
 
-RectSet VisibleClientRegion(const Window& w) {
+namespace {
+
+RectSet VisibleArea(const Window& w, const RECT& screenRect) {
   if (!IsVisibleChain(w)) return {};
-  RectSet area(ClientOnScreen(w));
+  RectSet area(screenRect);
   area.Intersect(System().screen.bounds());
   for (const Window* at = &w;;) {
     SubtractVisibleWindowsAbove(SiblingList(*at), at->handle, area);
@@ -35,6 +37,15 @@ RectSet VisibleClientRegion(const Window& w) {
     area.Intersect(ClientOnScreen(*parent));
     at = parent;
   }
+  return area;
+}
+
+}  // namespace
+
+RectSet VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
+
+RectSet VisibleClientRegion(const Window& w) {
+  RectSet area = VisibleArea(w, ClientOnScreen(w));
   for (HWND h : w.children) {
     const Window* c = Lookup(h);
     if (c->style & WS_VISIBLE) area.Subtract(WindowRectOnScreen(*c));
@@ -45,6 +56,10 @@ RectSet VisibleClientRegion(const Window& w) {
 void InvalidateTreeArea(HWND hwnd, const RECT& screenArea) {
   Window* w = Lookup(hwnd);
   if (!w || !(w->style & WS_VISIBLE)) return;
+  RECT whole = WindowRectOnScreen(*w), touched;
+  if (!(ClientRectInWindow(*w) == RECT{0, 0, whole.Width(), whole.Height()}) &&
+      IntersectRect(&touched, whole, screenArea))
+    w->framePending = true;
   RECT client = ClientOnScreen(*w);
   RECT part;
   if (!IntersectRect(&part, client, screenArea)) return;

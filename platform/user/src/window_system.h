@@ -35,6 +35,7 @@ struct Window {
   RECT rect;                   // parent's client coordinates (screen for top-level)
   RectSet update;              // client coordinates
   bool erasePending = false;
+  bool framePending = false;   // the frame and caption need painting
   RectSet paintClip;           // screen coordinates: where the current (or last) paint may draw
   bool destroying = false;
   LONG_PTR userData = 0;
@@ -112,6 +113,9 @@ void InvalidateTreeArea(HWND hwnd, const RECT& screenArea);
 void InvalidateBeneath(HWND parent, const RECT& screenArea);
 void NoteScreenPainted(const RECT& screenArea);
 void PaintDesktop();
+// The part of the whole window (frame included) that is on screen, screen coordinates.
+RectSet VisibleWindowRegion(const Window& w);
+void PaintPendingFrames();
 bool FindWindowToPaint(HWND filter, HWND* out);
 
 // Focus and capture bookkeeping when a window leaves the screen or dies.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "user/message_loop.h"
+#include "user/focus.h"
 #include "user/paint.h"
+#include "user/system_colors.h"
 #include "user/window.h"
 #include "window_test_fixture.h"
 
@@ -125,4 +127,23 @@ TEST_F(PaintTest, TheDesktopShowsWhereNoWindowIs) {
   PumpWaitingMessages();
   EXPECT_EQ(ScreenPixel(5, 5), gdi::PixelFromColor(kDesktopColor));
   EXPECT_GE(display().presentCount(), 1);
+}
+
+TEST_F(PaintTest, CaptionedWindowsGetAFrameAndACaptionShowingActivation) {
+  HWND first = CreateWindowEx(0, kClass, "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 80, 60, HWND(), 0,
+                              nullptr, nullptr);
+  PumpWaitingMessages();
+  RECT client;
+  GetClientRect(first, &client);
+  EXPECT_EQ(client, (RECT{0, 0, 80 - 6, 60 - 6 - 18}));
+  POINT origin{0, 0};
+  ClientToScreen(first, &origin);
+  EXPECT_EQ(origin, (POINT{13, 31}));
+  EXPECT_EQ(ScreenPixel(40, 20), gdi::PixelFromColor(GetSysColor(COLOR_ACTIVECAPTION)));
+  EXPECT_EQ(ScreenPixel(40, 40), kWhite);
+
+  HWND second = MakeWindow(nullptr, {120, 10, 180, 60});
+  PumpWaitingMessages();
+  EXPECT_EQ(GetActiveWindow(), second);
+  EXPECT_EQ(ScreenPixel(40, 20), gdi::PixelFromColor(GetSysColor(COLOR_INACTIVECAPTION)));
 }
