@@ -1,4 +1,6 @@
 // What a window does with a message its procedure leaves to the default.
+#include <algorithm>
+
 #include "screen_fill.h"
 #include "user/cursor.h"
 #include "user/focus.h"
@@ -79,6 +81,23 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
+    case WM_SETTEXT:
+      if (Window* w = Lookup(hwnd)) {
+        w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        w->framePending = true;  // the caption shows it
+        return 1;
+      }
+      return 0;
+    case WM_GETTEXT: {
+      // wParam: buffer size including the terminating zero.
+      std::string text = GetWindowText(hwnd);
+      auto* buffer = reinterpret_cast<char*>(lParam);
+      if (!buffer || wParam == 0) return 0;
+      size_t n = std::min<size_t>(text.size(), wParam - 1);
+      text.copy(buffer, n);
+      buffer[n] = '\0';
+      return static_cast<LRESULT>(n);
+    }
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(GetWindowText(hwnd).size());
     default:

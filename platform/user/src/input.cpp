@@ -171,7 +171,7 @@ void InjectMouseButton(MouseButton button, bool down, POINT screen, DWORD time) 
   HWND target = MouseTarget(screen, down ? b.down : b.up, &hit);
   if (target && down && !sys.capture) {
     HWND top = GetTopLevelWindow(target);
-    if (sys.active != top) SetActiveWindow(top);
+    if (sys.active != top && !(Lookup(top)->exStyle & WS_EX_NOACTIVATE)) SetActiveWindow(top);
     if (!Lookup(target)) target = nullptr;
   }
   UINT message = b.up;

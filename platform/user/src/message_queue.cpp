@@ -1,6 +1,7 @@
 // The queue, retrieval order and the loop.
 #include <utility>
 
+#include "user/dialog.h"
 #include "user/keyboard.h"
 #include "user/virtual_keys.h"
 #include "user/message_loop.h"
@@ -110,6 +111,8 @@ void ProcessMessage(MSG& msg) {
   // Copied so that a hook replacing itself cannot pull the function from under its own call.
   PreTranslateHook hook = System().preTranslate;
   if (hook && hook(msg)) return;
+  // Messages for a dialog or its controls get the dialog keyboard.
+  if (HWND dialog = FindDialogOf(msg.hwnd); dialog && IsDialogMessage(dialog, &msg)) return;
   TranslateMessage(&msg);
   DispatchMessage(&msg);
 }

@@ -18,7 +18,7 @@ void SubtractVisibleWindowsAbove(const std::vector<HWND>& siblings, HWND self, R
   for (HWND h : siblings) {
     if (h == self) return;
     const Window* s = Lookup(h);
-    if (s->style & WS_VISIBLE) area.Subtract(WindowRectOnScreen(*s));
+    if ((s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT)) area.Subtract(WindowRectOnScreen(*s));
   }
 }
 
@@ -48,7 +48,7 @@ RectSet VisibleClientRegion(const Window& w) {
   RectSet area = VisibleArea(w, ClientOnScreen(w));
   for (HWND h : w.children) {
     const Window* c = Lookup(h);
-    if (c->style & WS_VISIBLE) area.Subtract(WindowRectOnScreen(*c));
+    if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT)) area.Subtract(WindowRectOnScreen(*c));
   }
   return area;
 }

@@ -170,7 +170,8 @@ bool ShowWindow(HWND hwnd, int command) {
   if (!w) return false;
   bool wasVisible = (w->style & WS_VISIBLE) != 0;
   bool show = command != SW_HIDE;
-  bool activate = show && !w->parent && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE;
+  bool activate = show && !w->parent && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
+                  !(w->exStyle & WS_EX_NOACTIVATE);
 
   if (command == SW_SHOWMAXIMIZED && !w->parent) {
     SIZE screen{System().screen.width(), System().screen.height()};
@@ -230,7 +231,8 @@ HWND ChildUnder(const Window& parent, POINT screen) {
   if (!PtInRect(client, screen)) return nullptr;  // children show only inside the client area
   for (HWND h : parent.children) {
     Window* c = Lookup(h);
-    if (!(c->style & WS_VISIBLE) || !PtInRect(WindowRectOnScreen(*c), screen)) continue;
+    if (!(c->style & WS_VISIBLE) || (c->exStyle & WS_EX_TRANSPARENT) || !PtInRect(WindowRectOnScreen(*c), screen))
+      continue;
     if (c->style & WS_DISABLED) return nullptr;  // a disabled control swallows nothing: its parent gets it
     HWND deeper = ChildUnder(*c, screen);
     return deeper ? deeper : h;

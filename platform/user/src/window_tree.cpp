@@ -161,10 +161,9 @@ int32_t GetDlgCtrlID(HWND hwnd) {
 }
 
 bool SetWindowText(HWND hwnd, std::string_view text) {
-  Window* w = Lookup(hwnd);
-  if (!w) return false;
-  w->text = std::string(text);
-  return true;
+  if (!Lookup(hwnd)) return false;
+  std::string copy(text);
+  return SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str())) != 0;
 }
 
 std::string GetWindowText(HWND hwnd) {

@@ -21,6 +21,11 @@ constexpr DWORD WS_OVERLAPPEDWINDOW = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | 
 constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
 constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+// Seen through: windows beneath paint under it and the mouse passes through
+// it (group boxes).
+constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
+// Never becomes the active window (drop-down lists).
+constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 
 // Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
