@@ -78,13 +78,13 @@ LRESULT ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       if (GetCapture() == hwnd) SetPressed(hwnd, *state, PointInside(hwnd, lParam));
       return 0;
     case WM_LBUTTONUP:
+    {
       if (GetCapture() != hwnd) return 0;
-      ReleaseCapture();
-      if (state->pressed && PointInside(hwnd, lParam)) {
-        SetPressed(hwnd, *state, false);
-        Click(hwnd);
-      }
+      bool clicked = state->pressed && PointInside(hwnd, lParam);
+      ReleaseCapture();  // WM_CAPTURECHANGED draws the button up again
+      if (clicked) Click(hwnd);
       return 0;
+    }
     case WM_CAPTURECHANGED:
       SetPressed(hwnd, *state, false);
       return 0;
