@@ -63,15 +63,6 @@ bool ValidMask(const gdi::Bitmap& image, const std::vector<uint8_t>& transparent
          transparent.size() == static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
 }
 
-bool DestroyOwned(HCURSOR cursor) {
-  CursorTable& table = Table();
-  auto it = table.cursors.find(cursor.id);
-  if (it == table.cursors.end() || it->second.stockId != 0) return false;
-  table.cursors.erase(it);
-  if (table.current == cursor) SetCursor(nullptr);
-  return true;
-}
-
 }  // namespace
 
 HCURSOR LoadCursor(const void* instance, int cursorId) {
@@ -84,7 +75,7 @@ HCURSOR LoadCursor(const void* instance, int cursorId) {
   return handle;
 }
 
-HICON CreateIconFromImage(const gdi::Bitmap& image, std::vector<uint8_t> transparent) {
+HCURSOR CreateCursorFromIconImage(const gdi::Bitmap& image, std::vector<uint8_t> transparent) {
   return CreateCursorFromImage(image, std::move(transparent), POINT{image.width() / 2, image.height() / 2});
 }
 
@@ -94,8 +85,14 @@ HCURSOR CreateCursorFromImage(const gdi::Bitmap& image, std::vector<uint8_t> tra
   return AddCursor(CursorRecord{0, image, std::move(transparent), hotSpot});
 }
 
-bool DestroyIcon(HICON icon) { return DestroyOwned(icon); }
-bool DestroyCursor(HCURSOR cursor) { return DestroyOwned(cursor); }
+bool DestroyCursor(HCURSOR cursor) {
+  CursorTable& table = Table();
+  auto it = table.cursors.find(cursor.id);
+  if (it == table.cursors.end() || it->second.stockId != 0) return false;
+  table.cursors.erase(it);
+  if (table.current == cursor) SetCursor(nullptr);
+  return true;
+}
 
 HCURSOR SetCursor(HCURSOR cursor) {
   CursorTable& table = Table();

@@ -27,7 +27,7 @@ TEST_F(CursorTest, StockCursorsAreSharedAndNeverDestroyed) {
 
 TEST_F(CursorTest, AnIconAsCursorHasItsHotSpotInTheCentreAndDiesForGood) {
   gdi::Bitmap image(32, 32, 0x123456);
-  HICON icon = CreateIconFromImage(image, {});
+  HCURSOR icon = CreateCursorFromIconImage(image, {});
   ASSERT_TRUE(icon);
   CursorShape shape;
   ASSERT_TRUE(GetCursorShape(icon, &shape));
@@ -36,19 +36,19 @@ TEST_F(CursorTest, AnIconAsCursorHasItsHotSpotInTheCentreAndDiesForGood) {
 
   SetCursor(icon);
   EXPECT_EQ(display().shownCursor(), icon);
-  EXPECT_TRUE(DestroyIcon(icon));
+  EXPECT_TRUE(DestroyCursor(icon));
   EXPECT_EQ(GetCursor(), HCURSOR());  // the destroyed cursor is shown no longer
   EXPECT_FALSE(GetCursorShape(icon, &shape));
-  EXPECT_FALSE(DestroyIcon(icon));
+  EXPECT_FALSE(DestroyCursor(icon));
   HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
   SetCursor(arrow);
   EXPECT_EQ(SetCursor(icon), arrow);  // refused: the pointer stays
   EXPECT_EQ(GetCursor(), arrow);
-  HICON another = CreateIconFromImage(image, {});
+  HCURSOR another = CreateCursorFromIconImage(image, {});
   EXPECT_NE(another, icon);
-  DestroyIcon(another);
+  DestroyCursor(another);
 
-  EXPECT_FALSE(CreateIconFromImage(image, std::vector<uint8_t>(5)));  // mask of the wrong size
+  EXPECT_FALSE(CreateCursorFromIconImage(image, std::vector<uint8_t>(5)));  // mask of the wrong size
 }
 
 TEST_F(CursorTest, ASetCursorReplyThatSetsNoCursorLeavesThePointer) {

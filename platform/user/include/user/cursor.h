@@ -1,7 +1,7 @@
 #pragma once
-// Cursors and icons. The stock cursors are shared and never destroyed; a
-// cursor or icon made from an image is destroyed by its owner, and its
-// handle is refused from then on.
+// Cursors. The stock cursors are shared and never destroyed; a cursor made
+// from an image is destroyed by its owner, and its handle is refused from
+// then on.
 #include <cstdint>
 #include <vector>
 
@@ -29,14 +29,13 @@ constexpr int IDC_HELP = 32651;
 // Null for an unknown id.
 HCURSOR LoadCursor(const void* instance, int cursorId);
 
-// An icon: the picture and which of its pixels are transparent (one byte per
-// pixel, row-major, nonzero = transparent; empty = all opaque). As a cursor
-// its hot spot is its centre.
-HICON CreateIconFromImage(const gdi::Bitmap& image, std::vector<uint8_t> transparent);
+// A cursor from a picture and which of its pixels are transparent (one byte
+// per pixel, row-major, nonzero = transparent; empty = all opaque).
 HCURSOR CreateCursorFromImage(const gdi::Bitmap& image, std::vector<uint8_t> transparent, POINT hotSpot);
+// A cursor from an icon's picture: its hot spot is the icon's centre.
+HCURSOR CreateCursorFromIconImage(const gdi::Bitmap& image, std::vector<uint8_t> transparent);
 // False for a dead or shared handle. Destroying the current cursor leaves no
 // cursor set.
-bool DestroyIcon(HICON icon);
 bool DestroyCursor(HCURSOR cursor);
 
 // Makes the cursor current and shows it; null hides the pointer. A dead

@@ -35,8 +35,7 @@ struct HWND {
   friend constexpr bool operator==(HWND, HWND) = default;
 };
 
-// A cursor or icon handle: an icon made into a cursor is the same handle, so
-// a control may hand an icon's handle straight to SetCursor.
+// A cursor handle.
 struct HCURSOR {
   uint32_t id = 0;
   constexpr HCURSOR() = default;
@@ -45,7 +44,6 @@ struct HCURSOR {
   constexpr explicit operator bool() const { return id != 0; }
   friend constexpr bool operator==(HCURSOR, HCURSOR) = default;
 };
-using HICON = HCURSOR;
 
 template <>
 struct std::hash<HWND> {

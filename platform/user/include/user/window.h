@@ -19,7 +19,6 @@ struct WNDCLASS {
   UINT style = 0;
   WNDPROC lpfnWndProc = nullptr;
   int32_t cbWndExtra = 0;  // bytes of per-window storage, read with GetWindowLongPtr(index >= 0)
-  HICON hIcon;
   HCURSOR hCursor;  // set by the default WM_SETCURSOR over the client area; none when null
   // What the default WM_ERASEBKGND fills the client area with; CLR_INVALID
   // leaves the background to the window.
