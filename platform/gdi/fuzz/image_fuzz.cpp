@@ -1,0 +1,63 @@
+// libFuzzer entry for the image readers; built once per reader (the
+// IMAGE_FUZZ_* definition picks which). Besides "no crash", each target checks
+// that whatever a reader accepts survives a write and a second read unchanged.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "gdi/image_io.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void RewriteAndCompare(const gdi::Bitmap& bitmap) {
+  auto bmp = gdi::EncodeBmp(bitmap, 24);
+  Check(bmp.ok());
+  auto again = gdi::DecodeBmp(*bmp);
+  Check(again.ok() && *again == bitmap);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const gdi::ByteSpan bytes(data, size);
+#if defined(IMAGE_FUZZ_BMP)
+  if (auto bmp = gdi::DecodeBmp(bytes)) RewriteAndCompare(*bmp);
+  if (auto dib = gdi::DecodeDib(bytes)) RewriteAndCompare(*dib);
+#elif defined(IMAGE_FUZZ_ICO)
+  if (auto icons = gdi::DecodeIco(bytes)) {
+    for (const gdi::Icon& icon : *icons) {
+      Check(icon.mask.width() == icon.color.width() && icon.mask.height() == icon.color.height());
+      Check(icon.alpha.size() == icon.color.pixels().size());
+    }
+    // Rewritten in direct colour: an indexed image may hold colours its own
+    // table lacks (indices past a short table read as black).
+    std::vector<gdi::Icon> direct = *icons;
+    for (gdi::Icon& icon : direct) {
+      if (icon.color.bitsPerPixel != 32) icon.color.bitsPerPixel = 24;
+      icon.color.colorTable.clear();
+    }
+    auto ico = gdi::EncodeIco(direct);
+    Check(ico.ok());
+    auto again = gdi::DecodeIco(*ico);
+    Check(again.ok() && again->size() == icons->size());
+    for (size_t i = 0; i < icons->size(); ++i) {
+      Check((*again)[i].color == (*icons)[i].color);
+      Check((*again)[i].mask == (*icons)[i].mask);
+    }
+  }
+#elif defined(IMAGE_FUZZ_PNG)
+  if (auto png = gdi::DecodePng(bytes)) {
+    auto encoded = gdi::EncodePng(png->bitmap, png->alpha);
+    Check(encoded.ok());
+    auto again = gdi::DecodePng(*encoded);
+    Check(again.ok() && again->bitmap == png->bitmap && again->alpha == png->alpha);
+  }
+#else
+#error "define IMAGE_FUZZ_BMP, IMAGE_FUZZ_ICO or IMAGE_FUZZ_PNG"
+#endif
+  return 0;
+}
