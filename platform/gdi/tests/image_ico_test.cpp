@@ -250,3 +250,25 @@ TEST(IcoRead, ManyEntriesSharingOneImageStayBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageFileKind, FromTheFirstBytes) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    gdi::ImageFileKind expected;
+  };
+  const std::vector<Case> cases = {
+      {{'B', 'M', 0, 0}, gdi::ImageFileKind::kBmp},
+      {{0, 0, 1, 0, 1, 0}, gdi::ImageFileKind::kIcon},
+      {{0, 0, 2, 0, 1, 0}, gdi::ImageFileKind::kCursor},
+      {{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}, gdi::ImageFileKind::kPng},
+      {{0x89, 'P', 'N', 'G'}, gdi::ImageFileKind::kUnknown},
+      {{0, 0, 3, 0}, gdi::ImageFileKind::kUnknown},
+      {{'B'}, gdi::ImageFileKind::kUnknown},
+      {{}, gdi::ImageFileKind::kUnknown},
+  };
+  for (const Case& c : cases) EXPECT_EQ(gdi::DetectImageFileKind(c.bytes), c.expected);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 
 #include "gdi/bitmap.h"
 #include "gdi/image_result.h"
+#include "gdi/standard_palette.h"
 
 namespace gdi {
 
@@ -25,6 +26,11 @@ struct Image {
   // transparent to 255 fully opaque.
   std::vector<uint8_t> alpha;
 };
+
+// Which reader a file image is for, from its first bytes (stored pictures
+// carry no file name to go by).
+enum class ImageFileKind { kUnknown, kBmp, kIcon, kCursor, kPng };
+ImageFileKind DetectImageFileKind(ByteSpan bytes);
 
 // ---- PNG ----
 // Written as 8-bit RGB, or RGBA when `alpha` holds width * height values.
