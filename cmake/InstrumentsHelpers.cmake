@@ -14,6 +14,7 @@ endfunction()
 # instruments_tests(NAME SOURCES ... DEPS ...)
 #   One GoogleTest executable, registered with CTest case by case.
 function(instruments_tests name)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)

@@ -37,13 +37,20 @@ class RealizedFont {
 
   // Glyphs of a code page 932 string, one per character (a double-byte
   // character is one glyph). Half-width katakana and their sound marks are
-  // separate characters.
+  // separate characters. A character the face lacks comes from the Japanese
+  // fallback face (IPAPGothic), so a Latin face still draws Japanese text; one
+  // that neither face has, and every undecodable byte, draws the face's
+  // missing-glyph box. The pointers stay valid as long as the font lives.
   virtual std::vector<const Glyph*> Shape(std::string_view cp932) const = 0;
   // cx = the sum of the advances; cy = tmHeight.
   virtual SIZE Measure(std::string_view cp932) const = 0;
 
-  // Underline and strike-out lines: offset below (underline) or above
-  // (strike-out) the baseline, and thickness, in pixels.
+  // Underline and strike-out lines, in pixels, y down from the baseline row
+  // (the first row below the glyphs' body; a glyph's row `top` above it is its
+  // first mask row). The underline covers rows baseline + underlinePosition()
+  // up to lineThickness() rows further down, always inside the descent; the
+  // strike-out covers rows baseline - strikeoutPosition() and lineThickness()
+  // rows further down.
   virtual int32_t underlinePosition() const = 0;
   virtual int32_t strikeoutPosition() const = 0;
   virtual int32_t lineThickness() const = 0;

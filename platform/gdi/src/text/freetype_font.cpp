@@ -1,0 +1,225 @@
+#include "freetype_font.h"
+
+#include FT_SIZES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+
+#include "base/codepage.h"
+#include "face_registry.h"
+#include "face_table.h"
+#include "font_locator.h"
+#include "font_size.h"
+
+namespace gdi::text {
+namespace {
+
+constexpr int32_t kBoldWeightFrom = FW_SEMIBOLD;
+constexpr int32_t kMaxWeight = 1000;
+constexpr char32_t kHiraganaA = 0x3042;  // its presence marks a face that covers Japanese
+constexpr uint8_t kTmpfVariablePitch = 0x01;  // set when the pitch is NOT fixed
+constexpr uint8_t kTmpfVector = 0x02;
+constexpr uint8_t kTmpfTrueType = 0x04;
+
+// The face name as stored: a C string of code page 932 bytes.
+std::string FaceNameUtf8(const std::string& cp932) {
+  return Cp932ToUtf8(std::string_view(cp932).substr(0, cp932.find('\0')));
+}
+
+DesignMetrics DesignMetricsOf(FT_Face face) {
+  DesignMetrics d;
+  if (face == nullptr) return d;
+  d.unitsPerEm = face->units_per_EM;
+  d.ascender = face->ascender;
+  d.descender = -face->descender;
+  d.lineGap = face->height - (face->ascender - face->descender);
+  return d;
+}
+
+const TT_OS2* Os2TableOf(FT_Face face) {
+  if (face == nullptr) return nullptr;
+  auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  return (os2 != nullptr && os2->version != 0xFFFF) ? os2 : nullptr;
+}
+
+Glyph BlankGlyph(int32_t advance) {
+  Glyph blank;
+  blank.advance = advance;
+  return blank;
+}
+
+// What the face's own design lacks is made up when rendering. The face is
+// asked, not fontconfig: fontconfig reports a regular face as bold when it
+// means it to be emboldened.
+GlyphStyle MissingStyleOf(FT_Face face, bool bold, bool italic) {
+  const bool hasBold = face != nullptr && (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+  const bool hasItalic = face != nullptr && (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+  return GlyphStyle{.syntheticBold = bold && !hasBold, .syntheticItalic = italic && !hasItalic};
+}
+
+struct OpenedFace {
+  FT_Face face = nullptr;
+  FontFile file;
+};
+
+// Engine lock held. The mapped face, else fontconfig's idea of a sans face,
+// else nothing (the font then draws blanks, but still measures and draws).
+OpenedFace OpenBestFace(std::string_view family, bool bold, bool italic) {
+  for (std::string_view candidate : {family, std::string_view("sans-serif")}) {
+    if (auto file = LocateFontFile(candidate, bold, italic)) {
+      if (FT_Face face = OpenFace(file->path, file->index)) return {face, std::move(*file)};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+FreeTypeFont::SizedFace FreeTypeFont::SizeFace(FT_Face face, int32_t emPixels, GlyphStyle style) {
+  SizedFace sized;
+  if (face == nullptr || FT_New_Size(face, &sized.size) != 0) return {};
+  sized.face = face;
+  sized.style = style;
+  if (FT_Activate_Size(sized.size) != 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(emPixels)) != 0) {
+    ReleaseSize(sized);
+  }
+  return sized;
+}
+
+void FreeTypeFont::ReleaseSize(SizedFace& sized) {
+  if (sized.size != nullptr) FT_Done_Size(sized.size);
+  sized = {};
+}
+
+FreeTypeFont::FreeTypeFont(const LOGFONT& font) {
+  bold_ = std::clamp(font.lfWeight, FW_DONTCARE, kMaxWeight) >= kBoldWeightFrom;
+  italic_ = font.lfItalic != 0;
+  const FaceMapping mapping = LookUpFace(FaceNameUtf8(font.lfFaceName));
+  {
+    auto lock = LockEngine();
+    OpenedFace opened = OpenBestFace(mapping.installedFamily, bold_, italic_);
+    emPixels_ = ChooseEmPixels(font.lfHeight, DesignMetricsOf(opened.face));
+    primary_ = SizeFace(opened.face, emPixels_, MissingStyleOf(opened.face, bold_, italic_));
+    if (primary_) actualFace_ = opened.file.family;
+
+    metrics_.tmWeight = font.lfWeight <= FW_DONTCARE ? FW_NORMAL : std::min(font.lfWeight, kMaxWeight);
+    metrics_.tmItalic = italic_;
+    metrics_.tmUnderlined = font.lfUnderline != 0;
+    metrics_.tmStruckOut = font.lfStrikeOut != 0;
+    const bool coversJapanese = primary_ && FT_Get_Char_Index(primary_.face, kHiraganaA) != 0;
+    metrics_.tmCharSet = font.lfCharSet != DEFAULT_CHARSET ? font.lfCharSet
+                         : coversJapanese                  ? SHIFTJIS_CHARSET
+                                                           : ANSI_CHARSET;
+    const bool fixedPitch = primary_ && FT_IS_FIXED_WIDTH(primary_.face);
+    metrics_.tmPitchAndFamily = static_cast<uint8_t>((fixedPitch ? 0 : kTmpfVariablePitch) | kTmpfVector |
+                                                     kTmpfTrueType | static_cast<uint8_t>(mapping.familyClass));
+    SetVerticalMetrics();
+    SetLineMetrics();
+  }
+  SetWidthMetrics();
+}
+
+FreeTypeFont::~FreeTypeFont() {
+  auto lock = LockEngine();
+  ReleaseSize(primary_);
+  ReleaseSize(fallback_);
+}
+
+void FreeTypeFont::SetVerticalMetrics() {
+  const ScaledMetrics scaled = ScaleMetrics(DesignMetricsOf(primary_.face), emPixels_);
+  metrics_.tmAscent = scaled.ascent;
+  metrics_.tmDescent = scaled.descent;
+  metrics_.tmHeight = scaled.height;
+  metrics_.tmInternalLeading = scaled.height - emPixels_;
+  metrics_.tmExternalLeading = scaled.externalLeading;
+}
+
+// The underline stays inside the cell: at small sizes the face's own position
+// would put it below the descent, where a clipped line of text loses it.
+void FreeTypeFont::SetLineMetrics() {
+  FT_Face face = primary_.face;
+  const int32_t upem = face != nullptr ? face->units_per_EM : 0;
+  lineThickness_ = face != nullptr ? ScaleDesignUnits(face->underline_thickness, upem, emPixels_) : 0;
+  lineThickness_ = std::clamp(lineThickness_, 1, std::max(1, metrics_.tmHeight / 4));
+
+  // The face gives the centre of the underline, negative below the baseline.
+  const int32_t centre = face != nullptr ? -ScaleDesignUnits(face->underline_position, upem, emPixels_)
+                                         : metrics_.tmDescent / 2;
+  underlinePosition_ = std::clamp(centre - lineThickness_ / 2, 0, std::max(0, metrics_.tmDescent - lineThickness_));
+
+  const TT_OS2* os2 = Os2TableOf(face);
+  const int32_t strikeTop = os2 != nullptr && os2->yStrikeoutPosition > 0
+                                ? ScaleDesignUnits(os2->yStrikeoutPosition, upem, emPixels_)
+                                : metrics_.tmAscent / 3 + lineThickness_;
+  strikeoutPosition_ = std::clamp(strikeTop, std::min(lineThickness_, metrics_.tmAscent), std::max(1, metrics_.tmAscent));
+}
+
+void FreeTypeFont::SetWidthMetrics() {
+  std::lock_guard lock(glyphLock_);
+  const Glyph& x = GlyphFor(U'x');
+  metrics_.tmAveCharWidth = x.advance;
+  const int32_t boldExtra = primary_.style.syntheticBold ? 1 : 0;
+  if (primary_) {
+    const int32_t widest = ScaleDesignUnits(primary_.face->max_advance_width, primary_.face->units_per_EM, emPixels_);
+    metrics_.tmMaxCharWidth = widest + boldExtra;
+  }
+  metrics_.tmMaxCharWidth = std::max(metrics_.tmMaxCharWidth, metrics_.tmAveCharWidth);
+}
+
+const FreeTypeFont::SizedFace& FreeTypeFont::FallbackFace() const {
+  if (!fallbackLookedUp_) {
+    fallbackLookedUp_ = true;
+    // Locked by the caller: glyph lock, then the engine lock.
+    auto file = LocateFontFile(kJapaneseFallbackFamily, bold_, italic_);
+    FT_Face face = file ? OpenFace(file->path, file->index) : nullptr;
+    if (face != nullptr && face != primary_.face) {
+      fallback_ = SizeFace(face, emPixels_, MissingStyleOf(face, bold_, italic_));
+    }
+  }
+  return fallback_;
+}
+
+Glyph FreeTypeFont::Render(char32_t codePoint) const {
+  const int32_t blankAdvance = std::max(1, emPixels_ / 2);
+  auto lock = LockEngine();
+  if (!primary_) return BlankGlyph(blankAdvance);
+  const SizedFace* source = &primary_;
+  FT_UInt index = FT_Get_Char_Index(primary_.face, codePoint);
+  if (index == 0 && codePoint >= 0x20) {
+    // Not in the face: Japanese (and whatever else it has) from the fallback
+    // face; a character nobody has gets the primary face's missing-glyph box.
+    if (const SizedFace& fallback = FallbackFace()) {
+      if (FT_UInt fallbackIndex = FT_Get_Char_Index(fallback.face, codePoint); fallbackIndex != 0) {
+        source = &fallback;
+        index = fallbackIndex;
+      }
+    }
+  }
+  if (FT_Activate_Size(source->size) != 0) return BlankGlyph(blankAdvance);
+  return RasterizeGlyph(source->face, index, source->style, blankAdvance);
+}
+
+const Glyph& FreeTypeFont::GlyphFor(char32_t codePoint) const {
+  auto it = glyphs_.find(codePoint);
+  if (it == glyphs_.end()) it = glyphs_.emplace(codePoint, Render(codePoint)).first;
+  return it->second;
+}
+
+std::vector<const Glyph*> FreeTypeFont::Shape(std::string_view cp932) const {
+  const std::u16string text = Cp932ToUtf16(cp932);
+  std::vector<const Glyph*> glyphs;
+  glyphs.reserve(text.size());
+  std::lock_guard lock(glyphLock_);
+  // Code page 932 decodes to the Basic Multilingual Plane only: one UTF-16
+  // unit is one character.
+  for (char16_t unit : text) glyphs.push_back(&GlyphFor(unit));
+  return glyphs;
+}
+
+SIZE FreeTypeFont::Measure(std::string_view cp932) const {
+  int64_t width = 0;
+  for (const Glyph* glyph : Shape(cp932)) width += glyph->advance;
+  return SIZE{static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), metrics_.tmHeight};
+}
+
+}  // namespace gdi::text

@@ -1,0 +1,67 @@
+#pragma once
+// A realised font drawn by FreeType: a face found through the face-name table
+// and fontconfig, sized once, with a cache of the glyphs it has rendered.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "gdi/font_engine.h"
+#include "glyph_raster.h"
+
+namespace gdi::text {
+
+class FreeTypeFont final : public RealizedFont {
+ public:
+  explicit FreeTypeFont(const LOGFONT& font);
+  ~FreeTypeFont() override;
+  FreeTypeFont(const FreeTypeFont&) = delete;
+  FreeTypeFont& operator=(const FreeTypeFont&) = delete;
+
+  const TEXTMETRIC& metrics() const override { return metrics_; }
+  const std::string& actualFace() const override { return actualFace_; }
+  std::vector<const Glyph*> Shape(std::string_view cp932) const override;
+  SIZE Measure(std::string_view cp932) const override;
+  int32_t underlinePosition() const override { return underlinePosition_; }
+  int32_t strikeoutPosition() const override { return strikeoutPosition_; }
+  int32_t lineThickness() const override { return lineThickness_; }
+
+ private:
+  // A shared face with this font's own size on it.
+  struct SizedFace {
+    FT_Face face = nullptr;
+    FT_Size size = nullptr;
+    GlyphStyle style;
+    explicit operator bool() const { return size != nullptr; }
+  };
+
+  static SizedFace SizeFace(FT_Face face, int32_t emPixels, GlyphStyle style);
+  static void ReleaseSize(SizedFace& sized);
+  void SetVerticalMetrics();
+  void SetLineMetrics();
+  void SetWidthMetrics();
+  const SizedFace& FallbackFace() const;
+  // Glyph lock held.
+  const Glyph& GlyphFor(char32_t codePoint) const;
+  Glyph Render(char32_t codePoint) const;
+
+  bool bold_ = false;
+  bool italic_ = false;
+  int32_t emPixels_ = 0;
+  SizedFace primary_;
+  std::string actualFace_;
+  TEXTMETRIC metrics_;
+  int32_t underlinePosition_ = 0;
+  int32_t strikeoutPosition_ = 0;
+  int32_t lineThickness_ = 1;
+
+  mutable std::mutex glyphLock_;
+  mutable SizedFace fallback_;
+  mutable bool fallbackLookedUp_ = false;
+  // Node-based, so the glyph pointers handed out stay valid as it grows.
+  mutable std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace gdi::text

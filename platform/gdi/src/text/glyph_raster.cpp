@@ -1,0 +1,97 @@
+#include "glyph_raster.h"
+
+#include FT_OUTLINE_H
+
+#include <cstdlib>
+
+namespace gdi::text {
+namespace {
+
+// About 12 degrees of slant, in 16.16 fixed point.
+constexpr FT_Fixed kObliqueShear = 0x0366A;
+
+int32_t PixelsOf26Dot6(FT_Pos value) { return static_cast<int32_t>((value + 32) >> 6); }
+
+const uint8_t* RowOf(const FT_Bitmap& bitmap, unsigned row) {
+  // A negative pitch stores the rows bottom up.
+  const unsigned stride = static_cast<unsigned>(std::abs(bitmap.pitch));
+  const unsigned memoryRow = bitmap.pitch >= 0 ? row : bitmap.rows - 1 - row;
+  return bitmap.buffer + static_cast<size_t>(memoryRow) * stride;
+}
+
+bool CopyMask(const FT_Bitmap& bitmap, Glyph& glyph) {
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
+  glyph.width = static_cast<int32_t>(bitmap.width);
+  glyph.height = static_cast<int32_t>(bitmap.rows);
+  glyph.mask.assign(static_cast<size_t>(glyph.width) * glyph.height, 0);
+  if (bitmap.buffer == nullptr) return glyph.mask.empty();
+  for (unsigned y = 0; y < bitmap.rows; ++y) {
+    const uint8_t* row = RowOf(bitmap, y);
+    uint8_t* out = glyph.mask.data() + static_cast<size_t>(y) * glyph.width;
+    for (unsigned x = 0; x < bitmap.width; ++x) {
+      // Gray only comes from embedded bitmaps of unusual faces; cut it at half.
+      out[x] = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
+    }
+  }
+  return true;
+}
+
+FT_Error LoadHinted(FT_Face face, FT_UInt glyphIndex) {
+  // Outlines first: embedded bitmaps would ignore the oblique transform.
+  FT_Error error = FT_Load_Glyph(face, glyphIndex, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP);
+  if (error != 0) error = FT_Load_Glyph(face, glyphIndex, FT_LOAD_TARGET_MONO);
+  return error;
+}
+
+}  // namespace
+
+void EmboldenByOnePixel(Glyph& glyph) {
+  glyph.advance += 1;
+  if (glyph.width == 0 || glyph.height == 0) return;
+  const int32_t wider = glyph.width + 1;
+  std::vector<uint8_t> mask(static_cast<size_t>(wider) * glyph.height, 0);
+  for (int32_t y = 0; y < glyph.height; ++y) {
+    const uint8_t* in = glyph.mask.data() + static_cast<size_t>(y) * glyph.width;
+    uint8_t* out = mask.data() + static_cast<size_t>(y) * wider;
+    for (int32_t x = 0; x < glyph.width; ++x) {
+      out[x] |= in[x];
+      out[x + 1] |= in[x];
+    }
+  }
+  glyph.width = wider;
+  glyph.mask = std::move(mask);
+}
+
+namespace {
+
+// Fills in what FreeType can give; leaves the fallback advance and an empty
+// mask for what it cannot.
+void RenderInto(FT_Face face, FT_UInt glyphIndex, bool oblique, Glyph& glyph) {
+  if (LoadHinted(face, glyphIndex) != 0) return;
+  FT_GlyphSlot slot = face->glyph;
+  glyph.advance = PixelsOf26Dot6(slot->advance.x);
+  if (oblique && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
+    FT_Outline_Transform(&slot->outline, &shear);
+  }
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
+  if (!CopyMask(slot->bitmap, glyph)) {
+    glyph.width = glyph.height = 0;
+    glyph.mask.clear();
+    return;
+  }
+  glyph.left = slot->bitmap_left;
+  glyph.top = slot->bitmap_top;
+}
+
+}  // namespace
+
+Glyph RasterizeGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance) {
+  Glyph glyph;
+  glyph.advance = fallbackAdvance;
+  RenderInto(face, glyphIndex, style.syntheticItalic, glyph);
+  if (style.syntheticBold) EmboldenByOnePixel(glyph);
+  return glyph;
+}
+
+}  // namespace gdi::text

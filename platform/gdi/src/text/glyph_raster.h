@@ -1,0 +1,26 @@
+#pragma once
+// Renders one glyph of a sized face into a monochrome mask, with the bold and
+// italic that the face lacks made up on the way.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "gdi/font_engine.h"
+
+namespace gdi::text {
+
+struct GlyphStyle {
+  // Drawn twice, one pixel apart horizontally, with one pixel more advance.
+  bool syntheticBold = false;
+  // The outline sheared to the right.
+  bool syntheticItalic = false;
+};
+
+// Engine lock held, and the size of the font active on `face`. Monochrome
+// hinting and rendering, so that the pixels are the same on every run. A glyph
+// FreeType cannot load comes back empty with `fallbackAdvance`.
+Glyph RasterizeGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance);
+
+// Widens a mask by one column, OR-ing it with itself shifted right by one.
+void EmboldenByOnePixel(Glyph& glyph);
+
+}  // namespace gdi::text
