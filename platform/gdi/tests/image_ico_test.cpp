@@ -220,6 +220,7 @@ TEST(IcoRead, MalformedFilesGiveErrors) {
       {"colour rows cut off", [&] { auto f = truncated(good.size() - 12); f[14] -= 12; return f; }(), "truncated"},
       {"run-length icon image", IcoFile(rle), "run-length"},
       {"image wider than an icon", IcoFile(tooBig.data), "larger than 256"},
+      {"PNG entry wider than an icon", IcoFile(*gdi::EncodePng(gdi::Bitmap(300, 1))), "larger than 256"},
       {"broken PNG entry", IcoFile({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0}), "PNG"},
       {"garbage entry", IcoFile({1, 2, 3}), "cut short"},
   };
