@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the image readers (BMP/DIB, ICO, PNG) with libFuzzer under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
-#   scripts/fuzz.sh [seconds per target]   (default 60)
+#   scripts/fuzz.sh [seconds per target] [bmp|ico|png ...]   (default 60, all three)
 # Builds with clang in build-fuzz/, seeds each target with small valid files
 # and keeps the growing corpus in build-fuzz/fuzz-corpus/. A crash leaves its
 # input in build-fuzz/fuzz-crashes/ and makes the script fail.
@@ -10,9 +10,20 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: $0 [seconds per target]" >&2
+  echo "usage: $0 [seconds per target] [bmp|ico|png ...]" >&2
   exit 2
 fi
+readers=(bmp ico png)
+if [ $# -gt 1 ]; then
+  shift
+  readers=("$@")
+fi
+for reader in "${readers[@]}"; do
+  case "$reader" in
+    bmp | ico | png) ;;
+    *) echo "unknown reader: $reader (bmp, ico or png)" >&2; exit 2 ;;
+  esac
+done
 
 bash scripts/deps.sh
 build=build-fuzz
@@ -28,7 +39,7 @@ mkdir -p "$build/fuzz-crashes"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-for reader in bmp ico png; do
+for reader in "${readers[@]}"; do
   corpus="$build/fuzz-corpus/$reader"
   mkdir -p "$corpus"
   echo "== fuzzing the $reader reader for $seconds s"
