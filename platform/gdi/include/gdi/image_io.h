@@ -5,6 +5,9 @@
 // over-read or a huge allocation. Each file reader reads the whole file and
 // hands it to the in-memory decoder of the same name, so pictures that are
 // held in memory (stored property streams) decode the same way.
+//
+// Readers refuse images larger than 32768 pixels on a side or 16 Mi pixels
+// in all (for icons: 256 on a side), and files above 256 MiB.
 #include <cstdint>
 #include <span>
 #include <string>
