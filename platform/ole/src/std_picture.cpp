@@ -146,9 +146,12 @@ HRESULT StdPicture::RenderBitmap(gdi::DeviceContext& dc, int32_t x, int32_t y, i
   const int32_t left = column(xSrc), right = column(xSrc + cxSrc);
   const int32_t top = row(ySrc), bottom = row(ySrc + cySrc);
 
+  // A mirrored extent names its first pixel, the one just inside the far edge.
+  const int32_t firstColumn = right < left ? left - 1 : left;
+  const int32_t firstRow = bottom < top ? top - 1 : top;
   gdi::DeviceContext source;
   source.SelectObject(content_.bitmap);
-  bool ok = dc.StretchBlt(x, y, cx, cy, &source, left, top, right - left, bottom - top, SRCCOPY);
+  bool ok = dc.StretchBlt(x, y, cx, cy, &source, firstColumn, firstRow, right - left, bottom - top, SRCCOPY);
   return ok ? S_OK : E_FAIL;
 }
 

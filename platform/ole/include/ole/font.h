@@ -32,9 +32,9 @@ enum : DISPID {
   DISPID_FONT_CHARSET = 8,
 };
 
-// What a new font is made from.
+// What a new font is made from; by default the controls' usual font.
 struct FONTDESC {
-  std::u16string lpstrName;
+  std::u16string lpstrName = u"ＭＳ Ｐゴシック";
   CY cySize{90000};
   int16_t sWeight = FW_NORMAL;
   int16_t sCharset = SHIFTJIS_CHARSET;
