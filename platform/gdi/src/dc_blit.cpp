@@ -119,6 +119,24 @@ bool DeviceContext::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, 
                            int32_t ySrc, uint32_t rop) {
   if (!raster::RopUsesSource(raster::RopTable(rop))) return PatBlt(x, y, width, height, rop);
   if (!source) return false;
+  // One to one between two unscaled contexts: only the part inside the source
+  // surface can be copied, so a huge rectangle shrinks to that part first.
+  const Impl& s = source->impl();
+  const Bitmap* pixels = s.surface();
+  if (pixels && impl_->s.mapMode == MM_TEXT && s.s.mapMode == MM_TEXT && width > 0 && height > 0) {
+    int64_t sx0 = s.PixelX(xSrc), sy0 = s.PixelY(ySrc);
+    int64_t cut_left = std::max<int64_t>(0, -sx0), cut_top = std::max<int64_t>(0, -sy0);
+    int64_t w = std::min<int64_t>(width, int64_t{pixels->width()} - sx0) - cut_left;
+    int64_t h = std::min<int64_t>(height, int64_t{pixels->height()} - sy0) - cut_top;
+    if (w <= 0 || h <= 0) return true;
+    if (int64_t{x} + cut_left > INT32_MAX || int64_t{y} + cut_top > INT32_MAX) return true;
+    x += static_cast<int32_t>(cut_left);
+    y += static_cast<int32_t>(cut_top);
+    xSrc += static_cast<int32_t>(cut_left);
+    ySrc += static_cast<int32_t>(cut_top);
+    width = static_cast<int32_t>(w);
+    height = static_cast<int32_t>(h);
+  }
   // The source rectangle has the destination's logical size in the source's units.
   return StretchBlt(x, y, width, height, source, xSrc, ySrc, width, height, rop);
 }

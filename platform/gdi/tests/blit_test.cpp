@@ -1,6 +1,8 @@
 // Block transfers, palettes and icons.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "canvas.h"
 
 using namespace gdi::testing;
@@ -146,4 +148,16 @@ ggbb)"));
   EXPECT_EQ(size, (SIZE{2, 2}));
   EXPECT_TRUE(DestroyIcon(icon));
   EXPECT_FALSE(c.dc.DrawIcon(0, 0, icon));
+}
+
+TEST(BitBlt, HugeRectanglesCopyOnlyWhatTheSourceHolds) {
+  Canvas src(3, 2), dst(4, 3);
+  PaintSource(src);
+  EXPECT_TRUE(dst.dc.BitBlt(-1000000, -1000000, INT32_MAX, INT32_MAX, &src.dc, -1000000, -1000000, SRCCOPY));
+  EXPECT_EQ(dst.Picture(kLegend), Rows(R"(
+rgb.
+wrg.
+....)"));
+  EXPECT_TRUE(dst.dc.BitBlt(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, &src.dc, INT32_MIN, INT32_MIN, SRCCOPY));
+  EXPECT_FALSE(dst.dc.StretchBlt(0, 0, 4, 3, &src.dc, 0, 0, INT32_MAX, 2, SRCCOPY));  // refused, nothing drawn
 }

@@ -12,7 +12,6 @@ namespace {
 const std::map<COLORREF, char> kLegend = {{kBlack, '.'}, {kRed, 'r'}, {kGreen, 'g'}, {kBlue, 'b'}, {kWhite, 'w'}};
 
 HPEN NullPen() { return HPEN{GetStockObject(NULL_PEN).value}; }
-HBRUSH NullBrush() { return HBRUSH{GetStockObject(NULL_BRUSH).value}; }
 
 }  // namespace
 
@@ -294,4 +293,43 @@ TEST(Shapes, GiantShapesDrawTheirVisiblePart) {
   EXPECT_EQ(c.at(15, 5), kWhite);
   EXPECT_EQ(c.at(5, 15), kRed);
   EXPECT_EQ(c.at(19, 0), kWhite);
+}
+
+TEST(RectCalls, FrameInvertAndFocusRectangles) {
+  Canvas c(6, 5);
+  HBRUSH red = CreateSolidBrush(kRed);
+  c.dc.FrameRect(RECT{0, 0, 6, 5}, red);
+  c.dc.InvertRect(RECT{2, 1, 4, 4});
+  EXPECT_EQ(c.Picture(kLegend), Rows(R"(
+rrrrrr
+r.ww.r
+r.ww.r
+r.ww.r
+rrrrrr)"));
+  // A focus rectangle is a dotted inverted frame: drawing it twice removes it.
+  Canvas f(5, 4);
+  f.dc.DrawFocusRect(RECT{0, 0, 5, 4});
+  EXPECT_EQ(f.Picture(kLegend), Rows(R"(
+w.w.w
+.....
+w...w
+.w.w.)"));
+  f.dc.DrawFocusRect(RECT{0, 0, 5, 4});
+  EXPECT_EQ(f.Count(kBlack), 20);
+  DeleteObject(red);
+}
+
+TEST(RectCalls, FillRgnPaintsTheRegionAtTheMappingOffset) {
+  Canvas c(6, 3);
+  HRGN rgn = CreateRectRgn(0, 0, 2, 2);
+  HBRUSH red = CreateSolidBrush(kRed);
+  c.dc.SetViewportOrg(3, 1);
+  EXPECT_TRUE(c.dc.FillRgn(rgn, red));
+  EXPECT_EQ(c.Picture(kLegend), Rows(R"(
+......
+...rr.
+...rr.)"));
+  DeleteObject(rgn);
+  EXPECT_FALSE(c.dc.FillRgn(rgn, red));
+  DeleteObject(red);
 }

@@ -139,7 +139,8 @@ class DeviceContext {
   COLORREF SetPixel(int32_t x, int32_t y, COLORREF color);  // the colour set, CLR_INVALID if clipped
   COLORREF GetPixel(int32_t x, int32_t y) const;            // CLR_INVALID outside the surface
 
-  // Text, in code page 932 bytes.
+  // Text, in code page 932 bytes. A spacing array `dx` holds one advance
+  // (logical units) per character, a double-byte character counting once.
   bool TextOut(int32_t x, int32_t y, std::string_view text);
   bool ExtTextOut(int32_t x, int32_t y, uint32_t options, const RECT* rect, std::string_view text,
                   const int32_t* dx = nullptr);
