@@ -64,15 +64,19 @@ ShapePtr MakeOutlineShape(Outline kind, const BoxD& b, double rx, double ry, dou
 void DrawBoxShape(const DeviceContext::Impl& d, Outline kind, BoxD box, double rx = 0, double ry = 0) {
   PenBand pen = BandOf(d);
   if (pen.width == 0) {
-    if (HasBrush(d)) PaintShape(d, *MakeOutlineShape(kind, {box.l, box.t, box.r - 1, box.b - 1}, rx, ry, 0), BrushColor(d));
+    // One pixel less on the right and bottom; rounded corners shrink with
+    // the box, so they stay quarters of the null-pen ellipse of their size.
+    if (HasBrush(d))
+      PaintShape(d, *MakeOutlineShape(kind, {box.l, box.t, box.r - 1, box.b - 1}, rx, ry, -0.5), BrushColor(d));
     return;
   }
   BoxD outer = box.Inflated(pen.outset);
   BoxD inner = outer.Inflated(-pen.width);
-  if (HasBrush(d)) PaintShape(d, *MakeOutlineShape(kind, inner, rx, ry, -pen.outset - pen.width), BrushColor(d));
+  double innerGrow = pen.outset - pen.width;
+  if (HasBrush(d)) PaintShape(d, *MakeOutlineShape(kind, inner, rx, ry, innerGrow), BrushColor(d));
   PaintShape(d,
              *raster::MakeDifference(MakeOutlineShape(kind, outer, rx, ry, pen.outset),
-                                     MakeOutlineShape(kind, inner, rx, ry, -pen.outset - pen.width)),
+                                     MakeOutlineShape(kind, inner, rx, ry, innerGrow)),
              PenColor(d));
 }
 

@@ -333,3 +333,30 @@ TEST(RectCalls, FillRgnPaintsTheRegionAtTheMappingOffset) {
   EXPECT_FALSE(c.dc.FillRgn(rgn, red));
   DeleteObject(red);
 }
+
+TEST(RoundRect, CornersAreQuartersOfTheEllipseOfTheirSize) {
+  // With the corner as large as the box, a rounded rectangle is the ellipse.
+  for (bool withPen : {false, true}) {
+    Canvas r(24, 24), e(24, 24);
+    for (Canvas* k : {&r, &e}) {
+      k->dc.SelectObject(withPen ? HPEN{GetStockObject(WHITE_PEN).value} : NullPen());
+      k->dc.SelectObject(HBRUSH{GetStockObject(GRAY_BRUSH).value});
+    }
+    r.dc.RoundRect(2, 2, 22, 22, 20, 20);
+    e.dc.Ellipse(2, 2, 22, 22);
+    EXPECT_EQ(*r.pixels, *e.pixels) << withPen;
+  }
+}
+
+TEST(Ellipse, NullPenDiscWithPlusOneIsTheEllipticRegion) {
+  // A panel filled with Ellipse(S + 1) and clipped with CreateEllipticRgn(S)
+  // cover the same pixels.
+  RECT s{3, 2, 40, 31};
+  Canvas c(44, 34);
+  c.dc.SelectObject(NullPen());
+  Selected<HBRUSH> brush(c.dc, CreateSolidBrush(kRed));
+  c.dc.Ellipse(s.left, s.top, s.right + 1, s.bottom + 1);
+  gdi::Region region = gdi::Region::Ellipse(s);
+  for (int y = 0; y < 34; ++y)
+    for (int x = 0; x < 44; ++x) EXPECT_EQ(c.at(x, y) == kRed, region.Contains(x, y)) << x << "," << y;
+}
