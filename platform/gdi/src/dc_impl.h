@@ -3,6 +3,7 @@
 // and the helpers the drawing files share.
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "gdi/device_context.h"
@@ -73,8 +74,15 @@ struct DeviceContext::Impl {
 enum class PaintOp { Copy, Invert };
 void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pixel color, PaintOp op = PaintOp::Copy);
 void PaintRegion(const DeviceContext::Impl& d, const Region& surfaceRegion, Pixel color, PaintOp op = PaintOp::Copy);
-// A one-pixel line from a to b, b itself excluded (surface pixels).
-void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Pixel color);
+// A one-pixel line from a to b, b itself excluded (surface pixels). A dash
+// pattern (alternating on and off lengths, starting at the line's first
+// pixel) leaves gaps, painted in `gap` when there is one.
+struct Dashes {
+  std::span<const uint8_t> pattern;  // empty: solid
+  std::optional<Pixel> gap;
+};
+void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Pixel color,
+                   const Dashes& dashes = {});
 void PaintPixel(const DeviceContext::Impl& d, int64_t x, int64_t y, Pixel color);
 
 // Selection of object records without a handle (playback of a recording).

@@ -86,7 +86,19 @@ void Stroke(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, in
   double w = d.PenWidth();
   if (w == 0) return;
   if (w <= 1) {
-    PaintThinLine(d, x0, y0, x1, y1, PenColor(d));
+    // Thin pens keep their dash style; wide ones draw solid.
+    static constexpr uint8_t kDash[] = {18, 6}, kDot[] = {3, 3}, kDashDot[] = {9, 6, 3, 6},
+                             kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    Dashes dashes;
+    switch (d.s.pen->style) {
+      case PS_DASH: dashes.pattern = kDash; break;
+      case PS_DOT: dashes.pattern = kDot; break;
+      case PS_DASHDOT: dashes.pattern = kDashDot; break;
+      case PS_DASHDOTDOT: dashes.pattern = kDashDotDot; break;
+      default: break;
+    }
+    if (!dashes.pattern.empty() && d.s.bkMode == OPAQUE) dashes.gap = d.Resolve(d.s.bkColor);
+    PaintThinLine(d, x0, y0, x1, y1, PenColor(d), dashes);
     return;
   }
   wide->push_back(raster::MakeCapsule({x0 + 0.5, y0 + 0.5}, {x1 + 0.5, y1 + 0.5}, w));

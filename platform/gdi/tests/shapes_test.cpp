@@ -360,3 +360,18 @@ TEST(Ellipse, NullPenDiscWithPlusOneIsTheEllipticRegion) {
   for (int y = 0; y < 34; ++y)
     for (int x = 0; x < 44; ++x) EXPECT_EQ(c.at(x, y) == kRed, region.Contains(x, y)) << x << "," << y;
 }
+
+TEST(LineTo, ThinDashedPensLeaveGapsFilledInOpaqueMode) {
+  Canvas c(30, 2);
+  Selected<HPEN> pen(c.dc, CreatePen(PS_DOT, 1, kWhite));
+  c.dc.SetBkMode(TRANSPARENT);
+  c.dc.MoveTo(0, 0);
+  c.dc.LineTo(12, 0);
+  c.dc.SetBkMode(OPAQUE);
+  c.dc.SetBkColor(kRed);
+  c.dc.MoveTo(0, 1);
+  c.dc.LineTo(12, 1);
+  EXPECT_EQ(c.Picture(kLegend), Rows(R"(
+www...www.....................
+wwwrrrwwwrrr..................)"));
+}

@@ -155,3 +155,17 @@ TEST(TextOut, JapaneseTextAndColourThroughThePalette) {
   c.dc.SelectPalette(HPALETTE{GetStockObject(DEFAULT_PALETTE).value}, false);
   DeleteObject(pal);
 }
+
+TEST(TextOut, StockFontsDrawText) {
+  for (int stock : {SYSTEM_FONT, DEFAULT_GUI_FONT}) {
+    Canvas c(80, 30);
+    c.dc.SelectObject(HFONT{GetStockObject(stock).value});
+    c.dc.SetTextColor(kWhite);
+    c.dc.SetBkMode(TRANSPARENT);
+    EXPECT_TRUE(c.dc.TextOut(2, 2, "Ab"));
+    EXPECT_GT(c.Count(kWhite), 10) << stock;
+    TEXTMETRIC tm;
+    EXPECT_TRUE(c.dc.GetTextMetrics(&tm));
+    EXPECT_GT(tm.tmHeight, 8);
+  }
+}
