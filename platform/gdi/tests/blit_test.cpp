@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "canvas.h"
+#include "gdi/image_io.h"
 
 using namespace gdi::testing;
 
@@ -160,4 +161,15 @@ wrg.
 ....)"));
   EXPECT_TRUE(dst.dc.BitBlt(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, &src.dc, INT32_MIN, INT32_MIN, SRCCOPY));
   EXPECT_FALSE(dst.dc.StretchBlt(0, 0, 4, 3, &src.dc, 0, 0, INT32_MAX, 2, SRCCOPY));  // refused, nothing drawn
+}
+
+TEST(Icon, FromAnIconFileImage) {
+  gdi::Bitmap color(2, 1), mask(2, 1);
+  color.set(0, 0, gdi::PixelFromColor(kGreen));
+  mask.set(1, 0, 0xFFFFFF);
+  HICON icon = CreateIconIndirect(gdi::MakeIcon(color, mask));
+  Canvas c(2, 1, kBlue);
+  EXPECT_TRUE(c.dc.DrawIconEx(0, 0, icon, 0, 0, DI_NORMAL));
+  EXPECT_EQ(c.Picture(kLegend), "gb");
+  DestroyIcon(icon);
 }
