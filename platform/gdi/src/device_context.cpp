@@ -320,29 +320,17 @@ int32_t DeviceContext::ExcludeClipRect(int32_t left, int32_t top, int32_t right,
 }
 
 int32_t DeviceContext::GetClipBox(RECT* box) const {
-  RECT b;
-  int32_t kind;
-  if (impl_->recording) {
-    if (!impl_->s.clip) {
-      if (box) *box = RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
-      return SIMPLEREGION;
-    }
-    Region r = *impl_->s.clip;
-    b = r.bounds();
-    kind = r.kind();
-  } else {
-    b = impl_->Clip().bounds();
-    kind = impl_->Clip().kind();
-  }
+  // A recording has no surface: its clip is what was set, or everything.
+  Region everything(RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2});
+  const Region& clip = impl_->recording ? (impl_->s.clip ? *impl_->s.clip : everything) : impl_->Clip();
   if (box) {
-    double x0 = impl_->FromSurfaceX(b.left + (impl_->recording ? impl_->origin.x : 0));
-    double y0 = impl_->FromSurfaceY(b.top + (impl_->recording ? impl_->origin.y : 0));
-    double x1 = impl_->FromSurfaceX(b.right + (impl_->recording ? impl_->origin.x : 0));
-    double y1 = impl_->FromSurfaceY(b.bottom + (impl_->recording ? impl_->origin.y : 0));
+    RECT b = clip.bounds();
+    double x0 = impl_->FromSurfaceX(b.left), y0 = impl_->FromSurfaceY(b.top);
+    double x1 = impl_->FromSurfaceX(b.right), y1 = impl_->FromSurfaceY(b.bottom);
     *box = RECT{ClampToInt(std::min(x0, x1)), ClampToInt(std::min(y0, y1)), ClampToInt(std::max(x0, x1)),
                 ClampToInt(std::max(y0, y1))};
   }
-  return kind;
+  return clip.kind();
 }
 
 bool DeviceContext::PtVisible(int32_t x, int32_t y) const {
