@@ -1,0 +1,23 @@
+#pragma once
+// Invalidation and painting. Each window keeps an update region in client
+// coordinates; WM_PAINT comes when the queue is otherwise empty, and
+// BeginPaint clips drawing to that region minus the window's children and
+// anything lying above the window.
+#include "gdi/types.h"
+#include "user/win_types.h"
+
+struct PAINTSTRUCT {
+  bool fErase = false;  // the background still needs erasing (WM_ERASEBKGND returned 0)
+  RECT rcPaint;         // bounds of the area being painted, client coordinates
+};
+
+// rect null: the whole client area. `erase`: WM_ERASEBKGND comes at BeginPaint.
+bool InvalidateRect(HWND hwnd, const RECT* rect, bool erase);
+bool ValidateRect(HWND hwnd, const RECT* rect);
+// Bounds of the update region; false when there is none.
+bool GetUpdateRect(HWND hwnd, RECT* out);
+// Sends WM_PAINT at once when the window has something to paint.
+bool UpdateWindow(HWND hwnd);
+// Validates the update region and sends WM_ERASEBKGND when asked for.
+bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps);

@@ -1,0 +1,29 @@
+#pragma once
+// The display on a real screen: one SDL window shows the screen surface the
+// window tree paints into; SDL's keys and mouse become injected input, the
+// current cursor becomes SDL's cursor, and help requests show as a note in
+// the window title (no help viewer exists).
+#include <memory>
+#include <string>
+
+#include "user/display.h"
+
+class SdlDisplay : public Display {
+ public:
+  // Throws std::runtime_error when SDL cannot open a window (no X server).
+  SdlDisplay(SIZE size, std::string title);
+  ~SdlDisplay() override;
+
+  SIZE ScreenSize() const override { return size_; }
+  bool PumpInput(bool wait) override;
+  void Present(const gdi::Bitmap& screen, const RECT& dirty) override;
+  void ShowCursorShape(HCURSOR cursor) override;
+
+  // What the SDL window shows now, read back from its renderer.
+  gdi::Bitmap ReadBack() const;
+
+ private:
+  struct Impl;
+  SIZE size_;
+  std::unique_ptr<Impl> impl_;
+};

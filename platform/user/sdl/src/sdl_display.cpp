@@ -1,0 +1,128 @@
+#include "user/sdl_display.h"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+
+#include "help/winhelp.h"
+#include "sdl_cursors.h"
+#include "sdl_key_map.h"
+#include "user/input.h"
+#include "user/message_loop.h"
+
+struct SdlDisplay::Impl {
+  std::string title;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::unique_ptr<SdlCursors> cursors = std::make_unique<SdlCursors>();  // freed before SDL shuts down
+  const gdi::Bitmap* lastScreen = nullptr;
+};
+
+namespace {
+
+void DeliverKey(const SDL_KeyboardEvent& key, bool down) {
+  std::optional<WPARAM> vk = VirtualKeyFromSdl(key.keysym.sym);
+  if (!vk) return;
+  if (down) {
+    InjectKeyDown(*vk, key.timestamp);
+  } else {
+    InjectKeyUp(*vk, key.timestamp);
+  }
+}
+
+std::optional<MouseButton> ButtonFromSdl(uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(SIZE size, std::string title) : size_(size), impl_(std::make_unique<Impl>()) {
+  impl_->title = std::move(title);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+  impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy, SDL_WINDOW_SHOWN);
+  if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (impl_->renderer)
+    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                       size.cx, size.cy);
+  if (!impl_->texture) {
+    std::string error = SDL_GetError();
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("SDL: " + error);
+  }
+  // There is no help viewer: a request shows as a note in the title.
+  SDL_Window* window = impl_->window;
+  std::string base = impl_->title;
+  SetHelpPresenter([window, base](const HelpRequest& request) {
+    SDL_SetWindowTitle(window, (base + "  [" + DescribeHelpRequest(request) + "]").c_str());
+  });
+}
+
+SdlDisplay::~SdlDisplay() {
+  SetHelpPresenter(nullptr);
+  impl_->cursors.reset();
+  SDL_DestroyTexture(impl_->texture);
+  SDL_DestroyRenderer(impl_->renderer);
+  SDL_DestroyWindow(impl_->window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlDisplay::PumpInput(bool wait) {
+  SDL_Event event;
+  bool have = wait ? SDL_WaitEvent(&event) == 1 : SDL_PollEvent(&event) == 1;
+  while (have) {
+    switch (event.type) {
+      case SDL_KEYDOWN: DeliverKey(event.key, true); break;
+      case SDL_KEYUP: DeliverKey(event.key, false); break;
+      case SDL_MOUSEMOTION: InjectMouseMove(POINT{event.motion.x, event.motion.y}, event.motion.timestamp); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (std::optional<MouseButton> button = ButtonFromSdl(event.button.button))
+          InjectMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN, POINT{event.button.x, event.button.y},
+                            event.button.timestamp);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED && impl_->lastScreen)
+          Present(*impl_->lastScreen, impl_->lastScreen->bounds());
+        break;
+      case SDL_QUIT: PostQuitMessage(0); break;
+      default: break;
+    }
+    have = SDL_PollEvent(&event) == 1;
+  }
+  return true;
+}
+
+void SdlDisplay::Present(const gdi::Bitmap& screen, const RECT& dirty) {
+  impl_->lastScreen = &screen;
+  if (screen.width() != size_.cx || screen.height() != size_.cy) return;
+  // Pixels are 0x00RRGGBB, the texture's own layout.
+  SDL_UpdateTexture(impl_->texture, nullptr, screen.pixels().data(), static_cast<int>(size_.cx * sizeof(gdi::Pixel)));
+  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+  SDL_RenderPresent(impl_->renderer);
+}
+
+void SdlDisplay::ShowCursorShape(HCURSOR cursor) {
+  SDL_Cursor* sdlCursor = cursor ? impl_->cursors->For(cursor) : nullptr;
+  if (!sdlCursor) {
+    SDL_ShowCursor(SDL_DISABLE);
+    return;
+  }
+  SDL_SetCursor(sdlCursor);
+  SDL_ShowCursor(SDL_ENABLE);
+}
+
+gdi::Bitmap SdlDisplay::ReadBack() const {
+  gdi::Bitmap shown(size_.cx, size_.cy);
+  SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.pixels().data(),
+                       static_cast<int>(size_.cx * sizeof(gdi::Pixel)));
+  for (gdi::Pixel& p : shown.pixels()) p &= 0x00FFFFFF;
+  return shown;
+}

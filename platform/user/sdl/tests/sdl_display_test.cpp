@@ -1,0 +1,111 @@
+// A real SDL window on a private X server: xdotool moves the pointer, clicks
+// and types, and the window procedures must see those as messages.
+#include "user/sdl_display.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "gdi/image_io.h"
+#include "user/cursor.h"
+#include "user/focus.h"
+#include "user/message_loop.h"
+#include "user/virtual_keys.h"
+#include "user/window.h"
+#include "xvfb_server.h"
+
+namespace {
+
+struct Seen {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Seen> seen;
+
+LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  seen.push_back({hwnd, message, wParam, lParam});
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+const Seen* Find(UINT message, WPARAM wParam = ~WPARAM{0}) {
+  for (const Seen& s : seen)
+    if (s.message == message && (wParam == ~WPARAM{0} || s.wParam == wParam)) return &s;
+  return nullptr;
+}
+
+// Pumps until `done` holds or the time runs out.
+template <typename Done>
+bool PumpUntil(Done done, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    PumpWaitingMessages();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+}  // namespace
+
+TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
+  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.Start(640, 480));
+  setenv("DISPLAY", server.displayName().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+
+  auto display = std::make_unique<SdlDisplay>(SIZE{320, 240}, "SdlDisplayTest");
+  SdlDisplay* sdl = display.get();
+  AttachDisplay(std::move(display));
+  WNDCLASS wc;
+  wc.lpfnWndProc = RecordingProc;
+  wc.background = RGB(240, 240, 240);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.lpszClassName = "SdlTestWindow";
+  ASSERT_TRUE(RegisterClass(wc));
+  HWND top = CreateWindowEx(0, "SdlTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, HWND(), 0, nullptr, nullptr);
+  HWND field = CreateWindowEx(0, "SdlTestWindow", "", WS_CHILD | WS_VISIBLE, 100, 80, 100, 60, top, 42, nullptr, nullptr);
+  ASSERT_TRUE(field);
+  SetFocus(field);
+  PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // let the window map and paint
+  // The SDL window shows what the windows painted.
+  EXPECT_EQ(sdl->ReadBack(), GetScreenSurface());
+  EXPECT_EQ(GetScreenSurface().at(5, 5), gdi::PixelFromColor(RGB(240, 240, 240)));
+  seen.clear();
+
+  std::string command = "xdotool mousemove 150 100 sleep 0.1 click 1 sleep 0.1 key a F1 Prior";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  bool arrived = PumpUntil([] { return Find(WM_KEYUP, VK_PRIOR) != nullptr; }, std::chrono::seconds(5));
+
+  const Seen* down = Find(WM_LBUTTONDOWN);
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->hwnd, field);
+  EXPECT_EQ(GET_X_LPARAM(down->lParam), 50);
+  EXPECT_EQ(GET_Y_LPARAM(down->lParam), 20);
+  EXPECT_NE(Find(WM_LBUTTONUP), nullptr);
+  EXPECT_NE(Find(WM_MOUSEMOVE), nullptr);
+  EXPECT_NE(Find(WM_SETCURSOR), nullptr);
+  ASSERT_TRUE(arrived);
+  const Seen* keyA = Find(WM_KEYDOWN, 'A');
+  ASSERT_NE(keyA, nullptr);
+  EXPECT_EQ(keyA->hwnd, field);
+  const Seen* charA = Find(WM_CHAR);
+  ASSERT_NE(charA, nullptr);
+  EXPECT_EQ(charA->wParam, static_cast<WPARAM>('a'));
+  EXPECT_NE(Find(WM_KEYDOWN, VK_F1), nullptr);
+  EXPECT_NE(Find(WM_HELP), nullptr);
+  EXPECT_NE(Find(WM_KEYDOWN, VK_PRIOR), nullptr);
+
+  if (const char* out = std::getenv("TEST_OUTPUT_DIR")) {
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(gdi::WritePng(GetScreenSurface(), std::string(out) + "/sdl_display.png").ok());
+  }
+  ShutdownDisplay();
+  UnregisterClass("SdlTestWindow");
+}

@@ -1,0 +1,56 @@
+// The desktop: the screen surface, the attached display and starting over.
+#include "user/display.h"
+
+#include "user/cursor.h"
+#include "window_system.h"
+
+using namespace user;
+
+namespace {
+
+void DestroyAllWindows() {
+  WindowSystem& sys = System();
+  while (!sys.topLevel.empty()) {
+    HWND top = sys.topLevel.front();
+    if (!DestroyWindow(top)) sys.topLevel.erase(sys.topLevel.begin());
+  }
+  sys.windows.clear();
+}
+
+void ResetState() {
+  WindowSystem& sys = System();
+  sys.queue.clear();
+  sys.quitPosted = false;
+  sys.quitCode = 0;
+  sys.preTranslate = nullptr;
+  sys.focus = sys.active = sys.capture = nullptr;
+  sys.cursorPos = POINT{};
+  sys.lastClick = DoubleClickTracker{};
+  sys.desktopUpdate.Clear();
+  sys.screenDirty = RECT{};
+  ResetKeyboardState();
+  ResetCurrentCursor();
+}
+
+}  // namespace
+
+void AttachDisplay(std::unique_ptr<Display> display) {
+  ShutdownDisplay();
+  WindowSystem& sys = System();
+  sys.display = std::move(display);
+  SIZE size = sys.display ? sys.display->ScreenSize() : SIZE{};
+  sys.screen = gdi::Bitmap(size.cx, size.cy);
+  sys.desktopUpdate.Add(sys.screen.bounds());
+}
+
+Display* GetDisplay() { return System().display.get(); }
+
+void ShutdownDisplay() {
+  DestroyAllWindows();
+  ResetState();
+  WindowSystem& sys = System();
+  sys.display.reset();
+  sys.screen = gdi::Bitmap();
+}
+
+const gdi::Bitmap& GetScreenSurface() { return System().screen; }

@@ -1,0 +1,198 @@
+// Update regions, WM_PAINT and the clipping of a window's painting.
+#include "user/paint.h"
+
+#include "screen_fill.h"
+#include "user/message_loop.h"
+#include "window_system.h"
+
+namespace user {
+namespace {
+
+RECT ClientOnScreen(const Window& w) {
+  POINT origin = ClientOriginOnScreen(w);
+  RECT client = ClientRectInWindow(w);
+  return RECT{origin.x, origin.y, origin.x + client.Width(), origin.y + client.Height()};
+}
+
+void SubtractVisibleWindowsAbove(const std::vector<HWND>& siblings, HWND self, RectSet& area) {
+  for (HWND h : siblings) {
+    if (h == self) return;
+    const Window* s = Lookup(h);
+    if ((s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT)) area.Subtract(WindowRectOnScreen(*s));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+RectSet VisibleArea(const Window& w, const RECT& screenRect) {
+  if (!IsVisibleChain(w)) return {};
+  RectSet area(screenRect);
+  area.Intersect(System().screen.bounds());
+  for (const Window* at = &w;;) {
+    SubtractVisibleWindowsAbove(SiblingList(*at), at->handle, area);
+    const Window* parent = Lookup(at->parent);
+    if (!parent) break;
+    area.Intersect(ClientOnScreen(*parent));
+    at = parent;
+  }
+  return area;
+}
+
+}  // namespace
+
+RectSet VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
+
+RectSet VisibleClientRegion(const Window& w) {
+  RectSet area = VisibleArea(w, ClientOnScreen(w));
+  for (HWND h : w.children) {
+    const Window* c = Lookup(h);
+    if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT)) area.Subtract(WindowRectOnScreen(*c));
+  }
+  return area;
+}
+
+void InvalidateTreeArea(HWND hwnd, const RECT& screenArea) {
+  Window* w = Lookup(hwnd);
+  if (!w || !(w->style & WS_VISIBLE)) return;
+  RECT whole = WindowRectOnScreen(*w), touched;
+  if (!(ClientRectInWindow(*w) == RECT{0, 0, whole.Width(), whole.Height()}) &&
+      IntersectRect(&touched, whole, screenArea))
+    w->framePending = true;
+  RECT client = ClientOnScreen(*w);
+  RECT part;
+  if (!IntersectRect(&part, client, screenArea)) return;
+  OffsetRect(&part, -client.left, -client.top);
+  w->update.Add(part);
+  w->erasePending = true;
+  for (HWND child : w->children) InvalidateTreeArea(child, screenArea);
+}
+
+void InvalidateBeneath(HWND parent, const RECT& screenArea) {
+  WindowSystem& sys = System();
+  if (parent) {
+    InvalidateTreeArea(parent, screenArea);
+    return;
+  }
+  RECT onScreen;
+  if (IntersectRect(&onScreen, screenArea, sys.screen.bounds())) sys.desktopUpdate.Add(onScreen);
+  for (HWND top : sys.topLevel) InvalidateTreeArea(top, screenArea);
+}
+
+void NoteScreenPainted(const RECT& screenArea) {
+  RECT& dirty = System().screenDirty;
+  UnionRect(&dirty, dirty, screenArea);
+}
+
+void PaintDesktop() {
+  WindowSystem& sys = System();
+  if (sys.desktopUpdate.empty()) return;
+  RectSet area = sys.desktopUpdate;
+  sys.desktopUpdate.Clear();
+  for (HWND top : sys.topLevel) {
+    const Window* w = Lookup(top);
+    if (w->style & WS_VISIBLE) area.Subtract(WindowRectOnScreen(*w));
+  }
+  FillScreenArea(area, kDesktopColor);
+}
+
+namespace {
+
+bool FindInTree(HWND hwnd, HWND* out) {
+  const Window* w = Lookup(hwnd);
+  if (!(w->style & WS_VISIBLE)) return false;
+  if (!w->update.empty()) {
+    *out = hwnd;
+    return true;
+  }
+  for (HWND child : w->children)
+    if (FindInTree(child, out)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool FindWindowToPaint(HWND filter, HWND* out) {
+  if (filter) {
+    Window* w = Lookup(filter);
+    if (!w || w->update.empty() || !IsVisibleChain(*w)) return false;
+    *out = filter;
+    return true;
+  }
+  for (HWND top : System().topLevel)
+    if (FindInTree(top, out)) return true;
+  return false;
+}
+
+}  // namespace user
+
+using namespace user;
+
+bool InvalidateRect(HWND hwnd, const RECT* rect, bool erase) {
+  Window* w = Lookup(hwnd);
+  if (!w) return false;
+  RECT client = ClientRectInWindow(*w);
+  RECT area{0, 0, client.Width(), client.Height()};
+  if (rect && !IntersectRect(&area, area, *rect)) return true;
+  w->update.Add(area);
+  w->erasePending = w->erasePending || erase;
+  return true;
+}
+
+bool ValidateRect(HWND hwnd, const RECT* rect) {
+  Window* w = Lookup(hwnd);
+  if (!w) return false;
+  if (rect) {
+    w->update.Subtract(*rect);
+  } else {
+    w->update.Clear();
+  }
+  if (w->update.empty()) w->erasePending = false;
+  return true;
+}
+
+bool GetUpdateRect(HWND hwnd, RECT* out) {
+  Window* w = Lookup(hwnd);
+  if (!w || w->update.empty()) {
+    if (out) *out = RECT{};
+    return false;
+  }
+  if (out) *out = w->update.Bounds();
+  return true;
+}
+
+bool UpdateWindow(HWND hwnd) {
+  Window* w = Lookup(hwnd);
+  if (!w) return false;
+  if (!w->update.empty() && IsVisibleChain(*w)) SendMessage(hwnd, WM_PAINT, 0, 0);
+  return true;
+}
+
+bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+  Window* w = Lookup(hwnd);
+  if (!w || !ps) return false;
+  RECT client = ClientRectInWindow(*w);
+  RectSet area = w->update;
+  area.Intersect(RECT{0, 0, client.Width(), client.Height()});
+  bool erase = w->erasePending;
+  w->update.Clear();
+  w->erasePending = false;
+
+  POINT origin = ClientOriginOnScreen(*w);
+  RectSet clip = area;
+  clip.Offset(origin.x, origin.y);
+  clip.Intersect(VisibleClientRegion(*w));
+  w->paintClip = clip;
+  ps->rcPaint = area.Bounds();
+  ps->fErase = false;
+  if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, 0, 0) == 0;
+  return true;
+}
+
+bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+  Window* w = Lookup(hwnd);
+  if (!w) return false;
+  NoteScreenPainted(w->paintClip.Bounds());
+  return true;
+}

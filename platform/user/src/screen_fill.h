@@ -1,0 +1,11 @@
+#pragma once
+// Direct fills of the screen surface, for what the window system paints
+// itself: the desktop and the default background erase.
+#include "gdi/types.h"
+#include "rect_set.h"
+
+namespace user {
+
+void FillScreenArea(const RectSet& screenArea, COLORREF color);
+
+}  // namespace user

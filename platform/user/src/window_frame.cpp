@@ -1,0 +1,61 @@
+// The frame and caption bar the window system draws around a window's
+// client area.
+#include "screen_fill.h"
+#include "user/system_colors.h"
+#include "window_system.h"
+
+namespace user {
+namespace {
+
+void PaintFrame(const Window& w) {
+  RectSet visible = VisibleWindowRegion(w);
+  if (visible.empty()) return;
+  RECT whole = WindowRectOnScreen(w);
+  RECT insets = NonClientInsets(w.style, w.exStyle);
+  RECT client{whole.left + insets.left, whole.top + insets.top, whole.right - insets.right,
+              whole.bottom - insets.bottom};
+
+  RectSet frame(whole);
+  frame.Subtract(client);
+  // A 3-D edge: light on the top and left, dark on the bottom and right.
+  RectSet light(RECT{whole.left, whole.top, whole.right - 1, whole.top + 1});
+  light.Add(RECT{whole.left, whole.top, whole.left + 1, whole.bottom - 1});
+  RectSet dark(RECT{whole.left, whole.bottom - 1, whole.right, whole.bottom});
+  dark.Add(RECT{whole.right - 1, whole.top, whole.right, whole.bottom});
+  bool thin = insets.left <= 1;
+
+  RectSet caption;
+  int32_t frameWidth = insets.left;
+  if (insets.top > frameWidth)
+    caption.Add(RECT{whole.left + frameWidth, whole.top + frameWidth, whole.right - frameWidth, client.top - 1});
+
+  auto fill = [&visible](RectSet area, COLORREF color) {
+    area.Intersect(visible);
+    FillScreenArea(area, color);
+  };
+  fill(frame, GetSysColor(thin ? COLOR_WINDOWFRAME : COLOR_BTNFACE));
+  if (!thin) {
+    fill(light, GetSysColor(COLOR_3DLIGHT));
+    fill(dark, GetSysColor(COLOR_3DDKSHADOW));
+  }
+  bool active = System().active == w.handle;
+  fill(caption, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+}
+
+void PaintFramesIn(HWND hwnd) {
+  Window* w = Lookup(hwnd);
+  if (!(w->style & WS_VISIBLE)) return;
+  if (w->framePending) {
+    w->framePending = false;
+    PaintFrame(*w);
+  }
+  for (HWND child : w->children) PaintFramesIn(child);
+}
+
+}  // namespace
+
+void PaintPendingFrames() {
+  for (HWND top : System().topLevel) PaintFramesIn(top);
+}
+
+}  // namespace user

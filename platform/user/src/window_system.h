@@ -1,0 +1,129 @@
+#pragma once
+// The state of the window system: the handle table, the window tree, the
+// queue, focus, capture and the desktop. One instance for the one
+// user-interface thread.
+//
+// Window procedures may destroy windows at any time, so code here never keeps
+// a Window* across a call into a procedure: it keeps the handle and looks the
+// window up again.
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "gdi/bitmap.h"
+#include "rect_set.h"
+#include "user/display.h"
+#include "user/message_loop.h"
+#include "user/window.h"
+
+namespace user {
+
+struct Window {
+  HWND handle;
+  std::shared_ptr<const WNDCLASS> windowClass;
+  std::string className;
+  WNDPROC proc = nullptr;
+  std::string text;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int32_t id = 0;
+  HWND parent;
+  std::vector<HWND> children;  // front (top of the z-order) first
+  RECT rect;                   // parent's client coordinates (screen for top-level)
+  RectSet update;              // client coordinates
+  bool erasePending = false;
+  bool framePending = false;   // the frame and caption need painting
+  RectSet paintClip;           // screen coordinates: where the current (or last) paint may draw
+  bool destroying = false;
+  LONG_PTR userData = 0;
+  std::vector<LONG_PTR> extra;  // the class's per-window bytes
+};
+
+struct RegisteredClass {
+  std::shared_ptr<WNDCLASS> wc;
+  std::string name;
+};
+
+struct DoubleClickTracker {
+  HWND window;
+  UINT downMessage = 0;
+  DWORD time = 0;
+  POINT point;
+};
+
+struct WindowSystem {
+  std::unordered_map<uint32_t, std::unique_ptr<Window>> windows;
+  uint32_t nextHandle = 0x00010000;  // never reused: stale handles stay dead
+  std::unordered_map<std::string, RegisteredClass> classes;
+  std::vector<HWND> topLevel;  // front first
+
+  // Input messages carry the key they change, so that GetKeyState follows the
+  // messages as they are retrieved while GetAsyncKeyState follows the device.
+  struct Queued {
+    MSG msg;
+    int changedKey = -1;
+    uint8_t keyStateAfter = 0;
+  };
+  std::deque<Queued> queue;
+  bool quitPosted = false;
+  int quitCode = 0;
+  PreTranslateHook preTranslate;
+
+  HWND focus;
+  HWND active;
+  HWND capture;
+
+  std::array<uint8_t, 256> keyState{};       // as of the last retrieved message: 0x80 down, 0x01 toggled
+  std::array<uint8_t, 256> asyncKeyState{};  // as of the last input
+  POINT cursorPos;
+  DWORD clock = 0;
+  DoubleClickTracker lastClick;
+
+  std::unique_ptr<Display> display;
+  gdi::Bitmap screen;
+  RectSet desktopUpdate;  // screen area showing the desktop that needs painting
+  RECT screenDirty{};     // painted since the last present
+};
+
+WindowSystem& System();
+Window* Lookup(HWND hwnd);
+
+// Geometry shared by the modules.
+RECT NonClientInsets(DWORD style, DWORD exStyle);
+RECT ClientRectInWindow(const Window& w);  // window coordinates
+POINT ClientOriginOnScreen(const Window& w);
+RECT WindowRectOnScreen(const Window& w);
+bool IsVisibleChain(const Window& w);
+// The siblings list a window lives in (its parent's children or the top level).
+std::vector<HWND>& SiblingList(const Window& w);
+
+// Painting helpers.
+// The part of the window's client area that is on screen: clipped by its
+// ancestors, minus everything above it and minus its own visible children.
+// Screen coordinates.
+RectSet VisibleClientRegion(const Window& w);
+// Adds a screen area to the update regions of the window and every
+// descendant under it (with erase).
+void InvalidateTreeArea(HWND hwnd, const RECT& screenArea);
+// Something over `screenArea` of the parent (or the desktop) went away or
+// moved: repaint what lies beneath.
+void InvalidateBeneath(HWND parent, const RECT& screenArea);
+void NoteScreenPainted(const RECT& screenArea);
+void PaintDesktop();
+// The part of the whole window (frame included) that is on screen, screen coordinates.
+RectSet VisibleWindowRegion(const Window& w);
+void PaintPendingFrames();
+bool FindWindowToPaint(HWND filter, HWND* out);
+
+// Focus and capture bookkeeping when a window leaves the screen or dies.
+void ForgetWindowInInputState(HWND hwnd, bool destroyed);
+void ActivateNextTopLevel(HWND leaving);
+
+void ResetKeyboardState();
+void ResetCurrentCursor();
+DWORD NextInputTime(DWORD given);
+
+}  // namespace user

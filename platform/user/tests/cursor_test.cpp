@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "user/cursor.h"
+#include "user/input.h"
+#include "user/message_loop.h"
+#include "user/window.h"
+#include "window_test_fixture.h"
+
+using CursorTest = WindowTest;
+
+TEST_F(CursorTest, StockCursorsAreSharedAndNeverDestroyed) {
+  const int ids[] = {IDC_ARROW, IDC_CROSS, IDC_IBEAM, IDC_ICON, IDC_SIZEALL, IDC_SIZENWSE, IDC_SIZENESW,
+                     IDC_SIZEWE, IDC_SIZENS, IDC_UPARROW, IDC_WAIT, IDC_NO, IDC_APPSTARTING, IDC_HELP, IDC_SIZE};
+  for (int id : ids) {
+    HCURSOR cursor = LoadCursor(nullptr, id);
+    ASSERT_TRUE(cursor) << id;
+    EXPECT_EQ(LoadCursor(nullptr, id), cursor);
+    EXPECT_FALSE(DestroyCursor(cursor));
+    CursorShape shape;
+    ASSERT_TRUE(GetCursorShape(cursor, &shape));
+    EXPECT_EQ(shape.stockId, id);
+    EXPECT_FALSE(shape.image->empty());
+  }
+  EXPECT_NE(LoadCursor(nullptr, IDC_SIZENWSE), LoadCursor(nullptr, IDC_SIZENESW));
+  EXPECT_FALSE(LoadCursor(nullptr, 12345));
+}
+
+TEST_F(CursorTest, AnIconAsCursorHasItsHotSpotInTheCentreAndDiesForGood) {
+  gdi::Bitmap image(32, 32, 0x123456);
+  HCURSOR icon = CreateCursorFromIconImage(image, {});
+  ASSERT_TRUE(icon);
+  CursorShape shape;
+  ASSERT_TRUE(GetCursorShape(icon, &shape));
+  EXPECT_EQ(shape.hotSpot, (POINT{16, 16}));
+  EXPECT_EQ(shape.stockId, 0);
+
+  SetCursor(icon);
+  EXPECT_EQ(display().shownCursor(), icon);
+  EXPECT_TRUE(DestroyCursor(icon));
+  EXPECT_EQ(GetCursor(), HCURSOR());  // the destroyed cursor is shown no longer
+  EXPECT_FALSE(GetCursorShape(icon, &shape));
+  EXPECT_FALSE(DestroyCursor(icon));
+  HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  EXPECT_EQ(SetCursor(icon), arrow);  // refused: the pointer stays
+  EXPECT_EQ(GetCursor(), arrow);
+  HCURSOR another = CreateCursorFromIconImage(image, {});
+  EXPECT_NE(another, icon);
+  DestroyCursor(another);
+
+  EXPECT_FALSE(CreateCursorFromIconImage(image, std::vector<uint8_t>(5)));  // mask of the wrong size
+}
+
+TEST_F(CursorTest, ASetCursorReplyThatSetsNoCursorLeavesThePointer) {
+  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
+  HWND control = MakeWindow(top, {10, 10, 50, 50});
+  HCURSOR cross = LoadCursor(nullptr, IDC_CROSS);
+  SetCursor(cross);
+  // The control has no cursor of its own to show and says it handled the message.
+  Handle(control, [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_SETCURSOR) return 0;
+    return std::nullopt;
+  });
+  ClearLog();
+  InjectMouseMove(POINT{20, 20});
+  PumpWaitingMessages();
+  auto asked = Logged(WM_SETCURSOR);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].hwnd, control);
+  EXPECT_EQ(LOWORD(static_cast<uintptr_t>(asked[0].lParam)), HTCLIENT);
+  EXPECT_EQ(HIWORD(static_cast<uintptr_t>(asked[0].lParam)), WM_MOUSEMOVE);
+  EXPECT_EQ(GetCursor(), cross);
+  EXPECT_EQ(display().shownCursor(), cross);
+}
+
+TEST_F(CursorTest, TheDefaultReplyShowsTheClassCursorAndAHandlerMaySetItsOwn) {
+  WNDCLASS wc;
+  GetClassInfo(kClass, &wc);
+  wc.lpszClassName = "WithCursor";
+  wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
+  ASSERT_TRUE(RegisterClass(wc));
+  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
+  HWND edit = CreateWindowEx(0, "WithCursor", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40, top, 1, nullptr, nullptr);
+  HWND meter = MakeWindow(top, {50, 50, 90, 90});
+  HCURSOR wait = LoadCursor(nullptr, IDC_WAIT);
+  Handle(meter, [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m != WM_SETCURSOR) return std::nullopt;
+    SetCursor(wait);
+    return 0;
+  });
+  InjectMouseMove(POINT{10, 10});
+  EXPECT_EQ(GetCursor(), wc.hCursor);
+  InjectMouseMove(POINT{60, 60});
+  EXPECT_EQ(GetCursor(), wait);
+  EXPECT_EQ(display().shownCursor(), wait);
+  DestroyWindow(edit);
+  UnregisterClass("WithCursor");
+}
