@@ -54,6 +54,9 @@ DeviceContext::DeviceContext(std::shared_ptr<Bitmap> surface, POINT origin, cons
   impl_->handle = Register(this);
 }
 
+DeviceContext::DeviceContext(Bitmap& surface, POINT origin, const Region& visible)
+    : DeviceContext(std::shared_ptr<Bitmap>(&surface, [](Bitmap*) {}), origin, visible) {}
+
 DeviceContext::DeviceContext(RecordingTag) : impl_(std::make_unique<Impl>()) {
   InitDefaults(impl_->s);
   impl_->recording = std::make_shared<MetafileRecord>();
@@ -81,6 +84,8 @@ void DeviceContext::SetSystemClip(POINT origin, const Region& visible) {
   impl_->visible = visible;
   impl_->ClipChanged();
 }
+
+POINT DeviceContext::Origin() const { return impl_->origin; }
 
 DeviceContext* DeviceContextFromHandle(HDC dc) {
   auto entry = FindDc(dc);

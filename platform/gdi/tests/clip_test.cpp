@@ -98,3 +98,20 @@ TEST(SurfaceContext, DrawsAtItsOriginWithinItsVisibleRegion) {
   EXPECT_EQ(gdi::ColorFromPixel(screen->at(3, 0)), kBlack);
   DeleteObject(red);
 }
+
+TEST(SurfaceContext, OverASurfaceOwnedElsewhere) {
+  gdi::Bitmap screen(4, 2);
+  RECT parts[] = {{0, 0, 2, 2}, {1, 0, 3, 1}};
+  gdi::Region visible = gdi::Region::FromRects(parts);
+  EXPECT_EQ(visible.Rects().size(), 2u);
+  gdi::DeviceContext dc(screen, POINT{1, 0}, visible);
+  EXPECT_EQ(dc.Origin(), (POINT{1, 0}));
+  HBRUSH red = CreateSolidBrush(kRed);
+  dc.FillRect(RECT{0, 0, 10, 10}, red);
+  DeleteObject(red);
+  Canvas view(1, 1);
+  *view.pixels = screen;
+  EXPECT_EQ(view.Picture(kLegend), Rows(R"(
+.rr.
+.r..)"));
+}

@@ -27,6 +27,8 @@ class DeviceContext {
   // (0, 0) lands on `origin` in the surface and nothing is drawn outside
   // `visible` (given in surface pixels).
   DeviceContext(std::shared_ptr<Bitmap> surface, POINT origin, const Region& visible);
+  // The same over a surface owned elsewhere, which must outlive the context.
+  DeviceContext(Bitmap& surface, POINT origin, const Region& visible);
   ~DeviceContext();
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;
@@ -42,6 +44,7 @@ class DeviceContext {
   // Changes the system clip of a context over a shared surface (the window
   // layer calls it when the visible region changes).
   void SetSystemClip(POINT origin, const Region& visible);
+  POINT Origin() const;
 
   // Selection. Each returns the previous object, or a null handle (and
   // selects nothing) for a bad handle.
