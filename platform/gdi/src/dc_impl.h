@@ -49,6 +49,8 @@ struct DeviceContext::Impl {
   std::optional<Region> visible;
   std::shared_ptr<MetafileRecord> recording;
   mutable std::optional<Region> effectiveClip;  // surface pixels; rebuilt after a clip change
+  mutable const Bitmap* clipSurface = nullptr;    // ... or when the surface is replaced or resized
+  mutable SIZE clipSurfaceSize{};
 
   Bitmap* surface() const;
   // The clip in surface pixels: the surface, the visible region, the clip region.

@@ -101,8 +101,12 @@ Bitmap* DeviceContext::Impl::surface() const {
 }
 
 const Region& DeviceContext::Impl::Clip() const {
+  Bitmap* b = surface();
+  SIZE size = b ? SIZE{b->width(), b->height()} : SIZE{};
+  if (b != clipSurface || size != clipSurfaceSize) effectiveClip.reset();
   if (!effectiveClip) {
-    Bitmap* b = surface();
+    clipSurface = b;
+    clipSurfaceSize = size;
     Region clip(b ? b->bounds() : RECT{});
     if (visible) clip.Intersect(*visible);
     if (s.clip) {

@@ -115,3 +115,14 @@ TEST(SurfaceContext, OverASurfaceOwnedElsewhere) {
 .rr.
 .r..)"));
 }
+
+TEST(SurfaceContext, FollowsASurfaceThatChangesSize) {
+  gdi::Bitmap screen(8, 8);
+  gdi::DeviceContext dc(screen, POINT{0, 0}, gdi::Region(RECT{0, 0, 100, 100}));
+  HBRUSH red = CreateSolidBrush(kRed);
+  dc.FillRect(RECT{0, 0, 100, 100}, red);
+  screen = gdi::Bitmap(3, 2);  // a smaller screen in the same place
+  dc.FillRect(RECT{0, 0, 100, 100}, red);
+  for (gdi::Pixel p : screen.pixels()) EXPECT_EQ(gdi::ColorFromPixel(p), kRed);
+  DeleteObject(red);
+}
