@@ -1,6 +1,7 @@
 #pragma once
 // The inside of a device context: its drawing state, its surface and clip,
 // and the helpers the drawing files share.
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,6 +72,15 @@ struct DeviceContext::Impl {
   double PenWidth() const;
   Pixel Resolve(COLORREF color) const;
 };
+
+// A surface coordinate as a pixel index, limited far beyond any surface so
+// that no later arithmetic on it can overflow.
+inline int64_t PixelOf(double v) {
+  constexpr double kLimit = static_cast<double>(int64_t{1} << 40);
+  if (!(v > -kLimit)) return -(int64_t{1} << 40);
+  if (!(v < kLimit)) return int64_t{1} << 40;
+  return static_cast<int64_t>(std::floor(v));
+}
 
 // Painting primitives (dc_paint.cpp).
 enum class PaintOp { Copy, Invert };

@@ -172,7 +172,7 @@ void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Ra
   if (kind == ArcKind::Arc || rad.whole) return;
 
   // The straight part: the chord, or the two radii.
-  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{std::llround(std::floor(p.x)), std::llround(std::floor(p.y))}; };
+  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{PixelOf(p.x), PixelOf(p.y)}; };
   auto [ax, ay] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from));
   auto [ex, ey] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to));
   auto [cx, cy] = pixel(c);

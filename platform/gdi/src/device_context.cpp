@@ -146,12 +146,12 @@ raster::PointD DeviceContext::Impl::ToSurface(double x, double y) const {
 
 int64_t DeviceContext::Impl::PixelX(int32_t x) const {
   if (s.mapMode == MM_TEXT) return int64_t{x} - s.windowOrg.x + s.viewportOrg.x + origin.x;
-  return static_cast<int64_t>(std::floor(ToSurface(x, 0).x + 0.5));
+  return PixelOf(ToSurface(x, 0).x + 0.5);
 }
 
 int64_t DeviceContext::Impl::PixelY(int32_t y) const {
   if (s.mapMode == MM_TEXT) return int64_t{y} - s.windowOrg.y + s.viewportOrg.y + origin.y;
-  return static_cast<int64_t>(std::floor(ToSurface(0, y).y + 0.5));
+  return PixelOf(ToSurface(0, y).y + 0.5);
 }
 
 double DeviceContext::Impl::FromSurfaceX(double x) const {

@@ -62,3 +62,39 @@ TEST(ClipFuzz, NoCallPaintsOutsideTheClipRegion) {
   for (HPEN p : pens) DeleteObject(p);
   for (HBRUSH b : brushes) DeleteObject(b);
 }
+
+TEST(ClipFuzz, ExtremeMappingsNeitherOverflowNorCrash) {
+  const int32_t values[] = {INT32_MIN, -7, 1, 3, INT32_MAX};
+  Canvas c(16, 16);
+  HPEN pen = CreatePen(PS_SOLID, 2, kRed);
+  HPEN oldPen = c.dc.SelectObject(pen);
+  int32_t dx[] = {INT32_MAX, INT32_MIN, 5};
+  for (int32_t we : values)
+    for (int32_t ve : values) {
+      c.dc.SetMapMode(MM_ANISOTROPIC);
+      c.dc.SetWindowExt(we, we);
+      c.dc.SetViewportExt(ve, ve == INT32_MIN ? INT32_MAX : -ve);
+      c.dc.SetWindowOrg(we, ve);
+      c.dc.SetViewportOrg(ve, we);
+      c.dc.Rectangle(INT32_MIN, 0, INT32_MAX, 9);
+      c.dc.Ellipse(0, 0, ve, we);
+      c.dc.Pie(0, 0, we, ve, 1, 2, 3, 4);
+      c.dc.MoveTo(INT32_MIN, INT32_MAX);
+      c.dc.LineTo(INT32_MAX, INT32_MIN);
+      c.dc.ExtTextOut(INT32_MAX, INT32_MIN, 0, nullptr, "abc", dx);
+      c.dc.BitBlt(0, 0, we, ve, &c.dc, ve, we, SRCCOPY);
+      c.dc.IntersectClipRect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+      RECT box;
+      c.dc.GetClipBox(&box);
+      POINT p{INT32_MAX, INT32_MIN};
+      c.dc.LPtoDP(&p);
+      c.dc.DPtoLP(&p);
+      SIZE s{INT32_MAX, INT32_MIN};
+      c.dc.HIMETRICtoLP(&s);
+      c.dc.LPtoHIMETRIC(&s);
+      c.dc.SelectClipRgn(HRGN{});
+    }
+  c.dc.SelectObject(oldPen);
+  DeleteObject(pen);
+  SUCCEED();
+}
