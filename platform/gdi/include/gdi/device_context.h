@@ -35,9 +35,10 @@ class DeviceContext {
 
   HDC handle() const;
   bool IsRecording() const;
-  // Where text metrics and extents are measured: the context itself for a
-  // raster context; for a recording context, a screen-compatible context
-  // that follows its font and mapping.
+  // Where text metrics and extents are measured. Fonts are realised at the
+  // screen's 96 dpi whatever the surface, and a recording context tracks its
+  // font and mapping, so every context measures as a screen-compatible one
+  // with the same font would: this is the context itself.
   DeviceContext& AttributeDC();
   // The surface drawn into (null for a recording context).
   std::shared_ptr<Bitmap> Surface() const;
@@ -51,7 +52,7 @@ class DeviceContext {
   HPEN SelectObject(HPEN pen);
   HBRUSH SelectObject(HBRUSH brush);
   HFONT SelectObject(HFONT font);
-  HBITMAP SelectObject(HBITMAP bitmap);
+  HBITMAP SelectObject(HBITMAP bitmap);  // memory contexts only
   int32_t SelectObject(HRGN region);  // as SelectClipRgn
   HGDIOBJ SelectObject(HGDIOBJ object);
   HPEN GetCurrentPen() const;
