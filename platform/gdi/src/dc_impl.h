@@ -1,6 +1,7 @@
 #pragma once
 // The inside of a device context: its drawing state, its surface and clip,
 // and the helpers the drawing files share.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -80,6 +81,12 @@ inline int64_t PixelOf(double v) {
   if (!(v > -kLimit)) return -(int64_t{1} << 40);
   if (!(v < kLimit)) return int64_t{1} << 40;
   return static_cast<int64_t>(std::floor(v));
+}
+
+// Rounds a logical or device value back into the int range.
+inline int32_t ClampToInt(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int32_t>(std::clamp(std::round(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 // Painting primitives (dc_paint.cpp).
