@@ -169,3 +169,17 @@ TEST(TextOut, StockFontsDrawText) {
     EXPECT_GT(tm.tmHeight, 8);
   }
 }
+
+TEST(TextOut, StrikeOutRunsAcrossTheWholeTextAboveTheBaseline) {
+  LOGFONT lf = Font(-16);
+  lf.lfStrikeOut = 1;
+  TextCanvas c(lf);
+  c.dc.SetTextAlign(TA_BASELINE);
+  c.dc.TextOut(10, 30, "i i");
+  SIZE size;
+  c.dc.GetTextExtentPoint("i i", &size);
+  auto font = gdi::RealizedFont::Realize(lf);
+  int row = 30 - font->strikeoutPosition();
+  EXPECT_LT(row, 30);
+  for (int x = 10; x < 10 + size.cx; ++x) EXPECT_EQ(c.at(x, row), kWhite) << x;
+}
