@@ -28,12 +28,16 @@ HRESULT SaveObjectToStream(IStream* stream, IUnknown* object) {
   CLSID clsid;
   HRESULT hr = persist->GetClassID(&clsid);
   if (FAILED(hr)) return hr;
-  ole::ByteWriter head;
-  head.U8(kObjectFollows);
+  // The object saves into memory first, so that one that cannot save leaves nothing behind in the stream.
+  auto data = MakeComObject<MemoryStream>();
+  if (!data) return E_OUTOFMEMORY;
+  if (FAILED(hr = persist->Save(data.Get(), true))) return hr;
+  ole::ByteWriter record;
+  record.U8(kObjectFollows);
   auto guid = GuidToBytes(clsid);
-  head.Raw(guid.data(), guid.size());
-  if (FAILED(hr = head.WriteTo(stream))) return hr;
-  return persist->Save(stream, true);
+  record.Raw(guid.data(), guid.size());
+  record.Raw(data->bytes().data(), data->bytes().size());
+  return record.WriteTo(stream);
 }
 
 HRESULT LoadObjectFromStream(IStream* stream, const IID& iid, void** out, std::string* error) {

@@ -298,6 +298,21 @@ TEST(FontObject, FontsHandedOutAreDeletedWithTheObject) {
   EXPECT_FALSE(GetObjectKind(handed));
 }
 
+TEST(FontObject, ManyHeightsRetireTheOldestFontsOnly) {
+  ComPtr<IFont> font = NewFont();
+  std::vector<HFONT> handed;
+  for (int32_t height = 10; height < 30; ++height) {
+    HFONT f;
+    ASSERT_EQ(font->GetHfontForHeight(height, &f), S_OK);
+    handed.push_back(f);
+  }
+  EXPECT_FALSE(GetObjectKind(handed.front()));
+  EXPECT_EQ(GetObjectKind(handed.back()), gdi::ObjectKind::Font);
+  HFONT again;
+  font->GetHfontForHeight(29, &again);
+  EXPECT_EQ(again, handed.back());
+}
+
 TEST(FontObject, CloneIsAnEqualButSeparateFont) {
   ComPtr<IFont> font = NewFont();
   font->put_Italic(true);

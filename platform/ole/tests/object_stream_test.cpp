@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gdi/image_io.h"
+#include "gdi/objects.h"
 #include "ole/font.h"
 #include "ole/object_stream.h"
 #include "ole/picture.h"
@@ -49,11 +50,18 @@ TEST(ObjectStream, FontIsWrittenAsFlagClassIdentifierAndFontData) {
   EXPECT_EQ(font->IsEqual(ComPtr<IDispatch>(loaded.Get()).As<IFont>().Get()), S_OK);
 }
 
-TEST(ObjectStream, ObjectsWithoutPersistenceAreRefused) {
+TEST(ObjectStream, ObjectsThatCannotSaveLeaveTheStreamUntouched) {
   auto stream = MakeComObject<MemoryStream>();
   auto notPersistent = MakeComObject<ChangeRecorder>();
   EXPECT_EQ(SaveObjectToStream(stream.Get(), notPersistent.Get()), E_NOINTERFACE);
   EXPECT_EQ(SaveObjectToStream(stream.Get(), nullptr), E_POINTER);
+  // An icon made from a bare handle has no file image to save.
+  PICTDESC desc;
+  desc.picType = PICTYPE_ICON;
+  desc.hicon = CreateIconFromImages(gdi::Bitmap(2, 2), gdi::Bitmap(2, 2));
+  ComPtr<IPicture> icon;
+  ASSERT_EQ(OleCreatePictureIndirect(&desc, IID_IPicture, true, icon.PutVoid()), S_OK);
+  EXPECT_EQ(SaveObjectToStream(stream.Get(), icon.Get()), E_NOTIMPL);
   EXPECT_TRUE(stream->bytes().empty());
 }
 

@@ -13,7 +13,8 @@ inline constexpr HRESULT PERSIST_E_BADOBJECTFLAG = static_cast<HRESULT>(0x800403
 inline constexpr HRESULT CTL_E_INVALIDFILEFORMAT = static_cast<HRESULT>(0x800A0141u);
 
 // Writes flag, class identifier and data of `object`, which must answer
-// IPersistStreamInit.
+// IPersistStreamInit; an object that cannot save (E_NOINTERFACE, or its own
+// Save error) leaves the stream as it was.
 HRESULT SaveObjectToStream(IStream* stream, IUnknown* object);
 
 // Reads an object saved by SaveObjectToStream and hands out its interface
