@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "base/numeric.h"
 #include "gdi/device_context.h"
@@ -31,7 +32,7 @@ DispatchMember ReadOnly(const char* name, DISPID id, VARTYPE type, HRESULT (StdP
       [get](StdPicture& p) {
         T value{};
         (p.*get)(&value);
-        if constexpr (sizeof(T) == 2)
+        if constexpr (std::is_same_v<T, int16_t>)
           return Variant(static_cast<int16_t>(value));
         else
           return Variant(static_cast<int32_t>(value));  // handles travel as their 32-bit number
