@@ -1,0 +1,160 @@
+#pragma once
+// The base of every control: automation from the control's table, events
+// through a connection point, persistence through DoPropExchange, drawing
+// through OnDraw and OnDrawMetafile, and the stock properties, methods and
+// events. A control class derives from it, gives its class data and table,
+// and overrides what its behaviour needs.
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "com/connection.h"
+#include "com/stream.h"
+#include "ctl/control_class.h"
+#include "ctl/control_interfaces.h"
+#include "ctl/control_table.h"
+#include "ctl/prop_exchange.h"
+#include "ctl/stock_font.h"
+#include "gdi/device_context.h"
+#include "user/win_types.h"
+
+class COleControl : public ComObject<IDispatch, IConnectionPointContainer, IPersistStreamInit, IOleControlObject> {
+ public:
+  // --- what a control class gives --------------------------------------------
+  virtual const ControlClass& GetControlClass() const = 0;
+  virtual const ControlTable& GetControlTable() const = 0;
+
+  // The persisted stream. The base part exchanges the extent (HIMETRIC), the
+  // stock-property mask and the stock values; a control's override exchanges
+  // the version first, then calls this, then its own properties.
+  virtual void DoPropExchange(CPropExchange& px);
+  // Every property to its default: DoPropExchange in reset mode.
+  virtual void OnResetState();
+  // bounds and invalid in logical units of dc. The base draws nothing.
+  virtual void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid);
+  // The base draws with OnDraw.
+  virtual void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds);
+  // The stock AboutBox method.
+  virtual void AboutBox() {}
+  // Stock property notifications; the base repaints.
+  virtual void OnBackColorChanged() { InvalidateControl(); }
+  virtual void OnForeColorChanged() { InvalidateControl(); }
+  virtual void OnFontChanged() { InvalidateControl(); }
+  virtual void OnBorderStyleChanged() { InvalidateControl(); }
+  virtual void OnEnabledChanged() { InvalidateControl(); }
+  virtual void OnAppearanceChanged() { InvalidateControl(); }
+
+  // --- services for control classes -------------------------------------------
+  // Persists the version: current when saving; the stream's, into the loaded
+  // version, when loading; current when resetting.
+  bool ExchangeVersion(CPropExchange& px, uint32_t currentVersion, bool convert = true);
+  uint32_t GetLoadedVersion() const { return loadedVersion_; }
+  // The table's persisted properties, in stream order, each with its default.
+  bool ExchangeOwnProperties(CPropExchange& px);
+
+  void InvalidateControl(const RECT* rect = nullptr);
+  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  bool IsModified() const { return modified_; }
+
+  // Raises an automation error to the caller (never returns).
+  [[noreturn]] void ThrowError(HRESULT scode, std::string_view descriptionUtf8, uint32_t helpContext = 0) const;
+  // CTL_E_INVALIDPROPERTYVALUE with the module's text and the property's help context.
+  [[noreturn]] void ThrowInvalidPropertyValue(uint32_t helpContext) const;
+
+  // Calls every advised sink before it returns; by-reference arguments let a
+  // handler write back.
+  void FireEvent(DISPID id, std::span<const Variant> args);
+  void FireClick();
+  void FireDblClick();
+  void FireKeyDown(int16_t* keyCode, int16_t shift);
+  void FireKeyPress(int16_t* keyAscii);
+  void FireKeyUp(int16_t* keyCode, int16_t shift);
+  void FireMouseDown(int16_t button, int16_t shift, int32_t x, int32_t y);
+  void FireMouseMove(int16_t button, int16_t shift, int32_t x, int32_t y);
+  void FireMouseUp(int16_t button, int16_t shift, int32_t x, int32_t y);
+
+  // A colour to draw with: system colours through GetSysColor; with a
+  // palette, plain colours become palette-relative.
+  COLORREF TranslateColor(OLE_COLOR color, HPALETTE palette = {}) const;
+  // The control's size in pixels, from its extent.
+  void GetControlSize(int32_t* cx, int32_t* cy) const;
+  bool SetControlSize(int32_t cx, int32_t cy);
+  // Selects the stock font into dc; returns the font that was selected.
+  HFONT SelectStockFont(gdi::DeviceContext& dc);
+  // The container's UserMode ambient: true (run mode) when it does not say.
+  bool AmbientUserMode() const;
+
+  // Stock property values.
+  OLE_COLOR GetBackColor() const { return backColor_; }
+  void SetBackColor(OLE_COLOR color);
+  OLE_COLOR GetForeColor() const { return foreColor_; }
+  void SetForeColor(OLE_COLOR color);
+  const FontDescription& GetFont() const { return font_; }
+  void SetFont(const FontDescription& font);
+  int16_t GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int16_t style);
+  BOOL GetEnabled() const { return enabled_; }
+  void SetEnabled(BOOL enabled);
+  int16_t GetAppearance() const { return appearance_; }
+  void SetAppearance(int16_t appearance);
+  HWND GetHwnd() const { return hwnd_; }
+  void Refresh();
+  void DoClick();
+
+  // What the last failed Load or Save said, for a container that shows it.
+  const std::string& LastStreamError() const { return lastStreamError_; }
+
+  // --- IDispatch ---------------------------------------------------------------
+  HRESULT GetTypeInfoCount(uint32_t* count) override;
+  HRESULT GetTypeInfo(uint32_t index, LCID lcid, ITypeInfo** out) override;
+  HRESULT GetIDsOfNames(const IID& riid, const Bstr* names, uint32_t count, LCID lcid, DISPID* ids) override;
+  HRESULT Invoke(DISPID id, const IID& riid, LCID lcid, uint16_t flags, DISPPARAMS* params, Variant* result,
+                 EXCEPINFO* excepInfo, uint32_t* argErr) override;
+  // --- IConnectionPointContainer -------------------------------------------------
+  HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
+  // --- IPersistStreamInit ---------------------------------------------------------
+  HRESULT GetClassID(CLSID* clsid) override;
+  HRESULT IsDirty() override { return modified_ ? S_OK : S_FALSE; }
+  // A stream that cannot be read leaves the control at its defaults and
+  // returns the error (STG_E_READFAULT, CTL_E_INVALIDFILEFORMAT).
+  HRESULT Load(IStream* stream) override;
+  // Writes nothing when a value cannot be saved.
+  HRESULT Save(IStream* stream, bool clearDirty) override;
+  HRESULT InitNew() override;
+  // --- IOleControlObject --------------------------------------------------------
+  HRESULT SetClientSite(IControlSite* site) override;
+  HRESULT SetExtent(const SIZE& himetric) override;
+  HRESULT GetExtent(SIZE* himetric) override;
+  HRESULT Draw(HDC dc, const RECT& bounds, const RECT& invalid) override;
+  HRESULT DrawMetafile(HDC dc, const RECT& bounds) override;
+  HRESULT GetMiscStatus(uint32_t* status) override;
+  HRESULT GetPropertyPages(std::vector<CLSID>* pages) override;
+
+ protected:
+  COleControl();
+  ~COleControl() override;
+  // Names the dispatch and event interfaces (the constructor of every control calls it).
+  void InitializeIIDs(const IID& dispatchIid, const IID& eventsIid);
+
+ private:
+  void ExchangeStockProperties(CPropExchange& px);
+
+  ConnectionPoint propertyNotify_{*this, IID_IPropertyNotifySink};
+  std::unique_ptr<ConnectionPoint> events_;
+  ComPtr<IControlSite> site_;
+  SIZE extent_{2646, 1323};  // 100 x 50 pixels until the container says otherwise
+  uint32_t loadedVersion_ = 0;
+  bool modified_ = false;
+  std::string lastStreamError_;
+
+  OLE_COLOR backColor_;
+  OLE_COLOR foreColor_;
+  FontDescription font_;
+  int16_t borderStyle_ = 0;
+  BOOL enabled_ = TRUE;
+  int16_t appearance_ = 0;
+  HWND hwnd_;
+  HFONT fontHandle_;  // made from font_ on first use
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The property exchange calls: one per value type, each symmetric (saving
+// appends the member, loading reads it, resetting stores the default). The
+// name is the property's automation name; it is used in error texts only, the
+// stream carries no names. Each returns false once the walk has failed.
+//
+// Encodings (little-endian):
+//   short 2 bytes; long, colour 4; float 4 (IEEE single); double 8;
+//   bool 1: the low byte of the BOOL (0x01 for TRUE, 0xFF for an automation
+//     TRUE of -1). Reading: 0x00 is FALSE, 0xFF is -1, any other byte TRUE (1);
+//   string: n < 255 as one length byte, else 0xFF and a 16-bit length, then n
+//     bytes of code page 932. The 16-bit form ends at 65534: a longer string
+//     is refused when saving (E_INVALIDARG, nothing written) and the length
+//     0xFFFF is refused when loading (CTL_E_INVALIDFILEFORMAT);
+//   font: flag 0x00, the standard font's class id, then its data (version 1,
+//     charset 16-bit, style byte, weight 16-bit, size 32-bit, name length byte, name);
+//   picture: flag 0x00, the standard picture's class id, "lt\0\0", a 32-bit
+//     size and that many bytes.
+// Any other flag byte, class id or font data version is CTL_E_INVALIDFILEFORMAT.
+#include <string>
+#include <string_view>
+
+#include "ctl/ctl_types.h"
+#include "ctl/picture_data.h"
+#include "ctl/prop_exchange.h"
+#include "ctl/stock_font.h"
+
+bool PX_Short(CPropExchange& px, std::string_view name, int16_t& value, int16_t defaultValue);
+bool PX_Long(CPropExchange& px, std::string_view name, int32_t& value, int32_t defaultValue);
+bool PX_ULong(CPropExchange& px, std::string_view name, uint32_t& value, uint32_t defaultValue);
+bool PX_Color(CPropExchange& px, std::string_view name, OLE_COLOR& value, OLE_COLOR defaultValue);
+bool PX_Float(CPropExchange& px, std::string_view name, float& value, float defaultValue);
+bool PX_Double(CPropExchange& px, std::string_view name, double& value, double defaultValue);
+bool PX_Bool(CPropExchange& px, std::string_view name, BOOL& value, BOOL defaultValue);
+// value and defaultValue are code page 932 bytes.
+bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std::string_view defaultValue);
+bool PX_Font(CPropExchange& px, std::string_view name, FontDescription& value, const FontDescription& defaultValue);
+bool PX_Picture(CPropExchange& px, std::string_view name, PictureData& value,
+                const PictureData& defaultValue = {});
+
+// The longest string the stream's length prefix can carry.
+inline constexpr size_t kMaxPersistedStringLength = 65534;
