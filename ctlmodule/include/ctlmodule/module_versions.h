@@ -14,3 +14,5 @@ struct ModuleVersion {
 
 // NivaroLib 1.1: the panel instrument controls.
 inline constexpr ModuleVersion kNivaro{MakeGuid("{D8D22660-4A94-11CF-996F-444553540000}"), 1, 1};
+// TeskarLib 1.0: the extended meter.
+inline constexpr ModuleVersion kTeskar{MakeGuid("{725EB248-106E-11D0-A949-0040051A7A82}"), 1, 0};

@@ -19,6 +19,10 @@ class COleControlModule {
 
   static COleControlModule* Current();  // null in a binary without one
 
+  // Start-up and exit of the module; the base does nothing more.
+  virtual bool InitInstance() { return true; }
+  virtual int ExitInstance() { return 0; }
+
   const TypeLibraryDesc& Library() const { return library_; }
 
   // The type library, then every class (UpdateRegistry(true) on each factory):
