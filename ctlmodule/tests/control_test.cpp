@@ -58,11 +58,11 @@ TEST_F(ControlTest, DefaultMemberReadsAndWritesTheSameValue) {
 
 TEST_F(ControlTest, EqualPutOfAValidatedPropertyNeitherRepaintsNorMarksModified) {
   ASSERT_EQ(Put(u"FrameType", Variant(int16_t{1})), S_OK);  // the default
-  EXPECT_EQ(site->invalidations, 0);
+  EXPECT_FALSE(Repainted());
   EXPECT_FALSE(control->IsModified());
 
   ASSERT_EQ(Put(u"FrameType", Variant(int16_t{3})), S_OK);
-  EXPECT_EQ(site->invalidations, 1);
+  EXPECT_TRUE(Repainted());
   EXPECT_TRUE(control->IsModified());
   EXPECT_EQ(Get(u"FrameType").I2(), 3);
 }
@@ -83,7 +83,7 @@ TEST_F(ControlTest, OutOfRangePutRaisesTheAutomationErrorAndChangesNothing) {
     EXPECT_EQ(error.bstrHelpFile.ToUtf8(), "TestCtl.hlp");
     EXPECT_EQ(Get(k.name).I2(), k.kept);
   }
-  EXPECT_EQ(site->invalidations, 0);
+  EXPECT_FALSE(Repainted());
   EXPECT_FALSE(control->IsModified());
   // The bounds themselves are accepted.
   EXPECT_EQ(Put(u"FrameType", Variant(int16_t{4})), S_OK);
@@ -95,13 +95,13 @@ TEST_F(ControlTest, MemberPropertyNotificationRunsEvenForTheSameValue) {
   EXPECT_EQ(caption.Str().ToUtf8(), "ゲージ");
   ASSERT_EQ(Put(u"Caption", caption), S_OK);
   EXPECT_EQ(control->CaptionNotifications(), 1);
-  EXPECT_EQ(site->invalidations, 1);
+  EXPECT_TRUE(Repainted());
   EXPECT_TRUE(control->IsModified());
 }
 
 TEST_F(ControlTest, ANotificationMayMarkModifiedWithoutRepainting) {
   ASSERT_EQ(Put(u"FrameColor", Variant(int32_t{0x0000FF})), S_OK);
-  EXPECT_EQ(site->invalidations, 0);
+  EXPECT_FALSE(Repainted());
   EXPECT_TRUE(control->IsModified());
 }
 
@@ -131,17 +131,18 @@ TEST_F(ControlTest, StockPropertiesAndMethods) {
   ASSERT_EQ(Put(u"BackColor", Variant(int32_t{0x00112233})), S_OK);
   EXPECT_EQ(control->GetBackColor(), 0x00112233u);
   EXPECT_TRUE(control->IsModified());
-  EXPECT_EQ(site->invalidations, 1);
+  EXPECT_TRUE(Repainted());
   ASSERT_EQ(Put(u"Enabled", Variant(false)), S_OK);
   EXPECT_EQ(Get(u"Enabled").Bool(), VARIANT_FALSE);
-  EXPECT_EQ(site->invalidations, 2);
-  EXPECT_EQ(Get(u"hWnd").I4(), 0);
+  EXPECT_FALSE(IsWindowEnabled(window));
+  EXPECT_TRUE(Repainted());
+  EXPECT_EQ(Get(u"hWnd").I4(), static_cast<int32_t>(window.id));
   EXPECT_EQ(DispatchCall(dispatch()).Put(u"hWnd", Variant(int32_t{5})), DISP_E_MEMBERNOTFOUND);
   Variant span;
   ASSERT_EQ(DispatchCall(dispatch()).Call(u"Span", {}, &span), S_OK);
   EXPECT_EQ(span.R4(), 1.0f);
   ASSERT_EQ(DispatchCall(dispatch()).Call(u"Refresh", {}), S_OK);
-  EXPECT_EQ(site->invalidations, 3);
+  EXPECT_FALSE(GetUpdateRect(window, nullptr));  // Refresh repaints at once
 }
 
 TEST_F(ControlTest, DoClickFiresClick) {
@@ -192,11 +193,14 @@ TEST_F(ControlTest, AmbientUserModeComesFromTheSite) {
 }
 
 TEST_F(ControlTest, PropertyPagesAreTheSameOnEveryCall) {
-  std::vector<CLSID> first, second;
-  control->GetPropertyPages(&first);
-  control->GetPropertyPages(&second);
+  uint32_t count = 0, again = 0;
+  const CLSID* first = control->GetPropPageIDs(&count);
+  const CLSID* second = control->GetPropPageIDs(&again);
   EXPECT_EQ(first, second);
-  EXPECT_THAT(first, ElementsAre(kTestGaugePageClsid, kStockColorPageClsid));
+  ASSERT_EQ(count, 2u);
+  EXPECT_EQ(again, 2u);
+  EXPECT_EQ(first[0], kTestGaugePageClsid);
+  EXPECT_EQ(first[1], kStockColorPageClsid);
   uint32_t status = 0;
   control->GetMiscStatus(&status);
   EXPECT_EQ(status, 0x22191u);
@@ -207,7 +211,7 @@ TEST_F(ControlTest, OnDrawPaintsTheFrameAndBarThroughABitmap) {
   ASSERT_EQ(Put(u"BackColor", Variant(int32_t{0x000000})), S_OK);
   ASSERT_EQ(Put(u"ForeColor", Variant(int32_t{0x0000FF})), S_OK);
   ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
-  control->Draw(canvas.dc.handle(), RECT{0, 0, 20, 12}, RECT{0, 0, 20, 12});
+  control->Draw(canvas.dc.handle(), RECT{0, 0, 20, 12});
   EXPECT_EQ(canvas.at(0, 0), GetSysColor(COLOR_BTNSHADOW));  // sunk frame
   EXPECT_EQ(canvas.at(19, 11), RGB(255, 255, 255));
   EXPECT_EQ(canvas.at(5, 2), RGB(0, 0, 0));     // empty part of the bar
@@ -218,7 +222,7 @@ TEST_F(ControlTest, OnDrawMetafileDoublesTheWidthsForTheCallAndRestoresThem) {
   control->SetControlSize(100, 50);
   ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{3})), S_OK);
   gdi::MetafileDC metafile;
-  ASSERT_EQ(control->DrawMetafile(metafile.handle(), RECT{0, 0, 200, 100}), S_OK);
+  ASSERT_EQ(control->Draw(metafile.handle(), RECT{0, 0, 200, 100}), S_OK);  // a recording context
   EXPECT_EQ(control->MetafileBevelWidthSeen(), 6);
   EXPECT_EQ(control->BevelWidth(), 3);
   EXPECT_EQ(control->BorderWidth(), 1);

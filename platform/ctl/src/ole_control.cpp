@@ -10,6 +10,8 @@
 #include "gdi/objects.h"
 #include "user/paint.h"
 #include "user/window.h"
+#include "user/capture.h"
+#include "ctl/control_window.h"
 
 namespace {
 
@@ -160,26 +162,20 @@ void COleControl::OnDraw(gdi::DeviceContext&, const RECT&, const RECT&) {}
 
 void COleControl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) { OnDraw(dc, bounds, bounds); }
 
-HRESULT COleControl::Draw(HDC dc, const RECT& bounds, const RECT& invalid) {
+HRESULT COleControl::Draw(HDC dc, const RECT& bounds) {
   gdi::DeviceContext* context = gdi::DeviceContextFromHandle(dc);
   if (!context) return E_INVALIDARG;
-  OnDraw(*context, bounds, invalid);
+  if (context->IsRecording())
+    OnDrawMetafile(*context, bounds);
+  else
+    OnDraw(*context, bounds, bounds);
   return S_OK;
 }
 
-HRESULT COleControl::DrawMetafile(HDC dc, const RECT& bounds) {
-  gdi::DeviceContext* context = gdi::DeviceContextFromHandle(dc);
-  if (!context) return E_INVALIDARG;
-  OnDrawMetafile(*context, bounds);
-  return S_OK;
-}
-
+// Without a window there is nothing on screen to repaint: a container that
+// draws the control itself does so through Draw when it chooses.
 void COleControl::InvalidateControl(const RECT* rect) {
-  if (hwnd_ && IsWindow(hwnd_)) {
-    InvalidateRect(hwnd_, rect, false);
-  } else if (site_) {
-    site_->InvalidateControl(rect);
-  }
+  if (hwnd_ && IsWindow(hwnd_)) InvalidateRect(hwnd_, rect, false);
 }
 
 COLORREF COleControl::TranslateColor(OLE_COLOR color, HPALETTE palette) const {
@@ -229,12 +225,12 @@ bool COleControl::AmbientUserMode() const {
   return b.Bool() != VARIANT_FALSE;
 }
 
-HRESULT COleControl::SetClientSite(IControlSite* site) {
-  site_ = ComPtr<IControlSite>(site);
+HRESULT COleControl::SetClientSite(IOleClientSite* site) {
+  site_ = ComPtr<IOleClientSite>(site);
   return S_OK;
 }
 
-HRESULT COleControl::SetExtent(const SIZE& himetric) {
+HRESULT COleControl::SetExtent(SIZE himetric) {
   if (himetric.cx < 0 || himetric.cy < 0) return E_INVALIDARG;
   extent_ = himetric;
   InvalidateControl();
@@ -253,10 +249,10 @@ HRESULT COleControl::GetMiscStatus(uint32_t* status) {
   return S_OK;
 }
 
-HRESULT COleControl::GetPropertyPages(std::vector<CLSID>* pages) {
-  if (!pages) return E_POINTER;
-  *pages = GetControlClass().propertyPages;
-  return S_OK;
+const CLSID* COleControl::GetPropPageIDs(uint32_t* count) const {
+  const auto& pages = GetControlClass().propertyPages;
+  if (count) *count = static_cast<uint32_t>(pages.size());
+  return pages.data();
 }
 
 // --- errors and events -------------------------------------------------------------

@@ -36,9 +36,6 @@ inline constexpr DISPID DISPID_MOUSEMOVE = -606;
 inline constexpr DISPID DISPID_MOUSEUP = -607;
 inline constexpr DISPID DISPID_ERROREVENT = -608;
 
-// Ambient properties a control asks its site for.
-inline constexpr DISPID DISPID_AMBIENT_USERMODE = -709;
-
 // A persisted stream the framework cannot read: an unknown flag byte, a
 // string or picture longer than the bytes present, a length form we do not
 // write. (The classic Basic error 321, "invalid file format".)

@@ -13,14 +13,16 @@
 #include "com/connection.h"
 #include "com/stream.h"
 #include "ctl/control_class.h"
-#include "ctl/control_interfaces.h"
 #include "ctl/control_table.h"
 #include "ctl/prop_exchange.h"
 #include "ctl/stock_font.h"
 #include "gdi/device_context.h"
+#include "ole/embedding.h"
+#include "user/messages.h"
 #include "user/win_types.h"
 
-class COleControl : public ComObject<IDispatch, IConnectionPointContainer, IPersistStreamInit, IOleControlObject> {
+class COleControl
+    : public ComObject<IDispatch, IConnectionPointContainer, IPersistStreamInit, IOleObject, IViewObject> {
  public:
   // --- what a control class gives --------------------------------------------
   virtual const ControlClass& GetControlClass() const = 0;
@@ -45,6 +47,19 @@ class COleControl : public ComObject<IDispatch, IConnectionPointContainer, IPers
   virtual void OnBorderStyleChanged() { InvalidateControl(); }
   virtual void OnEnabledChanged() { InvalidateControl(); }
   virtual void OnAppearanceChanged() { InvalidateControl(); }
+  // Focus of the control's window.
+  virtual void OnSetFocus(HWND) {}
+  virtual void OnKillFocus(HWND) {}
+  // A message for the control's window before the container's loop
+  // translates it; true takes it (the operable controls take their keys).
+  virtual bool PreTranslateMessage(MSG&) { return false; }
+  // The Properties verb: opens the property frame with the control's pages.
+  // False when no frame can be shown.
+  virtual bool OnProperties(HWND parent);
+  // The control window's messages: paint, the stock mouse and key events
+  // (with the capture held from the first button down to the last button
+  // up), focus. Unhandled messages go to DefWindowProc.
+  virtual LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   // --- services for control classes -------------------------------------------
   // Persists the version: current when saving; the stream's, into the loaded
@@ -123,14 +138,22 @@ class COleControl : public ComObject<IDispatch, IConnectionPointContainer, IPers
   // Writes nothing when a value cannot be saved.
   HRESULT Save(IStream* stream, bool clearDirty) override;
   HRESULT InitNew() override;
-  // --- IOleControlObject --------------------------------------------------------
-  HRESULT SetClientSite(IControlSite* site) override;
-  HRESULT SetExtent(const SIZE& himetric) override;
+  // --- IOleObject ----------------------------------------------------------------
+  HRESULT SetClientSite(IOleClientSite* site) override;
+  HRESULT SetExtent(SIZE himetric) override;
   HRESULT GetExtent(SIZE* himetric) override;
-  HRESULT Draw(HDC dc, const RECT& bounds, const RECT& invalid) override;
-  HRESULT DrawMetafile(HDC dc, const RECT& bounds) override;
   HRESULT GetMiscStatus(uint32_t* status) override;
-  HRESULT GetPropertyPages(std::vector<CLSID>* pages) override;
+  HRESULT Activate(HWND parent, const RECT& position) override;
+  HRESULT GetWindow(HWND* window) override;
+  HRESULT DoVerb(int32_t verb, HWND parent) override;
+  HRESULT Close() override;
+  // --- IViewObject ----------------------------------------------------------------
+  // A recording context gets OnDrawMetafile, any other OnDraw.
+  HRESULT Draw(HDC dc, const RECT& bounds) override;
+
+  // The class identifiers of the control's property pages, its own first:
+  // the same array on every call.
+  const CLSID* GetPropPageIDs(uint32_t* count) const;
 
  protected:
   COleControl();
@@ -143,7 +166,10 @@ class COleControl : public ComObject<IDispatch, IConnectionPointContainer, IPers
 
   ConnectionPoint propertyNotify_{*this, IID_IPropertyNotifySink};
   std::unique_ptr<ConnectionPoint> events_;
-  ComPtr<IControlSite> site_;
+  void OnMouseButton(UINT message, WPARAM wParam, LPARAM lParam);
+
+  ComPtr<IOleClientSite> site_;
+  uint16_t buttonsDown_ = 0;  // stock mouse buttons held: 1 left, 2 right, 4 middle
   SIZE extent_{2646, 1323};  // 100 x 50 pixels until the container says otherwise
   uint32_t loadedVersion_ = 0;
   bool modified_ = false;
