@@ -1,0 +1,67 @@
+// Stock mouse handling through the control's window: capture from the first
+// button down to the last button up, and the stock events in order.
+#include <gmock/gmock.h>
+
+#include "control_fixture.h"
+#include "user/capture.h"
+#include "user/input.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class InputTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    sink = MakeComObject<EventSink>(kTestGaugeEventsIid, [this](DISPID id, std::span<Variant> args) {
+      std::string line = std::to_string(id);
+      for (const Variant& a : args) line += " " + std::to_string(a.vt() == VT_I2 ? a.I2() : a.I4());
+      events.push_back(line);
+      return S_OK;
+    });
+    ASSERT_EQ(control->FindConnectionPoint(kTestGaugeEventsIid, point.Put()), S_OK);
+    point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie);
+  }
+  void TearDown() override {
+    point->Unadvise(cookie);
+    ControlTest::TearDown();
+  }
+  POINT Screen(int32_t x, int32_t y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    return p;
+  }
+  void Button(MouseButton b, bool down, int32_t x, int32_t y) {
+    InjectMouseButton(b, down, Screen(x, y));
+    PumpWaitingMessages();
+  }
+
+  ComPtr<EventSink> sink;
+  ComPtr<IConnectionPoint> point;
+  uint32_t cookie = 0;
+  std::vector<std::string> events;
+};
+
+TEST_F(InputTest, APressHeldAcrossButtonsKeepsTheCaptureUntilTheLastUp) {
+  Button(MouseButton::Left, true, 5, 5);
+  EXPECT_EQ(GetCapture(), window);
+  Button(MouseButton::Right, true, 6, 6);
+  Button(MouseButton::Left, false, 7, 7);
+  EXPECT_EQ(GetCapture(), window);  // the right button is still down
+  InjectMouseMove(Screen(300, 150));  // far outside the control: still its message
+  PumpWaitingMessages();
+  Button(MouseButton::Right, false, 8, 8);
+  EXPECT_NE(GetCapture(), window);
+  EXPECT_THAT(events, ElementsAre("-605 1 0 5 5", "-605 2 0 6 6", "-607 1 0 7 7", "-600",
+                                  "-606 2 0 300 150", "-607 2 0 8 8"));
+}
+
+TEST_F(InputTest, AReleaseOutsideTheControlIsNoClick) {
+  Button(MouseButton::Left, true, 5, 5);
+  Button(MouseButton::Left, false, 500, 5);
+  EXPECT_THAT(events, ElementsAre("-605 1 0 5 5", "-607 1 0 500 5"));
+  EXPECT_NE(GetCapture(), window);
+}
+
+}  // namespace
