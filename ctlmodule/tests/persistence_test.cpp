@@ -25,7 +25,7 @@ struct DefaultStream {
     s.U32(0x80000012).U32(0x8000000F);  // ForeColor, BackColor
     fontFlag = s.size();
     std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
-    s.U8(0).Guid(CLSID_StdFont).U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
+    s.U8(0).Guid(kStdFontClassId).U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
     s.U16(0).U8(1).U16(0);                  // BorderStyle, Enabled, Appearance
     s.U16(1).U16(1).U16(1);                 // FrameType, BevelWidth, BorderWidth
     s.F32(0.0f).F32(0.0f).F32(1.0f);        // Value, Min, Max
@@ -36,7 +36,7 @@ struct DefaultStream {
     s.U8(1);
     s.F64(0.5);
     pictureFlag = s.size();
-    s.U8(0).Guid(CLSID_StdPicture).Text(std::string("lt\0\0", 4));
+    s.U8(0).Guid(kStdPictureClassId).Text(std::string("lt\0\0", 4));
     pictureSize = s.size();
     s.U32(0);
   }
@@ -152,7 +152,7 @@ TEST_F(PersistenceTest, AStreamCutAnywhereIsRefusedAndLeavesTheDefaults) {
     ChangeEverything();
     HRESULT hr = Load(cut);
     // Mostly the stream simply ends; a cut inside a length-prefixed block is caught before the read.
-    EXPECT_TRUE(hr == STG_E_READFAULT || hr == CTL_E_INVALIDFILEFORMAT) << length << " " << HResultHex(hr);
+    EXPECT_TRUE(hr == STG_E_READFAULT || hr == kBadStreamFormat) << length << " " << HResultHex(hr);
     EXPECT_EQ(Save(), DefaultsSaved()) << "cut at " << length;
   }
 }
@@ -163,7 +163,7 @@ TEST_F(PersistenceTest, UnknownFlagBytesAreRefused) {
     for (uint8_t flag : {uint8_t{0x01}, uint8_t{0xFF}}) {
       std::vector<uint8_t> bytes = d.s.bytes;
       bytes[offset] = flag;
-      EXPECT_THAT(ExpectRefusedAndAtDefaults(bytes, CTL_E_INVALIDFILEFORMAT, "flag at " + std::to_string(offset)),
+      EXPECT_THAT(ExpectRefusedAndAtDefaults(bytes, kBadStreamFormat, "flag at " + std::to_string(offset)),
                   HasSubstr("unknown object flag byte"));
     }
   }
@@ -173,23 +173,23 @@ TEST_F(PersistenceTest, WrongObjectClassIsRefused) {
   DefaultStream d;
   std::vector<uint8_t> bytes = d.s.bytes;
   bytes[d.fontFlag + 1] ^= 0xFF;
-  ExpectRefusedAndAtDefaults(bytes, CTL_E_INVALIDFILEFORMAT, "font class");
+  ExpectRefusedAndAtDefaults(bytes, kBadStreamFormat, "font class");
 }
 
 TEST_F(PersistenceTest, LengthsBeyondTheBytesPresentAreRefusedBeforeReading) {
   DefaultStream d;
   std::vector<uint8_t> caption = d.s.bytes;
   caption[d.captionLength] = 200;
-  EXPECT_THAT(ExpectRefusedAndAtDefaults(caption, CTL_E_INVALIDFILEFORMAT, "caption length"), HasSubstr("Caption"));
+  EXPECT_THAT(ExpectRefusedAndAtDefaults(caption, kBadStreamFormat, "caption length"), HasSubstr("Caption"));
 
   std::vector<uint8_t> picture = d.s.bytes;
   for (int i = 0; i < 4; ++i) picture[d.pictureSize + i] = 0xFF;  // 4 GB of picture
-  EXPECT_THAT(ExpectRefusedAndAtDefaults(picture, CTL_E_INVALIDFILEFORMAT, "picture size"), HasSubstr("Picture"));
+  EXPECT_THAT(ExpectRefusedAndAtDefaults(picture, kBadStreamFormat, "picture size"), HasSubstr("Picture"));
 
   std::vector<uint8_t> wide = d.s.bytes;  // the 32-bit length escape
   wide[d.captionLength] = 0xFF;
   wide.insert(wide.begin() + static_cast<ptrdiff_t>(d.captionLength) + 1, {0xFF, 0xFF});
-  ExpectRefusedAndAtDefaults(wide, CTL_E_INVALIDFILEFORMAT, "caption 0xFFFF");
+  ExpectRefusedAndAtDefaults(wide, kBadStreamFormat, "caption 0xFFFF");
 }
 
 TEST_F(PersistenceTest, StockMaskWithPropertiesWeDoNotPersistIsRefused) {
@@ -197,7 +197,7 @@ TEST_F(PersistenceTest, StockMaskWithPropertiesWeDoNotPersistIsRefused) {
   for (uint8_t bit : {uint8_t{0x02}, uint8_t{0x10}}) {
     std::vector<uint8_t> bytes = d.s.bytes;
     bytes[d.stockMask] |= bit;
-    ExpectRefusedAndAtDefaults(bytes, CTL_E_INVALIDFILEFORMAT, "mask bit " + std::to_string(bit));
+    ExpectRefusedAndAtDefaults(bytes, kBadStreamFormat, "mask bit " + std::to_string(bit));
   }
 }
 

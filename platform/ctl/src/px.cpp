@@ -42,14 +42,14 @@ bool ExchangeObjectHeader(CPropExchange& px, std::string_view name, const CLSID&
   std::string what = std::string(name) + "'s object flag";
   if (!ExchangeByte(px, what, flag)) return false;
   if (flag != 0)
-    return px.Fail(CTL_E_INVALIDFILEFORMAT, std::string(name) + ": unknown object flag byte " + std::to_string(flag) +
+    return px.Fail(kBadStreamFormat, std::string(name) + ": unknown object flag byte " + std::to_string(flag) +
                                                 " at byte " + std::to_string(px.offset() - 1));
   auto bytes = GuidToBytes(clsid);
   if (px.IsSaving()) return px.Write(bytes.data(), bytes.size());
   uint8_t read[16];
   if (!px.Read(std::string(name) + "'s class identifier", read, 16)) return false;
   if (GuidFromBytes(read) != clsid)
-    return px.Fail(CTL_E_INVALIDFILEFORMAT, std::string(name) + ": the object's class " +
+    return px.Fail(kBadStreamFormat, std::string(name) + ": the object's class " +
                                                 GuidToString(GuidFromBytes(read)) + " is not " + GuidToString(clsid));
   return true;
 }
@@ -116,7 +116,7 @@ bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std
     uint16_t wide = 0;
     if (!ExchangeBits(px, what, wide)) return false;
     if (wide == 0xFFFF)
-      return px.Fail(CTL_E_INVALIDFILEFORMAT,
+      return px.Fail(kBadStreamFormat,
                      std::string(name) + ": the 32-bit string length form is not supported (at byte " +
                          std::to_string(px.offset() - 3) + ")");
     n = wide;
@@ -133,7 +133,7 @@ bool PX_Font(CPropExchange& px, std::string_view name, FontDescription& value, c
     value = defaultValue;
     return true;
   }
-  if (!ExchangeObjectHeader(px, name, CLSID_StdFont)) return false;
+  if (!ExchangeObjectHeader(px, name, kStdFontClassId)) return false;
   FontDescription f = value;
   std::string field = std::string(name) + "'s data";
   uint8_t version = 1;
@@ -143,7 +143,7 @@ bool PX_Font(CPropExchange& px, std::string_view name, FontDescription& value, c
   uint32_t size = static_cast<uint32_t>(f.size < 0 ? 0 : f.size > UINT32_MAX ? UINT32_MAX : f.size);
   if (!ExchangeByte(px, field, version)) return false;
   if (version != 1)
-    return px.Fail(CTL_E_INVALIDFILEFORMAT, std::string(name) + ": unknown font data version " + std::to_string(version));
+    return px.Fail(kBadStreamFormat, std::string(name) + ": unknown font data version " + std::to_string(version));
   if (!ExchangeBits(px, field, charset) || !ExchangeByte(px, field, style) || !ExchangeBits(px, field, weight) ||
       !ExchangeBits(px, field, size))
     return false;
@@ -173,7 +173,7 @@ bool PX_Picture(CPropExchange& px, std::string_view name, PictureData& value, co
     value = defaultValue;
     return true;
   }
-  if (!ExchangeObjectHeader(px, name, CLSID_StdPicture)) return false;
+  if (!ExchangeObjectHeader(px, name, kStdPictureClassId)) return false;
   uint8_t magic[4] = {0x6C, 0x74, 0x00, 0x00};
   if (px.IsSaving()) {
     if (value.bytes.size() > UINT32_MAX) return px.Fail(E_INVALIDARG, std::string(name) + " is too large to save");
@@ -183,7 +183,7 @@ bool PX_Picture(CPropExchange& px, std::string_view name, PictureData& value, co
   uint8_t read[4];
   if (!px.Read(std::string(name) + "'s header", read, 4)) return false;
   if (std::memcmp(read, magic, 4) != 0)
-    return px.Fail(CTL_E_INVALIDFILEFORMAT, std::string(name) + ": the picture header is not \"lt\"");
+    return px.Fail(kBadStreamFormat, std::string(name) + ": the picture header is not \"lt\"");
   uint32_t size = 0;
   if (!ExchangeBits(px, std::string(name) + "'s size", size)) return false;
   PictureData picture;

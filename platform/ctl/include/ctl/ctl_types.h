@@ -38,8 +38,9 @@ inline constexpr DISPID DISPID_ERROREVENT = -608;
 
 // A persisted stream the framework cannot read: an unknown flag byte, a
 // string or picture longer than the bytes present, a length form we do not
-// write. (The classic Basic error 321, "invalid file format".)
-inline constexpr HRESULT CTL_E_INVALIDFILEFORMAT = static_cast<HRESULT>(0x800A0141u);
+// write. The classic Basic error 321, "invalid file format" (0x800A0141),
+// the same code the OLE layer gives for font data it cannot read.
+inline constexpr HRESULT kBadStreamFormat = static_cast<HRESULT>(0x800A0141u);
 
 // The text of CTL_E_INVALIDPROPERTYVALUE when a module does not give its own.
 inline constexpr const char* kInvalidPropertyValueText = "プロパティの値が正しくありません";

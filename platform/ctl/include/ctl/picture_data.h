@@ -7,7 +7,7 @@
 
 #include "com/guid.h"
 
-inline constexpr CLSID CLSID_StdPicture = MakeGuid("{0BE35204-8F91-11CE-9DE3-00AA004BB851}");
+inline constexpr CLSID kStdPictureClassId = MakeGuid("{0BE35204-8F91-11CE-9DE3-00AA004BB851}");
 
 struct PictureData {
   std::vector<uint8_t> bytes;  // empty: no picture

@@ -11,12 +11,12 @@
 //   string: n < 255 as one length byte, else 0xFF and a 16-bit length, then n
 //     bytes of code page 932. The 16-bit form ends at 65534: a longer string
 //     is refused when saving (E_INVALIDARG, nothing written) and the length
-//     0xFFFF is refused when loading (CTL_E_INVALIDFILEFORMAT);
+//     0xFFFF is refused when loading (kBadStreamFormat);
 //   font: flag 0x00, the standard font's class id, then its data (version 1,
 //     charset 16-bit, style byte, weight 16-bit, size 32-bit, name length byte, name);
 //   picture: flag 0x00, the standard picture's class id, "lt\0\0", a 32-bit
 //     size and that many bytes.
-// Any other flag byte, class id or font data version is CTL_E_INVALIDFILEFORMAT.
+// Any other flag byte, class id or font data version is kBadStreamFormat.
 #include <string>
 #include <string_view>
 

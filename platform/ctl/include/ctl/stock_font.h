@@ -9,7 +9,7 @@
 #include "ctl/ctl_types.h"
 #include "gdi/types.h"
 
-inline constexpr CLSID CLSID_StdFont = MakeGuid("{0BE35203-8F91-11CE-9DE3-00AA004BB851}");
+inline constexpr CLSID kStdFontClassId = MakeGuid("{0BE35203-8F91-11CE-9DE3-00AA004BB851}");
 
 struct FontDescription {
   std::string faceName;      // code page 932
