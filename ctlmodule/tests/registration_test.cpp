@@ -119,12 +119,16 @@ TEST_F(RegistrationTest, CreatedByProgIdAndDrivenByName) {
   EXPECT_EQ(value.R4(), 0.3f);
 }
 
-TEST_F(RegistrationTest, AnUnknownClassIsNotServed) {
+TEST_F(RegistrationTest, ThePageIsCreatedByClassIdentifier) {
   auto r = Regsvr({TESTCTL_PATH});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  // The page's class is registered to the module, but the module creates no page object yet.
   ComPtr<IUnknown> page;
-  EXPECT_TRUE(FAILED(CoCreateInstance(kTestGaugePageClsid, nullptr, IID_IUnknown, page.PutVoid())));
+  std::string why;
+  EXPECT_EQ(CoCreateInstance(kTestGaugePageClsid, nullptr, IID_IUnknown, page.PutVoid(), &why), S_OK) << why;
+  ComPtr<IUnknown> unknown;
+  EXPECT_EQ(CoCreateInstance(MakeGuid("{12345678-1234-1234-1234-123456789ABC}"), nullptr, IID_IUnknown,
+                             unknown.PutVoid()),
+            REGDB_E_CLASSNOTREG);
 }
 
 }  // namespace

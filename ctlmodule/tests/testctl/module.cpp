@@ -4,6 +4,7 @@
 #include "ctl/control_module.h"
 #include "ctlmodule/control_factory.h"
 #include "test_gauge_ctrl.h"
+#include "test_gauge_page.h"
 
 namespace {
 
@@ -40,19 +41,17 @@ COleControlModule theApp("TestCtl", Library(),
 
 ControlFactory<CTestGaugeCtrl> gaugeFactory(CTestGaugeCtrl::Class());
 
-// The page object itself comes with the property-page framework; its class
-// registration is what this module checks.
-HRESULT CreatePage(const IID&, void** out) {
+const PageClass kPage{kTestGaugePageClsid, kTestGaugePageProgId, kPageNameId};
+PageFactory pageFactory(kPage, CreateAndQuery<CTestGaugePropPage>);
+
+#ifdef TESTCTL_FAILING_CLASS
+HRESULT CreateNothing(const IID&, void** out) {
   if (out) *out = nullptr;
   return CLASS_E_CLASSNOTAVAILABLE;
 }
-const PageClass kPage{kTestGaugePageClsid, kTestGaugePageProgId, kPageNameId};
-PageFactory pageFactory(kPage, CreatePage);
-
-#ifdef TESTCTL_FAILING_CLASS
 class FailingFactory final : public COleObjectFactoryEx {
  public:
-  FailingFactory() : COleObjectFactoryEx(MakeGuid("{6B1C9D4E-5E3A-4C1F-9A62-3F7E0D2B8C11}"), CreatePage, false, "") {}
+  FailingFactory() : COleObjectFactoryEx(MakeGuid("{6B1C9D4E-5E3A-4C1F-9A62-3F7E0D2B8C11}"), CreateNothing, false, "") {}
   bool UpdateRegistry(bool) override { return false; }
 } failingFactory;
 #endif
