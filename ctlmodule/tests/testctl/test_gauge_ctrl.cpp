@@ -20,6 +20,8 @@ const ControlClass& CTestGaugeCtrl::Class() {
       .miscStatus = 0x22191,
       .propertyPages = {kTestGaugePageClsid, kStockColorPageClsid},
       .aboutDialogId = 4,
+      .aboutVersion = "1.11",
+      .aboutNote = "Copyright (C) the instrument team",
       .helpFile = "TestCtl.hlp",
       .invalidValueStringId = kInvalidValueId,
       .libraryGuid = kTestCtlVersion.libraryGuid,

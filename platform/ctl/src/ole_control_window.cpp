@@ -1,5 +1,6 @@
 // The control as a window: activation, verbs, and the stock handling of
 // paint, mouse, keys and focus.
+#include "ctl/about_box.h"
 #include "ctl/control_window.h"
 #include "ctl/ole_control.h"
 #include "user/capture.h"
@@ -143,3 +144,5 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
+
+void COleControl::AboutBox() { ShowAboutBox(GetControlClass()); }

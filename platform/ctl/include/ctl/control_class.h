@@ -18,6 +18,8 @@ struct ControlClass {
   uint32_t miscStatus = 0;
   std::vector<CLSID> propertyPages;  // the control's own page first
   int aboutDialogId = 0;
+  std::string aboutVersion = "1.11";  // "DyLevel Control Version 1.11"
+  std::string aboutNote;              // the about box's second line
   std::string helpFile;  // "Nivaro.hlp"
   // String resource of the invalid-property-value text (107 in Nivaro).
   uint32_t invalidValueStringId = 0;

@@ -38,8 +38,8 @@ class COleControl
   virtual void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid);
   // The base draws with OnDraw.
   virtual void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds);
-  // The stock AboutBox method.
-  virtual void AboutBox() {}
+  // The stock AboutBox method: the standard about box, modal, no parent.
+  virtual void AboutBox();
   // Stock property notifications; the base repaints.
   virtual void OnBackColorChanged() { InvalidateControl(); }
   virtual void OnForeColorChanged() { InvalidateControl(); }
