@@ -7,7 +7,11 @@
 #include "com/activation.h"
 #include "com/connection.h"
 #include "com/registration.h"
+#include "base/codepage.h"
 #include "gdi/image_io.h"
+#include "help/winhelp.h"
+#include "user/controls.h"
+#include "user/dialog.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
 #include "user/display.h"
@@ -94,6 +98,8 @@ ContainerSession::~ContainerSession() {
 }
 
 void ContainerSession::Release() {
+  if (page_) page_->Deactivate();
+  page_.Reset();
   if (point_) point_->Unadvise(cookie_);
   point_.Reset();
   sink_.Reset();
@@ -326,6 +332,74 @@ void ContainerSession::Modified() {
   out_(std::string("modified = ") + (persist_->IsDirty() == S_OK ? "True" : "False"));
 }
 
+void ContainerSession::Page(int32_t index) {
+  auto specify = control_.As<ISpecifyPropertyPages>();
+  std::vector<CLSID> pages;
+  if (!specify || FAILED(specify->GetPages(&pages))) return PrintError(E_NOINTERFACE, nullptr, "the control names no pages");
+  if (index < 0 || static_cast<size_t>(index) >= pages.size())
+    return PrintError(E_INVALIDARG, nullptr, "the control has " + std::to_string(pages.size()) + " pages");
+  if (page_) page_->Deactivate();
+  page_.Reset();
+  std::string why;
+  HRESULT hr = CoCreateInstance(pages[static_cast<size_t>(index)], nullptr, IID_IPropertyPage, page_.PutVoid(), &why);
+  if (FAILED(hr)) return PrintError(hr, nullptr, why);
+  IDispatch* objects[] = {control_.Get()};
+  page_->SetObjects(1, objects);
+  if (FAILED(hr = page_->Activate(form_, RECT{0, 100, 420, 330}))) return PrintError(hr, nullptr);
+  PumpWaitingMessages();
+  std::string caption;
+  page_->GetCaption(&caption);
+  out_("page " + std::to_string(index) + " " + caption);
+}
+
+bool ContainerSession::HasPage() {
+  if (page_) return true;
+  out_("error 0x8000FFFF 0 no page: open one with page N first");
+  return false;
+}
+
+void ContainerSession::Field(int32_t id, const std::string& text) {
+  HWND dialog;
+  page_->GetWindow(&dialog);
+  HWND field = GetDlgItem(dialog, id);
+  if (!field) return PrintError(E_INVALIDARG, nullptr, "the page has no field " + std::to_string(id));
+  LRESULT code = SendMessage(field, WM_GETDLGCODE, 0, 0);
+  int32_t number = 0;
+  if (code & DLGC_BUTTON) {
+    SendMessage(field, BM_SETCHECK, text == "1" || text == "True" ? BST_CHECKED : BST_UNCHECKED, 0);
+  } else if (code & DLGC_HASSETSEL) {
+    SetWindowText(field, Utf8ToCp932(text));
+  } else if (ToInt(text, &number)) {
+    SendMessage(field, CB_SETCURSEL, static_cast<WPARAM>(number), 0);  // a list: the item index
+  } else {
+    return PrintError(E_INVALIDARG, nullptr, "a list field takes an item index");
+  }
+  out_("field " + std::to_string(id) + " := " + text);
+}
+
+void ContainerSession::Apply() {
+  EXCEPINFO error;
+  HRESULT hr = page_->Apply(&error);
+  if (FAILED(hr)) return PrintError(hr, &error);
+  PumpWaitingMessages();
+  out_("applied");
+}
+
+void ContainerSession::Help(int32_t id) {
+  HWND dialog;
+  page_->GetWindow(&dialog);
+  HWND field = GetDlgItem(dialog, id);
+  SetFocus(field ? field : dialog);
+  ClearHelpRequests();
+  HELPINFO info;
+  info.iCtrlId = id;
+  info.hItemHandle = field;
+  SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  if (RecordedHelpRequests().empty()) return out_("help none");
+  const HelpRequest& request = RecordedHelpRequests().back();
+  out_("help " + Cp932ToUtf8(request.file) + " " + std::to_string(request.data));
+}
+
 bool ContainerSession::Run(const std::string& line) {
   std::vector<std::string> w = Words(line);
   if (w.empty() || w[0][0] == '#') return true;
@@ -339,8 +413,6 @@ bool ContainerSession::Run(const std::string& line) {
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes(w[2], &bytes)) PrintError(STG_E_READFAULT, nullptr, "cannot read " + w[2]);
     else Create(w[1], &bytes);
-  } else if (command == "page" || command == "field" || command == "apply" || command == "help") {
-    PrintError(E_NOTIMPL, nullptr, "property pages are not available yet");
   } else if (!Hosting()) {
     return true;
   } else if (command == "put" && w.size() >= 3) {
@@ -366,6 +438,16 @@ bool ContainerSession::Run(const std::string& line) {
     Key(static_cast<uint32_t>(a));
   } else if (command == "modified" && args(0)) {
     Modified();
+  } else if (command == "page" && args(1) && ToInt(w[1], &a)) {
+    Page(a);
+  } else if ((command == "field" || command == "apply" || command == "help") && !HasPage()) {
+    return true;
+  } else if (command == "field" && w.size() >= 3 && ToInt(w[1], &a)) {
+    Field(a, RestAfter(line, 2));
+  } else if (command == "apply" && args(0)) {
+    Apply();
+  } else if (command == "help" && args(1) && ToInt(w[1], &a)) {
+    Help(a);
   } else {
     PrintError(E_INVALIDARG, nullptr, "unknown command or arguments: " + line);
     return false;

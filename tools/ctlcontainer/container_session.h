@@ -10,6 +10,7 @@
 #include "com/stream.h"
 #include "com/typelib.h"
 #include "ole/embedding.h"
+#include "ole/property_page.h"
 #include "user/win_types.h"
 
 class EventSink;
@@ -38,6 +39,11 @@ class ContainerSession {
   void Drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void Key(uint32_t vk);
   void Modified();
+  void Page(int32_t index);
+  void Field(int32_t id, const std::string& text);
+  void Apply();
+  void Help(int32_t id);
+  bool HasPage();
   void PrintError(HRESULT hr, const EXCEPINFO* info, const std::string& text = {});
   void PrintEvent(DISPID id, std::span<Variant> args);
   bool Hosting();
@@ -54,6 +60,7 @@ class ContainerSession {
   ComPtr<EventSink> sink_;
   ComPtr<IConnectionPoint> point_;
   uint32_t cookie_ = 0;
+  ComPtr<IPropertyPage> page_;
   HWND form_;
   HWND window_;
   int32_t width_ = 100;

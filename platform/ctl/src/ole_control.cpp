@@ -249,6 +249,12 @@ HRESULT COleControl::GetMiscStatus(uint32_t* status) {
   return S_OK;
 }
 
+HRESULT COleControl::GetPages(std::vector<CLSID>* pages) {
+  if (!pages) return E_POINTER;
+  *pages = GetControlClass().propertyPages;
+  return S_OK;
+}
+
 const CLSID* COleControl::GetPropPageIDs(uint32_t* count) const {
   const auto& pages = GetControlClass().propertyPages;
   if (count) *count = static_cast<uint32_t>(pages.size());

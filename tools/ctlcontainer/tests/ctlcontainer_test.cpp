@@ -102,6 +102,40 @@ TEST_F(ContainerTest, ScriptDrivesTheTestControl) {
   EXPECT_EQ(gdi::ColorFromPixel(meta.value().bitmap.at(40, 30)), RGB(255, 0, 0));
 }
 
+TEST_F(ContainerTest, PagesEditPropertiesAndGiveHelp) {
+  auto r = RunScript("create TESTCTL.TestGaugeCtrl.1\n"
+                     "page 0\n"
+                     "field 202 6\n"
+                     "field 201 4\n"
+                     "field 207 ランプ\n"
+                     "apply\n"
+                     "get BevelWidth\n"
+                     "get FrameType\n"
+                     "get Caption\n"
+                     "field 202 -3\n"
+                     "apply\n"
+                     "get BevelWidth\n"
+                     "help 204\n"
+                     "help 999\n"
+                     "page 1\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("page 0 全般\n"
+                                  "field 202 := 6\n"
+                                  "field 201 := 4\n"
+                                  "field 207 := ランプ\n"
+                                  "applied\n"
+                                  "BevelWidth = 6\n"
+                                  "FrameType = 4\n"
+                                  "Caption = ランプ\n"
+                                  "field 202 := -3\n"
+                                  "error 0x800A017C 1302 プロパティの値が正しくありません\n"
+                                  "BevelWidth = 6\n"
+                                  "help TestCtl.hlp 1303\n"
+                                  "help TestCtl.hlp 1300\n"));
+  // The standard colour page is not registered here.
+  EXPECT_THAT(r.output, HasSubstr("error 0x80040154"));
+}
+
 TEST_F(ContainerTest, BadInputGivesErrorsNotCrashes) {
   WriteFile(temp_.dir() / "short.bin", std::string("\x01\x00\x01\x00\xa4", 5));
   auto r = RunScript("get Value\n"

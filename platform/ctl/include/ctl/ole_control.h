@@ -18,11 +18,13 @@
 #include "ctl/stock_font.h"
 #include "gdi/device_context.h"
 #include "ole/embedding.h"
+#include "ole/property_page.h"
 #include "user/messages.h"
 #include "user/win_types.h"
 
 class COleControl
-    : public ComObject<IDispatch, IConnectionPointContainer, IPersistStreamInit, IOleObject, IViewObject> {
+    : public ComObject<IDispatch, IConnectionPointContainer, IPersistStreamInit, IOleObject, IViewObject,
+                       ISpecifyPropertyPages> {
  public:
   // --- what a control class gives --------------------------------------------
   virtual const ControlClass& GetControlClass() const = 0;
@@ -150,6 +152,9 @@ class COleControl
   // --- IViewObject ----------------------------------------------------------------
   // A recording context gets OnDrawMetafile, any other OnDraw.
   HRESULT Draw(HDC dc, const RECT& bounds) override;
+
+  // --- ISpecifyPropertyPages -------------------------------------------------------
+  HRESULT GetPages(std::vector<CLSID>* pages) override;
 
   // The class identifiers of the control's property pages, its own first:
   // the same array on every call.

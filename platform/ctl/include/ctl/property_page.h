@@ -11,28 +11,9 @@
 #include "com/com_ptr.h"
 #include "com/dispatch.h"
 #include "com/object.h"
+#include "ole/property_page.h"
 #include "ctl/data_exchange.h"
 #include "user/dialog.h"
-
-inline constexpr IID IID_IPropertyPage = MakeGuid("{4E1B5F3A-7D62-4C0B-8E19-2B6F0C9A3D71}");
-
-// What a property frame asks of a page it hosts.
-struct IPropertyPage : IUnknown {
-  static constexpr const IID& kIid = IID_IPropertyPage;
-  using Base = IUnknown;
-
-  // The controls the page edits (their automation interfaces).
-  virtual HRESULT SetObjects(uint32_t count, IDispatch* const* objects) = 0;
-  // Creates the page's dialog as a child of parent at position and fills it
-  // from the first control's properties.
-  virtual HRESULT Activate(HWND parent, const RECT& position) = 0;
-  virtual HRESULT Deactivate() = 0;
-  virtual HRESULT GetWindow(HWND* window) = 0;
-  // Writes the changed fields to every control; on a refused value returns
-  // DISP_E_EXCEPTION with the control's error in *error.
-  virtual HRESULT Apply(EXCEPINFO* error) = 0;
-  virtual HRESULT GetCaption(std::string* captionUtf8) = 0;
-};
 
 class COlePropertyPage : public ComObject<IPropertyPage> {
  public:
