@@ -5,6 +5,7 @@
 #include "control_fixture.h"
 #include "user/capture.h"
 #include "user/input.h"
+#include "user/virtual_keys.h"
 
 namespace {
 
@@ -62,6 +63,24 @@ TEST_F(InputTest, AReleaseOutsideTheControlIsNoClick) {
   Button(MouseButton::Left, false, 500, 5);
   EXPECT_THAT(events, ElementsAre("-605 1 0 5 5", "-607 1 0 500 5"));
   EXPECT_NE(GetCapture(), window);
+}
+
+TEST_F(InputTest, TheControlTakesItsKeysBeforeTranslation) {
+  auto active = control.As<IOleInPlaceActiveObject>();
+  ASSERT_TRUE(active);
+  MSG up;
+  up.hwnd = window;
+  up.message = WM_KEYDOWN;
+  up.wParam = VK_UP;
+  EXPECT_EQ(active->TranslateAccelerator(&up), S_OK);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
+  MSG letter = up;
+  letter.wParam = 'A';
+  EXPECT_EQ(active->TranslateAccelerator(&letter), S_FALSE);
+  MSG elsewhere = up;
+  elsewhere.hwnd = form;
+  EXPECT_EQ(active->TranslateAccelerator(&elsewhere), S_FALSE);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
 }
 
 }  // namespace

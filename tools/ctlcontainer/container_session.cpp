@@ -89,9 +89,15 @@ ContainerSession::ContainerSession(Output out) : out_(std::move(out)) {
   wc.background = RGB(192, 192, 192);
   RegisterClass(wc);
   form_ = CreateWindowEx(0, kFormClass, "ctlcontainer", WS_VISIBLE, 0, 0, 1024, 768, nullptr, 0, nullptr, nullptr);
+  // The hosted control sees its window's messages before translation.
+  SetPreTranslateHook([this](MSG& msg) {
+    ComPtr<IOleInPlaceActiveObject> active = control_ ? control_.As<IOleInPlaceActiveObject>() : nullptr;
+    return active && active->TranslateAccelerator(&msg) == S_OK;
+  });
 }
 
 ContainerSession::~ContainerSession() {
+  SetPreTranslateHook(nullptr);
   Release();
   ShutdownDisplay();
   CoFreeUnusedLibraries();

@@ -10,6 +10,7 @@
 #include "com/stream.h"
 #include "com/typelib.h"
 #include "ole/embedding.h"
+#include "ole/in_place.h"
 #include "ole/property_page.h"
 #include "user/win_types.h"
 

@@ -5,6 +5,7 @@
 #include "panelctl/frame.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/value_map.h"
+#include "user/virtual_keys.h"
 
 CTestGaugeCtrl::CTestGaugeCtrl() { InitializeIIDs(kTestGaugeDispatchIid, kTestGaugeEventsIid); }
 
@@ -77,6 +78,14 @@ void CTestGaugeCtrl::DoPropExchange(CPropExchange& px) {
   ExchangeOwnProperties(px);
   PX_Picture(px, "Picture", m_picture);
   if (px.IsLoading()) m_prevValue = m_value;
+}
+
+bool CTestGaugeCtrl::PreTranslateMessage(MSG& msg) {
+  if (msg.message != WM_KEYDOWN || (msg.wParam != VK_UP && msg.wParam != VK_DOWN)) return false;
+  m_bevelWidth = static_cast<int16_t>(m_bevelWidth + (msg.wParam == VK_UP ? 1 : -1));
+  InvalidateControl();
+  SetModifiedFlag();
+  return true;
 }
 
 void CTestGaugeCtrl::OnValueChanged() {

@@ -23,6 +23,8 @@ class CTestGaugeCtrl final : public COleControl {
   void DoPropExchange(CPropExchange& px) override;
   void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
   void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
+  // Up and Down step BevelWidth, taken before translation.
+  bool PreTranslateMessage(MSG& msg) override;
 
   // What the tests look at besides automation.
   int16_t BevelWidth() const { return m_bevelWidth; }

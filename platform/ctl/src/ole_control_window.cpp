@@ -146,3 +146,8 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 void COleControl::AboutBox() { ShowAboutBox(GetControlClass()); }
+
+HRESULT COleControl::TranslateAccelerator(MSG* msg) {
+  if (!msg || !hwnd_ || msg->hwnd != hwnd_) return S_FALSE;
+  return PreTranslateMessage(*msg) ? S_OK : S_FALSE;
+}

@@ -136,6 +136,16 @@ TEST_F(ContainerTest, PagesEditPropertiesAndGiveHelp) {
   EXPECT_THAT(r.output, HasSubstr("error 0x80040154"));
 }
 
+TEST_F(ContainerTest, KeysReachTheControlBeforeTranslation) {
+  auto r = RunScript("create TESTCTL.TestGaugeCtrl.1\n"
+                     "key 38\n"
+                     "key 38\n"
+                     "get BevelWidth\n"
+                     "modified\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("key 38\nkey 38\nBevelWidth = 3\nmodified = True\n"));
+}
+
 TEST_F(ContainerTest, BadInputGivesErrorsNotCrashes) {
   WriteFile(temp_.dir() / "short.bin", std::string("\x01\x00\x01\x00\xa4", 5));
   auto r = RunScript("get Value\n"

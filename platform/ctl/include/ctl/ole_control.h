@@ -18,13 +18,14 @@
 #include "ctl/stock_font.h"
 #include "gdi/device_context.h"
 #include "ole/embedding.h"
+#include "ole/in_place.h"
 #include "ole/property_page.h"
 #include "user/messages.h"
 #include "user/win_types.h"
 
 class COleControl
     : public ComObject<IDispatch, IConnectionPointContainer, IPersistStreamInit, IOleObject, IViewObject,
-                       ISpecifyPropertyPages> {
+                       ISpecifyPropertyPages, IOleInPlaceActiveObject> {
  public:
   // --- what a control class gives --------------------------------------------
   virtual const ControlClass& GetControlClass() const = 0;
@@ -153,6 +154,9 @@ class COleControl
   // A recording context gets OnDrawMetafile, any other OnDraw.
   HRESULT Draw(HDC dc, const RECT& bounds) override;
 
+  // --- IOleInPlaceActiveObject ----------------------------------------------------
+  // Messages for the control's window go to PreTranslateMessage.
+  HRESULT TranslateAccelerator(MSG* msg) override;
   // --- ISpecifyPropertyPages -------------------------------------------------------
   HRESULT GetPages(std::vector<CLSID>* pages) override;
 
