@@ -145,6 +145,35 @@ TEST_F(ControlTest, StockPropertiesAndMethods) {
   EXPECT_FALSE(GetUpdateRect(window, nullptr));  // Refresh repaints at once
 }
 
+TEST_F(ControlTest, TheFontPropertyHandsOutTheFontObjectAndHearsItsChanges) {
+  Variant font = Get(u"Font");
+  ASSERT_EQ(font.vt(), VT_DISPATCH);
+  ASSERT_NE(font.Dispatch(), nullptr);
+  Variant name;
+  ASSERT_EQ(DispatchCall(font.Dispatch()).Get(u"Name", &name), S_OK);
+  EXPECT_EQ(name.Str().ToUtf8(), "ＭＳ Ｐゴシック");
+  EXPECT_FALSE(control->IsModified());
+  ASSERT_EQ(DispatchCall(font.Dispatch()).Put(u"Size", Variant(12.0)), S_OK);
+  EXPECT_TRUE(control->IsModified());
+  EXPECT_TRUE(Repainted());
+  CY size;
+  control->GetFont()->get_Size(&size);
+  EXPECT_EQ(size.int64, 120000);
+
+  // Putting a font keeps a copy of it.
+  FONTDESC desc;
+  desc.lpstrName = u"Arial";
+  ComPtr<IFont> other;
+  ASSERT_EQ(OleCreateFontIndirect(desc, IID_IFont, other.PutVoid()), S_OK);
+  ASSERT_EQ(Put(u"Font", Variant(other.As<IDispatch>().Get())), S_OK);
+  other->put_Name(Bstr(u"Courier"));
+  Bstr face;
+  control->GetFont()->get_Name(&face);
+  EXPECT_EQ(face.ToUtf8(), "Arial");
+  EXCEPINFO error;
+  EXPECT_EQ(Put(u"Font", Variant(static_cast<IDispatch*>(nullptr)), &error), DISP_E_EXCEPTION);
+}
+
 TEST_F(ControlTest, DoClickFiresClick) {
   int clicks = 0;
   auto sink = MakeComObject<EventSink>(kTestGaugeEventsIid, [&](DISPID id, std::span<Variant>) {

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "base/codepage.h"
+#include "base/numeric.h"
 #include "control_fixture.h"
-#include "ctl/picture_data.h"
-#include "ctl/stock_font.h"
+#include "gdi/image_io.h"
+#include "ole/font.h"
+#include "ole/object_stream.h"
+#include "ole/picture.h"
 #include "stream_bytes.h"
 
 namespace {
@@ -25,7 +28,7 @@ struct DefaultStream {
     s.U32(0x80000012).U32(0x8000000F);  // ForeColor, BackColor
     fontFlag = s.size();
     std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
-    s.U8(0).Guid(kStdFontClassId).U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
+    s.U8(0).Guid(CLSID_StdFont).U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
     s.U16(0).U8(1).U16(0);                  // BorderStyle, Enabled, Appearance
     s.U16(1).U16(1).U16(1);                 // FrameType, BevelWidth, BorderWidth
     s.F32(0.0f).F32(0.0f).F32(1.0f);        // Value, Min, Max
@@ -36,7 +39,7 @@ struct DefaultStream {
     s.U8(1);
     s.F64(0.5);
     pictureFlag = s.size();
-    s.U8(0).Guid(kStdPictureClassId).Text(std::string("lt\0\0", 4));
+    s.U8(0).Guid(CLSID_StdPicture).Text(std::string("lt\0\0", 4));
     pictureSize = s.size();
     s.U32(0);
   }
@@ -59,13 +62,19 @@ class PersistenceTest : public ControlTest {
     ASSERT_EQ(Put(u"BackColor", Variant(int32_t{0x00000000})), S_OK);
     ASSERT_EQ(Put(u"ForeColor", Variant(static_cast<int32_t>(0x80000005u))), S_OK);
     ASSERT_EQ(Put(u"Appearance", Variant(int16_t{1})), S_OK);
-    FontDescription font = DefaultStockFont();
-    font.faceName = "Arial";
-    font.weight = 700;
-    font.italic = true;
-    font.size = 123456;
-    control->SetFont(font);
-    control->SetPicture(PictureData{{1, 2, 3, 4, 5}});
+    FONTDESC desc;
+    desc.lpstrName = u"Arial";
+    desc.sWeight = 700;
+    desc.fItalic = true;
+    desc.cySize = CY{123456};
+    ComPtr<IFont> font;
+    ASSERT_EQ(OleCreateFontIndirect(desc, IID_IFont, font.PutVoid()), S_OK);
+    control->SetFont(font.Get());
+    auto bmp = gdi::EncodeBmp(gdi::Bitmap(2, 3, 0x00FF0000));
+    ASSERT_TRUE(bmp);
+    ComPtr<IPicture> picture;
+    ASSERT_EQ(CreatePictureFromFileImage(bmp.value(), IID_IPicture, picture.PutVoid()), S_OK);
+    control->SetPicture(picture);
   }
   std::vector<uint8_t> DefaultsSaved() {
     auto fresh = MakeComObject<CTestGaugeCtrl>();
@@ -113,8 +122,12 @@ TEST_F(PersistenceTest, SaveThenLoadIsBitExact) {
   DispatchCall(static_cast<IDispatch*>(other.Get())).Get(u"Value", &value);
   EXPECT_EQ(value.R4(), 0.3f);
   EXPECT_EQ(other->PrevValue(), 0.3f);  // loading sets the previous value, fires nothing
-  EXPECT_EQ(other->GetFont().faceName, "Arial");
-  EXPECT_EQ(other->Picture().bytes, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+  Bstr face;
+  other->GetFont()->get_Name(&face);
+  EXPECT_EQ(face.ToUtf8(), "Arial");
+  int32_t width = 0;
+  other->Picture()->get_Width(&width);
+  EXPECT_EQ(width, MulDiv(2, 2540, 96));
   EXPECT_EQ(other->GetLoadedVersion(), 0x00010001u);
 }
 
@@ -153,18 +166,22 @@ TEST_F(PersistenceTest, AStreamCutAnywhereIsRefusedAndLeavesTheDefaults) {
     HRESULT hr = Load(cut);
     // Mostly the stream simply ends; a cut inside a length-prefixed block is caught before the read.
     EXPECT_TRUE(hr == STG_E_READFAULT || hr == kBadStreamFormat) << length << " " << HResultHex(hr);
+    EXPECT_FALSE(control->LastStreamError().empty()) << length;
     EXPECT_EQ(Save(), DefaultsSaved()) << "cut at " << length;
   }
 }
 
 TEST_F(PersistenceTest, UnknownFlagBytesAreRefused) {
   DefaultStream d;
-  for (size_t offset : {d.fontFlag, d.pictureFlag}) {
+  struct Case {
+    size_t offset;
+    const char* name;
+  };
+  for (Case k : {Case{d.fontFlag, "Font"}, Case{d.pictureFlag, "Picture"}}) {
     for (uint8_t flag : {uint8_t{0x01}, uint8_t{0xFF}}) {
       std::vector<uint8_t> bytes = d.s.bytes;
-      bytes[offset] = flag;
-      EXPECT_THAT(ExpectRefusedAndAtDefaults(bytes, kBadStreamFormat, "flag at " + std::to_string(offset)),
-                  HasSubstr("unknown object flag byte"));
+      bytes[k.offset] = flag;
+      EXPECT_THAT(ExpectRefusedAndAtDefaults(bytes, PERSIST_E_BADOBJECTFLAG, k.name), HasSubstr(k.name));
     }
   }
 }
@@ -173,7 +190,7 @@ TEST_F(PersistenceTest, WrongObjectClassIsRefused) {
   DefaultStream d;
   std::vector<uint8_t> bytes = d.s.bytes;
   bytes[d.fontFlag + 1] ^= 0xFF;
-  ExpectRefusedAndAtDefaults(bytes, kBadStreamFormat, "font class");
+  ExpectRefusedAndAtDefaults(bytes, CLASS_E_CLASSNOTAVAILABLE, "font class");
 }
 
 TEST_F(PersistenceTest, LengthsBeyondTheBytesPresentAreRefusedBeforeReading) {
@@ -183,8 +200,10 @@ TEST_F(PersistenceTest, LengthsBeyondTheBytesPresentAreRefusedBeforeReading) {
   EXPECT_THAT(ExpectRefusedAndAtDefaults(caption, kBadStreamFormat, "caption length"), HasSubstr("Caption"));
 
   std::vector<uint8_t> picture = d.s.bytes;
-  for (int i = 0; i < 4; ++i) picture[d.pictureSize + i] = 0xFF;  // 4 GB of picture
-  EXPECT_THAT(ExpectRefusedAndAtDefaults(picture, kBadStreamFormat, "picture size"), HasSubstr("Picture"));
+  picture[d.pictureSize] = 100;  // 100 bytes of picture that are not there
+  EXPECT_THAT(ExpectRefusedAndAtDefaults(picture, STG_E_READFAULT, "picture size"), HasSubstr("Picture"));
+  for (int i = 0; i < 4; ++i) picture[d.pictureSize + i] = 0xFF;  // 4 GB: refused before anything is allocated
+  EXPECT_THAT(ExpectRefusedAndAtDefaults(picture, CTL_E_INVALIDPICTURE, "huge picture"), HasSubstr("Picture"));
 
   std::vector<uint8_t> wide = d.s.bytes;  // the 32-bit length escape
   wide[d.captionLength] = 0xFF;

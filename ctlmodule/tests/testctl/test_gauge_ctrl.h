@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ctl/ole_control.h"
-#include "ctl/picture_data.h"
+#include "ole/picture.h"
 #include "ctlmodule/control_factory.h"
 #include "identity.h"
 
@@ -30,8 +30,8 @@ class CTestGaugeCtrl final : public COleControl {
   int16_t BevelWidth() const { return m_bevelWidth; }
   int16_t BorderWidth() const { return m_borderWidth; }
   int MetafileBevelWidthSeen() const { return metafileBevelWidthSeen_; }
-  const PictureData& Picture() const { return m_picture; }
-  void SetPicture(PictureData picture) { m_picture = std::move(picture); }
+  IPicture* Picture() const { return m_picture.Get(); }
+  void SetPicture(ComPtr<IPicture> picture) { m_picture = std::move(picture); }
   float PrevValue() const { return m_prevValue; }
   int CaptionNotifications() const { return captionNotifications_; }
 
@@ -53,7 +53,7 @@ class CTestGaugeCtrl final : public COleControl {
   int16_t m_frameType = 0;
   int16_t m_bevelWidth = 0;
   int16_t m_borderWidth = 0;
-  PictureData m_picture;
+  ComPtr<IPicture> m_picture;
   int metafileBevelWidthSeen_ = 0;
   int captionNotifications_ = 0;
 };

@@ -134,14 +134,15 @@ ControlMember StockProperty(Stock stock) {
       break;
     }
     case Stock::Font:
-      // The font object comes from the OLE layer; without it the property
-      // answers with an automation error instead of a half-made object.
+      // The font object itself: a container may change it in place.
       row.type = PropType::Long;
-      row.get = [](COleControl& c) -> Variant {
-        c.ThrowError(CTL_E_GETNOTSUPPORTED, "The font object is not available");
+      row.get = [](COleControl& c) {
+        ComPtr<IDispatch> font = c.GetFont() ? ComPtr<IFont>(c.GetFont()).As<IDispatch>() : nullptr;
+        return Variant(font.Get());
       };
-      row.put = Put([](COleControl& c, const ControlMember&, const Variant&) {
-        c.ThrowError(CTL_E_SETNOTSUPPORTED, "The font object is not available");
+      row.put = Put([](COleControl& c, const ControlMember&, const Variant& v) {
+        ComPtr<IFont> font = v.Dispatch() ? ComPtr<IDispatch>(v.Dispatch()).As<IFont>() : nullptr;
+        c.SetFont(font.Get());
       });
       break;
     case Stock::BorderStyle:

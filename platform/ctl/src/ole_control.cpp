@@ -27,13 +27,58 @@ constexpr uint32_t kKnownStockBits = 0x01 | 0x04 | 0x08 | 0x20 | 0x40 | 0x80;
 
 }  // namespace
 
-COleControl::COleControl()
-    : backColor_(kDefaultBackColor), foreColor_(kDefaultForeColor), font_(DefaultStockFont()) {}
+namespace {
+
+// Tells the control when its font object changes (a container setting
+// Font.Size through the object the Font property handed out). It holds the
+// control by a plain pointer: the control unadvises it before it goes.
+class FontChangeSink final : public ComObject<IPropertyNotifySink> {
+ public:
+  explicit FontChangeSink(COleControl& control) : control_(control) {}
+  HRESULT OnChanged(DISPID) override {
+    control_.OnFontObjectChanged();
+    return S_OK;
+  }
+  HRESULT OnRequestEdit(DISPID) override { return S_OK; }
+
+ private:
+  COleControl& control_;
+};
+
+ComPtr<IConnectionPoint> NotifyPointOf(IFont* font) {
+  ComPtr<IConnectionPoint> point;
+  if (!font) return point;
+  ComPtr<IConnectionPointContainer> container = ComPtr<IFont>(font).As<IConnectionPointContainer>();
+  if (container) container->FindConnectionPoint(IID_IPropertyNotifySink, point.Put());
+  return point;
+}
+
+}  // namespace
+
+COleControl::COleControl() : backColor_(kDefaultBackColor), foreColor_(kDefaultForeColor) {
+  fontSink_ = MakeComObject<FontChangeSink>(*this);
+  ComPtr<IFont> font;
+  OleCreateFontIndirect(FONTDESC{}, IID_IFont, font.PutVoid());
+  AttachFont(font);
+}
 
 COleControl::~COleControl() {
+  AttachFont(nullptr);
   propertyNotify_.UnadviseAll();
   if (events_) events_->UnadviseAll();
-  if (fontHandle_) DeleteObject(fontHandle_);
+}
+
+void COleControl::AttachFont(ComPtr<IFont> font) {
+  if (auto point = NotifyPointOf(font_.Get()); point && fontCookie_) point->Unadvise(fontCookie_);
+  fontCookie_ = 0;
+  font_ = std::move(font);
+  if (auto point = NotifyPointOf(font_.Get()); point && fontSink_) point->Advise(fontSink_.Get(), &fontCookie_);
+}
+
+void COleControl::OnFontObjectChanged() {
+  SetModifiedFlag();
+  OnFontChanged();
+  propertyNotify_.NotifyChanged(DISPID_FONT);
 }
 
 void COleControl::InitializeIIDs(const IID&, const IID& eventsIid) {
@@ -72,7 +117,12 @@ void COleControl::ExchangeStockProperties(CPropExchange& px) {
       switch (stock) {
         case Stock::ForeColor: foreColor_ = kDefaultForeColor; break;
         case Stock::BackColor: backColor_ = kDefaultBackColor; break;
-        case Stock::Font: font_ = DefaultStockFont(); break;
+        case Stock::Font: {
+          ComPtr<IFont> font;
+          OleCreateFontIndirect(FONTDESC{}, IID_IFont, font.PutVoid());
+          AttachFont(font);
+          break;
+        }
         case Stock::BorderStyle: borderStyle_ = 0; break;
         case Stock::Enabled: enabled_ = TRUE; break;
         case Stock::Appearance: appearance_ = 0; break;
@@ -84,16 +134,16 @@ void COleControl::ExchangeStockProperties(CPropExchange& px) {
     switch (stock) {
       case Stock::ForeColor: PX_Color(px, "ForeColor", foreColor_, kDefaultForeColor); break;
       case Stock::BackColor: PX_Color(px, "BackColor", backColor_, kDefaultBackColor); break;
-      case Stock::Font: PX_Font(px, "Font", font_, DefaultStockFont()); break;
+      case Stock::Font: {
+        ComPtr<IFont> font = font_;
+        if (PX_Font(px, "Font", font, FONTDESC{}) && px.IsLoading()) AttachFont(font);
+        break;
+      }
       case Stock::BorderStyle: PX_Short(px, "BorderStyle", borderStyle_, 0); break;
       case Stock::Enabled: PX_Bool(px, "Enabled", enabled_, TRUE); break;
       case Stock::Appearance: PX_Short(px, "Appearance", appearance_, 0); break;
       default: break;
     }
-  }
-  if (px.IsLoading() && fontHandle_) {
-    DeleteObject(fontHandle_);
-    fontHandle_ = {};
   }
 }
 
@@ -212,8 +262,9 @@ bool COleControl::SetControlSize(int32_t cx, int32_t cy) {
 }
 
 HFONT COleControl::SelectStockFont(gdi::DeviceContext& dc) {
-  if (!fontHandle_) fontHandle_ = CreateFontIndirect(ToLogFont(font_));
-  return dc.SelectObject(fontHandle_);
+  HFONT font{};
+  if (!font_ || FAILED(font_->get_hFont(&font))) return {};
+  return dc.SelectObject(font);
 }
 
 bool COleControl::AmbientUserMode() const {
@@ -324,15 +375,12 @@ void COleControl::SetForeColor(OLE_COLOR color) {
   propertyNotify_.NotifyChanged(DISPID_FORECOLOR);
 }
 
-void COleControl::SetFont(const FontDescription& font) {
-  font_ = font;
-  if (fontHandle_) {
-    DeleteObject(fontHandle_);
-    fontHandle_ = {};
-  }
-  SetModifiedFlag();
-  OnFontChanged();
-  propertyNotify_.NotifyChanged(DISPID_FONT);
+void COleControl::SetFont(IFont* font) {
+  if (!font) ThrowError(CTL_E_INVALIDPROPERTYVALUE, kInvalidPropertyValueText);
+  ComPtr<IFont> copy;
+  if (FAILED(font->Clone(copy.Put()))) ThrowError(CTL_E_OUTOFMEMORY, "The font cannot be copied");
+  AttachFont(copy);
+  OnFontObjectChanged();
 }
 
 void COleControl::SetBorderStyle(int16_t style) {

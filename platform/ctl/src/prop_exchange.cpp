@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ctl/ctl_types.h"
+#include "ole/object_stream.h"
 
 CPropExchange CPropExchange::Saving() { return CPropExchange(Mode::Saving); }
 CPropExchange CPropExchange::Loading(IStream* stream) { return CPropExchange(Mode::Loading, stream); }
@@ -21,6 +22,34 @@ bool CPropExchange::Write(const void* data, size_t size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   saved_.insert(saved_.end(), bytes, bytes + size);
   offset_ += size;
+  return true;
+}
+
+uint64_t CPropExchange::Position() {
+  uint64_t position = 0;
+  if (stream_) stream_->Seek(0, STREAM_SEEK_CUR, &position);
+  return position;
+}
+
+bool CPropExchange::SaveObject(std::string_view what, IUnknown* object) {
+  if (!ok()) return false;
+  auto buffer = MakeComObject<MemoryStream>();
+  if (!buffer) return Fail(E_OUTOFMEMORY, "no memory to save " + std::string(what));
+  HRESULT hr = SaveObjectToStream(buffer.Get(), object);
+  if (FAILED(hr)) return Fail(hr, std::string(what) + " cannot be saved: " + DescribeHResult(hr));
+  return Write(buffer->bytes().data(), buffer->bytes().size());
+}
+
+bool CPropExchange::LoadObject(std::string_view what, const IID& iid, void** out) {
+  if (!ok()) return false;
+  if (!stream_) return Fail(E_POINTER, "no stream to load from");
+  uint64_t before = Position();
+  std::string why;
+  HRESULT hr = LoadObjectFromStream(stream_, iid, out, &why);
+  uint64_t at = offset_;
+  offset_ += Position() - before;
+  if (FAILED(hr))
+    return Fail(hr, std::string(what) + " at byte " + std::to_string(at) + ": " + (why.empty() ? DescribeHResult(hr) : why));
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "ctl/px.h"
 
 #include <bit>
-#include <cstring>
 
 namespace {
 
@@ -35,24 +34,6 @@ bool ExchangeScalar(CPropExchange& px, std::string_view name, T& value, T defaul
 }
 
 bool ExchangeByte(CPropExchange& px, std::string_view name, uint8_t& b) { return ExchangeBits(px, name, b); }
-
-// Flag byte and class id in front of a persisted object.
-bool ExchangeObjectHeader(CPropExchange& px, std::string_view name, const CLSID& clsid) {
-  uint8_t flag = 0;
-  std::string what = std::string(name) + "'s object flag";
-  if (!ExchangeByte(px, what, flag)) return false;
-  if (flag != 0)
-    return px.Fail(kBadStreamFormat, std::string(name) + ": unknown object flag byte " + std::to_string(flag) +
-                                                " at byte " + std::to_string(px.offset() - 1));
-  auto bytes = GuidToBytes(clsid);
-  if (px.IsSaving()) return px.Write(bytes.data(), bytes.size());
-  uint8_t read[16];
-  if (!px.Read(std::string(name) + "'s class identifier", read, 16)) return false;
-  if (GuidFromBytes(read) != clsid)
-    return px.Fail(kBadStreamFormat, std::string(name) + ": the object's class " +
-                                                GuidToString(GuidFromBytes(read)) + " is not " + GuidToString(clsid));
-  return true;
-}
 
 }  // namespace
 
@@ -127,67 +108,36 @@ bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std
   return true;
 }
 
-bool PX_Font(CPropExchange& px, std::string_view name, FontDescription& value, const FontDescription& defaultValue) {
+bool PX_Font(CPropExchange& px, std::string_view name, ComPtr<IFont>& font, const FONTDESC& defaultFont) {
   if (!px.ok()) return false;
-  if (px.IsResetting()) {
-    value = defaultValue;
-    return true;
+  if (px.IsLoading()) {
+    ComPtr<IFont> loaded;
+    bool read = px.IsResetting()
+                    ? SUCCEEDED(OleCreateFontIndirect(defaultFont, IID_IFont, loaded.PutVoid())) ||
+                          px.Fail(E_OUTOFMEMORY, std::string(name) + ": no default font")
+                    : px.LoadObject(name, IID_IFont, loaded.PutVoid());
+    if (read) font = loaded;
+    return read;
   }
-  if (!ExchangeObjectHeader(px, name, kStdFontClassId)) return false;
-  FontDescription f = value;
-  std::string field = std::string(name) + "'s data";
-  uint8_t version = 1;
-  uint16_t charset = static_cast<uint16_t>(f.charset);
-  uint8_t style = static_cast<uint8_t>((f.italic ? 0x02 : 0) | (f.underline ? 0x04 : 0) | (f.strikethrough ? 0x08 : 0));
-  uint16_t weight = static_cast<uint16_t>(f.weight);
-  uint32_t size = static_cast<uint32_t>(f.size < 0 ? 0 : f.size > UINT32_MAX ? UINT32_MAX : f.size);
-  if (!ExchangeByte(px, field, version)) return false;
-  if (version != 1)
-    return px.Fail(kBadStreamFormat, std::string(name) + ": unknown font data version " + std::to_string(version));
-  if (!ExchangeBits(px, field, charset) || !ExchangeByte(px, field, style) || !ExchangeBits(px, field, weight) ||
-      !ExchangeBits(px, field, size))
-    return false;
-  if (px.IsSaving()) {
-    if (f.faceName.size() > 255)
-      return px.Fail(E_INVALIDARG, std::string(name) + ": the face name is longer than 255 bytes");
-    uint8_t length = static_cast<uint8_t>(f.faceName.size());
-    return px.Write(&length, 1) && px.Write(f.faceName.data(), length);
-  }
-  uint8_t length = 0;
-  std::vector<uint8_t> face;
-  if (!ExchangeByte(px, field, length) || !px.ReadBlock(std::string(name) + "'s face name", face, length)) return false;
-  f.faceName.assign(face.begin(), face.end());
-  f.charset = static_cast<int16_t>(charset);
-  f.italic = style & 0x02;
-  f.underline = style & 0x04;
-  f.strikethrough = style & 0x08;
-  f.weight = static_cast<int16_t>(weight);
-  f.size = size;
-  value = std::move(f);
-  return true;
+  ComPtr<IFont> saved = font;
+  if (!saved && FAILED(OleCreateFontIndirect(defaultFont, IID_IFont, saved.PutVoid())))
+    return px.Fail(E_OUTOFMEMORY, std::string(name) + ": no default font");
+  return px.SaveObject(name, saved.Get());
 }
 
-bool PX_Picture(CPropExchange& px, std::string_view name, PictureData& value, const PictureData& defaultValue) {
+bool PX_Picture(CPropExchange& px, std::string_view name, ComPtr<IPicture>& picture) {
   if (!px.ok()) return false;
-  if (px.IsResetting()) {
-    value = defaultValue;
-    return true;
+  if (px.IsLoading()) {
+    ComPtr<IPicture> loaded;
+    bool read = px.IsResetting()
+                    ? SUCCEEDED(CreatePictureFromFileImage({}, IID_IPicture, loaded.PutVoid())) ||
+                          px.Fail(E_OUTOFMEMORY, std::string(name) + ": no empty picture")
+                    : px.LoadObject(name, IID_IPicture, loaded.PutVoid());
+    if (read) picture = loaded;
+    return read;
   }
-  if (!ExchangeObjectHeader(px, name, kStdPictureClassId)) return false;
-  uint8_t magic[4] = {0x6C, 0x74, 0x00, 0x00};
-  if (px.IsSaving()) {
-    if (value.bytes.size() > UINT32_MAX) return px.Fail(E_INVALIDARG, std::string(name) + " is too large to save");
-    uint32_t size = static_cast<uint32_t>(value.bytes.size());
-    return px.Write(magic, 4) && ExchangeBits(px, name, size) && px.Write(value.bytes.data(), size);
-  }
-  uint8_t read[4];
-  if (!px.Read(std::string(name) + "'s header", read, 4)) return false;
-  if (std::memcmp(read, magic, 4) != 0)
-    return px.Fail(kBadStreamFormat, std::string(name) + ": the picture header is not \"lt\"");
-  uint32_t size = 0;
-  if (!ExchangeBits(px, std::string(name) + "'s size", size)) return false;
-  PictureData picture;
-  if (!px.ReadBlock(std::string(name) + "'s data", picture.bytes, size)) return false;
-  value = std::move(picture);
-  return true;
+  ComPtr<IPicture> saved = picture;
+  if (!saved && FAILED(CreatePictureFromFileImage({}, IID_IPicture, saved.PutVoid())))
+    return px.Fail(E_OUTOFMEMORY, std::string(name) + ": no empty picture");
+  return px.SaveObject(name, saved.Get());
 }

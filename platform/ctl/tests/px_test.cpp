@@ -86,23 +86,28 @@ TEST(PX, ResettingStoresDefaultsAndReadsNothing) {
   int16_t s = 5;
   float f = 5;
   std::string text = "old";
-  FontDescription font;
-  font.faceName = "x";
-  PictureData picture{{1}};
+  ComPtr<IFont> font;
+  ComPtr<IPicture> picture;
   uint32_t version = 0;
   EXPECT_TRUE(px.ExchangeVersion(version, 0x00010001));
   PX_Short(px, "s", s, 7);
   PX_Float(px, "f", f, 0.25f);
   PX_String(px, "t", text, "new");
-  PX_Font(px, "Font", font, DefaultStockFont());
+  PX_Font(px, "Font", font, FONTDESC{});
   PX_Picture(px, "Picture", picture);
   EXPECT_TRUE(px.ok());
   EXPECT_EQ(version, 0x00010001u);
   EXPECT_EQ(s, 7);
   EXPECT_EQ(f, 0.25f);
   EXPECT_EQ(text, "new");
-  EXPECT_EQ(font, DefaultStockFont());
-  EXPECT_TRUE(picture.empty());
+  ASSERT_TRUE(font);
+  Bstr face;
+  font->get_Name(&face);
+  EXPECT_EQ(face.ToUtf8(), "ＭＳ Ｐゴシック");
+  ASSERT_TRUE(picture);
+  int16_t type = -1;
+  picture->get_Type(&type);
+  EXPECT_EQ(type, PICTYPE_NONE);
   EXPECT_EQ(px.offset(), 0u);
 }
 
@@ -118,21 +123,38 @@ TEST(PX, TheFirstFailureStopsTheWalkAndLaterCallsChangeNothing) {
   EXPECT_EQ(b, 2);
 }
 
-TEST(PX, FontsKeepEveryField) {
-  FontDescription font;
-  font.faceName = "\x82\x6c\x82\x72";  // "ＭＳ" in code page 932
-  font.size = 123456;
-  font.weight = 700;
-  font.charset = 0;
-  font.italic = font.underline = font.strikethrough = true;
-  auto bytes = Saved([&](CPropExchange& px) { PX_Font(px, "Font", font, DefaultStockFont()); });
-  EXPECT_EQ(bytes.size(), 1u + 16 + 1 + 2 + 1 + 2 + 4 + 1 + 4);
-  FontDescription back = DefaultStockFont();
-  EXPECT_TRUE(Loaded(bytes, [&](CPropExchange& px) { PX_Font(px, "Font", back, DefaultStockFont()); }).ok());
-  EXPECT_EQ(back, font);
-  bytes[17] = 2;  // a font data version we do not read
-  EXPECT_EQ(Loaded(bytes, [&](CPropExchange& px) { PX_Font(px, "Font", back, DefaultStockFont()); }).error(),
-            kBadStreamFormat);
+TEST(PX, ObjectsAreWrittenAndReadByTheObjectsThemselves) {
+  FONTDESC desc;
+  desc.lpstrName = u"ＭＳ";
+  desc.cySize = CY{123456};
+  desc.sWeight = 700;
+  desc.sCharset = 0;
+  desc.fItalic = desc.fUnderline = desc.fStrikethrough = true;
+  ComPtr<IFont> font;
+  ASSERT_EQ(OleCreateFontIndirect(desc, IID_IFont, font.PutVoid()), S_OK);
+  ComPtr<IPicture> picture;
+  auto bytes = Saved([&](CPropExchange& px) {
+    PX_Font(px, "Font", font, FONTDESC{});
+    PX_Picture(px, "Picture", picture);  // none yet: an empty one is saved
+  });
+  EXPECT_EQ(bytes.size(), (1u + 16 + 1 + 2 + 1 + 2 + 4 + 1 + 4) + (1u + 16 + 4 + 4));
+  EXPECT_EQ(bytes[17], 1);     // font data version
+  EXPECT_EQ(bytes[20], 0x0E);  // italic, underline, strike-through
+  ComPtr<IFont> back;
+  ComPtr<IPicture> picture2;
+  auto px = Loaded(bytes, [&](CPropExchange& p) {
+    PX_Font(p, "Font", back, FONTDESC{});
+    PX_Picture(p, "Picture", picture2);
+  });
+  ASSERT_TRUE(px.ok()) << px.errorText();
+  EXPECT_EQ(px.offset(), bytes.size());
+  EXPECT_EQ(back->IsEqual(font.Get()), S_OK);
+  bytes[17] = 2;  // a font data version nobody reads
+  ComPtr<IFont> refused;
+  auto bad = Loaded(bytes, [&](CPropExchange& p) { PX_Font(p, "Font", refused, FONTDESC{}); });
+  EXPECT_EQ(bad.error(), kBadStreamFormat);
+  EXPECT_NE(bad.errorText().find("Font"), std::string::npos);
+  EXPECT_FALSE(refused);
 }
 
 }  // namespace

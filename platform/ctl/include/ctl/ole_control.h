@@ -15,9 +15,9 @@
 #include "ctl/control_class.h"
 #include "ctl/control_table.h"
 #include "ctl/prop_exchange.h"
-#include "ctl/stock_font.h"
 #include "gdi/device_context.h"
 #include "ole/embedding.h"
+#include "ole/font.h"
 #include "ole/in_place.h"
 #include "ole/property_page.h"
 #include "user/messages.h"
@@ -109,8 +109,12 @@ class COleControl
   void SetBackColor(OLE_COLOR color);
   OLE_COLOR GetForeColor() const { return foreColor_; }
   void SetForeColor(OLE_COLOR color);
-  const FontDescription& GetFont() const { return font_; }
-  void SetFont(const FontDescription& font);
+  // The stock font object (never null once the control is initialised or loaded).
+  IFont* GetFont() const { return font_.Get(); }
+  // Keeps a copy of font; later changes of the caller's object do not reach the control.
+  void SetFont(IFont* font);
+  // A change made through the font object the Font property handed out.
+  void OnFontObjectChanged();
   int16_t GetBorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int16_t style);
   BOOL GetEnabled() const { return enabled_; }
@@ -172,6 +176,8 @@ class COleControl
 
  private:
   void ExchangeStockProperties(CPropExchange& px);
+  // Holds font, listening to its changes.
+  void AttachFont(ComPtr<IFont> font);
 
   ConnectionPoint propertyNotify_{*this, IID_IPropertyNotifySink};
   std::unique_ptr<ConnectionPoint> events_;
@@ -186,10 +192,11 @@ class COleControl
 
   OLE_COLOR backColor_;
   OLE_COLOR foreColor_;
-  FontDescription font_;
+  ComPtr<IFont> font_;
+  ComPtr<IPropertyNotifySink> fontSink_;
+  uint32_t fontCookie_ = 0;
   int16_t borderStyle_ = 0;
   BOOL enabled_ = TRUE;
   int16_t appearance_ = 0;
   HWND hwnd_;
-  HFONT fontHandle_;  // made from font_ on first use
 };

@@ -52,12 +52,17 @@ class CPropExchange {
   // Loading only: size bytes into out, refused before any allocation when
   // the stream does not hold that many.
   bool ReadBlock(std::string_view what, std::vector<uint8_t>& out, uint64_t size);
+  // Saving: appends an object as flag byte, class identifier and the
+  // object's own data. Loading: reads one and hands out its interface iid.
+  bool SaveObject(std::string_view what, IUnknown* object);
+  bool LoadObject(std::string_view what, const IID& iid, void** out);
   // Stops the walk with an error (the first one is kept).
   bool Fail(HRESULT hr, std::string text);
 
  private:
   explicit CPropExchange(Mode mode, IStream* stream = nullptr) : mode_(mode), stream_(stream) {}
   uint64_t Remaining();
+  uint64_t Position();
 
   Mode mode_;
   IStream* stream_ = nullptr;

@@ -21,9 +21,9 @@
 #include <string_view>
 
 #include "ctl/ctl_types.h"
-#include "ctl/picture_data.h"
+#include "ole/font.h"
+#include "ole/picture.h"
 #include "ctl/prop_exchange.h"
-#include "ctl/stock_font.h"
 
 bool PX_Short(CPropExchange& px, std::string_view name, int16_t& value, int16_t defaultValue);
 bool PX_Long(CPropExchange& px, std::string_view name, int32_t& value, int32_t defaultValue);
@@ -34,9 +34,10 @@ bool PX_Double(CPropExchange& px, std::string_view name, double& value, double d
 bool PX_Bool(CPropExchange& px, std::string_view name, BOOL& value, BOOL defaultValue);
 // value and defaultValue are code page 932 bytes.
 bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std::string_view defaultValue);
-bool PX_Font(CPropExchange& px, std::string_view name, FontDescription& value, const FontDescription& defaultValue);
-bool PX_Picture(CPropExchange& px, std::string_view name, PictureData& value,
-                const PictureData& defaultValue = {});
+// Resetting makes a new font from defaultFont; saving a missing font saves the default.
+bool PX_Font(CPropExchange& px, std::string_view name, ComPtr<IFont>& font, const FONTDESC& defaultFont);
+// Resetting makes an empty picture; saving a missing picture saves an empty one.
+bool PX_Picture(CPropExchange& px, std::string_view name, ComPtr<IPicture>& picture);
 
 // The longest string the stream's length prefix can carry.
 inline constexpr size_t kMaxPersistedStringLength = 65534;
