@@ -4,6 +4,7 @@
 
 #include "control_fixture.h"
 #include "user/capture.h"
+#include "user/focus.h"
 #include "user/input.h"
 #include "user/virtual_keys.h"
 
@@ -17,7 +18,10 @@ class InputTest : public ControlTest {
     ControlTest::SetUp();
     sink = MakeComObject<EventSink>(kTestGaugeEventsIid, [this](DISPID id, std::span<Variant> args) {
       std::string line = std::to_string(id);
-      for (const Variant& a : args) line += " " + std::to_string(a.vt() == VT_I2 ? a.I2() : a.I4());
+      for (const Variant& arg : args) {
+        Variant a = arg.Dereferenced();
+        line += " " + std::to_string(a.vt() == VT_I2 ? a.I2() : a.I4());
+      }
       events.push_back(line);
       return S_OK;
     });
@@ -63,6 +67,19 @@ TEST_F(InputTest, AReleaseOutsideTheControlIsNoClick) {
   Button(MouseButton::Left, false, 500, 5);
   EXPECT_THAT(events, ElementsAre("-605 1 0 5 5", "-607 1 0 500 5"));
   EXPECT_NE(GetCapture(), window);
+}
+
+TEST_F(InputTest, KeysReachTheFocusedControlAsStockEvents) {
+  SetFocus(window);
+  EXPECT_TRUE(control->HasFocus());
+  InjectKeyDown('A');
+  PumpWaitingMessages();
+  InjectKeyUp('A');
+  PumpWaitingMessages();
+  // KeyDown (by-reference key code, shift), KeyPress (by-reference character), KeyUp.
+  EXPECT_THAT(events, ElementsAre("-602 65 0", "-603 97", "-604 65 0"));
+  SetFocus(form);
+  EXPECT_FALSE(control->HasFocus());
 }
 
 TEST_F(InputTest, TheControlTakesItsKeysBeforeTranslation) {

@@ -68,6 +68,9 @@ const ControlTable& CTestGaugeCtrl::Table() {
           StockEvent(Stock::MouseDown),
           StockEvent(Stock::MouseMove),
           StockEvent(Stock::MouseUp),
+          StockEvent(Stock::KeyDown),
+          StockEvent(Stock::KeyPress),
+          StockEvent(Stock::KeyUp),
       });
   return table;
 }

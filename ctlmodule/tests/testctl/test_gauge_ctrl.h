@@ -25,6 +25,8 @@ class CTestGaugeCtrl final : public COleControl {
   void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
   // Up and Down step BevelWidth, taken before translation.
   bool PreTranslateMessage(MSG& msg) override;
+  void OnSetFocus(HWND) override { focused_ = true; }
+  void OnKillFocus(HWND) override { focused_ = false; }
 
   // What the tests look at besides automation.
   int16_t BevelWidth() const { return m_bevelWidth; }
@@ -34,6 +36,7 @@ class CTestGaugeCtrl final : public COleControl {
   void SetPicture(ComPtr<IPicture> picture) { m_picture = std::move(picture); }
   float PrevValue() const { return m_prevValue; }
   int CaptionNotifications() const { return captionNotifications_; }
+  bool HasFocus() const { return focused_; }
 
  private:
   void OnValueChanged();
@@ -56,4 +59,5 @@ class CTestGaugeCtrl final : public COleControl {
   ComPtr<IPicture> m_picture;
   int metafileBevelWidthSeen_ = 0;
   int captionNotifications_ = 0;
+  bool focused_ = false;
 };

@@ -141,9 +141,15 @@ TEST_F(ContainerTest, KeysReachTheControlBeforeTranslation) {
                      "key 38\n"
                      "key 38\n"
                      "get BevelWidth\n"
-                     "modified\n");
+                     "modified\n"
+                     "key 65\n");
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_THAT(r.output, HasSubstr("key 38\nkey 38\nBevelWidth = 3\nmodified = True\n"));
+  // The control takes Up before translation: no KeyDown for it, only its KeyUp.
+  EXPECT_THAT(r.output, HasSubstr("event KeyUp KeyCode=38 Shift=0\nkey 38\n"
+                                  "event KeyUp KeyCode=38 Shift=0\nkey 38\n"
+                                  "BevelWidth = 3\nmodified = True\n"
+                                  "event KeyDown KeyCode=65 Shift=0\nevent KeyPress KeyAscii=97\n"
+                                  "event KeyUp KeyCode=65 Shift=0\nkey 65\n"));
 }
 
 TEST_F(ContainerTest, BadInputGivesErrorsNotCrashes) {
