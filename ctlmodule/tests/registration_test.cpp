@@ -1,6 +1,8 @@
 // The test control module end to end: registered with regsvr into a private
 // registry, created by ProgID, driven by name, described by its registered
 // type library; and the two failure codes of registration.
+#include <dlfcn.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -117,6 +119,32 @@ TEST_F(RegistrationTest, CreatedByProgIdAndDrivenByName) {
   Variant value;
   ASSERT_EQ(DispatchCall(second.Get()).Get(u"Value", &value), S_OK);
   EXPECT_EQ(value.R4(), 0.3f);
+}
+
+TEST_F(RegistrationTest, TheModuleUnloadsOnceNothingOfItIsAlive) {
+  auto r = Regsvr({TESTCTL_PATH});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::string module = std::filesystem::canonical(TESTCTL_PATH).string();
+  auto loaded = [&] {
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle) ::dlclose(handle);
+    return handle != nullptr;
+  };
+  {
+    ComPtr<IDispatch> control;
+    std::string why;
+    ASSERT_EQ(CoCreateInstance(kTestGaugeClsid, &control, &why), S_OK) << why;
+    ASSERT_EQ(control.As<IPersistStreamInit>()->InitNew(), S_OK);
+    // Saving and loading make font and stream objects on the way.
+    auto stream = MakeComObject<MemoryStream>();
+    ASSERT_EQ(control.As<IPersistStreamInit>()->Save(stream.Get(), true), S_OK);
+    stream->Seek(0, STREAM_SEEK_SET, nullptr);
+    ASSERT_EQ(control.As<IPersistStreamInit>()->Load(stream.Get()), S_OK);
+    CoFreeUnusedLibraries();
+    EXPECT_TRUE(loaded());  // the control is alive
+  }
+  CoFreeUnusedLibraries();
+  EXPECT_FALSE(loaded());
 }
 
 TEST_F(RegistrationTest, ThePageIsCreatedByClassIdentifier) {

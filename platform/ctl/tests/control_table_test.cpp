@@ -46,3 +46,27 @@ TEST(ControlTable, StockMaskHoldsExactlyTheDeclaredStockProperties) {
 }
 
 }  // namespace
+
+#include "ctl/module_state.h"
+
+namespace {
+
+TEST(ModuleState, AScopeSwitchesAndRestoresTheCallersState) {
+  ModuleState other;
+  other.strings[1] = "other";
+  ModuleState* before = AfxGetModuleState();
+  {
+    ModuleStateScope scope(other);
+    EXPECT_EQ(AfxGetModuleState(), &other);
+    EXPECT_EQ(AfxLoadString(1), "other");
+    {
+      ModuleStateScope inner(AfxGetStaticModuleState());
+      EXPECT_EQ(AfxGetModuleState(), &AfxGetStaticModuleState());
+    }
+    EXPECT_EQ(AfxGetModuleState(), &other);
+  }
+  EXPECT_EQ(AfxGetModuleState(), before);
+  EXPECT_EQ(AfxLoadString(12345), "");
+}
+
+}  // namespace
