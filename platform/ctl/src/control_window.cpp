@@ -30,16 +30,31 @@ const std::string& ClassName() {
   return name;
 }
 
-}  // namespace
-
-HWND CreateControlWindow(COleControl& control, HWND parent, const RECT& position) {
-  WNDCLASS existing;
-  if (!GetClassInfo(ClassName(), &existing)) {
+// The class lives as long as the module: unloading takes it away, so no
+// class is left pointing at code that is gone.
+struct WindowClass {
+  bool registered = false;
+  bool Ensure() {
+    if (registered) return true;
     WNDCLASS wc;
     wc.lpfnWndProc = ControlWindowProc;
     wc.lpszClassName = ClassName().c_str();
-    if (!RegisterClass(wc)) return {};
+    registered = RegisterClass(wc);
+    return registered;
   }
+  ~WindowClass() {
+    if (registered) UnregisterClass(ClassName());
+  }
+};
+WindowClass g_windowClass;
+
+}  // namespace
+
+HWND CreateControlWindow(COleControl& control, HWND parent, const RECT& position) {
+  // A new desktop (the window system reset) forgets classes: register again then.
+  WNDCLASS existing;
+  if (!GetClassInfo(ClassName(), &existing)) g_windowClass.registered = false;
+  if (!g_windowClass.Ensure()) return {};
   return CreateWindowEx(0, ClassName(), "", WS_CHILD | WS_VISIBLE, position.left, position.top,
                         position.right - position.left, position.bottom - position.top, parent, 0, nullptr,
                         &control);
