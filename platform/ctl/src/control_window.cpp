@@ -34,16 +34,18 @@ const std::string& ClassName() {
 // class is left pointing at code that is gone.
 struct WindowClass {
   bool registered = false;
+  std::string name;  // its own copy: destroyed after the destructor below has run
   bool Ensure() {
     if (registered) return true;
+    name = ClassName();
     WNDCLASS wc;
     wc.lpfnWndProc = ControlWindowProc;
-    wc.lpszClassName = ClassName().c_str();
+    wc.lpszClassName = name.c_str();
     registered = RegisterClass(wc);
     return registered;
   }
   ~WindowClass() {
-    if (registered) UnregisterClass(ClassName());
+    if (registered) UnregisterClass(name);
   }
 };
 WindowClass g_windowClass;
