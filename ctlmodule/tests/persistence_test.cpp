@@ -165,7 +165,7 @@ TEST_F(PersistenceTest, AStreamCutAnywhereIsRefusedAndLeavesTheDefaults) {
     ChangeEverything();
     HRESULT hr = Load(cut);
     // Mostly the stream simply ends; a cut inside a length-prefixed block is caught before the read.
-    EXPECT_TRUE(hr == STG_E_READFAULT || hr == kBadStreamFormat) << length << " " << HResultHex(hr);
+    EXPECT_TRUE(hr == STG_E_READFAULT || hr == CTL_E_INVALIDFILEFORMAT) << length << " " << HResultHex(hr);
     EXPECT_FALSE(control->LastStreamError().empty()) << length;
     EXPECT_EQ(Save(), DefaultsSaved()) << "cut at " << length;
   }
@@ -197,7 +197,7 @@ TEST_F(PersistenceTest, LengthsBeyondTheBytesPresentAreRefusedBeforeReading) {
   DefaultStream d;
   std::vector<uint8_t> caption = d.s.bytes;
   caption[d.captionLength] = 200;
-  EXPECT_THAT(ExpectRefusedAndAtDefaults(caption, kBadStreamFormat, "caption length"), HasSubstr("Caption"));
+  EXPECT_THAT(ExpectRefusedAndAtDefaults(caption, CTL_E_INVALIDFILEFORMAT, "caption length"), HasSubstr("Caption"));
 
   std::vector<uint8_t> picture = d.s.bytes;
   picture[d.pictureSize] = 100;  // 100 bytes of picture that are not there
@@ -208,7 +208,7 @@ TEST_F(PersistenceTest, LengthsBeyondTheBytesPresentAreRefusedBeforeReading) {
   std::vector<uint8_t> wide = d.s.bytes;  // the 32-bit length escape
   wide[d.captionLength] = 0xFF;
   wide.insert(wide.begin() + static_cast<ptrdiff_t>(d.captionLength) + 1, {0xFF, 0xFF});
-  ExpectRefusedAndAtDefaults(wide, kBadStreamFormat, "caption 0xFFFF");
+  ExpectRefusedAndAtDefaults(wide, CTL_E_INVALIDFILEFORMAT, "caption 0xFFFF");
 }
 
 TEST_F(PersistenceTest, StockMaskWithPropertiesWeDoNotPersistIsRefused) {
@@ -216,7 +216,7 @@ TEST_F(PersistenceTest, StockMaskWithPropertiesWeDoNotPersistIsRefused) {
   for (uint8_t bit : {uint8_t{0x02}, uint8_t{0x10}}) {
     std::vector<uint8_t> bytes = d.s.bytes;
     bytes[d.stockMask] |= bit;
-    ExpectRefusedAndAtDefaults(bytes, kBadStreamFormat, "mask bit " + std::to_string(bit));
+    ExpectRefusedAndAtDefaults(bytes, CTL_E_INVALIDFILEFORMAT, "mask bit " + std::to_string(bit));
   }
 }
 

@@ -105,7 +105,7 @@ void COleControl::ExchangeStockProperties(CPropExchange& px) {
   if (!px.IsResetting()) {
     if (!PX_ULong(px, "the stock-property mask", mask, mask)) return;
     if (px.IsLoading() && (mask & ~kKnownStockBits) != 0) {
-      px.Fail(kBadStreamFormat, "the stock-property mask " + std::to_string(mask) +
+      px.Fail(CTL_E_INVALIDFILEFORMAT, "the stock-property mask " + std::to_string(mask) +
                                            " names stock properties this framework does not persist");
       return;
     }

@@ -76,7 +76,7 @@ bool CPropExchange::ReadBlock(std::string_view what, std::vector<uint8_t>& out, 
   if (!ok()) return false;
   uint64_t left = Remaining();
   if (size > left)
-    return Fail(kBadStreamFormat, std::string(what) + " claims " + std::to_string(size) +
+    return Fail(CTL_E_INVALIDFILEFORMAT, std::string(what) + " claims " + std::to_string(size) +
                                                    " bytes at byte " + std::to_string(offset_) + " but only " +
                                                    std::to_string(left) + " follow");
   out.resize(static_cast<size_t>(size));

@@ -97,7 +97,7 @@ bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std
     uint16_t wide = 0;
     if (!ExchangeBits(px, what, wide)) return false;
     if (wide == 0xFFFF)
-      return px.Fail(kBadStreamFormat,
+      return px.Fail(CTL_E_INVALIDFILEFORMAT,
                      std::string(name) + ": the 32-bit string length form is not supported (at byte " +
                          std::to_string(px.offset() - 3) + ")");
     n = wide;

@@ -152,7 +152,7 @@ TEST(PX, ObjectsAreWrittenAndReadByTheObjectsThemselves) {
   bytes[17] = 2;  // a font data version nobody reads
   ComPtr<IFont> refused;
   auto bad = Loaded(bytes, [&](CPropExchange& p) { PX_Font(p, "Font", refused, FONTDESC{}); });
-  EXPECT_EQ(bad.error(), kBadStreamFormat);
+  EXPECT_EQ(bad.error(), CTL_E_INVALIDFILEFORMAT);
   EXPECT_NE(bad.errorText().find("Font"), std::string::npos);
   EXPECT_FALSE(refused);
 }

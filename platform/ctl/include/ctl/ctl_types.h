@@ -6,6 +6,7 @@
 
 #include "com/dispatch.h"
 #include "com/hresult.h"
+#include "ole/object_stream.h"
 
 using BOOL = int32_t;  // TRUE is 1 from code, -1 when set from an automation TRUE
 inline constexpr BOOL TRUE = 1;
@@ -36,11 +37,10 @@ inline constexpr DISPID DISPID_MOUSEMOVE = -606;
 inline constexpr DISPID DISPID_MOUSEUP = -607;
 inline constexpr DISPID DISPID_ERROREVENT = -608;
 
-// A persisted stream the framework cannot read: an unknown flag byte, a
-// string or picture longer than the bytes present, a length form we do not
-// write. The classic Basic error 321, "invalid file format" (0x800A0141),
-// the same code the OLE layer gives for font data it cannot read.
-inline constexpr HRESULT kBadStreamFormat = static_cast<HRESULT>(0x800A0141u);
+// A persisted stream the framework cannot read (a length form it does not
+// write, a string longer than the bytes present, a stock mask naming stock
+// properties it does not persist) gives CTL_E_INVALIDFILEFORMAT (0x800A0141),
+// the code the OLE layer gives for font data it cannot read.
 
 // The text of CTL_E_INVALIDPROPERTYVALUE when a module does not give its own.
 inline constexpr const char* kInvalidPropertyValueText = "プロパティの値が正しくありません";

@@ -140,7 +140,7 @@ class COleControl
   HRESULT GetClassID(CLSID* clsid) override;
   HRESULT IsDirty() override { return modified_ ? S_OK : S_FALSE; }
   // A stream that cannot be read leaves the control at its defaults and
-  // returns the error (STG_E_READFAULT, kBadStreamFormat).
+  // returns the error (STG_E_READFAULT, CTL_E_INVALIDFILEFORMAT).
   HRESULT Load(IStream* stream) override;
   // Writes nothing when a value cannot be saved.
   HRESULT Save(IStream* stream, bool clearDirty) override;

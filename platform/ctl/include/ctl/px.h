@@ -11,19 +11,22 @@
 //   string: n < 255 as one length byte, else 0xFF and a 16-bit length, then n
 //     bytes of code page 932. The 16-bit form ends at 65534: a longer string
 //     is refused when saving (E_INVALIDARG, nothing written) and the length
-//     0xFFFF is refused when loading (kBadStreamFormat);
-//   font: flag 0x00, the standard font's class id, then its data (version 1,
-//     charset 16-bit, style byte, weight 16-bit, size 32-bit, name length byte, name);
-//   picture: flag 0x00, the standard picture's class id, "lt\0\0", a 32-bit
-//     size and that many bytes.
-// Any other flag byte, class id or font data version is kBadStreamFormat.
+//     0xFFFF is refused when loading (CTL_E_INVALIDFILEFORMAT);
+//   font and picture: flag 0x00, the standard object's class identifier, then
+//     the object's own data (font: version 1, charset 16-bit, style byte,
+//     weight 16-bit, size 32-bit, name length byte, name; picture: "lt\0\0",
+//     a 32-bit size and that many bytes), written and read by the object
+//     itself. Its errors come back unchanged: PERSIST_E_BADOBJECTFLAG for a
+//     flag byte other than 0x00, CLASS_E_CLASSNOTAVAILABLE for another class,
+//     STG_E_READFAULT for data beyond the stream's end, CTL_E_INVALIDFILEFORMAT
+//     for font data of another version, CTL_E_INVALIDPICTURE for a bad image.
 #include <string>
 #include <string_view>
 
 #include "ctl/ctl_types.h"
+#include "ctl/prop_exchange.h"
 #include "ole/font.h"
 #include "ole/picture.h"
-#include "ctl/prop_exchange.h"
 
 bool PX_Short(CPropExchange& px, std::string_view name, int16_t& value, int16_t defaultValue);
 bool PX_Long(CPropExchange& px, std::string_view name, int32_t& value, int32_t defaultValue);
