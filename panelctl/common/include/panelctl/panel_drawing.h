@@ -1,0 +1,35 @@
+#pragma once
+// How every panel control paints: the whole control into an off-screen
+// bitmap the size of its bounds, then only the invalid part to the target;
+// and for a metafile, straight onto the target with the pixel widths scaled
+// by target width / control width for the duration of the call.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "gdi/device_context.h"
+
+using DrawRoutine = std::function<void(gdi::DeviceContext& dc, const RECT& r)>;
+
+// bounds and invalid in logical units of target. Leaves target in MM_TEXT
+// with both origins at (0, 0). Draws nothing when no bitmap can be made.
+void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RECT& invalid, const DrawRoutine& draw);
+
+// Each width becomes MulDiv(width, targetWidth, controlWidth) (-1 when the
+// control has no width) until the object goes; then every width is restored.
+class ScaledWidths {
+ public:
+  ScaledWidths(int32_t targetWidth, int32_t controlWidth, std::initializer_list<int16_t*> widths);
+  ~ScaledWidths();
+  ScaledWidths(const ScaledWidths&) = delete;
+  ScaledWidths& operator=(const ScaledWidths&) = delete;
+
+ private:
+  std::vector<std::pair<int16_t*, int16_t>> saved_;
+};
+
+// The metafile pattern: scale, draw on dc with (a copy of) bounds, restore.
+void DrawMetafileScaled(gdi::DeviceContext& dc, const RECT& bounds, int32_t controlWidth,
+                        std::initializer_list<int16_t*> widths, const DrawRoutine& draw);

@@ -1,0 +1,49 @@
+#include "panelctl/panel_drawing.h"
+
+#include <algorithm>
+
+#include "base/numeric.h"
+#include "gdi/objects.h"
+
+void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RECT& invalid,
+                        const DrawRoutine& draw) {
+  RECT b = bounds;
+  RECT i = invalid;
+  target.AttributeDC().LPtoDP(&b);
+  target.AttributeDC().LPtoDP(&i);
+  target.SetMapMode(MM_TEXT);
+  target.SetWindowOrg(0, 0);
+  target.SetViewportOrg(0, 0);
+
+  HDC memory = CreateCompatibleDC(target.handle());
+  gdi::DeviceContext* memoryDc = gdi::DeviceContextFromHandle(memory);
+  HBITMAP bitmap = CreateCompatibleBitmap(target.handle(), b.Width(), b.Height());
+  if (memoryDc && bitmap) {
+    HBITMAP old = memoryDc->SelectObject(bitmap);
+    draw(*memoryDc, RECT{0, 0, b.Width(), b.Height()});
+    target.BitBlt(i.left, i.top, i.Width(), i.Height(), memoryDc, i.left - b.left, i.top - b.top, SRCCOPY);
+    memoryDc->SelectObject(old);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
+}
+
+ScaledWidths::ScaledWidths(int32_t targetWidth, int32_t controlWidth, std::initializer_list<int16_t*> widths) {
+  for (int16_t* width : widths) {
+    saved_.emplace_back(width, *width);
+    int32_t scaled = MulDiv(*width, targetWidth, controlWidth);
+    // A short member cannot hold more; clamp rather than wrap.
+    *width = static_cast<int16_t>(std::clamp<int32_t>(scaled, INT16_MIN, INT16_MAX));
+  }
+}
+
+ScaledWidths::~ScaledWidths() {
+  for (auto& [width, value] : saved_) *width = value;
+}
+
+void DrawMetafileScaled(gdi::DeviceContext& dc, const RECT& bounds, int32_t controlWidth,
+                        std::initializer_list<int16_t*> widths, const DrawRoutine& draw) {
+  ScaledWidths scaled(bounds.right - bounds.left, controlWidth, widths);
+  RECT r = bounds;
+  draw(dc, r);
+}

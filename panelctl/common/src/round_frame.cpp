@@ -1,0 +1,87 @@
+#include "panelctl/round_frame.h"
+
+#include "gdi/objects.h"
+
+RECT CentredSquare(const RECT& r) {
+  RECT q = r;
+  int32_t w = r.right - r.left;
+  int32_t h = r.bottom - r.top;
+  if (w > h) {
+    q.left = r.left + (w - h) / 2;
+    q.right = q.left + h;
+  } else {
+    q.top = r.top + (h - w) / 2;
+    q.bottom = q.top + w;
+  }
+  return q;
+}
+
+namespace {
+
+struct Ring {
+  gdi::DeviceContext& dc;
+  POINT a;  // (right, top) of the first square
+  POINT b;  // (left, bottom) of the first square
+  int32_t bw;
+
+  // Upper-left half in `upper`, lower-right half in `lower`; q shrinks by the bevel width.
+  void operator()(RECT& q, HBRUSH upper, HBRUSH lower) const {
+    HBRUSH before = dc.SelectObject(upper);
+    dc.Chord(q.left, q.top, q.right, q.bottom, a.x, a.y, b.x, b.y);
+    dc.SelectObject(lower);
+    dc.Chord(q.left, q.top, q.right, q.bottom, b.x, b.y, a.x, a.y);
+    dc.SelectObject(before);
+    InflateRect(&q, -bw, -bw);
+  }
+};
+
+}  // namespace
+
+RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec& spec) {
+  RECT q = CentredSquare(r);
+  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
+  HBRUSH back = CreateSolidBrush(spec.back);
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  HBRUSH shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
+  HBRUSH fill = CreateSolidBrush(spec.fill);
+  HBRUSH oldBrush = dc.GetCurrentBrush();
+  Ring ring{dc, {q.right, q.top}, {q.left, q.bottom}, spec.bevelWidth};
+
+  if (spec.fillBackground) dc.FillRect(r, back);
+  HPEN oldPen = dc.SelectObject(nullPen);
+  switch (spec.frameType) {
+    case ftNone:
+      if (spec.none == RoundFrameNone::FillAndInset) {
+        dc.FillRect(q, back);
+        InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
+      }
+      break;
+    case ftSunk:
+      ring(q, shadow, white);
+      break;
+    case ftRaised:
+      ring(q, white, shadow);
+      break;
+    case ftGroove:
+      ring(q, shadow, white);
+      dc.SelectObject(fill);
+      dc.Ellipse(q);
+      InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
+      ring(q, white, shadow);
+      break;
+    case ftBank:
+      ring(q, white, shadow);
+      dc.SelectObject(fill);
+      dc.Ellipse(q);
+      InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
+      ring(q, shadow, white);
+      break;
+    default:
+      break;
+  }
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+  for (HGDIOBJ object : {HGDIOBJ(nullPen), HGDIOBJ(back), HGDIOBJ(white), HGDIOBJ(shadow), HGDIOBJ(fill)})
+    DeleteObject(object);
+  return q;
+}

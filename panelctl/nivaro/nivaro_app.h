@@ -1,0 +1,12 @@
+#pragma once
+// The Nivaro module object and its type library, NivaroLib 1.1. The seven
+// controls add their classes, interfaces and enumerations as they arrive.
+#include "com/type_description.h"
+#include "ctl/control_module.h"
+
+class CNivaroApp final : public COleControlModule {
+ public:
+  CNivaroApp();
+};
+
+const TypeLibraryDesc& NivaroLibrary();

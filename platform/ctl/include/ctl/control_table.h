@@ -1,0 +1,147 @@
+#pragma once
+// A control's one table: every property, method and event it offers, with
+// name, type, default, accepted values, help context and stream position.
+// The dispatch interface, the event interface, the type information and the
+// persisted stream's own part are all read from it, so they cannot drift.
+//
+//   static const ControlTable table({
+//       MemberProperty<PropType::Float>("Value", &CTestCtrl::m_value, 0.0f, &CTestCtrl::OnValueChanged)
+//           .Help(1303).Stream(5).DefaultMember(),
+//       ValidatedProperty<PropType::Short>("FrameType", &CTestCtrl::m_frameType, 1, InRange(0, 4))
+//           .Help(1302).Stream(1),
+//       StockProperty(Stock::BackColor),
+//       StockMethod(Stock::Refresh),
+//   }, {
+//       ControlEvent("Change", {{"PrevValue", VT_BYREF | VT_R4}}).Help(1305),
+//       StockEvent(Stock::Click),
+//   });
+//
+// Custom properties and methods take DISPIDs 1, 2, 3 ... in the order listed;
+// the member marked DefaultMember() is also DISPID 0, named with a leading
+// underscore; custom events take 1, 2, ... in their order; stock members keep
+// their standard negative numbers.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "com/dispatch_table.h"
+#include "com/type_description.h"
+#include "ctl/ctl_types.h"
+
+class COleControl;
+class CPropExchange;
+
+// The value types a property can have, with the C++ type that holds it.
+enum class PropType : uint8_t { Short, Long, Color, Float, Double, Bool, String };
+
+template <PropType P> struct PropStorage;
+template <> struct PropStorage<PropType::Short> { using type = int16_t; };
+template <> struct PropStorage<PropType::Long> { using type = int32_t; };
+template <> struct PropStorage<PropType::Color> { using type = OLE_COLOR; };
+template <> struct PropStorage<PropType::Float> { using type = float; };
+template <> struct PropStorage<PropType::Double> { using type = double; };
+template <> struct PropStorage<PropType::Bool> { using type = BOOL; };
+template <> struct PropStorage<PropType::String> { using type = std::string; };  // code page 932
+template <PropType P> using PropValue = typename PropStorage<P>::type;
+
+VARTYPE AutomationType(PropType type);
+
+// Stock members: the framework serves them, a control lists the ones it has.
+enum class Stock : uint8_t {
+  // properties
+  BackColor, ForeColor, Font, BorderStyle, Enabled, Appearance, hWnd,
+  // methods
+  Refresh, DoClick, AboutBox,
+  // events
+  Click, DblClick, KeyDown, KeyPress, KeyUp, MouseDown, MouseMove, MouseUp,
+};
+DISPID StockDispid(Stock stock);
+const char* StockName(Stock stock);
+// The stock-property mask bit a stock property is persisted under (0 for hWnd and non-properties).
+uint32_t StockMaskBit(Stock stock);
+
+enum class ControlMemberKind : uint8_t { CustomProperty, CustomMethod, StockProperty, StockMethod };
+
+// One row of the table. Build rows with the helpers of ctl/control_members.h.
+struct ControlMember {
+  ControlMemberKind kind = ControlMemberKind::CustomProperty;
+  std::string name;
+  PropType type = PropType::Short;  // properties
+  VARTYPE resultType = VT_EMPTY;    // methods
+  std::vector<ParamDesc> params;    // methods
+  Stock stock = Stock::BackColor;   // stock members
+  std::string helpString;
+  uint32_t helpContext = 0;
+  int streamPosition = 0;  // 1, 2, ... in the control's own part of the stream; 0: not persisted
+  bool isDefault = false;  // also reachable as DISPID 0
+  bool validated = false;  // a get/set pair with a range test
+
+  std::function<Variant(COleControl&)> get;
+  // The value already has the property's type; the row gives name and help context.
+  std::function<void(COleControl&, const ControlMember& row, const Variant&)> put;
+  std::function<Variant(COleControl&, std::span<Variant>)> call;
+  std::function<bool(CPropExchange&, COleControl&, const ControlMember& row)> exchange;  // PX_ with the default
+
+  ControlMember& Help(uint32_t context) { helpContext = context; return *this; }
+  ControlMember& HelpString(std::string text) { helpString = std::move(text); return *this; }
+  ControlMember& Stream(int position) { streamPosition = position; return *this; }
+  ControlMember& DefaultMember() { isDefault = true; return *this; }
+};
+
+struct ControlEvent {
+  std::string name;
+  std::vector<ParamDesc> params;
+  uint32_t helpContext = 0;
+  std::string helpString;
+  bool stock = false;
+  Stock which = Stock::Click;
+
+  ControlEvent(std::string eventName, std::vector<ParamDesc> eventParams = {})
+      : name(std::move(eventName)), params(std::move(eventParams)) {}
+  ControlEvent& Help(uint32_t context) { helpContext = context; return *this; }
+  ControlEvent& HelpString(std::string text) { helpString = std::move(text); return *this; }
+};
+ControlEvent StockEvent(Stock stock);
+
+// Accepted values of a validated property (value given as a number; short
+// properties compare as 16-bit signed values).
+struct Accepts {
+  std::function<bool(const COleControl&, double value)> test;
+};
+Accepts InRange(int32_t low, int32_t high);
+Accepts AtLeast(int32_t low);
+
+class ControlTable {
+ public:
+  // Throws std::logic_error for a table that contradicts itself (stream
+  // positions not 1..n, two default members).
+  ControlTable(std::vector<ControlMember> members, std::vector<ControlEvent> events);
+  ControlTable(const ControlTable&) = delete;  // the dispatch table points into the rows
+  ControlTable& operator=(const ControlTable&) = delete;
+
+  const DispatchTable& Dispatch() const { return dispatch_; }
+  std::span<const ControlMember> members() const { return members_; }
+  std::span<const ControlEvent> events() const { return events_; }
+  DISPID EventDispid(std::string_view name) const;  // DISPID_UNKNOWN when absent
+  const ControlMember* FindProperty(std::string_view name) const;
+  bool HasStock(Stock stock) const;
+  // The stock-property mask the control writes: exactly its stock properties' bits.
+  uint32_t StockMask() const { return stockMask_; }
+  // The persisted custom properties, in stream order.
+  std::span<const ControlMember* const> StreamOrder() const { return streamOrder_; }
+
+  InterfaceDesc DescribeDispatch(std::string name, const IID& iid, std::string helpString) const;
+  InterfaceDesc DescribeEvents(std::string name, const IID& iid, std::string helpString) const;
+
+ private:
+  std::vector<ControlMember> members_;
+  std::vector<ControlEvent> events_;
+  std::vector<DISPID> eventIds_;
+  std::vector<const ControlMember*> streamOrder_;
+  uint32_t stockMask_ = 0;
+  DispatchTable dispatch_;
+};
+

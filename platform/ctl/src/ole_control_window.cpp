@@ -1,0 +1,153 @@
+// The control as a window: activation, verbs, and the stock handling of
+// paint, mouse, keys and focus.
+#include "ctl/about_box.h"
+#include "ctl/control_window.h"
+#include "ctl/ole_control.h"
+#include "user/capture.h"
+#include "user/paint.h"
+
+namespace {
+
+int16_t ButtonOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return 1;
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return 2;
+    default: return 4;
+  }
+}
+
+// The buttons held and the shift state, as the stock events pass them.
+int16_t ButtonsOf(WPARAM keys) {
+  return static_cast<int16_t>(((keys & MK_LBUTTON) ? 1 : 0) | ((keys & MK_RBUTTON) ? 2 : 0) |
+                              ((keys & MK_MBUTTON) ? 4 : 0));
+}
+int16_t ShiftOf(WPARAM keys) {
+  return static_cast<int16_t>(((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0));
+}
+
+}  // namespace
+
+HRESULT COleControl::Activate(HWND parent, const RECT& position) {
+  if (hwnd_ && IsWindow(hwnd_)) {
+    MoveWindow(hwnd_, position.left, position.top, position.right - position.left, position.bottom - position.top,
+               true);
+    return S_OK;
+  }
+  hwnd_ = CreateControlWindow(*this, parent, position);
+  if (!hwnd_) return E_FAIL;
+  if (!enabled_) EnableWindow(hwnd_, false);
+  return S_OK;
+}
+
+HRESULT COleControl::GetWindow(HWND* window) {
+  if (!window) return E_POINTER;
+  *window = hwnd_;
+  return hwnd_ ? S_OK : E_FAIL;
+}
+
+HRESULT COleControl::DoVerb(int32_t verb, HWND parent) {
+  switch (verb) {
+    case OLEIVERB_PROPERTIES:
+      return OnProperties(parent) ? S_OK : E_NOTIMPL;
+    case OLEIVERB_PRIMARY:
+    case OLEIVERB_SHOW:
+      return S_OK;
+    default:
+      return E_NOTIMPL;
+  }
+}
+
+bool COleControl::OnProperties(HWND) { return false; }
+
+HRESULT COleControl::Close() {
+  if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
+  hwnd_ = {};
+  site_.Reset();
+  return S_OK;
+}
+
+void COleControl::OnMouseButton(UINT message, WPARAM wParam, LPARAM lParam) {
+  const ControlTable& table = GetControlTable();
+  int16_t button = ButtonOf(message);
+  int16_t shift = ShiftOf(wParam);
+  int32_t x = GET_X_LPARAM(lParam);
+  int32_t y = GET_Y_LPARAM(lParam);
+  bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+              message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+  if (down) {
+    // The capture is held from the first button down to the last button up.
+    if (buttonsDown_ == 0) SetCapture(hwnd_);
+    buttonsDown_ |= button;
+    if (table.HasStock(Stock::MouseDown)) FireMouseDown(button, shift, x, y);
+    if (button == 1 && message == WM_LBUTTONDBLCLK && table.HasStock(Stock::DblClick)) FireDblClick();
+    return;
+  }
+  bool wasDown = buttonsDown_ & button;
+  buttonsDown_ &= static_cast<uint16_t>(~button);
+  if (table.HasStock(Stock::MouseUp)) FireMouseUp(button, shift, x, y);
+  // A click is a left press released over the control.
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  if (button == 1 && wasDown && PtInRect(client, POINT{x, y}) && table.HasStock(Stock::Click)) FireClick();
+  if (buttonsDown_ == 0 && GetCapture() == hwnd_) ReleaseCapture();
+}
+
+LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const ControlTable& table = GetControlTable();
+  switch (message) {
+    case WM_PAINT: {
+      // The window layer paints the control through its view (Draw) into the
+      // surface the container composes; here the update region is taken.
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+      OnMouseButton(message, wParam, lParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (table.HasStock(Stock::MouseMove))
+        FireMouseMove(ButtonsOf(wParam), ShiftOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      buttonsDown_ = 0;
+      return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      Stock stock = message == WM_KEYDOWN ? Stock::KeyDown : Stock::KeyUp;
+      if (!table.HasStock(stock)) break;
+      int16_t key = static_cast<int16_t>(wParam);
+      message == WM_KEYDOWN ? FireKeyDown(&key, 0) : FireKeyUp(&key, 0);
+      return 0;
+    }
+    case WM_CHAR: {
+      if (!table.HasStock(Stock::KeyPress)) break;
+      int16_t ascii = static_cast<int16_t>(wParam);
+      FireKeyPress(&ascii);
+      return 0;
+    }
+    case WM_SETFOCUS:
+      OnSetFocus(HWND(static_cast<uint32_t>(wParam)));
+      return 0;
+    case WM_KILLFOCUS:
+      OnKillFocus(HWND(static_cast<uint32_t>(wParam)));
+      return 0;
+    case WM_NCDESTROY:
+      hwnd_ = {};
+      buttonsDown_ = 0;
+      break;
+    default:
+      break;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+void COleControl::AboutBox() { ShowAboutBox(GetControlClass()); }
+
+HRESULT COleControl::TranslateAccelerator(MSG* msg) {
+  if (!msg || !hwnd_ || msg->hwnd != hwnd_) return S_FALSE;
+  return PreTranslateMessage(*msg) ? S_OK : S_FALSE;
+}

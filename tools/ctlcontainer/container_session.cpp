@@ -1,0 +1,462 @@
+#include "container_session.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "base/numeric.h"
+#include "com/activation.h"
+#include "com/connection.h"
+#include "com/registration.h"
+#include "base/codepage.h"
+#include "gdi/image_io.h"
+#include "help/winhelp.h"
+#include "user/controls.h"
+#include "user/dialog.h"
+#include "gdi/metafile.h"
+#include "gdi/objects.h"
+#include "user/display.h"
+#include "user/focus.h"
+#include "user/headless_display.h"
+#include "user/input.h"
+#include "user/message_loop.h"
+#include "user/window.h"
+#include "value_text.h"
+
+namespace {
+
+constexpr int32_t kHimetricPerInch = 2540;
+constexpr const char* kFormClass = "ContainerForm";
+
+// The container's side: run mode, no control arrays.
+class Site final : public ComObject<IOleClientSite> {
+ public:
+  HRESULT GetAmbientProperty(DISPID id, Variant* value) override {
+    if (id != DISPID_AMBIENT_USERMODE) return DISP_E_MEMBERNOTFOUND;
+    *value = Variant(true);
+    return S_OK;
+  }
+  HRESULT GetControlIndex(int32_t* index) override {
+    *index = 0;
+    return S_OK;
+  }
+};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// The text after the first n words.
+std::string RestAfter(const std::string& line, size_t n) {
+  size_t pos = 0;
+  for (size_t i = 0; i < n; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  return pos == std::string::npos ? std::string() : line.substr(pos);
+}
+
+bool ToInt(const std::string& text, int32_t* out) {
+  try {
+    size_t used = 0;
+    long v = std::stol(text, &used, 0);
+    if (used != text.size() || v < INT32_MIN || v > INT32_MAX) return false;
+    *out = static_cast<int32_t>(v);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+}  // namespace
+
+ContainerSession::ContainerSession(Output out) : out_(std::move(out)) {
+  AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{1024, 768}));
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = kFormClass;
+  wc.background = RGB(192, 192, 192);
+  RegisterClass(wc);
+  form_ = CreateWindowEx(0, kFormClass, "ctlcontainer", WS_VISIBLE, 0, 0, 1024, 768, nullptr, 0, nullptr, nullptr);
+  // The hosted control sees its window's messages before translation.
+  SetPreTranslateHook([this](MSG& msg) {
+    ComPtr<IOleInPlaceActiveObject> active = control_ ? control_.As<IOleInPlaceActiveObject>() : nullptr;
+    return active && active->TranslateAccelerator(&msg) == S_OK;
+  });
+}
+
+ContainerSession::~ContainerSession() {
+  SetPreTranslateHook(nullptr);
+  Release();
+  ShutdownDisplay();
+  CoFreeUnusedLibraries();
+}
+
+void ContainerSession::Release() {
+  if (page_) page_->Deactivate();
+  page_.Reset();
+  if (point_) point_->Unadvise(cookie_);
+  point_.Reset();
+  sink_.Reset();
+  if (object_) object_->Close();
+  object_.Reset();
+  persist_.Reset();
+  control_.Reset();
+  dispatchDesc_ = eventsDesc_ = nullptr;
+  library_.Reset();
+  window_ = {};
+}
+
+bool ContainerSession::Hosting() {
+  if (control_) return true;
+  out_("error 0x8000FFFF 0 no control: create or load one first");
+  return false;
+}
+
+void ContainerSession::PrintError(HRESULT hr, const EXCEPINFO* info, const std::string& text) {
+  char code[16];
+  if (hr == DISP_E_EXCEPTION && info) {
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<uint32_t>(info->scode));
+    out_(std::string("error ") + code + " " + std::to_string(info->dwHelpContext) + " " +
+         info->bstrDescription.ToUtf8());
+    return;
+  }
+  std::snprintf(code, sizeof code, "0x%08X", static_cast<uint32_t>(hr));
+  out_(std::string("error ") + code + " 0 " + (text.empty() ? DescribeHResult(hr) : text));
+}
+
+void ContainerSession::PrintEvent(DISPID id, std::span<Variant> args) {
+  const MemberDesc* event = eventsDesc_ ? eventsDesc_->FindMember(id) : nullptr;
+  std::string line = "event " + (event ? event->name : std::to_string(id));
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = event && i < event->params.size() ? event->params[i].name : "arg" + std::to_string(i);
+    line += " " + name + "=" + FormatValue(args[i]);
+  }
+  out_(line);
+}
+
+void ContainerSession::Create(const std::string& classText, const std::vector<uint8_t>* stream) {
+  Release();
+  CLSID clsid;
+  std::string why;
+  HRESULT hr = CLSIDFromString(classText, &clsid, &why);
+  if (SUCCEEDED(hr)) hr = CoCreateInstance(clsid, &control_, &why);
+  if (FAILED(hr)) return PrintError(hr, nullptr, why);
+  object_ = control_.As<IOleObject>();
+  persist_ = control_.As<IPersistStreamInit>();
+  if (!object_ || !persist_) {
+    Release();
+    return PrintError(E_NOINTERFACE, nullptr, "the object is not a control");
+  }
+  auto site = MakeComObject<Site>();
+  object_->SetClientSite(site.Get());
+  if (stream) {
+    auto in = MakeComObject<MemoryStream>(*stream);
+    hr = persist_->Load(in.Get());
+  } else {
+    hr = persist_->InitNew();
+  }
+  if (FAILED(hr)) {
+    Release();
+    return PrintError(hr, nullptr);
+  }
+
+  // Names for printing come from the control's registered type information.
+  ComPtr<ITypeInfo> info;
+  if (SUCCEEDED(control_->GetTypeInfo(0, LOCALE_ENGLISH_US, info.Put())) &&
+      SUCCEEDED(info->GetContainingTypeLib(library_.Put()))) {
+    dispatchDesc_ = info->Interface();
+    if (const CoClassDesc* coclass = library_->Description().FindCoClass(clsid))
+      eventsDesc_ = library_->Description().FindInterface(coclass->eventsIid);
+  }
+  if (eventsDesc_) {
+    sink_ = MakeComObject<EventSink>(eventsDesc_->iid, [this](DISPID id, std::span<Variant> args) {
+      PrintEvent(id, args);
+      return S_OK;
+    });
+    if (auto container = control_.As<IConnectionPointContainer>();
+        container && SUCCEEDED(container->FindConnectionPoint(eventsDesc_->iid, point_.Put())))
+      point_->Advise(static_cast<IDispatch*>(sink_.Get()), &cookie_);
+  }
+
+  SIZE extent{};
+  object_->GetExtent(&extent);
+  width_ = MulDiv(extent.cx, kLogPixels, kHimetricPerInch);
+  height_ = MulDiv(extent.cy, kLogPixels, kHimetricPerInch);
+  object_->Activate(form_, RECT{0, 0, width_, height_});
+  object_->GetWindow(&window_);
+  PumpWaitingMessages();
+  out_(std::string(stream ? "loaded " : "created ") + classText + " " + GuidToString(clsid) + " " +
+       std::to_string(width_) + " x " + std::to_string(height_));
+}
+
+bool ContainerSession::IsColour(const std::string& name) const {
+  return name.size() >= 5 && name.compare(name.size() - 5, 5, "Color") == 0;
+}
+
+void ContainerSession::Put(const std::string& name, const std::string& value) {
+  EXCEPINFO error;
+  HRESULT hr = DispatchCall(control_.Get()).Put(Bstr::FromUtf8(name).str(), ParseValue(value), &error);
+  if (FAILED(hr)) return PrintError(hr, &error);
+  PumpWaitingMessages();
+  out_(name + " := " + value);
+}
+
+void ContainerSession::Get(const std::string& name) {
+  EXCEPINFO error;
+  Variant value;
+  HRESULT hr = DispatchCall(control_.Get()).Get(Bstr::FromUtf8(name).str(), &value, &error);
+  if (FAILED(hr)) return PrintError(hr, &error);
+  out_(name + " = " + FormatValue(value, IsColour(name)));
+}
+
+void ContainerSession::Call(const std::string& name, const std::vector<std::string>& args) {
+  std::vector<Variant> values;
+  for (const auto& a : args) values.push_back(ParseValue(a));
+  EXCEPINFO error;
+  Variant result;
+  HRESULT hr = DispatchCall(control_.Get()).Call(Bstr::FromUtf8(name).str(), values, &result, &error);
+  if (FAILED(hr)) return PrintError(hr, &error);
+  PumpWaitingMessages();
+  out_(result.vt() == VT_EMPTY ? "called " + name : name + " = " + FormatValue(result));
+}
+
+void ContainerSession::Save(const std::string& file) {
+  auto stream = MakeComObject<MemoryStream>();
+  HRESULT hr = persist_->Save(stream.Get(), true);
+  if (FAILED(hr)) return PrintError(hr, nullptr);
+  std::ofstream outFile(file, std::ios::binary);
+  outFile.write(reinterpret_cast<const char*>(stream->bytes().data()),
+                static_cast<std::streamsize>(stream->bytes().size()));
+  if (!outFile) return PrintError(STG_E_WRITEFAULT, nullptr, "cannot write " + file);
+  out_("saved " + std::to_string(stream->bytes().size()) + " bytes");
+}
+
+namespace {
+// A white bitmap of w x h with a context drawing into it.
+struct Picture {
+  Picture(int32_t w, int32_t h) : pixels(std::make_shared<gdi::Bitmap>(w, h, 0xFFFFFF)) {
+    bitmap = CreateBitmapOver(pixels);
+    previous = dc.SelectObject(bitmap);
+  }
+  ~Picture() {
+    dc.SelectObject(previous);
+    DeleteObject(bitmap);
+  }
+  std::shared_ptr<gdi::Bitmap> pixels;
+  gdi::DeviceContext dc;
+  HBITMAP bitmap, previous;
+};
+}  // namespace
+
+void ContainerSession::Paint(const std::string& file) {
+  auto view = control_.As<IViewObject>();
+  if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
+  Picture picture(width_, height_);
+  HRESULT hr = view->Draw(picture.dc.handle(), RECT{0, 0, width_, height_});
+  if (FAILED(hr)) return PrintError(hr, nullptr);
+  if (auto written = gdi::WritePng(*picture.pixels, file); !written)
+    return PrintError(STG_E_WRITEFAULT, nullptr, written.error());
+  out_("painted " + std::to_string(width_) + " x " + std::to_string(height_) + " " + file);
+}
+
+void ContainerSession::Metafile(int32_t width, int32_t height, const std::string& file) {
+  auto view = control_.As<IViewObject>();
+  if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
+  gdi::MetafileDC recording;
+  HRESULT hr = view->Draw(recording.handle(), RECT{0, 0, width, height});
+  HMETAFILE metafile = recording.Close();
+  if (FAILED(hr)) {
+    DeleteMetaFile(metafile);
+    return PrintError(hr, nullptr);
+  }
+  Picture picture(width, height);
+  PlayMetaFile(picture.dc, metafile);
+  DeleteMetaFile(metafile);
+  if (auto written = gdi::WritePng(*picture.pixels, file); !written)
+    return PrintError(STG_E_WRITEFAULT, nullptr, written.error());
+  out_("metafile " + std::to_string(width) + " x " + std::to_string(height) + " " + file);
+}
+
+void ContainerSession::Size(int32_t width, int32_t height) {
+  if (width < 0 || height < 0) return PrintError(E_INVALIDARG, nullptr, "a size is never negative");
+  width_ = width;
+  height_ = height;
+  object_->SetExtent(SIZE{MulDiv(width, kHimetricPerInch, kLogPixels), MulDiv(height, kHimetricPerInch, kLogPixels)});
+  object_->Activate(form_, RECT{0, 0, width, height});
+  PumpWaitingMessages();
+  out_("size " + std::to_string(width) + " x " + std::to_string(height));
+}
+
+POINT ContainerSession::Screen(int32_t x, int32_t y) const {
+  POINT p{x, y};
+  ClientToScreen(window_, &p);
+  return p;
+}
+
+void ContainerSession::Click(int32_t x, int32_t y) {
+  // Each input is delivered before the next: a press takes the capture first.
+  InjectMouseButton(MouseButton::Left, true, Screen(x, y));
+  PumpWaitingMessages();
+  InjectMouseButton(MouseButton::Left, false, Screen(x, y));
+  PumpWaitingMessages();
+  out_("clicked " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void ContainerSession::Drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  InjectMouseButton(MouseButton::Left, true, Screen(x1, y1));
+  PumpWaitingMessages();
+  InjectMouseMove(Screen(x2, y2));
+  PumpWaitingMessages();
+  InjectMouseButton(MouseButton::Left, false, Screen(x2, y2));
+  PumpWaitingMessages();
+  out_("dragged " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+       std::to_string(y2));
+}
+
+void ContainerSession::Key(uint32_t vk) {
+  SetFocus(window_);
+  InjectKeyDown(vk);
+  PumpWaitingMessages();
+  InjectKeyUp(vk);
+  PumpWaitingMessages();
+  out_("key " + std::to_string(vk));
+}
+
+void ContainerSession::Modified() {
+  out_(std::string("modified = ") + (persist_->IsDirty() == S_OK ? "True" : "False"));
+}
+
+void ContainerSession::Page(int32_t index) {
+  auto specify = control_.As<ISpecifyPropertyPages>();
+  std::vector<CLSID> pages;
+  if (!specify || FAILED(specify->GetPages(&pages))) return PrintError(E_NOINTERFACE, nullptr, "the control names no pages");
+  if (index < 0 || static_cast<size_t>(index) >= pages.size())
+    return PrintError(E_INVALIDARG, nullptr, "the control has " + std::to_string(pages.size()) + " pages");
+  if (page_) page_->Deactivate();
+  page_.Reset();
+  std::string why;
+  HRESULT hr = CoCreateInstance(pages[static_cast<size_t>(index)], nullptr, IID_IPropertyPage, page_.PutVoid(), &why);
+  if (FAILED(hr)) return PrintError(hr, nullptr, why);
+  IDispatch* objects[] = {control_.Get()};
+  page_->SetObjects(1, objects);
+  if (FAILED(hr = page_->Activate(form_, RECT{0, 100, 420, 330}))) return PrintError(hr, nullptr);
+  PumpWaitingMessages();
+  std::string caption;
+  page_->GetCaption(&caption);
+  out_("page " + std::to_string(index) + " " + caption);
+}
+
+bool ContainerSession::HasPage() {
+  if (page_) return true;
+  out_("error 0x8000FFFF 0 no page: open one with page N first");
+  return false;
+}
+
+void ContainerSession::Field(int32_t id, const std::string& text) {
+  HWND dialog;
+  page_->GetWindow(&dialog);
+  HWND field = GetDlgItem(dialog, id);
+  if (!field) return PrintError(E_INVALIDARG, nullptr, "the page has no field " + std::to_string(id));
+  LRESULT code = SendMessage(field, WM_GETDLGCODE, 0, 0);
+  int32_t number = 0;
+  if (code & DLGC_BUTTON) {
+    SendMessage(field, BM_SETCHECK, text == "1" || text == "True" ? BST_CHECKED : BST_UNCHECKED, 0);
+  } else if (code & DLGC_HASSETSEL) {
+    SetWindowText(field, Utf8ToCp932(text));
+  } else if (ToInt(text, &number)) {
+    SendMessage(field, CB_SETCURSEL, static_cast<WPARAM>(number), 0);  // a list: the item index
+  } else {
+    return PrintError(E_INVALIDARG, nullptr, "a list field takes an item index");
+  }
+  out_("field " + std::to_string(id) + " := " + text);
+}
+
+void ContainerSession::Apply() {
+  EXCEPINFO error;
+  HRESULT hr = page_->Apply(&error);
+  if (FAILED(hr)) return PrintError(hr, &error);
+  PumpWaitingMessages();
+  out_("applied");
+}
+
+void ContainerSession::Help(int32_t id) {
+  HWND dialog;
+  page_->GetWindow(&dialog);
+  HWND field = GetDlgItem(dialog, id);
+  SetFocus(field ? field : dialog);
+  ClearHelpRequests();
+  HELPINFO info;
+  info.iCtrlId = id;
+  info.hItemHandle = field;
+  SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  if (RecordedHelpRequests().empty()) return out_("help none");
+  const HelpRequest& request = RecordedHelpRequests().back();
+  out_("help " + Cp932ToUtf8(request.file) + " " + std::to_string(request.data));
+}
+
+bool ContainerSession::Run(const std::string& line) {
+  std::vector<std::string> w = Words(line);
+  if (w.empty() || w[0][0] == '#') return true;
+  const std::string& command = w[0];
+  int32_t a = 0, b = 0, c = 0, d = 0;
+  auto args = [&](size_t n) { return w.size() == n + 1; };
+
+  if (command == "create" && args(1)) {
+    Create(w[1], nullptr);
+  } else if (command == "load" && args(2)) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(w[2], &bytes)) PrintError(STG_E_READFAULT, nullptr, "cannot read " + w[2]);
+    else Create(w[1], &bytes);
+  } else if (!Hosting()) {
+    return true;
+  } else if (command == "put" && w.size() >= 3) {
+    Put(w[1], RestAfter(line, 2));
+  } else if (command == "get" && args(1)) {
+    Get(w[1]);
+  } else if (command == "call" && w.size() >= 2) {
+    Call(w[1], std::vector<std::string>(w.begin() + 2, w.end()));
+  } else if (command == "save" && args(1)) {
+    Save(w[1]);
+  } else if (command == "paint" && args(1)) {
+    Paint(w[1]);
+  } else if (command == "metafile" && args(3) && ToInt(w[1], &a) && ToInt(w[2], &b) && a > 0 && b > 0) {
+    Metafile(a, b, w[3]);
+  } else if (command == "size" && args(2) && ToInt(w[1], &a) && ToInt(w[2], &b)) {
+    Size(a, b);
+  } else if (command == "click" && args(2) && ToInt(w[1], &a) && ToInt(w[2], &b)) {
+    Click(a, b);
+  } else if (command == "drag" && args(4) && ToInt(w[1], &a) && ToInt(w[2], &b) && ToInt(w[3], &c) &&
+             ToInt(w[4], &d)) {
+    Drag(a, b, c, d);
+  } else if (command == "key" && args(1) && ToInt(w[1], &a)) {
+    Key(static_cast<uint32_t>(a));
+  } else if (command == "modified" && args(0)) {
+    Modified();
+  } else if (command == "page" && args(1) && ToInt(w[1], &a)) {
+    Page(a);
+  } else if ((command == "field" || command == "apply" || command == "help") && !HasPage()) {
+    return true;
+  } else if (command == "field" && w.size() >= 3 && ToInt(w[1], &a)) {
+    Field(a, RestAfter(line, 2));
+  } else if (command == "apply" && args(0)) {
+    Apply();
+  } else if (command == "help" && args(1) && ToInt(w[1], &a)) {
+    Help(a);
+  } else {
+    PrintError(E_INVALIDARG, nullptr, "unknown command or arguments: " + line);
+    return false;
+  }
+  return true;
+}
