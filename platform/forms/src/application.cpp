@@ -64,8 +64,14 @@ bool Application::Start(Form& startup) {
   return true;
 }
 
-int Application::Run() {
-  int code = RunMessageLoop();
+int Application::Run(const std::function<void()>& afterEachMessage) {
+  MSG msg;
+  int got = 0;
+  while (!ended_ && (got = GetMessage(&msg, HWND(), 0, 0)) > 0) {
+    ProcessMessage(msg);
+    if (afterEachMessage && !ended_) afterEachMessage();
+  }
+  int code = got == 0 ? static_cast<int>(msg.wParam) : 0;
   if (!ended_) End(code);
   return status_;
 }

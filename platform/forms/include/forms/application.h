@@ -47,7 +47,8 @@ class Application {
   // cannot be loaded.
   bool Start(Form& startup);
   // Runs the message loop until the program ends; returns the exit status.
-  int Run();
+  // `afterEachMessage` (when given) runs after every message handled.
+  int Run(const std::function<void()>& afterEachMessage = {});
   // Ends the program at once: every screen and hosted control is released,
   // their modules are unloaded, and no further event is handled.
   void End(int status = 0);

@@ -4,6 +4,7 @@
 // screen. Pictures are named; the program supplies their bytes (BMP files).
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -35,7 +36,7 @@ struct Image {
   std::string_view name;
   int16_t index = -1;
   int32_t left = 0, top = 0;
-  std::string_view picture;
+  std::string picture;
 };
 
 // A straight line between two points given in twips.
