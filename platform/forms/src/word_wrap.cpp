@@ -62,6 +62,7 @@ void WrapParagraph(std::string_view paragraph, int32_t width, const MeasureText&
       size_t end = pos + 1;
       while (end < n && measure(Join(chars, pos, end + 1)) <= width) ++end;
       bestBreak = bestEnd = end;
+      while (bestBreak < n && IsBlank(chars[bestBreak])) ++bestBreak;  // a blank run at the cut goes too
     }
     lines->push_back(Join(chars, pos, bestEnd));
     pos = bestBreak;
