@@ -76,8 +76,8 @@ void TopMenu(const fs::path& dir) {
   Canvas c(801, 601, kBlack);
   TitlePicture(c);
   c.Fill(RECT{468, 8, 747, 28}, kBlack);  // holds the product number
-  c.Fill(RECT{221, 425, 575, 490}, kNavy);
-  c.Frame(RECT{221, 425, 575, 490}, kWhite);
+  c.Fill(RECT{221, 425, 575, 489}, kNavy);
+  c.Frame(RECT{221, 425, 575, 489}, kWhite);
   c.TextCentered(RECT{221, 430, 575, 456}, "エンジンを始動しカプラーを接続して", TextStyle{"ＭＳ Ｐゴシック", 16, false, kWhite});
   c.TextCentered(RECT{221, 458, 575, 484}, "Ｆ－１キーを押してください", TextStyle{"ＭＳ Ｐゴシック", 16, false, kWhite});
   WriteBmp(c, dir / "bg_form6.bmp");
@@ -158,21 +158,37 @@ void LogGraph(const fs::path& dir) {
                  TextStyle{"ＭＳ Ｐゴシック", 14, false, kWhite});
   // The value panel in the strip, under the labels that repeat it.
   c.Fill(RECT{20, 540, 632, 588}, kBlack);
+  // Each text drawn as the label over it draws it: names left in 9.75 pt
+  // bold, values right in 9 pt, the time's two texts centred and right.
+  enum Kind { kName, kValue, kCentre, kRight };
   struct Value {
-    int x, y;
+    int x, y, width;
     const char* text;
     COLORREF colour;
+    Kind kind;
   };
-  const Value values[] = {{24, 544, "REV", kWhite},      {56, 544, "5850rpm", kWhite},  {112, 544, "ｴｱﾌﾛ-", kGreen},
-                          {160, 544, "4.72V", kGreen},   {200, 544, "ｴｱﾌﾛ-(R)", kRed},  {272, 544, "4.94V", kRed},
-                          {312, 544, "WATER", kBlue},    {360, 544, "53℃", kBlue},     {400, 544, "VOLTS", kMagenta},
-                          {448, 544, "13.8V", kMagenta}, {488, 544, "ｲﾝｼﾞｪｸﾀ", kYellow}, {544, 544, "18.6msec", kYellow},
-                          {24, 567, "ｽﾛｯﾄﾙ", kRed},      {72, 567, "3.68V", kRed},      {112, 567, "Km/h", kYellow},
-                          {152, 567, "164K", kYellow},   {200, 567, "AIR-TEMP", kCyan}, {272, 567, "24℃", kCyan},
-                          {312, 567, "BTDC", RGB(255, 128, 0)}, {360, 567, "52度", RGB(255, 128, 0)},
-                          {400, 567, "BOOST", kWhite},   {456, 567, "1.14bar", kWhite}, {528, 567, "TIME", kCyan},
-                          {568, 567, "0006.0秒", kCyan}};
-  for (const Value& v : values) c.Text(v.x, v.y + 2, v.text, TextStyle{"ＭＳ Ｐゴシック", 12, true, v.colour});
+  const COLORREF kOrange = RGB(255, 128, 0);
+  const Value values[] = {
+      {24, 544, 31, "REV", kWhite, kName},         {56, 544, 49, "5850rpm", kWhite, kValue},
+      {112, 544, 47, "ｴｱﾌﾛ-", kGreen, kName},      {160, 544, 33, "4.72V", kGreen, kValue},
+      {200, 544, 65, "ｴｱﾌﾛ-(R)", kRed, kName},     {272, 544, 33, "4.94V", kRed, kValue},
+      {312, 544, 49, "WATER", kBlue, kName},       {360, 544, 33, "53℃", kBlue, kValue},
+      {400, 544, 49, "VOLTS", kMagenta, kName},    {448, 544, 33, "13.8V", kMagenta, kValue},
+      {488, 544, 57, "ｲﾝｼﾞｪｸﾀ", kYellow, kName},   {544, 544, 57, "18.6msec", kYellow, kValue},
+      {24, 567, 47, "ｽﾛｯﾄﾙ", kRed, kName},         {72, 567, 33, "3.68V", kRed, kValue},
+      {112, 567, 41, "Km/h", kYellow, kName},      {152, 567, 41, "164K", kYellow, kValue},
+      {200, 567, 71, "AIR-TEMP", kCyan, kName},    {272, 567, 33, "24℃", kCyan, kValue},
+      {312, 567, 41, "BTDC", kOrange, kName},      {360, 567, 33, "52度", kOrange, kValue},
+      {400, 567, 49, "BOOST", kWhite, kName},      {456, 567, 57, "1.14bar", kWhite, kValue},
+      {528, 567, 41, "TIME", kCyan, kCentre},      {568, 567, 65, "0006.0秒", kCyan, kRight}};
+  for (const Value& v : values) {
+    TextStyle style{"ＭＳ Ｐゴシック", v.kind == kValue ? 12 : 13, v.kind != kValue, v.colour};
+    int width = c.TextWidth(v.text, style);
+    int x = v.x;
+    if (v.kind == kValue || v.kind == kRight) x = v.x + v.width - width;
+    if (v.kind == kCentre) x = v.x + (v.width - width) / 2;
+    c.Text(x, v.y, v.text, style);
+  }
   Legend(c, 637, 538, 5, "EXIT");
   WriteBmp(c, dir / "bg_form2.bmp");
 }

@@ -58,11 +58,15 @@ void WrapParagraph(std::string_view paragraph, int32_t width, const MeasureText&
       found = true;
     }
     if (!found) {
-      // Nothing breakable fits: cut at the last character that fits.
-      size_t end = pos + 1;
-      while (end < n && measure(Join(chars, pos, end + 1)) <= width) ++end;
-      bestBreak = bestEnd = end;
-      while (bestBreak < n && IsBlank(chars[bestBreak])) ++bestBreak;  // a blank run at the cut goes too
+      // Nothing breakable fits: the piece up to the next break keeps whole
+      // on its own line, and the rectangle clips it.
+      size_t b = pos + 1;
+      while (b < n && !CanBreakBefore(chars, b)) ++b;
+      size_t end = b;
+      if (b < n)
+        while (end > pos + 1 && IsBlank(chars[end - 1])) --end;
+      bestBreak = b;
+      bestEnd = end;
     }
     lines->push_back(Join(chars, pos, bestEnd));
     pos = bestBreak;

@@ -49,8 +49,9 @@ TEST(WordWrap, BreaksAfterBlankRunsAndBetweenFullWidthCharacters) {
       // Leading blanks are kept unless the line breaks right after them.
       {"  ab", 10, {"  ab"}},
       {"          ab", 5, {"", "ab"}},
-      // A word longer than the line is cut where it overflows.
-      {"abcdefgh", 3, {"abc", "def", "gh"}},
+      // A word wider than the line keeps whole on a line of its own.
+      {"abcdefgh", 3, {"abcdefgh"}},
+      {"ab abcdefgh cd", 4, {"ab", "abcdefgh", "cd"}},
       // Line breaks always end a line; the blank run at a forced break stays.
       {"ab\r\ncd\nef", 10, {"ab", "cd", "ef"}},
       {"a\n\nb", 10, {"a", "", "b"}},
@@ -61,9 +62,9 @@ TEST(WordWrap, BreaksAfterBlankRunsAndBetweenFullWidthCharacters) {
   }
 }
 
-TEST(WordWrap, NeverLosesACharacterEvenOnAZeroWidth) {
+TEST(WordWrap, EveryLineTakesAtLeastOnePieceEvenOnAZeroWidth) {
   std::vector<std::string> lines = Wrap("ab アイ", 0);
-  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "ア", "イ"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"ab", "ア", "イ"}));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 //  - Lines are filled greedily: each takes as much as fits. The blank run at
 //    a break is dropped (it is neither drawn nor counted against the width);
 //    blanks at the start of the text or after a line break are kept.
-//  - A piece with no break that fits is cut at the last character that fits
-//    (at least one character per line), so nothing is ever lost.
+//  - A piece with no break that fits (a word wider than the rectangle) keeps
+//    whole on a line of its own and is clipped by the rectangle.
 #include <cstdint>
 #include <functional>
 #include <string>
