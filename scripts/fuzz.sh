@@ -1,49 +1,50 @@
 #!/usr/bin/env bash
-# Fuzzes the image readers (BMP/DIB, ICO, PNG) with libFuzzer under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-#   scripts/fuzz.sh [seconds per target] [bmp|ico|png ...]   (default 60, all three)
-# Builds with clang in build-fuzz/, seeds each target with small valid files
-# and keeps the growing corpus in build-fuzz/fuzz-corpus/. A crash leaves its
-# input in build-fuzz/fuzz-crashes/ and makes the script fail.
+# Fuzzes every libFuzzer target of the project under AddressSanitizer and
+# UndefinedBehaviorSanitizer, each for a bounded time.
+#   scripts/fuzz.sh [seconds per target] [target name ...]   (default 60 s, all targets)
+# Builds with clang in build-fuzz/; the targets are listed in
+# build-fuzz/fuzz-targets.txt (see instruments_fuzz_target). Each target keeps
+# its growing corpus in build-fuzz/fuzz-corpus/<name>; a crash leaves its input
+# in build-fuzz/fuzz-crashes/ and makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: $0 [seconds per target] [bmp|ico|png ...]" >&2
+  echo "usage: $0 [seconds per target] [target name ...]" >&2
   exit 2
 fi
-readers=(bmp ico png)
-if [ $# -gt 1 ]; then
-  shift
-  readers=("$@")
-fi
-for reader in "${readers[@]}"; do
-  case "$reader" in
-    bmp | ico | png) ;;
-    *) echo "unknown reader: $reader (bmp, ico or png)" >&2; exit 2 ;;
-  esac
-done
+shift || true
+wanted=("$@")
 
 bash scripts/deps.sh
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
   -DINSTRUMENTS_FUZZ=ON -DINSTRUMENTS_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target gdi_fuzz
+cmake --build "$build" -j "$(nproc)" --target fuzz
 
-bin="$build/platform/gdi"
-seeds="$build/fuzz-seeds"
-rm -rf "$seeds"
-"$bin/gdi_fuzz_seeds" "$seeds"
 mkdir -p "$build/fuzz-crashes"
-
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-for reader in "${readers[@]}"; do
-  corpus="$build/fuzz-corpus/$reader"
+ran=0
+while IFS='|' read -r name binary seeds; do
+  [ -n "$name" ] || continue
+  if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " =~ " $name " ]]; then continue; fi
+  corpus="$build/fuzz-corpus/$name"
   mkdir -p "$corpus"
-  echo "== fuzzing the $reader reader for $seconds s"
-  "$bin/gdi_fuzz_$reader" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$reader-" \
-    "$corpus" "$seeds/$reader"
-done
+  dirs=("$corpus")
+  [ -n "$seeds" ] && [ -d "$seeds" ] && dirs+=("$seeds")
+  echo "== fuzzing $name for $seconds s"
+  log="$build/fuzz-$name.log"
+  status=0
+  "$binary" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$name-" "${dirs[@]}" >"$log" 2>&1 || status=$?
+  grep -E '^(INFO: Seed|Done)|ERROR|runtime error|SUMMARY' "$log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -40 "$log" >&2
+    echo "fuzz target $name failed (status $status); its log: $log" >&2
+    exit 1
+  fi
+  ran=$((ran + 1))
+done < "$build/fuzz-targets.txt"
+echo "fuzzed $ran targets, no crash"

@@ -141,6 +141,21 @@ void BM_TextLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_TextLabel);
 
+void BM_BitBlt(benchmark::State& state) {
+  Surface source, target;
+  source.dc.FillRect(RECT{0, 0, kSize, kSize}, source.brush);
+  for (auto _ : state) target.dc.BitBlt(0, 0, kSize, kSize, &source.dc, 0, 0, static_cast<uint32_t>(state.range(0)));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BitBlt)->Arg(SRCCOPY)->Arg(SRCINVERT);
+
+void BM_StretchBlt(benchmark::State& state) {
+  Surface source, target;
+  for (auto _ : state) target.dc.StretchBlt(0, 0, kSize, kSize, &source.dc, 0, 0, kSize / 3, kSize / 3, SRCCOPY);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StretchBlt);
+
 // A whole double-buffered paint of a round-framed dial: memory context and
 // bitmap made and released, frame, face, ticks, needle, copy to the target.
 void BM_DoubleBufferedDialPaint(benchmark::State& state) {

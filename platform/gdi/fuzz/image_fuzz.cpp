@@ -13,7 +13,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void RewriteAndCompare(const gdi::Bitmap& bitmap) {
+[[maybe_unused]] void RewriteAndCompare(const gdi::Bitmap& bitmap) {
   auto bmp = gdi::EncodeBmp(bitmap, 24);
   Check(bmp.ok());
   auto again = gdi::DecodeBmp(*bmp);

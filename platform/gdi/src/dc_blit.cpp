@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "dc_impl.h"
 #include "metafile_record.h"
@@ -83,8 +84,16 @@ bool BlitPixels(DeviceContext::Impl& d, int32_t x, int32_t y, int32_t w, int32_t
   RECT box = clip.bounds();
   raster::ShapePtr dest = raster::MakeBox(dl, dt, dr, db);
   raster::RowRange rows = dest->rows();
-  raster::SpanList spans, visible, clipSpans;
+  // The source column of every destination column the clip allows, once.
   double scaleX = ax.size / (dr - dl), scaleY = ay.size / (db - dt);
+  std::vector<int64_t> columnMap(static_cast<size_t>(std::max(0, box.right - box.left)));
+  for (int32_t col = box.left; col < box.right; ++col) {
+    double u = (col + 0.5 - dl) * scaleX;
+    int64_t scol = std::clamp<int64_t>(static_cast<int64_t>(std::floor(std::clamp(u, -1.0, 1e12))), 0, ax.size - 1);
+    if (flipX) scol = ax.size - 1 - scol;
+    columnMap[col - box.left] = scol + ax.lo;
+  }
+  raster::SpanList spans, visible, clipSpans;
   for (const Region::Band& band : clip.bands()) {
     int64_t top = std::max<int64_t>(band.top, rows.top), bottom = std::min<int64_t>(band.bottom, rows.bottom);
     if (top >= bottom) continue;
@@ -92,7 +101,7 @@ bool BlitPixels(DeviceContext::Impl& d, int32_t x, int32_t y, int32_t w, int32_t
     clipSpans.assign(bs.begin(), bs.end());
     for (int64_t row = top; row < bottom; ++row) {
       double v = (row + 0.5 - dt) * scaleY;
-      int64_t srow = std::clamp<int64_t>(static_cast<int64_t>(std::floor(v)), 0, ay.size - 1);
+      int64_t srow = std::clamp<int64_t>(static_cast<int64_t>(std::floor(std::clamp(v, -1.0, 1e12))), 0, ay.size - 1);
       if (flipY) srow = ay.size - 1 - srow;
       srow += ay.lo;
       if (srow < 0 || srow >= source->height()) continue;
@@ -100,14 +109,22 @@ bool BlitPixels(DeviceContext::Impl& d, int32_t x, int32_t y, int32_t w, int32_t
       raster::IntersectSpans(spans, clipSpans, visible);
       const Pixel* src = source->row(static_cast<int32_t>(srow));
       Pixel* dst = surface->row(static_cast<int32_t>(row));
+      int64_t sourceWidth = source->width();
       for (Span s : visible) {
-        for (int32_t col = s.x0; col < s.x1; ++col) {
-          double u = (col + 0.5 - dl) * scaleX;
-          int64_t scol = std::clamp<int64_t>(static_cast<int64_t>(std::floor(u)), 0, ax.size - 1);
-          if (flipX) scol = ax.size - 1 - scol;
-          scol += ax.lo;
-          if (scol < 0 || scol >= source->width()) continue;
-          dst[col] = raster::ApplyRop(table, 0, src[scol], dst[col]);
+        const int64_t* map = columnMap.data() + (s.x0 - box.left);
+        auto run = [&](auto combine) {
+          for (int32_t col = s.x0; col < s.x1; ++col) {
+            int64_t sc = map[col - s.x0];
+            if (sc >= 0 && sc < sourceWidth) dst[col] = combine(src[sc], dst[col]);
+          }
+        };
+        // The common operations get their own loops.
+        switch (table) {
+          case 0xCC: run([](Pixel sp, Pixel) { return sp; }); break;
+          case 0x88: run([](Pixel sp, Pixel dp) { return sp & dp; }); break;
+          case 0xEE: run([](Pixel sp, Pixel dp) { return sp | dp; }); break;
+          case 0x66: run([](Pixel sp, Pixel dp) { return sp ^ dp; }); break;
+          default: run([table](Pixel sp, Pixel dp) { return raster::ApplyRop(table, 0, sp, dp); }); break;
         }
       }
     }
@@ -119,6 +136,24 @@ bool DeviceContext::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, 
                            int32_t ySrc, uint32_t rop) {
   if (!raster::RopUsesSource(raster::RopTable(rop))) return PatBlt(x, y, width, height, rop);
   if (!source) return false;
+  // One to one between two unscaled contexts: only the part inside the source
+  // surface can be copied, so a huge rectangle shrinks to that part first.
+  const Impl& s = source->impl();
+  const Bitmap* pixels = s.surface();
+  if (pixels && impl_->s.mapMode == MM_TEXT && s.s.mapMode == MM_TEXT && width > 0 && height > 0) {
+    int64_t sx0 = s.PixelX(xSrc), sy0 = s.PixelY(ySrc);
+    int64_t cut_left = std::max<int64_t>(0, -sx0), cut_top = std::max<int64_t>(0, -sy0);
+    int64_t w = std::min<int64_t>(width, int64_t{pixels->width()} - sx0) - cut_left;
+    int64_t h = std::min<int64_t>(height, int64_t{pixels->height()} - sy0) - cut_top;
+    if (w <= 0 || h <= 0) return true;
+    if (int64_t{x} + cut_left > INT32_MAX || int64_t{y} + cut_top > INT32_MAX) return true;
+    x += static_cast<int32_t>(cut_left);
+    y += static_cast<int32_t>(cut_top);
+    xSrc += static_cast<int32_t>(cut_left);
+    ySrc += static_cast<int32_t>(cut_top);
+    width = static_cast<int32_t>(w);
+    height = static_cast<int32_t>(h);
+  }
   // The source rectangle has the destination's logical size in the source's units.
   return StretchBlt(x, y, width, height, source, xSrc, ySrc, width, height, rop);
 }

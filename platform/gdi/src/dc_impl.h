@@ -1,8 +1,11 @@
 #pragma once
 // The inside of a device context: its drawing state, its surface and clip,
 // and the helpers the drawing files share.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "gdi/device_context.h"
@@ -48,6 +51,8 @@ struct DeviceContext::Impl {
   std::optional<Region> visible;
   std::shared_ptr<MetafileRecord> recording;
   mutable std::optional<Region> effectiveClip;  // surface pixels; rebuilt after a clip change
+  mutable const Bitmap* clipSurface = nullptr;    // ... or when the surface is replaced or resized
+  mutable SIZE clipSurfaceSize{};
 
   Bitmap* surface() const;
   // The clip in surface pixels: the surface, the visible region, the clip region.
@@ -69,12 +74,34 @@ struct DeviceContext::Impl {
   Pixel Resolve(COLORREF color) const;
 };
 
+// A surface coordinate as a pixel index, limited far beyond any surface so
+// that no later arithmetic on it can overflow.
+inline int64_t PixelOf(double v) {
+  constexpr double kLimit = static_cast<double>(int64_t{1} << 40);
+  if (!(v > -kLimit)) return -(int64_t{1} << 40);
+  if (!(v < kLimit)) return int64_t{1} << 40;
+  return static_cast<int64_t>(std::floor(v));
+}
+
+// Rounds a logical or device value back into the int range.
+inline int32_t ClampToInt(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int32_t>(std::clamp(std::round(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+
 // Painting primitives (dc_paint.cpp).
 enum class PaintOp { Copy, Invert };
 void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pixel color, PaintOp op = PaintOp::Copy);
 void PaintRegion(const DeviceContext::Impl& d, const Region& surfaceRegion, Pixel color, PaintOp op = PaintOp::Copy);
-// A one-pixel line from a to b, b itself excluded (surface pixels).
-void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Pixel color);
+// A one-pixel line from a to b, b itself excluded (surface pixels). A dash
+// pattern (alternating on and off lengths, starting at the line's first
+// pixel) leaves gaps, painted in `gap` when there is one.
+struct Dashes {
+  std::span<const uint8_t> pattern;  // empty: solid
+  std::optional<Pixel> gap;
+};
+void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Pixel color,
+                   const Dashes& dashes = {});
 void PaintPixel(const DeviceContext::Impl& d, int64_t x, int64_t y, Pixel color);
 
 // Selection of object records without a handle (playback of a recording).

@@ -55,7 +55,8 @@ void PaintPixel(const DeviceContext::Impl& d, int64_t x, int64_t y, Pixel color)
   if (d.Clip().Contains(static_cast<int32_t>(x), static_cast<int32_t>(y))) surface->set(x, y, color);
 }
 
-void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Pixel color) {
+void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Pixel color,
+                   const Dashes& dashes) {
   Bitmap* surface = d.surface();
   if (!surface) return;
   const Region& clip = d.Clip();
@@ -79,7 +80,23 @@ void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t
     first = std::max<int64_t>(first, start - (hi - 1));
     last = std::min<int64_t>(last, start - lo + 1);
   }
+  int64_t period = 0;
+  for (uint8_t len : dashes.pattern) period += len;
   for (int64_t i = first; i < last; ++i) {
+    Pixel paint = color;
+    if (period > 0) {
+      int64_t at = i % period;
+      bool on = true;
+      for (uint8_t len : dashes.pattern) {
+        if (at < len) break;
+        at -= len;
+        on = !on;
+      }
+      if (!on) {
+        if (!dashes.gap) continue;
+        paint = *dashes.gap;
+      }
+    }
     // Bresenham in closed form: the minor offset is i * minor / major rounded,
     // halves away from the start. 128-bit: both factors can reach 2^33.
     int64_t offset =
@@ -88,7 +105,7 @@ void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t
     int64_t y = xMajor ? y0 + sy * offset : y0 + sy * i;
     if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) continue;
     if (!simple && !clip.Contains(static_cast<int32_t>(x), static_cast<int32_t>(y))) continue;
-    surface->set(static_cast<int32_t>(x), static_cast<int32_t>(y), color);
+    surface->set(static_cast<int32_t>(x), static_cast<int32_t>(y), paint);
   }
 }
 

@@ -64,15 +64,19 @@ ShapePtr MakeOutlineShape(Outline kind, const BoxD& b, double rx, double ry, dou
 void DrawBoxShape(const DeviceContext::Impl& d, Outline kind, BoxD box, double rx = 0, double ry = 0) {
   PenBand pen = BandOf(d);
   if (pen.width == 0) {
-    if (HasBrush(d)) PaintShape(d, *MakeOutlineShape(kind, {box.l, box.t, box.r - 1, box.b - 1}, rx, ry, 0), BrushColor(d));
+    // One pixel less on the right and bottom; rounded corners shrink with
+    // the box, so they stay quarters of the null-pen ellipse of their size.
+    if (HasBrush(d))
+      PaintShape(d, *MakeOutlineShape(kind, {box.l, box.t, box.r - 1, box.b - 1}, rx, ry, -0.5), BrushColor(d));
     return;
   }
   BoxD outer = box.Inflated(pen.outset);
   BoxD inner = outer.Inflated(-pen.width);
-  if (HasBrush(d)) PaintShape(d, *MakeOutlineShape(kind, inner, rx, ry, -pen.outset - pen.width), BrushColor(d));
+  double innerGrow = pen.outset - pen.width;
+  if (HasBrush(d)) PaintShape(d, *MakeOutlineShape(kind, inner, rx, ry, innerGrow), BrushColor(d));
   PaintShape(d,
              *raster::MakeDifference(MakeOutlineShape(kind, outer, rx, ry, pen.outset),
-                                     MakeOutlineShape(kind, inner, rx, ry, -pen.outset - pen.width)),
+                                     MakeOutlineShape(kind, inner, rx, ry, innerGrow)),
              PenColor(d));
 }
 
@@ -82,7 +86,19 @@ void Stroke(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, in
   double w = d.PenWidth();
   if (w == 0) return;
   if (w <= 1) {
-    PaintThinLine(d, x0, y0, x1, y1, PenColor(d));
+    // Thin pens keep their dash style; wide ones draw solid.
+    static constexpr uint8_t kDash[] = {18, 6}, kDot[] = {3, 3}, kDashDot[] = {9, 6, 3, 6},
+                             kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    Dashes dashes;
+    switch (d.s.pen->style) {
+      case PS_DASH: dashes.pattern = kDash; break;
+      case PS_DOT: dashes.pattern = kDot; break;
+      case PS_DASHDOT: dashes.pattern = kDashDot; break;
+      case PS_DASHDOTDOT: dashes.pattern = kDashDotDot; break;
+      default: break;
+    }
+    if (!dashes.pattern.empty() && d.s.bkMode == OPAQUE) dashes.gap = d.Resolve(d.s.bkColor);
+    PaintThinLine(d, x0, y0, x1, y1, PenColor(d), dashes);
     return;
   }
   wide->push_back(raster::MakeCapsule({x0 + 0.5, y0 + 0.5}, {x1 + 0.5, y1 + 0.5}, w));
@@ -156,7 +172,7 @@ void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Ra
   if (kind == ArcKind::Arc || rad.whole) return;
 
   // The straight part: the chord, or the two radii.
-  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{std::llround(std::floor(p.x)), std::llround(std::floor(p.y))}; };
+  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{PixelOf(p.x), PixelOf(p.y)}; };
   auto [ax, ay] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from));
   auto [ex, ey] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to));
   auto [cx, cy] = pixel(c);

@@ -45,7 +45,7 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
   std::vector<int64_t> advances(glyphs.size());
   int64_t width = 0;
   for (size_t i = 0; i < glyphs.size(); ++i) {
-    advances[i] = dx ? std::llround(dx[i] * std::abs(d.ScaleX())) : glyphs[i]->advance;
+    advances[i] = dx ? PixelOf(dx[i] * std::abs(d.ScaleX()) + 0.5) : glyphs[i]->advance;
     width += advances[i];
   }
   if (updateCp) d.s.position.x = ToLogical(static_cast<double>(x) * d.ScaleX() + static_cast<double>(width), d.ScaleX());
@@ -84,7 +84,7 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
 
   const TEXTMETRIC& tm = font->metrics();
   raster::PointD ref = d.ToSurface(x, y);
-  int64_t px = std::llround(std::floor(ref.x + 0.5)), py = std::llround(std::floor(ref.y + 0.5));
+  int64_t px = PixelOf(ref.x + 0.5), py = PixelOf(ref.y + 0.5);
   int64_t left = px;
   switch (d.s.textAlign & TA_HORZ_MASK) {
     case TA_RIGHT: left = px - width; break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdi/device_context.h"
+#include "gdi/image_io.h"
 #include "gdi/objects.h"
 #include "object_table.h"
 
@@ -166,6 +167,8 @@ HICON CreateIconFromImages(Bitmap color, Bitmap mask) {
   for (Pixel& p : mask.pixels()) p = p ? 0x00FFFFFF : 0;
   return AddObject<HICON>(ObjectKind::Icon, IconObject{std::move(color), std::move(mask)});
 }
+
+HICON CreateIconIndirect(const Icon& icon) { return CreateIconFromImages(icon.color, icon.mask); }
 
 bool GetIconSize(HICON icon, SIZE* out) {
   auto i = FindIcon(icon);

@@ -48,6 +48,12 @@ Region Region::Polygon(std::span<const POINT> points, bool winding) {
   return FromShape(*raster::MakePolygon(std::move(pts), winding));
 }
 
+Region Region::FromRects(std::span<const RECT> rects) {
+  Region out;
+  for (const RECT& r : rects) out.Union(Region(r));
+  return out;
+}
+
 int32_t Region::kind() const {
   if (bands_.empty()) return NULLREGION;
   return bands_.size() == 1 && bands_[0].count == 1 ? SIMPLEREGION : COMPLEXREGION;

@@ -1,7 +1,10 @@
 // Block transfers, palettes and icons.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "canvas.h"
+#include "gdi/image_io.h"
 
 using namespace gdi::testing;
 
@@ -146,4 +149,27 @@ ggbb)"));
   EXPECT_EQ(size, (SIZE{2, 2}));
   EXPECT_TRUE(DestroyIcon(icon));
   EXPECT_FALSE(c.dc.DrawIcon(0, 0, icon));
+}
+
+TEST(BitBlt, HugeRectanglesCopyOnlyWhatTheSourceHolds) {
+  Canvas src(3, 2), dst(4, 3);
+  PaintSource(src);
+  EXPECT_TRUE(dst.dc.BitBlt(-1000000, -1000000, INT32_MAX, INT32_MAX, &src.dc, -1000000, -1000000, SRCCOPY));
+  EXPECT_EQ(dst.Picture(kLegend), Rows(R"(
+rgb.
+wrg.
+....)"));
+  EXPECT_TRUE(dst.dc.BitBlt(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, &src.dc, INT32_MIN, INT32_MIN, SRCCOPY));
+  EXPECT_FALSE(dst.dc.StretchBlt(0, 0, 4, 3, &src.dc, 0, 0, INT32_MAX, 2, SRCCOPY));  // refused, nothing drawn
+}
+
+TEST(Icon, FromAnIconFileImage) {
+  gdi::Bitmap color(2, 1), mask(2, 1);
+  color.set(0, 0, gdi::PixelFromColor(kGreen));
+  mask.set(1, 0, 0xFFFFFF);
+  HICON icon = CreateIconIndirect(gdi::MakeIcon(color, mask));
+  Canvas c(2, 1, kBlue);
+  EXPECT_TRUE(c.dc.DrawIconEx(0, 0, icon, 0, 0, DI_NORMAL));
+  EXPECT_EQ(c.Picture(kLegend), "gb");
+  DestroyIcon(icon);
 }

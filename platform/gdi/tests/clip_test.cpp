@@ -98,3 +98,31 @@ TEST(SurfaceContext, DrawsAtItsOriginWithinItsVisibleRegion) {
   EXPECT_EQ(gdi::ColorFromPixel(screen->at(3, 0)), kBlack);
   DeleteObject(red);
 }
+
+TEST(SurfaceContext, OverASurfaceOwnedElsewhere) {
+  gdi::Bitmap screen(4, 2);
+  RECT parts[] = {{0, 0, 2, 2}, {1, 0, 3, 1}};
+  gdi::Region visible = gdi::Region::FromRects(parts);
+  EXPECT_EQ(visible.Rects().size(), 2u);
+  gdi::DeviceContext dc(screen, POINT{1, 0}, visible);
+  EXPECT_EQ(dc.Origin(), (POINT{1, 0}));
+  HBRUSH red = CreateSolidBrush(kRed);
+  dc.FillRect(RECT{0, 0, 10, 10}, red);
+  DeleteObject(red);
+  Canvas view(1, 1);
+  *view.pixels = screen;
+  EXPECT_EQ(view.Picture(kLegend), Rows(R"(
+.rr.
+.r..)"));
+}
+
+TEST(SurfaceContext, FollowsASurfaceThatChangesSize) {
+  gdi::Bitmap screen(8, 8);
+  gdi::DeviceContext dc(screen, POINT{0, 0}, gdi::Region(RECT{0, 0, 100, 100}));
+  HBRUSH red = CreateSolidBrush(kRed);
+  dc.FillRect(RECT{0, 0, 100, 100}, red);
+  screen = gdi::Bitmap(3, 2);  // a smaller screen in the same place
+  dc.FillRect(RECT{0, 0, 100, 100}, red);
+  for (gdi::Pixel p : screen.pixels()) EXPECT_EQ(gdi::ColorFromPixel(p), kRed);
+  DeleteObject(red);
+}

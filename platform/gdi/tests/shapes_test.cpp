@@ -12,7 +12,6 @@ namespace {
 const std::map<COLORREF, char> kLegend = {{kBlack, '.'}, {kRed, 'r'}, {kGreen, 'g'}, {kBlue, 'b'}, {kWhite, 'w'}};
 
 HPEN NullPen() { return HPEN{GetStockObject(NULL_PEN).value}; }
-HBRUSH NullBrush() { return HBRUSH{GetStockObject(NULL_BRUSH).value}; }
 
 }  // namespace
 
@@ -294,4 +293,85 @@ TEST(Shapes, GiantShapesDrawTheirVisiblePart) {
   EXPECT_EQ(c.at(15, 5), kWhite);
   EXPECT_EQ(c.at(5, 15), kRed);
   EXPECT_EQ(c.at(19, 0), kWhite);
+}
+
+TEST(RectCalls, FrameInvertAndFocusRectangles) {
+  Canvas c(6, 5);
+  HBRUSH red = CreateSolidBrush(kRed);
+  c.dc.FrameRect(RECT{0, 0, 6, 5}, red);
+  c.dc.InvertRect(RECT{2, 1, 4, 4});
+  EXPECT_EQ(c.Picture(kLegend), Rows(R"(
+rrrrrr
+r.ww.r
+r.ww.r
+r.ww.r
+rrrrrr)"));
+  // A focus rectangle is a dotted inverted frame: drawing it twice removes it.
+  Canvas f(5, 4);
+  f.dc.DrawFocusRect(RECT{0, 0, 5, 4});
+  EXPECT_EQ(f.Picture(kLegend), Rows(R"(
+w.w.w
+.....
+w...w
+.w.w.)"));
+  f.dc.DrawFocusRect(RECT{0, 0, 5, 4});
+  EXPECT_EQ(f.Count(kBlack), 20);
+  DeleteObject(red);
+}
+
+TEST(RectCalls, FillRgnPaintsTheRegionAtTheMappingOffset) {
+  Canvas c(6, 3);
+  HRGN rgn = CreateRectRgn(0, 0, 2, 2);
+  HBRUSH red = CreateSolidBrush(kRed);
+  c.dc.SetViewportOrg(3, 1);
+  EXPECT_TRUE(c.dc.FillRgn(rgn, red));
+  EXPECT_EQ(c.Picture(kLegend), Rows(R"(
+......
+...rr.
+...rr.)"));
+  DeleteObject(rgn);
+  EXPECT_FALSE(c.dc.FillRgn(rgn, red));
+  DeleteObject(red);
+}
+
+TEST(RoundRect, CornersAreQuartersOfTheEllipseOfTheirSize) {
+  // With the corner as large as the box, a rounded rectangle is the ellipse.
+  for (bool withPen : {false, true}) {
+    Canvas r(24, 24), e(24, 24);
+    for (Canvas* k : {&r, &e}) {
+      k->dc.SelectObject(withPen ? HPEN{GetStockObject(WHITE_PEN).value} : NullPen());
+      k->dc.SelectObject(HBRUSH{GetStockObject(GRAY_BRUSH).value});
+    }
+    r.dc.RoundRect(2, 2, 22, 22, 20, 20);
+    e.dc.Ellipse(2, 2, 22, 22);
+    EXPECT_EQ(*r.pixels, *e.pixels) << withPen;
+  }
+}
+
+TEST(Ellipse, NullPenDiscWithPlusOneIsTheEllipticRegion) {
+  // A panel filled with Ellipse(S + 1) and clipped with CreateEllipticRgn(S)
+  // cover the same pixels.
+  RECT s{3, 2, 40, 31};
+  Canvas c(44, 34);
+  c.dc.SelectObject(NullPen());
+  Selected<HBRUSH> brush(c.dc, CreateSolidBrush(kRed));
+  c.dc.Ellipse(s.left, s.top, s.right + 1, s.bottom + 1);
+  gdi::Region region = gdi::Region::Ellipse(s);
+  for (int y = 0; y < 34; ++y)
+    for (int x = 0; x < 44; ++x) EXPECT_EQ(c.at(x, y) == kRed, region.Contains(x, y)) << x << "," << y;
+}
+
+TEST(LineTo, ThinDashedPensLeaveGapsFilledInOpaqueMode) {
+  Canvas c(30, 2);
+  Selected<HPEN> pen(c.dc, CreatePen(PS_DOT, 1, kWhite));
+  c.dc.SetBkMode(TRANSPARENT);
+  c.dc.MoveTo(0, 0);
+  c.dc.LineTo(12, 0);
+  c.dc.SetBkMode(OPAQUE);
+  c.dc.SetBkColor(kRed);
+  c.dc.MoveTo(0, 1);
+  c.dc.LineTo(12, 1);
+  EXPECT_EQ(c.Picture(kLegend), Rows(R"(
+www...www.....................
+wwwrrrwwwrrr..................)"));
 }

@@ -155,3 +155,31 @@ TEST(TextOut, JapaneseTextAndColourThroughThePalette) {
   c.dc.SelectPalette(HPALETTE{GetStockObject(DEFAULT_PALETTE).value}, false);
   DeleteObject(pal);
 }
+
+TEST(TextOut, StockFontsDrawText) {
+  for (int stock : {SYSTEM_FONT, DEFAULT_GUI_FONT}) {
+    Canvas c(80, 30);
+    c.dc.SelectObject(HFONT{GetStockObject(stock).value});
+    c.dc.SetTextColor(kWhite);
+    c.dc.SetBkMode(TRANSPARENT);
+    EXPECT_TRUE(c.dc.TextOut(2, 2, "Ab"));
+    EXPECT_GT(c.Count(kWhite), 10) << stock;
+    TEXTMETRIC tm;
+    EXPECT_TRUE(c.dc.GetTextMetrics(&tm));
+    EXPECT_GT(tm.tmHeight, 8);
+  }
+}
+
+TEST(TextOut, StrikeOutRunsAcrossTheWholeTextAboveTheBaseline) {
+  LOGFONT lf = Font(-16);
+  lf.lfStrikeOut = 1;
+  TextCanvas c(lf);
+  c.dc.SetTextAlign(TA_BASELINE);
+  c.dc.TextOut(10, 30, "i i");
+  SIZE size;
+  c.dc.GetTextExtentPoint("i i", &size);
+  auto font = gdi::RealizedFont::Realize(lf);
+  int row = 30 - font->strikeoutPosition();
+  EXPECT_LT(row, 30);
+  for (int x = 10; x < 10 + size.cx; ++x) EXPECT_EQ(c.at(x, row), kWhite) << x;
+}

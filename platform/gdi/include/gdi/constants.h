@@ -5,7 +5,8 @@
 // outside this process sees the value.
 #include <cstdint>
 
-// Pen styles. Dashed styles draw solid (the panel controls use none of them).
+// Pen styles. Dashes show on the lines of thin pens (LineTo, Polyline, the
+// sides of polygons, chords and pies); curves and wide pens draw solid.
 constexpr int32_t PS_SOLID = 0;
 constexpr int32_t PS_DASH = 1;
 constexpr int32_t PS_DOT = 2;

@@ -27,28 +27,32 @@ class DeviceContext {
   // (0, 0) lands on `origin` in the surface and nothing is drawn outside
   // `visible` (given in surface pixels).
   DeviceContext(std::shared_ptr<Bitmap> surface, POINT origin, const Region& visible);
+  // The same over a surface owned elsewhere, which must outlive the context.
+  DeviceContext(Bitmap& surface, POINT origin, const Region& visible);
   ~DeviceContext();
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;
 
   HDC handle() const;
   bool IsRecording() const;
-  // Where text metrics and extents are measured: the context itself for a
-  // raster context; for a recording context, a screen-compatible context
-  // that follows its font and mapping.
+  // Where text metrics and extents are measured. Fonts are realised at the
+  // screen's 96 dpi whatever the surface, and a recording context tracks its
+  // font and mapping, so every context measures as a screen-compatible one
+  // with the same font would: this is the context itself.
   DeviceContext& AttributeDC();
   // The surface drawn into (null for a recording context).
   std::shared_ptr<Bitmap> Surface() const;
   // Changes the system clip of a context over a shared surface (the window
   // layer calls it when the visible region changes).
   void SetSystemClip(POINT origin, const Region& visible);
+  POINT Origin() const;
 
   // Selection. Each returns the previous object, or a null handle (and
   // selects nothing) for a bad handle.
   HPEN SelectObject(HPEN pen);
   HBRUSH SelectObject(HBRUSH brush);
   HFONT SelectObject(HFONT font);
-  HBITMAP SelectObject(HBITMAP bitmap);
+  HBITMAP SelectObject(HBITMAP bitmap);  // memory contexts only
   int32_t SelectObject(HRGN region);  // as SelectClipRgn
   HGDIOBJ SelectObject(HGDIOBJ object);
   HPEN GetCurrentPen() const;
@@ -139,7 +143,8 @@ class DeviceContext {
   COLORREF SetPixel(int32_t x, int32_t y, COLORREF color);  // the colour set, CLR_INVALID if clipped
   COLORREF GetPixel(int32_t x, int32_t y) const;            // CLR_INVALID outside the surface
 
-  // Text, in code page 932 bytes.
+  // Text, in code page 932 bytes. A spacing array `dx` holds one advance
+  // (logical units) per character, a double-byte character counting once.
   bool TextOut(int32_t x, int32_t y, std::string_view text);
   bool ExtTextOut(int32_t x, int32_t y, uint32_t options, const RECT* rect, std::string_view text,
                   const int32_t* dx = nullptr);

@@ -15,6 +15,10 @@
 #include "gdi/region.h"
 #include "gdi/types.h"
 
+namespace gdi {
+struct Icon;
+}
+
 struct LOGPEN {
   int32_t lopnStyle = PS_SOLID;
   POINT lopnWidth{};  // x is the width
@@ -88,6 +92,8 @@ uint32_t GetPaletteEntries(HPALETTE palette, uint32_t start, std::span<PALETTEEN
 // Icons: a colour image and a mask (a mask pixel that is not 0 keeps the
 // destination there, the colour image then being combined by XOR).
 HICON CreateIconFromImages(gdi::Bitmap color, gdi::Bitmap mask);
+// From an image read out of an icon file (its colour image and mask).
+HICON CreateIconIndirect(const gdi::Icon& icon);
 bool GetIconSize(HICON icon, SIZE* out);
 bool DestroyIcon(HICON icon);
 

@@ -31,6 +31,8 @@ class Region {
   static Region Ellipse(const RECT& box);                            // inscribed in [l,r] x [t,b]
   static Region RoundRect(const RECT& box, int32_t ellipseWidth, int32_t ellipseHeight);
   static Region Polygon(std::span<const POINT> points, bool winding);
+  // The union of any rectangles, overlapping or not.
+  static Region FromRects(std::span<const RECT> rects);
 
   bool empty() const { return bands_.empty(); }
   RECT bounds() const { return bounds_; }

@@ -7,8 +7,10 @@
 // square [x, x+1) x [y, y+1). A pixel belongs to a shape when its centre
 // lies inside; a centre exactly on an edge belongs to the shape on the
 // edge's right (for a row) or below it (for a horizontal edge). This one
-// rule is used by every shape, so shapes that share an edge never overlap
-// and never leave a gap.
+// rule is used by every straight edge, so shapes that share an edge never
+// overlap and never leave a gap. Curves (ellipses) hold only the centres
+// strictly inside, so they stay symmetric; shapes that share a curve build
+// it from the same ellipse and so still split its pixels exactly.
 #include <cstdint>
 #include <memory>
 #include <vector>
