@@ -59,7 +59,7 @@ class HalvorOnX : public ::testing::Test {
   std::string Title() { return Output("xdotool getwindowname " + window_ + " 2>/dev/null"); }
   void Key(const char* key) {
     ASSERT_EQ(std::system((std::string("xdotool key ") + key).c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
 
   std::string window_;
@@ -81,6 +81,11 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   const char* outRoot = std::getenv("TEST_OUTPUT_DIR");
   fs::path snapshots = fs::path(outRoot ? outRoot : work.c_str()) / "halvor_xvfb";
   fs::remove_all(snapshots);
+  // The X and D-Bus client libraries under SDL keep global allocations until
+  // the process ends; in a sanitizer build the program's leak check would
+  // count them. The headless tests check the program's own code for leaks.
+  std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+  setenv("ASAN_OPTIONS", ((asan.empty() ? "" : asan + ":") + "detect_leaks=0").c_str(), 1);
   pid_t halvor = 0;
   ASSERT_EQ(Spawn({HALVOR_PATH, "--snapshots", snapshots.string()}, &halvor), 0);
 
@@ -112,6 +117,8 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   };
   for (const Step& step : steps) {
     Key(step.key);
+    // A change of title may take a moment on a loaded machine.
+    for (int i = 0; i < 30 && Title() != step.title; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(Title(), step.title) << "after " << step.key;
   }
   Key("F5");
