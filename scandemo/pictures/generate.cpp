@@ -350,7 +350,7 @@ void FuelMap(const fs::path& dir) {
       c.TextCentered(r, hex(0x20 + row * 7 + col * 3), cell);
     }
     c.TextCentered(RECT{left + 16 * cellWidth, y, left + 16 * cellWidth + 40, y + cellHeight},
-                   std::to_string(10 + row * 5 - (row > 0 ? 0 : 0)), TextStyle{"Arial", 11, true, kYellow});
+                   std::to_string(10 + row * 5), TextStyle{"Arial", 11, true, kYellow});
     c.TextCentered(RECT{left + 16 * cellWidth + 40, y, 677, y + cellHeight}, std::to_string(800 + row * 400), cell);
   }
   WriteBmp(c, dir / "fuel_map.bmp");
