@@ -13,8 +13,6 @@
 struct SdlDisplay::Impl {
   std::string title;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   std::unique_ptr<SdlCursors> cursors = std::make_unique<SdlCursors>();  // freed before SDL shuts down
   const gdi::Bitmap* lastScreen = nullptr;
 };
@@ -44,15 +42,14 @@ std::optional<MouseButton> ButtonFromSdl(uint8_t button) {
 
 SdlDisplay::SdlDisplay(SIZE size, std::string title) : size_(size), impl_(std::make_unique<Impl>()) {
   impl_->title = std::move(title);
+  // The window's own surface, without a GPU renderer behind it: nothing
+  // here needs OpenGL, and a software GL's worker threads would only get in
+  // the way (they can deadlock at exit under the sanitizers).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
   impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy, SDL_WINDOW_SHOWN);
-  if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-  if (impl_->renderer)
-    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                       size.cx, size.cy);
-  if (!impl_->texture) {
+  if (!impl_->window || !SDL_GetWindowSurface(impl_->window)) {
     std::string error = SDL_GetError();
-    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("SDL: " + error);
@@ -68,8 +65,6 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title) : size_(size), impl_(std::m
 SdlDisplay::~SdlDisplay() {
   SetHelpPresenter(nullptr);
   impl_->cursors.reset();
-  SDL_DestroyTexture(impl_->texture);
-  SDL_DestroyRenderer(impl_->renderer);
   SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -102,11 +97,13 @@ bool SdlDisplay::PumpInput(bool wait) {
 
 void SdlDisplay::Present(const gdi::Bitmap& screen, const RECT& dirty) {
   impl_->lastScreen = &screen;
-  if (screen.width() != size_.cx || screen.height() != size_.cy) return;
-  // Pixels are 0x00RRGGBB, the texture's own layout.
-  SDL_UpdateTexture(impl_->texture, nullptr, screen.pixels().data(), static_cast<int>(size_.cx * sizeof(gdi::Pixel)));
-  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-  SDL_RenderPresent(impl_->renderer);
+  SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+  if (!surface || screen.width() != size_.cx || screen.height() != size_.cy) return;
+  // Pixels are 0x00RRGGBB: SDL's RGB888 layout.
+  SDL_ConvertPixels(size_.cx, size_.cy, SDL_PIXELFORMAT_RGB888, screen.pixels().data(),
+                    static_cast<int>(size_.cx * sizeof(gdi::Pixel)), surface->format->format, surface->pixels,
+                    surface->pitch);
+  SDL_UpdateWindowSurface(impl_->window);
 }
 
 void SdlDisplay::ShowCursorShape(HCURSOR cursor) {
@@ -121,8 +118,10 @@ void SdlDisplay::ShowCursorShape(HCURSOR cursor) {
 
 gdi::Bitmap SdlDisplay::ReadBack() const {
   gdi::Bitmap shown(size_.cx, size_.cy);
-  SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.pixels().data(),
-                       static_cast<int>(size_.cx * sizeof(gdi::Pixel)));
+  SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+  if (!surface) return shown;
+  SDL_ConvertPixels(size_.cx, size_.cy, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGB888, shown.pixels().data(), static_cast<int>(size_.cx * sizeof(gdi::Pixel)));
   for (gdi::Pixel& p : shown.pixels()) p &= 0x00FFFFFF;
   return shown;
 }

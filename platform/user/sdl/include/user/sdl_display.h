@@ -19,7 +19,7 @@ class SdlDisplay : public Display {
   void Present(const gdi::Bitmap& screen, const RECT& dirty) override;
   void ShowCursorShape(HCURSOR cursor) override;
 
-  // What the SDL window shows now, read back from its renderer.
+  // What the SDL window shows now, read back from its surface.
   gdi::Bitmap ReadBack() const;
 
  private:
