@@ -23,3 +23,25 @@ function(instruments_tests name)
     PROPERTIES ENVIRONMENT "TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# instruments_fuzz_target(NAME SOURCES ... [DEPS ...] [DEFINES ...] [INCLUDES ...] [SEEDS dir])
+#   A libFuzzer target, built only with INSTRUMENTS_FUZZ and clang. Every
+#   target is listed in the build's fuzz-targets.txt, which scripts/fuzz.sh
+#   reads, so a new target is fuzzed in CI without touching the script.
+function(instruments_fuzz_target name)
+  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;DEPS;DEFINES;INCLUDES" ${ARGN})
+  if(NOT INSTRUMENTS_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+  target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY INSTRUMENTS_FUZZ_TARGETS "${name}|$<TARGET_FILE:${name}>|${ARG_SEEDS}")
+  if(NOT TARGET fuzz)
+    add_custom_target(fuzz)
+  endif()
+  add_dependencies(fuzz ${name})
+endfunction()

@@ -3,13 +3,16 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// One iconv descriptor per direction and thread: opening one costs far more
-// than converting a label.
+// One iconv descriptor per direction, shared under a lock: opening one costs
+// far more than converting a label. Not thread_local: a thread-local object
+// with a destructor pins the binary holding it, and control modules carry
+// their own copy of this file and must be able to unload.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -24,6 +27,7 @@ class Converter {
   // Converts in to out; an input unit it cannot convert is skipped (inputStep
   // bytes) and replaced by `replacement` in the output.
   std::string Run(std::string_view in, size_t inputStep, std::string_view replacement) {
+    std::lock_guard lock(mutex_);
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string out;
     out.reserve(in.size() * 2 + 8);
@@ -49,6 +53,7 @@ class Converter {
 
  private:
   iconv_t cd_;
+  std::mutex mutex_;
 };
 
 Converter& Get(const char* to, const char* from) {
@@ -56,25 +61,25 @@ Converter& Get(const char* to, const char* from) {
   // rows, the wave dash and full-width tilde mapping) the stored texts use.
   if (std::string_view(to) == "CP932") {
     if (std::string_view(from) == "UTF-16LE") {
-      thread_local Converter c("CP932", "UTF-16LE");
+      static Converter c("CP932", "UTF-16LE");
       return c;
     }
-    thread_local Converter c("CP932", "UTF-8");
+    static Converter c("CP932", "UTF-8");
     return c;
   }
   if (std::string_view(from) == "CP932") {
     if (std::string_view(to) == "UTF-16LE") {
-      thread_local Converter c("UTF-16LE", "CP932");
+      static Converter c("UTF-16LE", "CP932");
       return c;
     }
-    thread_local Converter c("UTF-8", "CP932");
+    static Converter c("UTF-8", "CP932");
     return c;
   }
   if (std::string_view(to) == "UTF-16LE") {
-    thread_local Converter c("UTF-16LE", "UTF-8");
+    static Converter c("UTF-16LE", "UTF-8");
     return c;
   }
-  thread_local Converter c("UTF-8", "UTF-16LE");
+  static Converter c("UTF-8", "UTF-16LE");
   return c;
 }
 

@@ -189,6 +189,23 @@ std::vector<ReadCase> ReadCases() {
                             4, 0x12,               // run 1 2 1 (cut at the edge)
                             0, 1}),
                    {0, kRed, kBlue, kRed, 0, 0, 0, 0}, 4});
+  cases.push_back({"4-bit run-length, odd literal padded to a word",
+                   BmpFile({.width = 5, .height = 1, .bitCount = 4, .compression = 2, .colorsUsed = 3},
+                           {0x000000, 0xFF0000, 0x0000FF},
+                           {0, 5, 0x12, 0x12, 0x10, 0x00,  // literal 1 2 1 2 1 and one pad byte
+                            0, 1}),
+                   {kRed, kBlue, kRed, kBlue, kRed}, 4});
+  cases.push_back({"124-byte header, pixels after a gap",
+                   [] {
+                     image_test::Bytes dib;
+                     image_test::AppendInfoHeader(dib, {.size = 124, .width = 1, .height = 1});
+                     dib.raw({0xEE, 0xEE, 0xEE, 0xEE});  // not pixels: the offset skips them
+                     dib.raw({0x01, 0x02, 0x03, 0x00});
+                     auto f = image_test::BmpFileHeader(static_cast<uint32_t>(dib.data.size()), 14 + 124 + 4);
+                     f.raw(dib.data);
+                     return f.data;
+                   }(),
+                   {0x030201}, 24});
   return cases;
 }
 

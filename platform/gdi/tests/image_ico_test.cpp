@@ -220,6 +220,7 @@ TEST(IcoRead, MalformedFilesGiveErrors) {
       {"colour rows cut off", [&] { auto f = truncated(good.size() - 12); f[14] -= 12; return f; }(), "truncated"},
       {"run-length icon image", IcoFile(rle), "run-length"},
       {"image wider than an icon", IcoFile(tooBig.data), "larger than 256"},
+      {"PNG entry wider than an icon", IcoFile(*gdi::EncodePng(gdi::Bitmap(300, 1))), "larger than 256"},
       {"broken PNG entry", IcoFile({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0}), "PNG"},
       {"garbage entry", IcoFile({1, 2, 3}), "cut short"},
   };
@@ -247,6 +248,28 @@ TEST(IcoRead, ManyEntriesSharingOneImageStayBounded) {
   auto r = gdi::DecodeIco(f.data);
   ASSERT_FALSE(r);
   EXPECT_NE(r.error().find("too large in total"), std::string::npos) << r.error();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageFileKind, FromTheFirstBytes) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    gdi::ImageFileKind expected;
+  };
+  const std::vector<Case> cases = {
+      {{'B', 'M', 0, 0}, gdi::ImageFileKind::kBmp},
+      {{0, 0, 1, 0, 1, 0}, gdi::ImageFileKind::kIcon},
+      {{0, 0, 2, 0, 1, 0}, gdi::ImageFileKind::kCursor},
+      {{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}, gdi::ImageFileKind::kPng},
+      {{0x89, 'P', 'N', 'G'}, gdi::ImageFileKind::kUnknown},
+      {{0, 0, 3, 0}, gdi::ImageFileKind::kUnknown},
+      {{'B'}, gdi::ImageFileKind::kUnknown},
+      {{}, gdi::ImageFileKind::kUnknown},
+  };
+  for (const Case& c : cases) EXPECT_EQ(gdi::DetectImageFileKind(c.bytes), c.expected);
 }
 
 }  // namespace

@@ -61,6 +61,42 @@ TEST(Png, FileRoundTrip) {
   EXPECT_FALSE(gdi::WritePng(b, "/nonexistent-dir/x.png"));
 }
 
+// CRC-32 as PNG chunks carry it, so that a test can forge a consistent header.
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+// The file with its header's width and height replaced (and the CRC fixed).
+gdi::Bytes WithSize(gdi::Bytes png, uint32_t width, uint32_t height) {
+  auto put = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+  };
+  put(16, width);
+  put(20, height);
+  put(29, Crc32(png.data() + 12, 17));  // chunk type and data
+  return png;
+}
+
+TEST(Png, SizeIsCheckedBeforeThePixelsAreAllocated) {
+  auto png = gdi::EncodePng(Gradient(4, 4));
+  ASSERT_TRUE(png);
+  ASSERT_TRUE(gdi::DecodePng(WithSize(*png, 4, 4)));  // the forged CRC is right
+  for (auto [w, h] : {std::pair<uint32_t, uint32_t>{40000, 1}, {1, 40000}, {8192, 8192}, {100000, 100000}}) {
+    auto r = gdi::DecodePng(WithSize(*png, w, h));
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().find("out of range"), std::string::npos) << r.error();
+  }
+  // Within the limits but without the pixel data to fill it: libpng's error.
+  auto r = gdi::DecodePng(WithSize(*png, 4000, 4000));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().rfind("PNG: ", 0), 0u) << r.error();
+}
+
 TEST(Png, DamagedFilesGiveErrors) {
   auto png = gdi::EncodePng(Gradient(16, 16));
   ASSERT_TRUE(png);

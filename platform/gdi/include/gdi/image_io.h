@@ -5,6 +5,9 @@
 // over-read or a huge allocation. Each file reader reads the whole file and
 // hands it to the in-memory decoder of the same name, so pictures that are
 // held in memory (stored property streams) decode the same way.
+//
+// Readers refuse images larger than 32768 pixels on a side or 16 Mi pixels
+// in all (for icons: 256 on a side), and files above 256 MiB.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "gdi/bitmap.h"
 #include "gdi/image_result.h"
+#include "gdi/standard_palette.h"
 
 namespace gdi {
 
@@ -25,6 +29,11 @@ struct Image {
   // transparent to 255 fully opaque.
   std::vector<uint8_t> alpha;
 };
+
+// Which reader a file image is for, from its first bytes (stored pictures
+// carry no file name to go by).
+enum class ImageFileKind { kUnknown, kBmp, kIcon, kCursor, kPng };
+ImageFileKind DetectImageFileKind(ByteSpan bytes);
 
 // ---- PNG ----
 // Written as 8-bit RGB, or RGBA when `alpha` holds width * height values.

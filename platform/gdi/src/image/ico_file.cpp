@@ -46,6 +46,9 @@ std::vector<uint8_t> AlphaFromMask(const Bitmap& mask) {
 Icon DecodePngEntry(ByteSpan data) {
   auto png = DecodePng(data);
   if (!png) Fail(png.error());
+  if (png->bitmap.width() > kMaxIconSide || png->bitmap.height() > kMaxIconSide) {
+    Fail("icon image larger than 256 pixels");
+  }
   Icon icon{std::move(png->bitmap), {}, std::move(png->alpha)};
   if (icon.alpha.empty()) icon.alpha.assign(icon.color.pixels().size(), 255);
   icon.mask = MaskFromAlpha(icon.color.width(), icon.color.height(), icon.alpha);

@@ -1,0 +1,83 @@
+// The same shapes through cairo without anti-aliasing, for comparison
+// (built only when cairo is installed).
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSize = 200;
+
+struct CairoSurface {
+  CairoSurface() {
+    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
+    cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, 0.8, 0.1, 0.1);
+  }
+  ~CairoSurface() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  cairo_surface_t* surface;
+  cairo_t* cr;
+};
+
+void BM_Cairo_FillRect(benchmark::State& state) {
+  CairoSurface s;
+  for (auto _ : state) {
+    cairo_rectangle(s.cr, 0, 0, kSize, kSize);
+    cairo_fill(s.cr);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Cairo_FillRect);
+
+void BM_Cairo_Ellipse(benchmark::State& state) {
+  CairoSurface s;
+  for (auto _ : state) {
+    cairo_arc(s.cr, kSize / 2.0, kSize / 2.0, kSize / 2.0, 0, 2 * M_PI);
+    cairo_fill(s.cr);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Cairo_Ellipse);
+
+void BM_Cairo_BevelPolygons(benchmark::State& state) {
+  CairoSurface s;
+  for (auto _ : state) {
+    cairo_move_to(s.cr, kSize, kSize);
+    cairo_line_to(s.cr, 0, kSize);
+    cairo_line_to(s.cr, 3, kSize - 3);
+    cairo_line_to(s.cr, kSize, kSize - 3);
+    cairo_close_path(s.cr);
+    cairo_fill(s.cr);
+    cairo_move_to(s.cr, kSize, kSize);
+    cairo_line_to(s.cr, kSize, 0);
+    cairo_line_to(s.cr, kSize - 3, 3);
+    cairo_line_to(s.cr, kSize - 3, kSize);
+    cairo_close_path(s.cr);
+    cairo_fill(s.cr);
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_Cairo_BevelPolygons);
+
+void BM_Cairo_Lines(benchmark::State& state) {
+  CairoSurface s;
+  cairo_set_line_width(s.cr, static_cast<double>(state.range(0)));
+  cairo_set_line_cap(s.cr, CAIRO_LINE_CAP_ROUND);
+  for (auto _ : state) {
+    for (int i = 0; i <= 20; ++i) {
+      double a = i * 3.14 / 20;
+      cairo_move_to(s.cr, 100.5, 100.5);
+      cairo_line_to(s.cr, 100.5 + static_cast<int>(90 * std::cos(a)), 100.5 - static_cast<int>(90 * std::sin(a)));
+      cairo_stroke(s.cr);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 21);
+}
+BENCHMARK(BM_Cairo_Lines)->Arg(1)->Arg(3);
+
+}  // namespace

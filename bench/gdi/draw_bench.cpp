@@ -1,0 +1,204 @@
+// Drawing speed of the software device context on a control-sized bitmap:
+// fills, polygons, ellipses, chords, lines, text and a whole double-buffered
+// paint, plus shapes far larger than the bitmap (which must cost no more than
+// their visible part).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "gdi/gdi.h"
+
+namespace {
+
+constexpr int kSize = 200;
+
+struct Surface {
+  Surface() {
+    bitmap = CreateCompatibleBitmap(dc.handle(), kSize, kSize);
+    previous = dc.SelectObject(bitmap);
+    brush = CreateSolidBrush(RGB(200, 30, 30));
+    dc.SelectObject(brush);
+  }
+  ~Surface() {
+    dc.SelectObject(previous);
+    dc.SelectObject(HBRUSH{GetStockObject(WHITE_BRUSH).value});
+    DeleteObject(bitmap);
+    DeleteObject(brush);
+  }
+  void NullPen() { dc.SelectObject(HPEN{GetStockObject(NULL_PEN).value}); }
+  gdi::DeviceContext dc;
+  HBITMAP bitmap, previous;
+  HBRUSH brush;
+};
+
+void BM_FillRect(benchmark::State& state) {
+  Surface s;
+  for (auto _ : state) s.dc.FillRect(RECT{0, 0, kSize, kSize}, s.brush);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FillRect);
+
+void BM_RectangleNullPen(benchmark::State& state) {
+  Surface s;
+  s.NullPen();
+  for (auto _ : state) s.dc.Rectangle(10, 10, 190, 190);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RectangleNullPen);
+
+void BM_BevelPolygons(benchmark::State& state) {
+  Surface s;
+  s.NullPen();
+  POINT bottom[] = {{kSize, kSize}, {0, kSize}, {3, kSize - 3}, {kSize, kSize - 3}};
+  POINT right[] = {{kSize, kSize}, {kSize, 0}, {kSize - 3, 3}, {kSize - 3, kSize}};
+  for (auto _ : state) {
+    s.dc.Polygon(bottom, 4);
+    s.dc.Polygon(right, 4);
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_BevelPolygons);
+
+void BM_Ellipse(benchmark::State& state) {
+  Surface s;
+  HPEN pen = CreatePen(PS_SOLID, static_cast<int>(state.range(0)), RGB(0, 0, 0));
+  if (state.range(0) == 0) s.NullPen();
+  else s.dc.SelectObject(pen);
+  for (auto _ : state) s.dc.Ellipse(0, 0, kSize, kSize);
+  s.NullPen();
+  DeleteObject(pen);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Ellipse)->Arg(0)->Arg(1)->Arg(4);
+
+void BM_ChordPair(benchmark::State& state) {
+  Surface s;
+  s.NullPen();
+  for (auto _ : state) {
+    s.dc.Chord(0, 0, kSize, kSize, kSize, 0, 0, kSize);
+    s.dc.Chord(0, 0, kSize, kSize, 0, kSize, kSize, 0);
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_ChordPair);
+
+void BM_Pie(benchmark::State& state) {
+  Surface s;
+  s.NullPen();
+  for (auto _ : state) s.dc.Pie(0, 0, kSize, kSize, kSize, 100, 0, 100);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Pie);
+
+void BM_Lines(benchmark::State& state) {
+  Surface s;
+  HPEN pen = CreatePen(PS_SOLID, static_cast<int>(state.range(0)), RGB(255, 255, 0));
+  s.dc.SelectObject(pen);
+  for (auto _ : state) {
+    for (int i = 0; i <= 20; ++i) {
+      double a = i * 3.14 / 20;
+      s.dc.MoveTo(100, 100);
+      s.dc.LineTo(100 + static_cast<int>(90 * std::cos(a)), 100 - static_cast<int>(90 * std::sin(a)));
+    }
+  }
+  s.NullPen();
+  DeleteObject(pen);
+  state.SetItemsProcessed(state.iterations() * 21);
+}
+BENCHMARK(BM_Lines)->Arg(1)->Arg(3);
+
+void BM_HugeShapesCostTheirVisiblePart(benchmark::State& state) {
+  Surface s;
+  s.NullPen();
+  HPEN needle = CreatePen(PS_SOLID, 3, RGB(255, 255, 0));
+  for (auto _ : state) {
+    s.dc.Ellipse(-1000000, -1000000, 1000000, 1000000);
+    s.dc.SelectObject(needle);
+    s.dc.MoveTo(100, 100);
+    s.dc.LineTo(100 + 20000, 100 - 15000);
+    s.NullPen();
+  }
+  DeleteObject(needle);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HugeShapesCostTheirVisiblePart);
+
+void BM_TextLabel(benchmark::State& state) {
+  Surface s;
+  LOGFONT lf;
+  lf.lfHeight = -12;
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  lf.lfFaceName = "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
+  HFONT font = CreateFontIndirect(lf);
+  HFONT old = s.dc.SelectObject(font);
+  s.dc.SetBkMode(TRANSPARENT);
+  s.dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
+  RECT clip{0, 0, kSize, kSize};
+  for (auto _ : state) s.dc.ExtTextOut(100, 100, ETO_CLIPPED, &clip, "Engine 3000 rpm \x83\x70\x83\x6c\x83\x8b");
+  s.dc.SelectObject(old);
+  DeleteObject(font);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TextLabel);
+
+void BM_BitBlt(benchmark::State& state) {
+  Surface source, target;
+  source.dc.FillRect(RECT{0, 0, kSize, kSize}, source.brush);
+  for (auto _ : state) target.dc.BitBlt(0, 0, kSize, kSize, &source.dc, 0, 0, static_cast<uint32_t>(state.range(0)));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BitBlt)->Arg(SRCCOPY)->Arg(SRCINVERT);
+
+void BM_StretchBlt(benchmark::State& state) {
+  Surface source, target;
+  for (auto _ : state) target.dc.StretchBlt(0, 0, kSize, kSize, &source.dc, 0, 0, kSize / 3, kSize / 3, SRCCOPY);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StretchBlt);
+
+// A whole double-buffered paint of a round-framed dial: memory context and
+// bitmap made and released, frame, face, ticks, needle, copy to the target.
+void BM_DoubleBufferedDialPaint(benchmark::State& state) {
+  Surface target;
+  for (auto _ : state) {
+    HDC memHandle = CreateCompatibleDC(target.dc.handle());
+    gdi::DeviceContext& mem = *gdi::DeviceContextFromHandle(memHandle);
+    HBITMAP bmp = CreateCompatibleBitmap(target.dc.handle(), kSize, kSize);
+    HBITMAP old = mem.SelectObject(bmp);
+    HPEN nullPen = CreatePen(PS_NULL, 0, 0), tick = CreatePen(PS_SOLID, 1, RGB(255, 255, 255)),
+         needle = CreatePen(PS_SOLID, 3, RGB(255, 255, 0));
+    HBRUSH back = CreateSolidBrush(RGB(192, 192, 192)), shadow = CreateSolidBrush(RGB(128, 128, 128)),
+           white = CreateSolidBrush(RGB(255, 255, 255)), panel = CreateSolidBrush(RGB(0, 0, 0));
+    mem.FillRect(RECT{0, 0, kSize, kSize}, back);
+    HPEN oldPen = mem.SelectObject(nullPen);
+    HBRUSH oldBrush = mem.SelectObject(shadow);
+    mem.Chord(0, 0, kSize + 1, kSize + 1, kSize, 0, 0, kSize);
+    mem.SelectObject(white);
+    mem.Chord(0, 0, kSize + 1, kSize + 1, 0, kSize, kSize, 0);
+    mem.SelectObject(panel);
+    mem.Ellipse(3, 3, kSize - 2, kSize - 2);
+    mem.SelectObject(tick);
+    for (int i = 0; i <= 10; ++i) {
+      double a = 2.355 - i * 0.157;
+      mem.MoveTo(100, 100);
+      mem.LineTo(100 + static_cast<int>(90 * std::cos(a)), 100 - static_cast<int>(90 * std::sin(a)));
+    }
+    mem.SelectObject(nullPen);
+    mem.Ellipse(20, 20, 181, 181);
+    mem.SelectObject(needle);
+    mem.MoveTo(100, 100);
+    mem.LineTo(160, 40);
+    target.dc.BitBlt(0, 0, kSize, kSize, &mem, 0, 0, SRCCOPY);
+    mem.SelectObject(oldPen);
+    mem.SelectObject(oldBrush);
+    mem.SelectObject(old);
+    for (HGDIOBJ o : {HGDIOBJ(nullPen), HGDIOBJ(tick), HGDIOBJ(needle), HGDIOBJ(back), HGDIOBJ(shadow), HGDIOBJ(white),
+                      HGDIOBJ(panel), HGDIOBJ(bmp)})
+      DeleteObject(o);
+    DeleteDC(memHandle);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DoubleBufferedDialPaint);
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// The component registry: keys named by backslash paths ("CLSID\{...}\InprocServer32"),
+// each holding named string values ("" is the key's default value). Key and
+// value names compare without regard to ASCII case.
+//
+// It persists in one per-user text file: $OCX_REGISTRY when set, else
+// $XDG_DATA_HOME/instruments/registry, else ~/.local/share/instruments/registry.
+// Format (UTF-8, one record per line, %XX escapes in names and data):
+//   instruments-registry 1
+//   [CLSID\{405A74C8-4A76-11CF-996F-444553540000}]
+//   =DyLevel Control
+//   [CLSID\{405A74C8-4A76-11CF-996F-444553540000}\InprocServer32]
+//   =/usr/lib/nivaro.so
+//   ThreadingModel=Apartment
+//   end 2
+// The closing "end N" (N keys) tells a complete file from a truncated one.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A registry file that cannot be read, parsed or written. The message names the file.
+class RegistryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CaseInsensitiveLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+class RegistryData {
+ public:
+  using Values = std::map<std::string, std::string, CaseInsensitiveLess>;
+
+  bool HasKey(std::string_view path) const;
+  // Creates the key and every missing parent.
+  void CreateKey(std::string_view path);
+  // Removes the key with all its subkeys; false when it did not exist.
+  bool DeleteTree(std::string_view path);
+
+  std::optional<std::string> GetValue(std::string_view path, std::string_view name = "") const;
+  // Creates the key when missing.
+  void SetValue(std::string_view path, std::string_view name, std::string_view data);
+  const Values* ValuesOf(std::string_view path) const;
+  // Names of the direct subkeys, sorted.
+  std::vector<std::string> SubKeys(std::string_view path) const;
+
+  size_t KeyCount() const { return keys_.size(); }
+  friend bool operator==(const RegistryData&, const RegistryData&) = default;
+
+  std::string Serialize() const;
+  // The text comes from outside: every malformed line is an error naming
+  // sourceName and the line number.
+  static RegistryData Parse(std::string_view text, const std::string& sourceName);
+
+ private:
+  std::map<std::string, Values, CaseInsensitiveLess> keys_;
+};
+
+class RegistryFile {
+ public:
+  explicit RegistryFile(std::filesystem::path path);
+  // The file named by OCX_REGISTRY, or the per-user default.
+  static RegistryFile Default();
+  static std::filesystem::path DefaultPath();
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // A missing file reads as an empty registry; a damaged one throws.
+  RegistryData Read() const;
+  // Under an exclusive lock (flock on "<file>.lock"): reads the current file,
+  // applies change, and replaces the file atomically (temporary file, then
+  // rename). Two processes updating at once both keep their changes. A
+  // damaged file throws and is left as it is.
+  void Update(const std::function<void(RegistryData&)>& change) const;
+
+ private:
+  std::filesystem::path path_;
+};

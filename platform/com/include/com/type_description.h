@@ -1,0 +1,101 @@
+#pragma once
+// A type library described in code: what a module tells callers about its
+// classes, their dispatch and event interfaces and their enumerations.
+// Texts are UTF-8; they become Bstr at the automation boundary.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "com/dispatch.h"
+
+enum class MemberKind : uint8_t {
+  Property,          // get and put
+  ReadOnlyProperty,  // get only
+  Method,            // also every event of an event interface
+};
+
+struct ParamDesc {
+  std::string name;
+  VARTYPE type = VT_EMPTY;  // VT_BYREF | VT_R4 for a float passed by reference
+};
+
+struct MemberDesc {
+  std::string name;
+  DISPID dispid = DISPID_UNKNOWN;
+  MemberKind kind = MemberKind::Property;
+  VARTYPE type = VT_EMPTY;  // the property's type or the method's result; VT_EMPTY: no result
+  std::vector<ParamDesc> params;
+  std::string helpString;
+  uint32_t helpContext = 0;
+  bool hidden = false;
+};
+
+// Type flags, as type libraries carry them.
+enum : uint32_t {
+  TYPEFLAG_FCANCREATE = 0x2,
+  TYPEFLAG_FLICENSED = 0x4,
+  TYPEFLAG_FHIDDEN = 0x10,
+  TYPEFLAG_FCONTROL = 0x20,
+  TYPEFLAG_FDISPATCHABLE = 0x1000,
+};
+// Library flags, also written to the registry as FLAGS.
+enum : uint32_t {
+  LIBFLAG_FRESTRICTED = 0x1,
+  LIBFLAG_FCONTROL = 0x2,
+  LIBFLAG_FHIDDEN = 0x4,
+};
+
+struct InterfaceDesc {
+  std::string name;  // "_DDyLevel", "_DDyLevelEvents"
+  IID iid;
+  std::string helpString;
+  uint32_t helpContext = 0;
+  uint32_t flags = TYPEFLAG_FDISPATCHABLE;
+  std::vector<MemberDesc> members;
+
+  const MemberDesc* FindMember(std::string_view name) const;  // case-insensitive
+  const MemberDesc* FindMember(DISPID id) const;
+};
+
+struct EnumConstantDesc {
+  std::string name;
+  int32_t value = 0;
+  std::string helpString;
+};
+
+struct EnumDesc {
+  std::string name;  // "FrameTypeConstants"
+  std::string helpString;
+  uint32_t helpContext = 0;
+  std::vector<EnumConstantDesc> constants;
+};
+
+struct CoClassDesc {
+  std::string name;
+  CLSID clsid;
+  std::string helpString;
+  uint32_t helpContext = 0;
+  uint32_t flags = TYPEFLAG_FCANCREATE;
+  IID dispatchIid;  // the default interface
+  IID eventsIid;    // the default source interface; GUID_NULL when it fires nothing
+};
+
+struct TypeLibraryDesc {
+  std::string name;  // "NivaroLib"
+  GUID guid;
+  uint16_t majorVersion = 1;
+  uint16_t minorVersion = 0;
+  LCID lcid = LOCALE_ENGLISH_US;
+  uint32_t flags = 0;
+  std::string helpFile;  // a file name; its folder is registered as HELPDIR
+  std::string helpString;
+  uint32_t helpContext = 0;
+  std::vector<InterfaceDesc> interfaces;  // dispatch and event interfaces
+  std::vector<EnumDesc> enums;
+  std::vector<CoClassDesc> coclasses;
+
+  const InterfaceDesc* FindInterface(const IID& iid) const;
+  const CoClassDesc* FindCoClass(const CLSID& clsid) const;
+  const EnumDesc* FindEnum(std::string_view name) const;
+};

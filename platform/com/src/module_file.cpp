@@ -1,0 +1,40 @@
+#include "module_file.h"
+
+#include <dlfcn.h>
+#include <limits.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "com/module.h"
+
+HRESULT Explain(HRESULT hr, std::string* why, const std::string& text) {
+  if (why) *why = text;
+  return hr;
+}
+
+HRESULT OpenModuleFile(const std::string& path, void** handle, std::string* why) {
+  *handle = nullptr;
+  // A bare name would make dlopen search the library path: only a full path names a file.
+  if (path.empty() || path.front() != '/')
+    return Explain(CO_E_DLLNOTFOUND, why, "registered module path \"" + path + "\" is not absolute");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return Explain(CO_E_DLLNOTFOUND, why, "module file " + path + " does not exist");
+  *handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!*handle) {
+    const char* error = ::dlerror();
+    return Explain(CO_E_ERRORINDLL, why, "module file " + path + " cannot be loaded: " + (error ? error : "?"));
+  }
+  return S_OK;
+}
+
+void* FindEntryPoint(void* handle, const char* name) { return ::dlsym(handle, name); }
+
+std::string ThisModulePath() {
+  Dl_info info{};
+  if (::dladdr(reinterpret_cast<void*>(&ThisModulePath), &info) == 0 || !info.dli_fname) return {};
+  char resolved[PATH_MAX];
+  if (::realpath(info.dli_fname, resolved)) return resolved;
+  return info.dli_fname;
+}

@@ -1,0 +1,129 @@
+#include "com/registration.h"
+
+#include <cstdlib>
+
+#include "com/registry.h"
+#include "module_file.h"
+
+namespace {
+
+// A ProgID becomes a key at the registry's root, so it must look like one
+// ("Module.Class.1"): a dot, no separators or blanks, and never a GUID or one
+// of the root's own keys ("CLSID" has no dot).
+bool ValidProgId(std::string_view id) {
+  if (id.empty() || id.size() > 39 || id.front() == '{' || id.find('.') == std::string_view::npos)
+    return false;
+  for (char c : id)
+    if (c == '\\' || c == ' ' || static_cast<unsigned char>(c) < 0x21) return false;
+  return true;
+}
+
+HRESULT Update(const std::function<void(RegistryData&)>& change) {
+  try {
+    RegistryFile::Default().Update(change);
+    return S_OK;
+  } catch (const RegistryError&) {
+    return REGDB_E_WRITEREGDB;
+  }
+}
+
+}  // namespace
+
+std::string ClassKey(const CLSID& clsid) { return "CLSID\\" + GuidToString(clsid); }
+
+HRESULT RegisterControlClass(const ControlClassInfo& info) {
+  if (!ValidProgId(info.progId) || info.modulePath.empty()) return E_INVALIDARG;
+  std::string key = ClassKey(info.clsid);
+  std::string clsidText = GuidToString(info.clsid);
+  return Update([&](RegistryData& reg) {
+    reg.DeleteTree(key);  // nothing of an older registration lingers
+    reg.SetValue(key, "", info.userTypeName);
+    reg.SetValue(key + "\\InprocServer32", "", info.modulePath);
+    reg.SetValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
+    reg.SetValue(key + "\\ProgID", "", info.progId);
+    reg.CreateKey(key + "\\Control");
+    if (info.insertable) reg.CreateKey(key + "\\Insertable");
+    reg.SetValue(key + "\\MiscStatus", "", "0");
+    reg.SetValue(key + "\\MiscStatus\\1", "", std::to_string(info.miscStatus));
+    reg.SetValue(key + "\\ToolboxBitmap32", "", info.modulePath + ", " + std::to_string(info.toolboxBitmapId));
+    reg.SetValue(key + "\\TypeLib", "", GuidToString(info.typeLib));
+    reg.SetValue(key + "\\Version", "",
+                 std::to_string(info.majorVersion) + "." + std::to_string(info.minorVersion));
+    reg.DeleteTree(info.progId);
+    reg.SetValue(info.progId, "", info.userTypeName);
+    reg.SetValue(info.progId + "\\CLSID", "", clsidText);
+  });
+}
+
+HRESULT RegisterPropertyPageClass(const CLSID& clsid, std::string_view registryName,
+                                  std::string_view modulePath) {
+  if (modulePath.empty()) return E_INVALIDARG;
+  std::string key = ClassKey(clsid);
+  return Update([&](RegistryData& reg) {
+    reg.DeleteTree(key);
+    reg.SetValue(key, "", registryName);
+    reg.SetValue(key + "\\InprocServer32", "", modulePath);
+    reg.SetValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
+  });
+}
+
+HRESULT UnregisterClass(const CLSID& clsid, std::string_view progId) {
+  if (!progId.empty() && !ValidProgId(progId)) return E_INVALIDARG;
+  std::string clsidText = GuidToString(clsid);
+  return Update([&](RegistryData& reg) {
+    reg.DeleteTree(ClassKey(clsid));
+    if (progId.empty()) return;
+    auto named = reg.GetValue(std::string(progId) + "\\CLSID");
+    if (named && GuidFromString(*named) == clsid) reg.DeleteTree(progId);
+  });
+}
+
+HRESULT CLSIDFromProgID(std::string_view progId, CLSID* clsid, std::string* why) {
+  if (!clsid) return E_POINTER;
+  if (!ValidProgId(progId)) return Explain(CO_E_CLASSSTRING, why, "\"" + std::string(progId) + "\" is not a ProgID");
+  try {
+    auto text = RegistryFile::Default().Read().GetValue(std::string(progId) + "\\CLSID");
+    auto guid = text ? GuidFromString(*text) : std::nullopt;
+    if (!guid) return Explain(CO_E_CLASSSTRING, why, "ProgID " + std::string(progId) + " is not registered");
+    *clsid = *guid;
+    return S_OK;
+  } catch (const RegistryError& e) {
+    return Explain(REGDB_E_READREGDB, why, e.what());
+  }
+}
+
+HRESULT CLSIDFromString(std::string_view text, CLSID* clsid, std::string* why) {
+  if (!clsid) return E_POINTER;
+  if (!text.empty() && text.front() == '{') {
+    auto guid = GuidFromString(text);
+    if (!guid) return Explain(CO_E_CLASSSTRING, why, "\"" + std::string(text) + "\" is not a class identifier");
+    *clsid = *guid;
+    return S_OK;
+  }
+  return CLSIDFromProgID(text, clsid, why);
+}
+
+HRESULT GetRegisteredClass(const CLSID& clsid, RegisteredClass* out, std::string* why) {
+  if (!out) return E_POINTER;
+  try {
+    RegistryData reg = RegistryFile::Default().Read();
+    std::string key = ClassKey(clsid);
+    if (!reg.HasKey(key))
+      return Explain(REGDB_E_CLASSNOTREG, why, "class " + GuidToString(clsid) + " is not registered");
+    RegisteredClass c;
+    c.clsid = clsid;
+    c.userTypeName = reg.GetValue(key).value_or("");
+    c.modulePath = reg.GetValue(key + "\\InprocServer32").value_or("");
+    c.progId = reg.GetValue(key + "\\ProgID").value_or("");
+    c.control = reg.HasKey(key + "\\Control");
+    c.miscStatus = static_cast<uint32_t>(
+        std::strtoul(reg.GetValue(key + "\\MiscStatus\\1").value_or("0").c_str(), nullptr, 10));
+    c.toolboxBitmap = reg.GetValue(key + "\\ToolboxBitmap32").value_or("");
+    c.typeLib = GuidFromString(reg.GetValue(key + "\\TypeLib").value_or("")).value_or(GUID_NULL);
+    c.version = reg.GetValue(key + "\\Version").value_or("");
+    *out = std::move(c);
+    return S_OK;
+  } catch (const RegistryError& e) {
+    return Explain(REGDB_E_READREGDB, why, e.what());
+  }
+}

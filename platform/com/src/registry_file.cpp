@@ -1,0 +1,134 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "com/registry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A registry larger than this is not one we wrote.
+constexpr off_t kMaxFileSize = 64 << 20;
+
+[[noreturn]] void FailIo(const fs::path& file, const std::string& what) {
+  throw RegistryError("component registry " + file.string() + ": " + what + ": " + std::strerror(errno));
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::optional<std::string> ReadWholeFile(const fs::path& file) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    FailIo(file, "cannot open");
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) FailIo(file, "cannot stat");
+  if (!S_ISREG(st.st_mode)) throw RegistryError("component registry " + file.string() + " is not a regular file");
+  if (st.st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FailIo(file, "cannot read");
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > static_cast<size_t>(kMaxFileSize))
+      throw RegistryError("component registry " + file.string() + " is too large");
+  }
+  return text;
+}
+
+void WriteAll(int fd, std::string_view text, const fs::path& file) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FailIo(file, "cannot write");
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+// Writes the whole text to a new file beside the target, then renames it over
+// the target: a reader sees the old file or the new one, never half of one.
+void ReplaceAtomically(const fs::path& file, const std::string& text) {
+  fs::path temp = file;
+  temp += ".tmp." + std::to_string(::getpid());
+  ::unlink(temp.c_str());  // left by a crashed writer with our pid; we hold the lock
+  {
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (fd.get() < 0) FailIo(temp, "cannot create");
+    try {
+      WriteAll(fd.get(), text, temp);
+      if (::fsync(fd.get()) != 0) FailIo(temp, "cannot sync");
+    } catch (...) {
+      ::unlink(temp.c_str());
+      throw;
+    }
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    FailIo(file, "cannot replace");
+  }
+  // Make the rename itself durable.
+  FileDescriptor dir(::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
+RegistryFile::RegistryFile(fs::path path) : path_(std::move(path)) {}
+
+fs::path RegistryFile::DefaultPath() {
+  if (const char* explicitFile = std::getenv("OCX_REGISTRY"); explicitFile && *explicitFile)
+    return explicitFile;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+    return fs::path(data) / "instruments" / "registry";
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : "/tmp") / ".local" / "share" / "instruments" / "registry";
+}
+
+RegistryFile RegistryFile::Default() { return RegistryFile(DefaultPath()); }
+
+RegistryData RegistryFile::Read() const {
+  auto text = ReadWholeFile(path_);
+  if (!text) return RegistryData();
+  return RegistryData::Parse(*text, path_.string());
+}
+
+void RegistryFile::Update(const std::function<void(RegistryData&)>& change) const {
+  std::error_code ec;
+  if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+  fs::path lockPath = path_;
+  lockPath += ".lock";
+  FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+  if (lock.get() < 0) FailIo(lockPath, "cannot open lock file");
+  while (::flock(lock.get(), LOCK_EX) != 0)
+    if (errno != EINTR) FailIo(lockPath, "cannot lock");
+  // Read again under the lock: another process may have written meanwhile.
+  RegistryData data = Read();
+  change(data);
+  ReplaceAtomically(path_, data.Serialize());
+  // The lock goes with the descriptor.
+}

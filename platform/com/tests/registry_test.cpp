@@ -1,0 +1,161 @@
+#include "com/registry.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "temp_registry.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+RegistryData Sample() {
+  RegistryData reg;
+  reg.SetValue("CLSID\\{405A74C8-4A76-11CF-996F-444553540000}", "", "DyLevel Control");
+  reg.SetValue("CLSID\\{405A74C8-4A76-11CF-996F-444553540000}\\InprocServer32", "", "/opt/nivaro.so");
+  reg.SetValue("CLSID\\{405A74C8-4A76-11CF-996F-444553540000}\\InprocServer32", "ThreadingModel", "Apartment");
+  reg.CreateKey("CLSID\\{405A74C8-4A76-11CF-996F-444553540000}\\Control");
+  // Text that looks like syntax must survive: =, %, [, ], line breaks, Japanese.
+  reg.SetValue("Odd\\[key]=%", "na=me%", "line1\nline2\r=[x]%41 プロパティ");
+  return reg;
+}
+
+TEST(RegistryData, KeysAndValuesIgnoreAsciiCase) {
+  RegistryData reg = Sample();
+  EXPECT_EQ(reg.GetValue("clsid\\{405a74c8-4a76-11cf-996f-444553540000}\\inprocserver32", "threadingmodel"),
+            "Apartment");
+  EXPECT_TRUE(reg.HasKey("CLSID"));  // parents exist implicitly
+  EXPECT_EQ(reg.SubKeys("CLSID\\{405A74C8-4A76-11CF-996F-444553540000}"),
+            (std::vector<std::string>{"Control", "InprocServer32"}));
+  EXPECT_FALSE(reg.GetValue("CLSID\\{405A74C8-4A76-11CF-996F-444553540000}\\Control"));
+}
+
+TEST(RegistryData, DeleteTreeRemovesSubkeysButNotSiblingsWithTheSamePrefix) {
+  RegistryData reg;
+  reg.CreateKey("A\\B\\C");
+  reg.CreateKey("A-x");
+  reg.CreateKey("AB");
+  EXPECT_TRUE(reg.DeleteTree("a"));
+  EXPECT_FALSE(reg.HasKey("A\\B\\C"));
+  EXPECT_FALSE(reg.HasKey("A\\B"));
+  EXPECT_TRUE(reg.HasKey("A-x"));
+  EXPECT_TRUE(reg.HasKey("AB"));
+  EXPECT_FALSE(reg.DeleteTree("A"));
+}
+
+TEST(RegistryData, SerializedTextParsesBackToTheSameData) {
+  RegistryData reg = Sample();
+  std::string text = reg.Serialize();
+  EXPECT_THAT(text, HasSubstr("instruments-registry 1\n"));
+  EXPECT_THAT(text, HasSubstr("ThreadingModel=Apartment\n"));
+  EXPECT_EQ(RegistryData::Parse(text, "test"), reg);
+  EXPECT_EQ(RegistryData::Parse(RegistryData().Serialize(), "test").KeyCount(), 0u);
+}
+
+TEST(RegistryData, DamagedTextIsAnErrorNamingTheSourceAndLine) {
+  const std::string good = Sample().Serialize();
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {"empty", "", "missing header"},
+      {"other header", "instruments-registry 2\nend 0\n", "missing header"},
+      {"cut before end", good.substr(0, good.rfind("end ")), "no end line"},
+      {"cut inside a line", good.substr(0, good.size() - 3), "no line break"},
+      {"wrong count", "instruments-registry 1\n[A]\nend 2\n", "does not match"},
+      {"bad escape", "instruments-registry 1\n[A]\nx=%G1\nend 1\n", "bad escape"},
+      {"escape cut short", "instruments-registry 1\n[A]\nx=%4\nend 1\n", "bad escape"},
+      {"value outside key", "instruments-registry 1\nx=1\nend 0\n", "outside a key"},
+      {"no equals", "instruments-registry 1\n[A]\nnonsense\nend 1\n", "name=data"},
+      {"empty key", "instruments-registry 1\n[]\nend 1\n", "malformed key path"},
+      {"empty component", "instruments-registry 1\n[A\\\\B]\nend 1\n", "malformed key path"},
+      {"duplicate key", "instruments-registry 1\n[A]\n[a]\nend 2\n", "duplicate key"},
+      {"duplicate value", "instruments-registry 1\n[A]\nx=1\nX=2\nend 1\n", "duplicate value"},
+      {"unterminated key", "instruments-registry 1\n[A\nend 1\n", "unterminated key"},
+      {"trailing data", "instruments-registry 1\nend 0\nmore\n", "after the end line"},
+      {"bad count", "instruments-registry 1\nend -1\n", "malformed end line"},
+  };
+  for (const auto& c : cases) {
+    try {
+      RegistryData::Parse(c.text, "/some/registry");
+      ADD_FAILURE() << c.what << " parsed";
+    } catch (const RegistryError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("/some/registry")) << c.what;
+      EXPECT_THAT(e.what(), HasSubstr(c.reason)) << c.what;
+    }
+  }
+}
+
+TEST(RegistryFile, MissingFileReadsEmptyAndUpdateCreatesIt) {
+  TempRegistry temp;
+  RegistryFile file = RegistryFile::Default();
+  EXPECT_EQ(file.path(), temp.file());
+  EXPECT_EQ(file.Read().KeyCount(), 0u);
+  file.Update([](RegistryData& reg) { reg.SetValue("K", "v", "1"); });
+  EXPECT_EQ(file.Read().GetValue("K", "v"), "1");
+  EXPECT_EQ(RegistryData::Parse(ReadFile(temp.file()), "x").GetValue("K", "v"), "1");
+}
+
+TEST(RegistryFile, DamagedFileIsReportedByNameAndNeverReplaced) {
+  TempRegistry temp;
+  std::string truncated = Sample().Serialize();
+  truncated.resize(truncated.size() / 2);
+  WriteFile(temp.file(), truncated);
+  RegistryFile file(temp.file());
+  EXPECT_THROW(file.Read(), RegistryError);
+  try {
+    file.Update([](RegistryData& reg) { reg.SetValue("K", "", "lost"); });
+    ADD_FAILURE() << "update of a damaged registry succeeded";
+  } catch (const RegistryError& e) {
+    EXPECT_THAT(e.what(), HasSubstr(temp.file().string()));
+  }
+  EXPECT_EQ(ReadFile(temp.file()), truncated);
+}
+
+TEST(RegistryFile, DefaultPathFollowsTheEnvironment) {
+  ::unsetenv("OCX_REGISTRY");
+  ::setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ(RegistryFile::DefaultPath(), "/data/home/instruments/registry");
+  ::unsetenv("XDG_DATA_HOME");
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(RegistryFile::DefaultPath(), "/home/someone/.local/share/instruments/registry");
+  ::setenv("OCX_REGISTRY", "/tmp/elsewhere", 1);
+  EXPECT_EQ(RegistryFile::DefaultPath(), "/tmp/elsewhere");
+  ::unsetenv("OCX_REGISTRY");
+}
+
+TEST(RegistryFile, TwoProcessesUpdatingAtOnceLoseNothing) {
+  TempRegistry temp;
+  constexpr int kWritesEach = 100;
+  pid_t children[2];
+  for (int child = 0; child < 2; ++child) {
+    children[child] = ::fork();
+    ASSERT_GE(children[child], 0);
+    if (children[child] == 0) {
+      int failures = 0;
+      for (int i = 0; i < kWritesEach; ++i) {
+        try {
+          RegistryFile(temp.file()).Update([&](RegistryData& reg) {
+            reg.SetValue("P" + std::to_string(child) + "\\K" + std::to_string(i), "", "x");
+          });
+        } catch (...) {
+          ++failures;
+        }
+      }
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  RegistryData reg = RegistryFile(temp.file()).Read();
+  EXPECT_EQ(reg.SubKeys("P0").size(), size_t{kWritesEach});
+  EXPECT_EQ(reg.SubKeys("P1").size(), size_t{kWritesEach});
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "temp_registry.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+TempRegistry::TempRegistry() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "comtest-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  dir_ = pattern;
+  file_ = dir_ / "registry";
+  ::setenv("OCX_REGISTRY", file_.c_str(), 1);
+}
+
+TempRegistry::~TempRegistry() {
+  ::unsetenv("OCX_REGISTRY");
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+Program::Program(std::vector<std::string> argv, std::filesystem::path outputFile)
+    : outputFile_(std::move(outputFile)) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outputFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  std::vector<char*> args;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0) pid_ = -1;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+ProgramResult Program::Wait() {
+  ProgramResult result;
+  int status = 0;
+  if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  result.output = ReadFile(outputFile_);
+  return result;
+}
+
+ProgramResult Run(std::vector<std::string> argv, const std::filesystem::path& outputFile) {
+  return Program(std::move(argv), outputFile).Wait();
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Test helpers: a private registry file per test (OCX_REGISTRY), and running
+// a program without a shell.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class TempRegistry {
+ public:
+  TempRegistry();
+  ~TempRegistry();
+  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path file_;
+};
+
+struct ProgramResult {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Starts the program; Wait collects it. Two started before either is waited
+// for run at the same time.
+class Program {
+ public:
+  explicit Program(std::vector<std::string> argv, std::filesystem::path outputFile);
+  ProgramResult Wait();
+
+ private:
+  pid_t pid_ = -1;
+  std::filesystem::path outputFile_;
+};
+
+ProgramResult Run(std::vector<std::string> argv, const std::filesystem::path& outputFile);
+
+std::string ReadFile(const std::filesystem::path& file);
+void WriteFile(const std::filesystem::path& file, const std::string& text);

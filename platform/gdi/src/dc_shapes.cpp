@@ -1,0 +1,284 @@
+// Lines and filled shapes: the pixel rules of the pen and the brush.
+//
+// Box shapes (Rectangle, Ellipse, RoundRect, Chord, Pie) take a box of
+// surface pixels [L, R) x [T, B). With a pen of width w the outline is a
+// band w wide centred on the pixel-centre path (so a 1-pixel pen lies on
+// columns L and R-1 and rows T and B-1) and the brush fills what lies
+// inside the band. With the null pen the brush fills the box without its
+// last column and row, the way the drawing calls have always behaved.
+#include <cmath>
+#include <numbers>
+
+#include "dc_impl.h"
+#include "metafile_record.h"
+
+namespace gdi {
+namespace {
+
+using raster::PointD;
+using raster::ShapePtr;
+
+struct BoxD {
+  double l, t, r, b;
+  BoxD Inflated(double by) const { return {l - by, t - by, r + by, b + by}; }
+  PointD Centre() const { return {(l + r) / 2, (t + b) / 2}; }
+  double rx() const { return (r - l) / 2; }
+  double ry() const { return (b - t) / 2; }
+};
+
+BoxD SurfaceBox(const DeviceContext::Impl& d, int32_t l, int32_t t, int32_t r, int32_t b) {
+  PointD p0 = d.ToSurface(l, t), p1 = d.ToSurface(r, b);
+  return {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y)};
+}
+
+// The pen's band around a box: [outer minus inner].
+struct PenBand {
+  double width = 0;  // 0: the null pen
+  double outset = 0;
+};
+
+PenBand BandOf(const DeviceContext::Impl& d) {
+  PenBand band;
+  band.width = d.PenWidth();
+  if (band.width > 0 && d.s.pen->style != PS_INSIDEFRAME) band.outset = (band.width - 1) / 2;
+  return band;
+}
+
+bool HasBrush(const DeviceContext::Impl& d) { return d.s.brush && d.s.brush->style != BS_NULL; }
+Pixel BrushColor(const DeviceContext::Impl& d) { return d.Resolve(d.s.brush->color); }
+Pixel PenColor(const DeviceContext::Impl& d) { return d.Resolve(d.s.pen->color); }
+
+enum class Outline { Box, Ellipse, RoundRect };
+
+ShapePtr MakeOutlineShape(Outline kind, const BoxD& b, double rx, double ry, double grow) {
+  switch (kind) {
+    case Outline::Box: return raster::MakeBox(b.l, b.t, b.r, b.b);
+    case Outline::Ellipse: return raster::MakeEllipseInBox(b.l, b.t, b.r, b.b);
+    case Outline::RoundRect:
+      return raster::MakeRoundRect(b.l, b.t, b.r, b.b, std::max(0.0, rx + grow), std::max(0.0, ry + grow));
+  }
+  return nullptr;
+}
+
+// Rectangle, Ellipse and RoundRect.
+void DrawBoxShape(const DeviceContext::Impl& d, Outline kind, BoxD box, double rx = 0, double ry = 0) {
+  PenBand pen = BandOf(d);
+  if (pen.width == 0) {
+    // One pixel less on the right and bottom; rounded corners shrink with
+    // the box, so they stay quarters of the null-pen ellipse of their size.
+    if (HasBrush(d))
+      PaintShape(d, *MakeOutlineShape(kind, {box.l, box.t, box.r - 1, box.b - 1}, rx, ry, -0.5), BrushColor(d));
+    return;
+  }
+  BoxD outer = box.Inflated(pen.outset);
+  BoxD inner = outer.Inflated(-pen.width);
+  double innerGrow = pen.outset - pen.width;
+  if (HasBrush(d)) PaintShape(d, *MakeOutlineShape(kind, inner, rx, ry, innerGrow), BrushColor(d));
+  PaintShape(d,
+             *raster::MakeDifference(MakeOutlineShape(kind, outer, rx, ry, pen.outset),
+                                     MakeOutlineShape(kind, inner, rx, ry, innerGrow)),
+             PenColor(d));
+}
+
+// A pen stroke between two surface pixels; the end pixel is left out for a
+// thin pen (the next segment starts there).
+void Stroke(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::vector<ShapePtr>* wide) {
+  double w = d.PenWidth();
+  if (w == 0) return;
+  if (w <= 1) {
+    // Thin pens keep their dash style; wide ones draw solid.
+    static constexpr uint8_t kDash[] = {18, 6}, kDot[] = {3, 3}, kDashDot[] = {9, 6, 3, 6},
+                             kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    Dashes dashes;
+    switch (d.s.pen->style) {
+      case PS_DASH: dashes.pattern = kDash; break;
+      case PS_DOT: dashes.pattern = kDot; break;
+      case PS_DASHDOT: dashes.pattern = kDashDot; break;
+      case PS_DASHDOTDOT: dashes.pattern = kDashDotDot; break;
+      default: break;
+    }
+    if (!dashes.pattern.empty() && d.s.bkMode == OPAQUE) dashes.gap = d.Resolve(d.s.bkColor);
+    PaintThinLine(d, x0, y0, x1, y1, PenColor(d), dashes);
+    return;
+  }
+  wide->push_back(raster::MakeCapsule({x0 + 0.5, y0 + 0.5}, {x1 + 0.5, y1 + 0.5}, w));
+}
+
+void PaintStrokes(const DeviceContext::Impl& d, std::vector<ShapePtr> wide) {
+  if (!wide.empty()) PaintShape(d, *raster::MakeUnion(std::move(wide)), PenColor(d));
+}
+
+// Arc, Chord and Pie share their geometry: the ellipse, the two radials and
+// the counter-clockwise sweep between them.
+enum class ArcKind { Arc, Chord, Pie };
+
+struct Radials {
+  PointD from, to;  // directions in surface units, y down
+  bool whole = false;
+};
+
+Radials RadialsOf(const DeviceContext::Impl& d, int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys,
+                  int32_t xe, int32_t ye) {
+  // From the centre of the box as given, so that corner points of a square
+  // name exact diagonals whatever the pixel adjustments.
+  double cx = (static_cast<double>(l) + r) / 2, cy = (static_cast<double>(t) + b) / 2;
+  Radials rad;
+  rad.from = {(xs - cx) * d.ScaleX(), (ys - cy) * d.ScaleY()};
+  rad.to = {(xe - cx) * d.ScaleX(), (ye - cy) * d.ScaleY()};
+  double cross = rad.from.x * rad.to.y - rad.from.y * rad.to.x;
+  double dot = rad.from.x * rad.to.x + rad.from.y * rad.to.y;
+  rad.whole = cross == 0 && dot >= 0;
+  return rad;
+}
+
+PointD MidDirection(const Radials& rad) {
+  double a0 = std::atan2(-rad.from.y, rad.from.x), a1 = std::atan2(-rad.to.y, rad.to.x);
+  double sweep = a1 - a0;
+  while (sweep <= 0) sweep += 2 * std::numbers::pi;
+  double mid = a0 + sweep / 2;
+  return {std::cos(mid), -std::sin(mid)};
+}
+
+// The filled part of a chord or pie on the ellipse inscribed in `box`.
+ShapePtr ArcFill(ArcKind kind, const BoxD& box, const Radials& rad) {
+  ShapePtr ellipse = raster::MakeEllipseInBox(box.l, box.t, box.r, box.b);
+  if (rad.whole) return ellipse;
+  PointD c = box.Centre();
+  if (kind == ArcKind::Pie) return raster::MakeIntersection(std::move(ellipse), raster::MakeSector(c, rad.from, rad.to));
+  PointD a = raster::EllipsePointTowards(c, box.rx(), box.ry(), rad.from);
+  PointD e = raster::EllipsePointTowards(c, box.rx(), box.ry(), rad.to);
+  PointD m = raster::EllipsePointTowards(c, box.rx(), box.ry(), MidDirection(rad));
+  return raster::MakeIntersection(std::move(ellipse), raster::MakeHalfPlane(a, e, m));
+}
+
+void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad) {
+  PenBand pen = BandOf(d);
+  bool fill = kind != ArcKind::Arc && HasBrush(d);
+  if (pen.width == 0) {
+    if (fill) PaintShape(d, *ArcFill(kind, {box.l, box.t, box.r - 1, box.b - 1}, rad), BrushColor(d));
+    return;
+  }
+  BoxD outer = box.Inflated(pen.outset);
+  BoxD inner = outer.Inflated(-pen.width);
+  if (fill) PaintShape(d, *ArcFill(kind, inner, rad), BrushColor(d));
+
+  // The curved part of the outline.
+  BoxD path = box.Inflated(-0.5);
+  PointD c = path.Centre();
+  ShapePtr ring = raster::MakeDifference(raster::MakeEllipseInBox(outer.l, outer.t, outer.r, outer.b),
+                                         raster::MakeEllipseInBox(inner.l, inner.t, inner.r, inner.b));
+  if (!rad.whole) ring = raster::MakeIntersection(std::move(ring), raster::MakeSector(c, rad.from, rad.to));
+  PaintShape(d, *ring, PenColor(d));
+  if (kind == ArcKind::Arc || rad.whole) return;
+
+  // The straight part: the chord, or the two radii.
+  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{PixelOf(p.x), PixelOf(p.y)}; };
+  auto [ax, ay] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from));
+  auto [ex, ey] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to));
+  auto [cx, cy] = pixel(c);
+  std::vector<ShapePtr> wide;
+  if (kind == ArcKind::Chord) {
+    Stroke(d, ax, ay, ex, ey, &wide);
+    if (pen.width <= 1) PaintPixel(d, ex, ey, PenColor(d));
+  } else {
+    Stroke(d, cx, cy, ax, ay, &wide);
+    Stroke(d, cx, cy, ex, ey, &wide);
+    if (pen.width <= 1) {
+      PaintPixel(d, ax, ay, PenColor(d));
+      PaintPixel(d, ex, ey, PenColor(d));
+    }
+  }
+  PaintStrokes(d, std::move(wide));
+}
+
+}  // namespace
+
+bool DeviceContext::MoveTo(int32_t x, int32_t y, POINT* previous) {
+  if (previous) *previous = impl_->s.position;
+  Record(*impl_, record::MoveTo{x, y});
+  impl_->s.position = {x, y};
+  return true;
+}
+
+POINT DeviceContext::GetCurrentPosition() const { return impl_->s.position; }
+
+bool DeviceContext::LineTo(int32_t x, int32_t y) {
+  Impl& d = *impl_;
+  POINT from = d.s.position;
+  d.s.position = {x, y};
+  if (Record(d, record::LineTo{x, y})) return true;
+  std::vector<ShapePtr> wide;
+  Stroke(d, d.PixelX(from.x), d.PixelY(from.y), d.PixelX(x), d.PixelY(y), &wide);
+  PaintStrokes(d, std::move(wide));
+  return true;
+}
+
+bool DeviceContext::Polyline(const POINT* points, int32_t count) {
+  if (!points || count < 2) return false;
+  Impl& d = *impl_;
+  if (Record(d, record::Polyline{{points, points + count}})) return true;
+  std::vector<ShapePtr> wide;
+  for (int32_t i = 0; i + 1 < count; ++i)
+    Stroke(d, d.PixelX(points[i].x), d.PixelY(points[i].y), d.PixelX(points[i + 1].x), d.PixelY(points[i + 1].y), &wide);
+  PaintStrokes(d, std::move(wide));
+  return true;
+}
+
+bool DeviceContext::Polygon(const POINT* points, int32_t count) {
+  if (!points || count < 2) return false;
+  Impl& d = *impl_;
+  if (Record(d, record::Polygon{{points, points + count}})) return true;
+  if (HasBrush(d)) {
+    std::vector<PointD> pts;
+    pts.reserve(count);
+    for (int32_t i = 0; i < count; ++i) pts.push_back(d.ToSurface(points[i].x, points[i].y));
+    PaintShape(d, *raster::MakePolygon(std::move(pts), d.s.polyFillMode == WINDING), BrushColor(d));
+  }
+  std::vector<ShapePtr> wide;
+  for (int32_t i = 0; i < count; ++i) {
+    const POINT& a = points[i];
+    const POINT& b = points[(i + 1) % count];
+    Stroke(d, d.PixelX(a.x), d.PixelY(a.y), d.PixelX(b.x), d.PixelY(b.y), &wide);
+  }
+  PaintStrokes(d, std::move(wide));
+  return true;
+}
+
+bool DeviceContext::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
+  if (Record(*impl_, record::Shape{record::ShapeKind::Rectangle, {l, t, r, b}})) return true;
+  DrawBoxShape(*impl_, Outline::Box, SurfaceBox(*impl_, l, t, r, b));
+  return true;
+}
+
+bool DeviceContext::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) {
+  if (Record(*impl_, record::Shape{record::ShapeKind::Ellipse, {l, t, r, b}})) return true;
+  DrawBoxShape(*impl_, Outline::Ellipse, SurfaceBox(*impl_, l, t, r, b));
+  return true;
+}
+
+bool DeviceContext::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t ew, int32_t eh) {
+  if (Record(*impl_, record::Shape{record::ShapeKind::RoundRect, {l, t, r, b, ew, eh}})) return true;
+  double rx = std::abs(ew * impl_->ScaleX()) / 2, ry = std::abs(eh * impl_->ScaleY()) / 2;
+  DrawBoxShape(*impl_, Outline::RoundRect, SurfaceBox(*impl_, l, t, r, b), rx, ry);
+  return true;
+}
+
+bool DeviceContext::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye) {
+  if (Record(*impl_, record::Shape{record::ShapeKind::Arc, {l, t, r, b, xs, ys, xe, ye}})) return true;
+  DrawArcShape(*impl_, ArcKind::Arc, SurfaceBox(*impl_, l, t, r, b), RadialsOf(*impl_, l, t, r, b, xs, ys, xe, ye));
+  return true;
+}
+
+bool DeviceContext::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye) {
+  if (Record(*impl_, record::Shape{record::ShapeKind::Chord, {l, t, r, b, xs, ys, xe, ye}})) return true;
+  DrawArcShape(*impl_, ArcKind::Chord, SurfaceBox(*impl_, l, t, r, b), RadialsOf(*impl_, l, t, r, b, xs, ys, xe, ye));
+  return true;
+}
+
+bool DeviceContext::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye) {
+  if (Record(*impl_, record::Shape{record::ShapeKind::Pie, {l, t, r, b, xs, ys, xe, ye}})) return true;
+  DrawArcShape(*impl_, ArcKind::Pie, SurfaceBox(*impl_, l, t, r, b), RadialsOf(*impl_, l, t, r, b, xs, ys, xe, ye));
+  return true;
+}
+
+}  // namespace gdi

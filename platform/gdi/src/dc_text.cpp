@@ -1,0 +1,200 @@
+// Text output and measurement. This is the one file that talks to the font
+// engine: it asks for realised fonts and composes their glyph masks itself
+// (alignment, background box, clipping, underline, strike-out, colour).
+#include <algorithm>
+#include <cmath>
+
+#include "dc_impl.h"
+#include "gdi/font_engine.h"
+#include "metafile_record.h"
+
+namespace gdi {
+namespace {
+
+std::shared_ptr<const RealizedFont> FontFor(const DeviceContext::Impl& d) {
+  if (!d.s.font) return nullptr;
+  LOGFONT lf = d.s.font->logfont;
+  double sy = std::abs(d.ScaleY());
+  if (sy != 1.0) {  // heights are logical units
+    lf.lfHeight = static_cast<int32_t>(std::clamp(std::round(lf.lfHeight * sy), -32768.0, 32768.0));
+    lf.lfWidth = static_cast<int32_t>(std::clamp(std::round(lf.lfWidth * std::abs(d.ScaleX())), 0.0, 32768.0));
+  }
+  return RealizedFont::Realize(lf);
+}
+
+int32_t ToLogical(double v, double scale) {
+  return static_cast<int32_t>(std::clamp(std::round(v / scale), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+
+}  // namespace
+
+bool DeviceContext::TextOut(int32_t x, int32_t y, std::string_view text) { return ExtTextOut(x, y, 0, nullptr, text); }
+
+bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const RECT* rect, std::string_view text,
+                               const int32_t* dx) {
+  Impl& d = *impl_;
+  auto font = FontFor(d);
+  std::vector<const Glyph*> glyphs;
+  if (font) glyphs = font->Shape(text);
+  bool updateCp = (d.s.textAlign & TA_UPDATECP) != 0;
+  if (updateCp) {
+    x = d.s.position.x;
+    y = d.s.position.y;
+  }
+  // Advances in device pixels: the spacing array (logical units) or the font's own.
+  std::vector<int64_t> advances(glyphs.size());
+  int64_t width = 0;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    advances[i] = dx ? PixelOf(dx[i] * std::abs(d.ScaleX()) + 0.5) : glyphs[i]->advance;
+    width += advances[i];
+  }
+  if (updateCp) d.s.position.x = ToLogical(static_cast<double>(x) * d.ScaleX() + static_cast<double>(width), d.ScaleX());
+
+  if (d.recording) {
+    record::Text call{x, y, options & ~0u, std::nullopt, std::string(text), {}};
+    if (rect) call.rect = *rect;
+    if (dx) call.dx.assign(dx, dx + glyphs.size());
+    // Played back at the recorded point, without the current position; the
+    // move that the text made is recorded after it.
+    Record(d, std::move(call));
+    if (updateCp) Record(d, record::MoveTo{d.s.position.x, d.s.position.y});
+    return true;
+  }
+  if (!d.surface()) return false;
+
+  // Optional rectangle: background (ETO_OPAQUE) and clip (ETO_CLIPPED).
+  std::optional<Region> rectClip;
+  if (rect && (options & (ETO_OPAQUE | ETO_CLIPPED))) {
+    raster::PointD p0 = d.ToSurface(rect->left, rect->top), p1 = d.ToSurface(rect->right, rect->bottom);
+    auto box = raster::MakeBox(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y));
+    if (options & ETO_OPAQUE) PaintShape(d, *box, d.Resolve(d.s.bkColor));
+    if (options & ETO_CLIPPED) {
+      RECT cb = d.Clip().bounds();
+      Region::Builder builder;
+      raster::SpanList spans;
+      raster::RowRange rows = box->rows();
+      for (int64_t row = std::max<int64_t>(rows.top, cb.top); row < std::min<int64_t>(rows.bottom, cb.bottom); ++row) {
+        box->Row(static_cast<int32_t>(row), cb.left, cb.right, spans);
+        builder.AddRow(static_cast<int32_t>(row), spans);
+      }
+      rectClip = builder.Finish();
+    }
+  }
+  if (!font || glyphs.empty()) return font != nullptr;
+
+  const TEXTMETRIC& tm = font->metrics();
+  raster::PointD ref = d.ToSurface(x, y);
+  int64_t px = PixelOf(ref.x + 0.5), py = PixelOf(ref.y + 0.5);
+  int64_t left = px;
+  switch (d.s.textAlign & TA_HORZ_MASK) {
+    case TA_RIGHT: left = px - width; break;
+    case TA_CENTER: left = px - width / 2; break;
+    default: break;
+  }
+  int64_t top = py;
+  switch (d.s.textAlign & TA_VERT_MASK) {
+    case TA_BOTTOM: top = py - tm.tmHeight; break;
+    case TA_BASELINE: top = py - tm.tmAscent; break;
+    default: break;
+  }
+  int64_t baseline = top + tm.tmAscent;
+
+  // The visible area: the context's clip, cut to the rectangle when asked.
+  Region clip = d.Clip();
+  if (rectClip) clip.Intersect(*rectClip);
+  if (clip.empty()) return true;
+  RECT cb = clip.bounds();
+
+  if (d.s.bkMode == OPAQUE) {
+    auto box = raster::MakeBox(double(left), double(top), double(left + width), double(top + tm.tmHeight));
+    Region::Builder builder;
+    raster::SpanList spans;
+    raster::RowRange rows = box->rows();
+    for (int64_t row = std::max<int64_t>(rows.top, cb.top); row < std::min<int64_t>(rows.bottom, cb.bottom); ++row) {
+      box->Row(static_cast<int32_t>(row), cb.left, cb.right, spans);
+      builder.AddRow(static_cast<int32_t>(row), spans);
+    }
+    PaintRegion(d, builder.Finish().Intersect(clip), d.Resolve(d.s.bkColor));
+  }
+
+  // Compose the foreground into a mask over the visible rows and columns only.
+  // Glyphs may reach past their advance box (overhang, bearings) by up to a cell.
+  int64_t reach = int64_t{std::max(tm.tmMaxCharWidth, tm.tmHeight)} + 2;
+  int64_t maskLeft = std::max<int64_t>(cb.left, left - reach);
+  int64_t maskTop = std::max<int64_t>(cb.top, top - reach);
+  int64_t maskWidth = std::min<int64_t>(cb.right, left + width + reach) - maskLeft;
+  int64_t maskHeight = std::min<int64_t>(cb.bottom, top + tm.tmHeight + reach) - maskTop;
+  if (maskWidth <= 0 || maskHeight <= 0) return true;
+  std::vector<uint8_t> mask(static_cast<size_t>(maskWidth) * maskHeight, 0);
+  auto plot_run = [&](int64_t row, int64_t x0, int64_t x1) {
+    if (row < maskTop || row >= maskTop + maskHeight) return;
+    x0 = std::max(x0, maskLeft);
+    x1 = std::min(x1, maskLeft + maskWidth);
+    uint8_t* line = mask.data() + (row - maskTop) * maskWidth;
+    for (int64_t c = x0; c < x1; ++c) line[c - maskLeft] = 1;
+  };
+  int64_t pen = left;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    const Glyph& g = *glyphs[i];
+    int64_t gx = pen + g.left, gy = baseline - g.top;
+    if (gx + g.width > maskLeft && gx < maskLeft + maskWidth && gy + g.height > maskTop && gy < maskTop + maskHeight) {
+      for (int32_t r = 0; r < g.height; ++r) {
+        const uint8_t* src = g.mask.data() + static_cast<size_t>(r) * g.width;
+        for (int32_t c = 0; c < g.width; ++c)
+          if (src[c]) plot_run(gy + r, gx + c, gx + c + 1);
+      }
+    }
+    pen += advances[i];
+  }
+  if (tm.tmUnderlined)
+    for (int32_t t = 0; t < std::max(1, font->lineThickness()); ++t)
+      plot_run(baseline + font->underlinePosition() + t, left, left + width);
+  if (tm.tmStruckOut)
+    for (int32_t t = 0; t < std::max(1, font->lineThickness()); ++t)
+      plot_run(baseline - font->strikeoutPosition() + t, left, left + width);
+
+  Region::Builder builder;
+  raster::SpanList spans;
+  for (int64_t r = 0; r < maskHeight; ++r) {
+    spans.clear();
+    const uint8_t* line = mask.data() + r * maskWidth;
+    for (int64_t c = 0; c < maskWidth;) {
+      if (!line[c]) {
+        ++c;
+        continue;
+      }
+      int64_t start = c;
+      while (c < maskWidth && line[c]) ++c;
+      spans.push_back({static_cast<int32_t>(maskLeft + start), static_cast<int32_t>(maskLeft + c)});
+    }
+    builder.AddRow(static_cast<int32_t>(maskTop + r), spans);
+  }
+  PaintRegion(d, builder.Finish().Intersect(clip), d.Resolve(d.s.textColor));
+  return true;
+}
+
+bool DeviceContext::GetTextExtentPoint(std::string_view text, SIZE* size) {
+  auto font = FontFor(*impl_);
+  if (!font || !size) return false;
+  SIZE s = font->Measure(text);
+  *size = SIZE{ToLogical(s.cx, std::abs(impl_->ScaleX())), ToLogical(s.cy, std::abs(impl_->ScaleY()))};
+  return true;
+}
+
+bool DeviceContext::GetTextMetrics(TEXTMETRIC* metrics) {
+  auto font = FontFor(*impl_);
+  if (!font || !metrics) return false;
+  *metrics = font->metrics();
+  double sy = std::abs(impl_->ScaleY()), sx = std::abs(impl_->ScaleX());
+  if (sy != 1.0 || sx != 1.0) {
+    for (int32_t* v : {&metrics->tmHeight, &metrics->tmAscent, &metrics->tmDescent, &metrics->tmInternalLeading,
+                       &metrics->tmExternalLeading})
+      *v = ToLogical(*v, sy);
+    for (int32_t* v : {&metrics->tmAveCharWidth, &metrics->tmMaxCharWidth, &metrics->tmOverhang}) *v = ToLogical(*v, sx);
+  }
+  return true;
+}
+
+std::string DeviceContext::GetTextFace() { return impl_->s.font ? impl_->s.font->logfont.lfFaceName : std::string(); }
+
+}  // namespace gdi

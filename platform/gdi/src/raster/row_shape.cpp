@@ -1,0 +1,408 @@
+#include "raster/row_shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace gdi::raster {
+namespace {
+
+constexpr double kHuge = 1e15;  // beyond every pixel row or column, exact in a double
+
+double Clamp(double v, double lo, double hi) {
+  if (std::isnan(v)) return lo;
+  return std::clamp(v, lo, hi);
+}
+
+class Box final : public RowShape {
+ public:
+  Box(double x0, double y0, double x1, double y1) : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {}
+  RowRange rows() const override { return CentreRows(y0_, y1_); }
+  void Row(int32_t, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    AppendCentreRange(x0_, x1_, lo, hi, out);
+  }
+
+ private:
+  double x0_, y0_, x1_, y1_;
+};
+
+class Ellipse final : public RowShape {
+ public:
+  Ellipse(double cx, double cy, double rx, double ry) : cx_(cx), cy_(cy), rx_(rx), ry_(ry) {}
+  RowRange rows() const override {
+    if (!(rx_ > 0 && ry_ > 0)) return {};
+    return CentreRows(cy_ - ry_, cy_ + ry_);
+  }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    if (!(rx_ > 0 && ry_ > 0)) return;
+    double t = (y + 0.5 - cy_) / ry_;
+    double q = 1.0 - t * t;
+    if (q <= 0) return;
+    double half = rx_ * std::sqrt(q);
+    // Strictly inside on both sides, so a centre exactly on the curve is
+    // treated alike left and right and the ellipse stays symmetric.
+    double first = std::floor(Clamp(cx_ - half, lo - 1.0, hi + 1.0) - 0.5) + 1;
+    double last = std::ceil(Clamp(cx_ + half, lo - 1.0, hi + 1.0) - 0.5);
+    first = std::max(first, static_cast<double>(lo));
+    last = std::min(last, static_cast<double>(hi));
+    if (first < last) out.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last)});
+  }
+
+ private:
+  double cx_, cy_, rx_, ry_;
+};
+
+class RoundRect final : public RowShape {
+ public:
+  RoundRect(double x0, double y0, double x1, double y1, double rx, double ry)
+      : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {
+    rx_ = std::clamp(rx, 0.0, std::max(0.0, (x1 - x0) / 2));
+    ry_ = std::clamp(ry, 0.0, std::max(0.0, (y1 - y0) / 2));
+  }
+  RowRange rows() const override {
+    if (!(x1_ > x0_ && y1_ > y0_)) return {};
+    return CentreRows(y0_, y1_);
+  }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    double yc = y + 0.5;
+    double inset = 0;
+    // Distance into the top or bottom corner zone decides how far the row is pulled in.
+    double dy = 0;
+    if (yc < y0_ + ry_) dy = y0_ + ry_ - yc;
+    else if (yc > y1_ - ry_) dy = yc - (y1_ - ry_);
+    if (dy > 0 && ry_ > 0) {
+      double t = dy / ry_;
+      double q = 1.0 - t * t;
+      if (q <= 0) return;
+      inset = rx_ - rx_ * std::sqrt(q);
+    }
+    AppendCentreRange(x0_ + inset, x1_ - inset, lo, hi, out);
+  }
+
+ private:
+  double x0_, y0_, x1_, y1_, rx_, ry_;
+};
+
+// Edges are stored top to bottom, so an edge shared by two shapes gives
+// bit-identical crossings in both.
+struct Edge {
+  double ytop, ybottom, xtop, slope;
+  int winding;
+};
+
+class Polygon final : public RowShape {
+ public:
+  Polygon(std::vector<PointD> pts, bool winding) : winding_(winding) {
+    double ymin = kHuge, ymax = -kHuge;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      PointD a = pts[i], b = pts[(i + 1) % pts.size()];
+      if (a.y == b.y || std::isnan(a.y) || std::isnan(b.y)) continue;
+      int dir = 1;
+      if (a.y > b.y) {
+        std::swap(a, b);
+        dir = -1;
+      }
+      edges_.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), dir});
+      ymin = std::min(ymin, a.y);
+      ymax = std::max(ymax, b.y);
+    }
+    if (!edges_.empty()) rows_ = CentreRows(ymin, ymax);
+  }
+  RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    double yc = y + 0.5;
+    crossings_.clear();
+    for (const Edge& e : edges_) {
+      if (yc >= e.ytop && yc < e.ybottom) crossings_.push_back({e.xtop + (yc - e.ytop) * e.slope, e.winding});
+    }
+    std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    int count = 0;
+    for (size_t i = 0; i + 1 < crossings_.size(); ++i) {
+      count += winding_ ? crossings_[i].winding : 1;
+      bool inside = winding_ ? count != 0 : (count & 1) != 0;
+      if (inside) AppendCentreRange(crossings_[i].x, crossings_[i + 1].x, lo, hi, out);
+    }
+    // Touching spans (a vertex between two inside runs) become one.
+    size_t w = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+      if (w > 0 && out[w - 1].x1 >= out[i].x0) out[w - 1].x1 = std::max(out[w - 1].x1, out[i].x1);
+      else out[w++] = out[i];
+    }
+    out.resize(w);
+  }
+
+ private:
+  struct Crossing {
+    double x;
+    int winding;
+  };
+  std::vector<Edge> edges_;
+  bool winding_;
+  RowRange rows_{};
+  mutable std::vector<Crossing> crossings_;
+};
+
+class HalfPlane final : public RowShape {
+ public:
+  HalfPlane(PointD a, PointD b, PointD inside) {
+    if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+    a_ = a;
+    b_ = b;
+    horizontal_ = a.y == b.y;
+    if (horizontal_) {
+      below_ = inside.y > a.y;
+    } else {
+      right_ = inside.x > XAt(inside.y);
+    }
+  }
+  RowRange rows() const override {
+    if (horizontal_) return below_ ? CentreRows(a_.y, kHuge) : CentreRows(-kHuge, a_.y);
+    return {-(int64_t{1} << 40), int64_t{1} << 40};
+  }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    if (horizontal_) {
+      double yc = y + 0.5;
+      if (below_ ? yc >= a_.y : yc < a_.y) AppendCentreRange(-kHuge, kHuge, lo, hi, out);
+      return;
+    }
+    double x = XAt(y + 0.5);
+    if (right_) AppendCentreRange(x, kHuge, lo, hi, out);
+    else AppendCentreRange(-kHuge, x, lo, hi, out);
+  }
+
+ private:
+  double XAt(double y) const { return a_.x + (y - a_.y) * (b_.x - a_.x) / (b_.y - a_.y); }
+  PointD a_, b_;
+  bool horizontal_ = false, below_ = false, right_ = false;
+};
+
+// A part's row, empty outside the rows it declares.
+void RowOf(const RowShape& shape, int32_t y, int32_t lo, int32_t hi, SpanList& out) {
+  RowRange r = shape.rows();
+  if (y < r.top || y >= r.bottom) out.clear();
+  else shape.Row(y, lo, hi, out);
+}
+
+class Combination final : public RowShape {
+ public:
+  enum class Kind { And, Diff, Or };
+  Combination(Kind kind, std::vector<ShapePtr> parts) : kind_(kind), parts_(std::move(parts)) {}
+  RowRange rows() const override {
+    RowRange r = parts_.empty() ? RowRange{} : parts_[0]->rows();
+    for (size_t i = 1; i < parts_.size(); ++i) {
+      RowRange p = parts_[i]->rows();
+      if (kind_ == Kind::And) {
+        r.top = std::max(r.top, p.top);
+        r.bottom = std::min(r.bottom, p.bottom);
+      } else if (kind_ == Kind::Or) {
+        if (p.top >= p.bottom) continue;
+        if (r.top >= r.bottom) r = p;
+        r.top = std::min(r.top, p.top);
+        r.bottom = std::max(r.bottom, p.bottom);
+      }
+    }
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+  }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    if (parts_.empty()) return;
+    RowOf(*parts_[0], y, lo, hi, acc_);
+    for (size_t i = 1; i < parts_.size(); ++i) {
+      if (kind_ != Kind::Or && acc_.empty()) break;
+      RowOf(*parts_[i], y, lo, hi, part_);
+      switch (kind_) {
+        case Kind::And: IntersectSpans(acc_, part_, tmp_); break;
+        case Kind::Diff: SubtractSpans(acc_, part_, tmp_); break;
+        case Kind::Or: UnionSpans(acc_, part_, tmp_); break;
+      }
+      acc_.swap(tmp_);
+    }
+    out = acc_;
+  }
+
+ private:
+  Kind kind_;
+  std::vector<ShapePtr> parts_;
+  mutable SpanList acc_, part_, tmp_;
+};
+
+class Complement final : public RowShape {
+ public:
+  explicit Complement(ShapePtr inner) : inner_(std::move(inner)) {}
+  RowRange rows() const override { return {-(int64_t{1} << 40), int64_t{1} << 40}; }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    RowOf(*inner_, y, lo, hi, tmp_);
+    out.clear();
+    ComplementSpans(tmp_, lo, hi, out);
+  }
+
+ private:
+  ShapePtr inner_;
+  mutable SpanList tmp_;
+};
+
+class Everything final : public RowShape {
+ public:
+  RowRange rows() const override { return {-(int64_t{1} << 40), int64_t{1} << 40}; }
+  void Row(int32_t, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    if (lo < hi) out.push_back({lo, hi});
+  }
+};
+
+double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
+
+}  // namespace
+
+RowRange CentreRows(double y0, double y1) {
+  if (!(y0 < y1)) return {};
+  double top = std::ceil(Clamp(y0, -kHuge, kHuge) - 0.5);
+  double bottom = std::ceil(Clamp(y1, -kHuge, kHuge) - 0.5);
+  return {static_cast<int64_t>(top), static_cast<int64_t>(bottom)};
+}
+
+void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out) {
+  if (!(a < b) || lo >= hi) return;
+  // Limit first: the values can be far outside the int range.
+  double first = std::ceil(Clamp(a, lo - 1.0, hi + 1.0) - 0.5);
+  double last = std::ceil(Clamp(b, lo - 1.0, hi + 1.0) - 0.5);
+  first = std::max(first, static_cast<double>(lo));
+  last = std::min(last, static_cast<double>(hi));
+  if (first < last) out.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last)});
+}
+
+void IntersectSpans(const SpanList& a, const SpanList& b, SpanList& out) {
+  out.clear();
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    int32_t x0 = std::max(a[i].x0, b[j].x0);
+    int32_t x1 = std::min(a[i].x1, b[j].x1);
+    if (x0 < x1) out.push_back({x0, x1});
+    if (a[i].x1 < b[j].x1) ++i;
+    else ++j;
+  }
+}
+
+void UnionSpans(const SpanList& a, const SpanList& b, SpanList& out) {
+  out.clear();
+  size_t i = 0, j = 0;
+  while (i < a.size() || j < b.size()) {
+    Span s = (j >= b.size() || (i < a.size() && a[i].x0 <= b[j].x0)) ? a[i++] : b[j++];
+    if (!out.empty() && out.back().x1 >= s.x0) out.back().x1 = std::max(out.back().x1, s.x1);
+    else out.push_back(s);
+  }
+}
+
+void SubtractSpans(const SpanList& a, const SpanList& b, SpanList& out) {
+  out.clear();
+  size_t j = 0;
+  for (Span s : a) {
+    int32_t x = s.x0;
+    while (j < b.size() && b[j].x1 <= x) ++j;
+    size_t k = j;
+    while (k < b.size() && b[k].x0 < s.x1) {
+      if (b[k].x0 > x) out.push_back({x, b[k].x0});
+      x = std::max(x, b[k].x1);
+      ++k;
+    }
+    if (x < s.x1) out.push_back({x, s.x1});
+  }
+}
+
+void ComplementSpans(const SpanList& a, int32_t lo, int32_t hi, SpanList& out) {
+  out.clear();
+  int32_t x = lo;
+  for (Span s : a) {
+    if (s.x0 > x) out.push_back({x, std::min(s.x0, hi)});
+    x = std::max(x, s.x1);
+  }
+  if (x < hi) out.push_back({x, hi});
+}
+
+ShapePtr MakeBox(double x0, double y0, double x1, double y1) { return std::make_unique<Box>(x0, y0, x1, y1); }
+
+ShapePtr MakeEllipse(double cx, double cy, double rx, double ry) {
+  return std::make_unique<Ellipse>(cx, cy, rx, ry);
+}
+
+ShapePtr MakeEllipseInBox(double x0, double y0, double x1, double y1) {
+  return MakeEllipse((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2);
+}
+
+ShapePtr MakeRoundRect(double x0, double y0, double x1, double y1, double rx, double ry) {
+  return std::make_unique<RoundRect>(x0, y0, x1, y1, rx, ry);
+}
+
+ShapePtr MakePolygon(std::vector<PointD> points, bool winding) {
+  return std::make_unique<Polygon>(std::move(points), winding);
+}
+
+ShapePtr MakeHalfPlane(PointD a, PointD b, PointD inside) { return std::make_unique<HalfPlane>(a, b, inside); }
+
+ShapePtr MakeSector(PointD c, PointD from, PointD to) {
+  // Work with y up so that counter-clockwise on the screen is the usual positive turn.
+  PointD u{from.x, -from.y}, v{to.x, -to.y};
+  double cross = Cross(u, v), dot = u.x * v.x + u.y * v.y;
+  if ((cross == 0 && dot >= 0) || (u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0))
+    return std::make_unique<Everything>();
+  // Left of a directed line through the centre (y up) = within half a turn counter-clockwise.
+  auto left_of = [&](PointD dir) {  // dir in screen coordinates
+    PointD normal{dir.y, -dir.x};  // screen vector a quarter turn counter-clockwise
+    return MakeHalfPlane(c, {c.x + dir.x, c.y + dir.y}, {c.x + normal.x, c.y + normal.y});
+  };
+  auto right_of = [&](PointD dir) {
+    PointD normal{-dir.y, dir.x};
+    return MakeHalfPlane(c, {c.x + dir.x, c.y + dir.y}, {c.x + normal.x, c.y + normal.y});
+  };
+  bool atMostHalfTurn = cross > 0 || (cross == 0 && dot < 0);
+  if (atMostHalfTurn) return MakeIntersection(left_of(from), right_of(to));
+  // More than half a turn: everything except the sector from `to` round to `from`.
+  return std::make_unique<Complement>(MakeIntersection(left_of(to), right_of(from)));
+}
+
+ShapePtr MakeCapsule(PointD a, PointD b, double width) {
+  double r = width / 2;
+  std::vector<ShapePtr> parts;
+  parts.push_back(MakeEllipse(a.x, a.y, r, r));
+  double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  if (len > 0) {
+    double nx = -dy / len * r, ny = dx / len * r;
+    parts.push_back(MakePolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+                                false));
+    parts.push_back(MakeEllipse(b.x, b.y, r, r));
+  }
+  return MakeUnion(std::move(parts));
+}
+
+ShapePtr MakeIntersection(ShapePtr a, ShapePtr b) {
+  std::vector<ShapePtr> parts;
+  parts.push_back(std::move(a));
+  parts.push_back(std::move(b));
+  return std::make_unique<Combination>(Combination::Kind::And, std::move(parts));
+}
+
+ShapePtr MakeDifference(ShapePtr a, ShapePtr b) {
+  std::vector<ShapePtr> parts;
+  parts.push_back(std::move(a));
+  parts.push_back(std::move(b));
+  return std::make_unique<Combination>(Combination::Kind::Diff, std::move(parts));
+}
+
+ShapePtr MakeUnion(std::vector<ShapePtr> parts) {
+  return std::make_unique<Combination>(Combination::Kind::Or, std::move(parts));
+}
+
+PointD EllipsePointTowards(PointD c, double rx, double ry, PointD d) {
+  if (!(rx > 0 && ry > 0) || (d.x == 0 && d.y == 0)) return c;
+  double ex = d.x / rx, ey = d.y / ry;
+  double t = 1.0 / std::sqrt(ex * ex + ey * ey);
+  return {c.x + t * d.x, c.y + t * d.y};
+}
+
+}  // namespace gdi::raster

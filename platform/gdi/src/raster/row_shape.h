@@ -1,0 +1,85 @@
+#pragma once
+// Shapes rasterised one pixel row at a time, analytically: a row's spans are
+// computed from the shape's equations, so a shape far larger than the
+// surface costs only the rows and columns that are asked for.
+//
+// Coordinates are device pixels as doubles, with pixel (x, y) covering the
+// square [x, x+1) x [y, y+1). A pixel belongs to a shape when its centre
+// lies inside; a centre exactly on an edge belongs to the shape on the
+// edge's right (for a row) or below it (for a horizontal edge). This one
+// rule is used by every straight edge, so shapes that share an edge never
+// overlap and never leave a gap. Curves (ellipses) hold only the centres
+// strictly inside, so they stay symmetric; shapes that share a curve build
+// it from the same ellipse and so still split its pixels exactly.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gdi/region.h"
+
+namespace gdi::raster {
+
+using SpanList = std::vector<Span>;
+
+struct PointD {
+  double x = 0;
+  double y = 0;
+};
+
+// Rows [top, bottom) that can hold pixels of a shape.
+struct RowRange {
+  int64_t top = 0;
+  int64_t bottom = 0;
+};
+
+// Rows whose centre lies in [y0, y1).
+RowRange CentreRows(double y0, double y1);
+
+// Appends the pixels whose centre lies in [a, b), limited to [lo, hi).
+void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out);
+
+// Span list algebra on sorted, disjoint lists.
+void IntersectSpans(const SpanList& a, const SpanList& b, SpanList& out);
+void UnionSpans(const SpanList& a, const SpanList& b, SpanList& out);
+void SubtractSpans(const SpanList& a, const SpanList& b, SpanList& out);
+void ComplementSpans(const SpanList& a, int32_t lo, int32_t hi, SpanList& out);
+
+class RowShape {
+ public:
+  virtual ~RowShape() = default;
+  virtual RowRange rows() const = 0;
+  // Writes the spans of row y within [lo, hi) into out (cleared first).
+  virtual void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const = 0;
+};
+
+using ShapePtr = std::unique_ptr<RowShape>;
+
+// An axis-aligned box [x0, x1) x [y0, y1).
+ShapePtr MakeBox(double x0, double y0, double x1, double y1);
+// The ellipse with centre (cx, cy) and radii rx, ry.
+ShapePtr MakeEllipse(double cx, double cy, double rx, double ry);
+// The ellipse inscribed in [x0, x1] x [y0, y1].
+ShapePtr MakeEllipseInBox(double x0, double y0, double x1, double y1);
+// A box with corners rounded by quarter ellipses of radii rx, ry.
+ShapePtr MakeRoundRect(double x0, double y0, double x1, double y1, double rx, double ry);
+ShapePtr MakePolygon(std::vector<PointD> points, bool winding);
+// The side of the line through a and b that holds `inside` (the line is
+// evaluated the same way whichever point comes first, so the two sides of
+// one line partition the plane exactly).
+ShapePtr MakeHalfPlane(PointD a, PointD b, PointD inside);
+// Directions counter-clockwise on the screen from `from` to `to` around
+// `centre`, both given as vectors in screen coordinates (y down). Equal
+// directions give the whole plane.
+ShapePtr MakeSector(PointD centre, PointD from, PointD to);
+// A segment of width w with round ends: a stroke of a wide pen.
+ShapePtr MakeCapsule(PointD a, PointD b, double width);
+
+ShapePtr MakeIntersection(ShapePtr a, ShapePtr b);
+ShapePtr MakeDifference(ShapePtr a, ShapePtr b);
+ShapePtr MakeUnion(std::vector<ShapePtr> parts);
+
+// The ray from the ellipse's centre in direction d meets the ellipse here
+// (the centre itself for a zero direction or a flat ellipse).
+PointD EllipsePointTowards(PointD centre, double rx, double ry, PointD d);
+
+}  // namespace gdi::raster

@@ -1,0 +1,220 @@
+// drawdemo OUT.png: draws a small instrument panel with the drawing layer
+// (the four bevelled frame kinds, a round frame, a pie, a needle, text in
+// Japanese and English) and writes it as a PNG, to look at the pixels.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "base/codepage.h"
+#include "gdi/gdi.h"
+#include "gdi/image_io.h"
+
+namespace {
+
+enum FrameType { ftNone, ftSunk, ftRaised, ftGroove, ftBank };
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kShadow = GetSysColor(COLOR_BTNSHADOW);
+
+// The bevel of the panel controls: null-pen rectangles for the top and left
+// bands, mitred polygons for the bottom and right bands.
+void Bevel(gdi::DeviceContext& dc, RECT& r, int bw, HBRUSH x, HBRUSH y) {
+  dc.SelectObject(x);
+  dc.Rectangle(r.left, r.top, r.right, r.top + bw + 1);
+  dc.Rectangle(r.left, r.top, r.left + bw + 1, r.bottom);
+  dc.SelectObject(y);
+  POINT bottom[] = {{r.right, r.bottom}, {r.left, r.bottom}, {r.left + bw, r.bottom - bw}, {r.right, r.bottom - bw}};
+  dc.Polygon(bottom, 4);
+  POINT right[] = {{r.right, r.bottom}, {r.right, r.top}, {r.right - bw, r.top + bw}, {r.right - bw, r.bottom}};
+  dc.Polygon(right, 4);
+  InflateRect(&r, -bw, -bw);
+}
+
+RECT DrawFrame(gdi::DeviceContext& dc, RECT r, int type, int bw, int bd, COLORREF fillColor) {
+  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
+  HBRUSH fill = CreateSolidBrush(fillColor), white = CreateSolidBrush(kWhite), shadow = CreateSolidBrush(kShadow);
+  HPEN oldPen = dc.SelectObject(nullPen);
+  HBRUSH oldBrush = dc.SelectObject(fill);
+  auto fill_r = [&] {
+    dc.SelectObject(fill);
+    dc.Rectangle(r.left, r.top, r.right + 1, r.bottom + 1);
+  };
+  switch (type) {
+    case ftNone: fill_r(); InflateRect(&r, -bd, -bd); break;
+    case ftSunk: fill_r(); Bevel(dc, r, bw, shadow, white); break;
+    case ftRaised: fill_r(); Bevel(dc, r, bw, white, shadow); break;
+    case ftGroove:
+      fill_r(); Bevel(dc, r, bw, shadow, white); fill_r(); InflateRect(&r, -bd, -bd); Bevel(dc, r, bw, white, shadow);
+      break;
+    case ftBank:
+      fill_r(); Bevel(dc, r, bw, white, shadow); fill_r(); InflateRect(&r, -bd, -bd); Bevel(dc, r, bw, shadow, white);
+      break;
+    default: break;
+  }
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+  for (HGDIOBJ o : {HGDIOBJ(nullPen), HGDIOBJ(fill), HGDIOBJ(white), HGDIOBJ(shadow)}) DeleteObject(o);
+  return r;
+}
+
+// The circular frame: two chords per ring, split on the rising diagonal.
+RECT DrawRoundFrame(gdi::DeviceContext& dc, RECT r, int type, int bw, COLORREF back) {
+  RECT q = r;
+  int w = r.right - r.left, h = r.bottom - r.top;
+  if (w > h) {
+    q.left = r.left + (w - h) / 2;
+    q.right = q.left + h;
+  } else {
+    q.top = r.top + (h - w) / 2;
+    q.bottom = q.top + w;
+  }
+  POINT a{q.right, q.top}, b{q.left, q.bottom};
+  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
+  HBRUSH backBrush = CreateSolidBrush(back), white = CreateSolidBrush(kWhite), shadow = CreateSolidBrush(kShadow);
+  dc.FillRect(r, backBrush);
+  HPEN oldPen = dc.SelectObject(nullPen);
+  HBRUSH oldBrush = dc.GetCurrentBrush();
+  auto ring = [&](HBRUSH x, HBRUSH y) {
+    dc.SelectObject(x);
+    dc.Chord(q.left, q.top, q.right, q.bottom, a.x, a.y, b.x, b.y);
+    dc.SelectObject(y);
+    dc.Chord(q.left, q.top, q.right, q.bottom, b.x, b.y, a.x, a.y);
+    InflateRect(&q, -bw, -bw);
+  };
+  if (type == ftSunk) ring(shadow, white);
+  else ring(white, shadow);
+  dc.SelectObject(oldBrush);
+  dc.SelectObject(oldPen);
+  for (HGDIOBJ o : {HGDIOBJ(nullPen), HGDIOBJ(backBrush), HGDIOBJ(white), HGDIOBJ(shadow)}) DeleteObject(o);
+  return q;
+}
+
+HFONT MakeFont(const std::string& faceUtf8, int height, int weight = FW_NORMAL) {
+  LOGFONT lf;
+  lf.lfHeight = height;
+  lf.lfWeight = weight;
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  lf.lfFaceName = Utf8ToCp932(faceUtf8);
+  return CreateFontIndirect(lf);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: drawdemo OUT.png\n");
+    return 2;
+  }
+  constexpr int kWidth = 420, kHeight = 250;
+  gdi::DeviceContext dc;
+  HBITMAP bitmap = CreateCompatibleBitmap(dc.handle(), kWidth, kHeight);
+  HBITMAP oldBitmap = dc.SelectObject(bitmap);
+  HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+  dc.FillRect(RECT{0, 0, kWidth, kHeight}, face);
+
+  // The four frame kinds, each with a label inside.
+  HFONT ui = MakeFont("ＭＳ Ｐゴシック", -12);
+  HFONT oldFont = dc.SelectObject(ui);
+  dc.SetBkMode(TRANSPARENT);
+  const char* names[] = {"窪み ftSunk", "浮き ftRaised", "凹型 ftGroove", "凸型 ftBank"};
+  for (int i = 0; i < 4; ++i) {
+    RECT r{10 + i * 100, 10, 100 + i * 100, 60};
+    RECT inner = DrawFrame(dc, r, ftSunk + i, 2, 3, RGB(0, 0, 0));
+    dc.SetTextColor(RGB(0, 255, 0));
+    dc.SetTextAlign(TA_CENTER | TA_TOP);
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    std::string label = Utf8ToCp932(names[i]);
+    dc.ExtTextOut((inner.left + inner.right) / 2, (inner.top + inner.bottom) / 2 - tm.tmHeight / 2, ETO_CLIPPED,
+                  &inner, label);
+  }
+
+  // A round frame with a dial: belt pie, ticks, needle, joint.
+  RECT dial{10, 70, 170, 240};
+  RECT q = DrawRoundFrame(dc, dial, ftSunk, 3, GetSysColor(COLOR_BTNFACE));
+  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
+  HBRUSH panel = CreateSolidBrush(RGB(0, 0, 0)), belt = CreateSolidBrush(RGB(255, 0, 0)),
+         joint = CreateSolidBrush(RGB(192, 192, 192));
+  HPEN oldPen = dc.SelectObject(nullPen);
+  HBRUSH oldBrush = dc.SelectObject(panel);
+  dc.Ellipse(q.left, q.top, q.right + 1, q.bottom + 1);
+  int cx = (q.left + q.right) / 2, cy = (q.top + q.bottom) / 2, rad = (q.right - q.left) / 2 - 6;
+  auto at = [&](double deg, double len) {
+    double a = deg * 3.14 / 180;
+    return POINT{cx + static_cast<int32_t>(std::cos(a) * len), cy - static_cast<int32_t>(std::sin(a) * len)};
+  };
+  dc.SelectObject(belt);
+  POINT p0 = at(45, rad), p1 = at(0, rad);
+  dc.Pie(cx - rad, cy - rad, cx + rad, cy + rad, p1.x, p1.y, p0.x, p0.y);
+  dc.SelectObject(panel);
+  dc.Ellipse(cx - rad + 8, cy - rad + 8, cx + rad - 8, cy + rad - 8);
+  HPEN tick = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+  dc.SelectObject(tick);
+  for (int i = 0; i <= 10; ++i) {
+    POINT outer = at(225 - i * 27, rad), inner = at(225 - i * 27, rad - 8);
+    dc.MoveTo(inner.x, inner.y);
+    dc.LineTo(outer.x, outer.y);
+  }
+  HPEN needle = CreatePen(PS_SOLID, 3, RGB(255, 255, 0));
+  dc.SelectObject(needle);
+  dc.MoveTo(cx, cy);
+  POINT tip = at(60, rad * 100.0);  // far beyond the panel: clipped, and cheap
+  dc.SaveDC();
+  HRGN faceRgn = CreateEllipticRgn(q.left + 10, q.top + 10, q.right - 10, q.bottom - 10);
+  dc.SelectClipRgn(faceRgn);
+  dc.LineTo(tip.x, tip.y);
+  dc.RestoreDC(-1);
+  DeleteObject(faceRgn);
+  dc.SelectObject(nullPen);
+  dc.SelectObject(joint);
+  dc.Chord(cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, cx - 10, cy);
+
+  // A pie chart, an arc and a rounded lamp.
+  HBRUSH colors[] = {CreateSolidBrush(RGB(255, 0, 0)), CreateSolidBrush(RGB(0, 160, 0)), CreateSolidBrush(RGB(0, 0, 255))};
+  RECT pie{190, 80, 290, 180};
+  POINT cuts[] = {{290, 130}, {240, 80}, {190, 160}};
+  for (int i = 0; i < 3; ++i) {
+    dc.SelectObject(colors[i]);
+    POINT from = cuts[i], to = cuts[(i + 1) % 3];
+    dc.Pie(pie.left, pie.top, pie.right + 1, pie.bottom + 1, from.x, from.y, to.x, to.y);
+  }
+  HPEN arcPen = CreatePen(PS_SOLID, 5, RGB(0, 0, 128));
+  dc.SelectObject(arcPen);
+  dc.Arc(185, 75, 296, 186, 296, 75, 185, 75);
+  dc.SelectObject(nullPen);
+  dc.SelectObject(colors[1]);
+  dc.RoundRect(310, 80, 410, 130, 20, 20);
+  dc.SetTextColor(RGB(255, 255, 255));
+  dc.SetTextAlign(TA_CENTER | TA_TOP);
+  RECT lamp{310, 80, 409, 129};
+  dc.ExtTextOut(360, 97, ETO_CLIPPED, &lamp, "READY");
+
+  // Text lines in two faces.
+  HFONT big = MakeFont("ＭＳ Ｐゴシック", -16, FW_BOLD);
+  dc.SelectObject(big);
+  dc.SetTextAlign(TA_LEFT | TA_BASELINE);
+  dc.SetTextColor(RGB(0, 0, 0));
+  dc.TextOut(190, 210, Utf8ToCp932("ＭＳ Ｐゴシック 計器パネル"));
+  HFONT arial = MakeFont("Arial", -14);
+  dc.SelectObject(arial);
+  dc.SetBkMode(OPAQUE);
+  dc.SetBkColor(RGB(255, 255, 225));
+  dc.TextOut(190, 235, "Engine speed 3000 rpm");
+
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+  dc.SelectObject(oldFont);
+  for (HGDIOBJ o : {HGDIOBJ(ui), HGDIOBJ(big), HGDIOBJ(arial), HGDIOBJ(nullPen), HGDIOBJ(panel), HGDIOBJ(belt),
+                    HGDIOBJ(joint), HGDIOBJ(tick), HGDIOBJ(needle), HGDIOBJ(arcPen), HGDIOBJ(colors[0]),
+                    HGDIOBJ(colors[1]), HGDIOBJ(colors[2])})
+    DeleteObject(o);
+
+  auto written = gdi::WritePng(*GetBitmapPixels(bitmap), argv[1]);
+  dc.SelectObject(oldBitmap);
+  DeleteObject(bitmap);
+  if (!written) {
+    std::fprintf(stderr, "drawdemo: %s\n", written.error().c_str());
+    return 1;
+  }
+  return 0;
+}
