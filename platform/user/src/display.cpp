@@ -26,7 +26,7 @@ void ResetState() {
   sys.focus = sys.active = sys.capture = nullptr;
   sys.cursorPos = POINT{};
   sys.lastClick = DoubleClickTracker{};
-  sys.desktopUpdate.Clear();
+  sys.desktopUpdate = gdi::Region();
   sys.screenDirty = RECT{};
   ResetKeyboardState();
   ResetCurrentCursor();
@@ -40,7 +40,7 @@ void AttachDisplay(std::unique_ptr<Display> display) {
   sys.display = std::move(display);
   SIZE size = sys.display ? sys.display->ScreenSize() : SIZE{};
   sys.screen = gdi::Bitmap(size.cx, size.cy);
-  sys.desktopUpdate.Add(sys.screen.bounds());
+  sys.desktopUpdate.Union(gdi::Region(sys.screen.bounds()));
 }
 
 Display* GetDisplay() { return System().display.get(); }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "gdi/bitmap.h"
-#include "rect_set.h"
+#include "gdi/region.h"
 #include "user/display.h"
 #include "user/message_loop.h"
 #include "user/window.h"
@@ -33,10 +33,10 @@ struct Window {
   HWND parent;
   std::vector<HWND> children;  // front (top of the z-order) first
   RECT rect;                   // parent's client coordinates (screen for top-level)
-  RectSet update;              // client coordinates
+  gdi::Region update;              // client coordinates
   bool erasePending = false;
   bool framePending = false;   // the frame and caption need painting
-  RectSet paintClip;           // screen coordinates: where the current (or last) paint may draw
+  gdi::Region paintClip;           // screen coordinates: where the current (or last) paint may draw
   bool destroying = false;
   LONG_PTR userData = 0;
   std::vector<LONG_PTR> extra;  // the class's per-window bytes
@@ -84,7 +84,7 @@ struct WindowSystem {
 
   std::unique_ptr<Display> display;
   gdi::Bitmap screen;
-  RectSet desktopUpdate;  // screen area showing the desktop that needs painting
+  gdi::Region desktopUpdate;  // screen area showing the desktop that needs painting
   RECT screenDirty{};     // painted since the last present
 };
 
@@ -104,7 +104,7 @@ std::vector<HWND>& SiblingList(const Window& w);
 // The part of the window's client area that is on screen: clipped by its
 // ancestors, minus everything above it and minus its own visible children.
 // Screen coordinates.
-RectSet VisibleClientRegion(const Window& w);
+gdi::Region VisibleClientRegion(const Window& w);
 // Adds a screen area to the update regions of the window and every
 // descendant under it (with erase).
 void InvalidateTreeArea(HWND hwnd, const RECT& screenArea);
@@ -114,7 +114,7 @@ void InvalidateBeneath(HWND parent, const RECT& screenArea);
 void NoteScreenPainted(const RECT& screenArea);
 void PaintDesktop();
 // The part of the whole window (frame included) that is on screen, screen coordinates.
-RectSet VisibleWindowRegion(const Window& w);
+gdi::Region VisibleWindowRegion(const Window& w);
 void PaintPendingFrames();
 bool FindWindowToPaint(HWND filter, HWND* out);
 
