@@ -1,6 +1,8 @@
 // What a window does with a message its procedure leaves to the default.
 #include <algorithm>
 
+#include "gdi/device_context.h"
+#include "gdi/objects.h"
 #include "screen_fill.h"
 #include "user/cursor.h"
 #include "user/focus.h"
@@ -14,10 +16,15 @@ using namespace user;
 
 namespace {
 
-bool EraseBackground(HWND hwnd) {
+bool EraseBackground(HWND hwnd, HDC dc) {
   Window* w = Lookup(hwnd);
-  if (!w || w->windowClass->background == CLR_INVALID) return false;
-  FillScreenArea(w->paintClip, w->windowClass->background);
+  gdi::DeviceContext* context = gdi::DeviceContextFromHandle(dc);
+  if (!w || !context || w->windowClass->background == CLR_INVALID) return false;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HBRUSH brush = CreateSolidBrush(w->windowClass->background);
+  context->FillRect(client, brush);
+  DeleteObject(brush);
   return true;
 }
 
@@ -61,7 +68,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_ERASEBKGND:
-      return EraseBackground(hwnd) ? 1 : 0;
+      return EraseBackground(hwnd, HDC{static_cast<uint32_t>(wParam)}) ? 1 : 0;
     case WM_SETCURSOR:
       return DefaultSetCursor(hwnd, wParam, lParam);
     case WM_ACTIVATE: {

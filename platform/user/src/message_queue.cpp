@@ -23,7 +23,7 @@ void PresentIfPainted() {
   if (!sys.display || IsRectEmpty(sys.screenDirty)) return;
   RECT dirty = sys.screenDirty;
   sys.screenDirty = RECT{};
-  sys.display->Present(sys.screen, dirty);
+  sys.display->Present(*sys.screen, dirty);
 }
 
 }  // namespace

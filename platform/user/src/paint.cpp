@@ -29,7 +29,7 @@ namespace {
 gdi::Region VisibleArea(const Window& w, const RECT& screenRect) {
   if (!IsVisibleChain(w)) return {};
   gdi::Region area(screenRect);
-  area.Intersect(System().screen.bounds());
+  area.Intersect(System().screen->bounds());
   for (const Window* at = &w;;) {
     SubtractVisibleWindowsAbove(SiblingList(*at), at->handle, area);
     const Window* parent = Lookup(at->parent);
@@ -76,7 +76,7 @@ void InvalidateBeneath(HWND parent, const RECT& screenArea) {
     return;
   }
   RECT onScreen;
-  if (IntersectRect(&onScreen, screenArea, sys.screen.bounds())) sys.desktopUpdate.Union(gdi::Region(onScreen));
+  if (IntersectRect(&onScreen, screenArea, sys.screen->bounds())) sys.desktopUpdate.Union(gdi::Region(onScreen));
   for (HWND top : sys.topLevel) InvalidateTreeArea(top, screenArea);
 }
 
@@ -184,15 +184,14 @@ bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   clip.Offset(origin.x, origin.y);
   clip.Intersect(VisibleClientRegion(*w));
   w->paintClip = clip;
+  ps->hdc = OpenWindowDC(hwnd, origin, clip);
   ps->rcPaint = area.bounds();
   ps->fErase = false;
-  if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, 0, 0) == 0;
+  if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, static_cast<WPARAM>(ps->hdc.value), 0) == 0;
   return true;
 }
 
 bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
-  Window* w = Lookup(hwnd);
-  if (!w) return false;
-  NoteScreenPainted(w->paintClip.bounds());
-  return true;
+  if (!Lookup(hwnd) || !ps) return false;
+  return CloseWindowDC(ps->hdc);
 }

@@ -7,7 +7,7 @@
 namespace user {
 
 void FillScreenArea(const gdi::Region& screenArea, COLORREF color) {
-  gdi::Bitmap& screen = System().screen;
+  gdi::Bitmap& screen = *System().screen;
   gdi::Pixel pixel = gdi::PixelFromColor(color);
   gdi::Region clipped = screenArea;
   clipped.Intersect(screen.bounds());

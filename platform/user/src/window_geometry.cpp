@@ -174,7 +174,7 @@ bool ShowWindow(HWND hwnd, int command) {
                   !(w->exStyle & WS_EX_NOACTIVATE);
 
   if (command == SW_SHOWMAXIMIZED && !w->parent) {
-    SIZE screen{System().screen.width(), System().screen.height()};
+    SIZE screen{System().screen->width(), System().screen->height()};
     ApplyPlacement(hwnd, HWND_TOP, RECT{0, 0, screen.cx, screen.cy}, SWP_NOZORDER);
     if (!(w = Lookup(hwnd))) return wasVisible;
   }

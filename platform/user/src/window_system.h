@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gdi/bitmap.h"
+#include "gdi/device_context.h"
 #include "gdi/region.h"
 #include "user/display.h"
 #include "user/message_loop.h"
@@ -45,6 +46,12 @@ struct Window {
 struct RegisteredClass {
   std::shared_ptr<WNDCLASS> wc;
   std::string name;
+};
+
+// A device context the window system handed out over the screen.
+struct WindowDC {
+  HWND window;
+  std::unique_ptr<gdi::DeviceContext> context;
 };
 
 struct DoubleClickTracker {
@@ -83,7 +90,8 @@ struct WindowSystem {
   DoubleClickTracker lastClick;
 
   std::unique_ptr<Display> display;
-  gdi::Bitmap screen;
+  std::shared_ptr<gdi::Bitmap> screen = std::make_shared<gdi::Bitmap>();  // shared with window DCs
+  std::unordered_map<uint32_t, WindowDC> windowDCs;  // by HDC value
   gdi::Region desktopUpdate;  // screen area showing the desktop that needs painting
   RECT screenDirty{};     // painted since the last present
 };
@@ -112,6 +120,10 @@ void InvalidateTreeArea(HWND hwnd, const RECT& screenArea);
 // moved: repaint what lies beneath.
 void InvalidateBeneath(HWND parent, const RECT& screenArea);
 void NoteScreenPainted(const RECT& screenArea);
+// A context over the screen: logical (0, 0) at `origin`, drawing only inside `visible`.
+HDC OpenWindowDC(HWND hwnd, POINT origin, const gdi::Region& visible);
+bool CloseWindowDC(HDC dc);
+void CloseWindowDCsOf(HWND hwnd);
 void PaintDesktop();
 // The part of the whole window (frame included) that is on screen, screen coordinates.
 gdi::Region VisibleWindowRegion(const Window& w);

@@ -97,6 +97,7 @@ bool DestroyWindow(HWND hwnd) {
   for (HWND h : subtree) ForgetWindowInInputState(h, true);
 
   for (HWND h : subtree) SendMessage(h, WM_DESTROY, 0, 0);
+  for (HWND h : subtree) CloseWindowDCsOf(h);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) SendMessage(*it, WM_NCDESTROY, 0, 0);
 
   if (Window* top = Lookup(hwnd)) {

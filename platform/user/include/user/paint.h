@@ -3,10 +3,12 @@
 // coordinates; WM_PAINT comes when the queue is otherwise empty, and
 // BeginPaint clips drawing to that region minus the window's children and
 // anything lying above the window.
+#include "gdi/handles.h"
 #include "gdi/types.h"
 #include "user/win_types.h"
 
 struct PAINTSTRUCT {
+  HDC hdc;              // valid until EndPaint
   bool fErase = false;  // the background still needs erasing (WM_ERASEBKGND returned 0)
   RECT rcPaint;         // bounds of the area being painted, client coordinates
 };
@@ -21,3 +23,9 @@ bool UpdateWindow(HWND hwnd);
 // Validates the update region and sends WM_ERASEBKGND when asked for.
 bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+
+// A context for drawing on the window's client area outside WM_PAINT,
+// clipped to the part that is on screen (null: the whole screen). Give it
+// back with ReleaseDC.
+HDC GetDC(HWND hwnd);
+bool ReleaseDC(HWND hwnd, HDC dc);
