@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gdi/objects.h"
 #include "user/cursor.h"
 #include "user/input.h"
 #include "user/message_loop.h"
@@ -95,4 +96,35 @@ TEST_F(CursorTest, TheDefaultReplyShowsTheClassCursorAndAHandlerMaySetItsOwn) {
   EXPECT_EQ(display().shownCursor(), wait);
   DestroyWindow(edit);
   UnregisterClass("WithCursor");
+}
+
+TEST_F(CursorTest, ADrawingLayerIconIsACursorUntilTheIconIsDestroyed) {
+  gdi::Bitmap color(16, 16, 0xFF0000);
+  gdi::Bitmap mask(16, 16, 0);
+  mask.set(0, 0, 0xFFFFFF);  // the top-left pixel lets the background through
+  color.set(0, 0, 0);
+  HICON icon = CreateIconFromImages(color, mask);
+  ASSERT_TRUE(icon);
+  HCURSOR cursor = CursorFromIcon(icon);
+  ASSERT_TRUE(cursor);
+  EXPECT_EQ(CursorFromIcon(icon), cursor);  // one cursor per icon
+  CursorShape shape;
+  ASSERT_TRUE(GetCursorShape(cursor, &shape));
+  EXPECT_EQ(shape.hotSpot, (POINT{8, 8}));
+  EXPECT_EQ(shape.image->at(5, 5), 0xFF0000u);
+  EXPECT_EQ((*shape.transparent)[0], 1);
+  EXPECT_EQ((*shape.transparent)[1], 0);
+  EXPECT_FALSE(DestroyCursor(cursor));  // the icon's owner destroys it
+
+  HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  SetCursor(cursor);
+  EXPECT_EQ(display().shownCursor(), cursor);
+  DestroyIcon(icon);
+  EXPECT_EQ(SetCursor(cursor), cursor);  // refused: the pointer stays as it was
+  EXPECT_EQ(SetCursor(arrow), cursor);
+  EXPECT_EQ(SetCursor(cursor), arrow);
+  EXPECT_EQ(GetCursor(), arrow);
+  EXPECT_FALSE(GetCursorShape(cursor, &shape));
+  EXPECT_FALSE(CursorFromIcon(icon));
 }
