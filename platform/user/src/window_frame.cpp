@@ -1,5 +1,7 @@
 // The frame and caption bar the window system draws around a window's
 // client area.
+#include "control_painting.h"
+#include "dialog_state.h"
 #include "screen_fill.h"
 #include "user/system_colors.h"
 #include "window_system.h"
@@ -40,6 +42,16 @@ void PaintFrame(const Window& w) {
   }
   bool active = System().active == w.handle;
   fill(caption, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+  if (caption.empty() || w.text.empty()) return;
+  gdi::Region titleArea = caption;
+  titleArea.Intersect(visible);
+  gdi::DeviceContext dc(System().screen, POINT{0, 0}, titleArea);
+  LOGFONT font = DialogFont("", 9);
+  font.lfWeight = FW_BOLD;
+  ControlPainter painter(dc.handle(), font);
+  RECT bar = caption.bounds();
+  painter.Text(bar.left + 3, bar.top + (bar.Height() - painter.TextHeight()) / 2, w.text,
+               GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
 }
 
 void PaintFramesIn(HWND hwnd) {
