@@ -1,8 +1,6 @@
 #include "module_file.h"
 
 #include <dlfcn.h>
-#include <limits.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
@@ -30,11 +28,3 @@ HRESULT OpenModuleFile(const std::string& path, void** handle, std::string* why)
 }
 
 void* FindEntryPoint(void* handle, const char* name) { return ::dlsym(handle, name); }
-
-std::string ThisModulePath() {
-  Dl_info info{};
-  if (::dladdr(reinterpret_cast<void*>(&ThisModulePath), &info) == 0 || !info.dli_fname) return {};
-  char resolved[PATH_MAX];
-  if (::realpath(info.dli_fname, resolved)) return resolved;
-  return info.dli_fname;
-}
