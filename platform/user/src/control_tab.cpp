@@ -76,6 +76,7 @@ void Paint(HWND hwnd, const TabState& state, ControlPainter& p) {
     p.Fill(RECT{tab.left, tab.top, tab.left + 1, tab.bottom}, GetSysColor(COLOR_BTNHIGHLIGHT));
     p.Fill(RECT{tab.right - 1, tab.top + 1, tab.right, tab.bottom}, GetSysColor(COLOR_3DDKSHADOW));
     p.Fill(RECT{tab.right - 2, tab.top + 1, tab.right - 1, tab.bottom}, GetSysColor(COLOR_BTNSHADOW));
+    if (chosen) p.Fill(RECT{tab.left + 1, tab.bottom, tab.right - 2, tab.bottom + 2}, GetSysColor(COLOR_BTNFACE));
     p.Label(tab, state.tabs[i].text, GetSysColor(COLOR_BTNTEXT), 1);
     if (chosen && GetFocus() == hwnd) {
       RECT focus = tab;

@@ -51,6 +51,7 @@ LRESULT SendHelp(HWND hwnd) {
   info.iContextType = HELPINFO_WINDOW;
   info.iCtrlId = GetDlgCtrlID(hwnd);
   info.hItemHandle = hwnd;
+  info.dwContextId = GetWindowContextHelpId(hwnd);
   GetCursorPos(&info.MousePos);
   return SendMessage(hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
 }

@@ -16,8 +16,10 @@ using namespace user;
 
 namespace {
 
-constexpr DWORD kDoubleClickTime = 500;  // ms
-constexpr int32_t kDoubleClickDistance = 2;  // pixels either way
+// Two presses make a double-click within this time and within a box of
+// GetSystemMetrics(SM_CXDOUBLECLK) pixels around the first.
+DWORD DoubleClickTime() { return GetDoubleClickTime(); }
+int32_t DoubleClickDistance() { return GetSystemMetrics(SM_CXDOUBLECLK) / 2; }
 
 HWND KeyTarget() {
   WindowSystem& sys = System();
@@ -87,8 +89,8 @@ bool IsDoubleClick(HWND target, UINT downMessage, POINT screen, DWORD time) {
   Window* w = Lookup(target);
   bool classWantsThem = w && (w->windowClass->style & CS_DBLCLKS);
   bool isDouble = classWantsThem && last.window == target && last.downMessage == downMessage &&
-                  time - last.time <= kDoubleClickTime && std::abs(screen.x - last.point.x) <= kDoubleClickDistance &&
-                  std::abs(screen.y - last.point.y) <= kDoubleClickDistance;
+                  time - last.time <= DoubleClickTime() && std::abs(screen.x - last.point.x) <= DoubleClickDistance() &&
+                  std::abs(screen.y - last.point.y) <= DoubleClickDistance();
   // A double-click ends the pair: the next press starts over.
   sys.lastClick = isDouble ? DoubleClickTracker{} : DoubleClickTracker{target, downMessage, time, screen};
   return isDouble;

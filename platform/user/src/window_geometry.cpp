@@ -11,14 +11,13 @@ namespace user {
 
 // The frame thickness each style adds around the client area; a caption adds
 // its bar on top of the frame.
-constexpr int32_t kCaptionHeight = 18;
 RECT NonClientInsets(DWORD style, DWORD exStyle) {
   int32_t frame = 0;
-  if (style & WS_THICKFRAME) frame = 4;
-  else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) frame = 3;
-  else if (style & WS_BORDER) frame = 1;
+  if (style & WS_THICKFRAME) frame = GetSystemMetrics(SM_CXFRAME);
+  else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) frame = GetSystemMetrics(SM_CXDLGFRAME);
+  else if (style & WS_BORDER) frame = GetSystemMetrics(SM_CXBORDER);
   if (exStyle & WS_EX_CLIENTEDGE) frame += 2;
-  int32_t caption = ((style & WS_CAPTION) == WS_CAPTION) ? kCaptionHeight : 0;
+  int32_t caption = ((style & WS_CAPTION) == WS_CAPTION) ? GetSystemMetrics(SM_CYCAPTION) : 0;
   return RECT{frame, frame + caption, frame, frame};
 }
 

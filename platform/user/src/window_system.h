@@ -40,6 +40,7 @@ struct Window {
   gdi::Region paintClip;           // screen coordinates: where the current (or last) paint may draw
   bool destroying = false;
   LONG_PTR userData = 0;
+  DWORD helpContextId = 0;
   std::vector<LONG_PTR> extra;  // the class's per-window bytes
 };
 

@@ -106,6 +106,7 @@ TEST_F(KeyboardInputTest, KeysGoToTheActiveWindowWhenNothingHasTheFocus) {
 TEST_F(KeyboardInputTest, HelpKeyAsksTheFocusedControlAndClimbsToItsParent) {
   HWND page = MakeWindow(nullptr, {0, 0, 100, 100});
   HWND field = MakeWindow(page, {10, 10, 60, 30}, 201);
+  SetWindowContextHelpId(field, 1500);
   SetFocus(field);
   HELPINFO received;
   Handle(page, [&](HWND, UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
@@ -120,4 +121,5 @@ TEST_F(KeyboardInputTest, HelpKeyAsksTheFocusedControlAndClimbsToItsParent) {
   EXPECT_EQ(received.iContextType, HELPINFO_WINDOW);
   EXPECT_EQ(received.iCtrlId, 201);
   EXPECT_EQ(received.hItemHandle, field);
+  EXPECT_EQ(received.dwContextId, 1500u);
 }
