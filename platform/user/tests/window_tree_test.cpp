@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "user/focus.h"
+#include "user/input.h"
 #include "user/message_loop.h"
 #include "user/window.h"
 #include "window_test_fixture.h"
@@ -117,4 +119,30 @@ TEST_F(WindowTreeTest, WindowLongsHoldUserDataAndSubclassing) {
   SendMessage(top, WM_USER, 0, 0);
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(Logged(WM_USER).size(), 1u);  // and the original procedure still got it
+}
+
+TEST_F(WindowTreeTest, WindowsMayDestroyThemselvesAndTheirParentsFromTheirOwnHandlers) {
+  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
+  HWND button = MakeWindow(top, {10, 10, 40, 40});
+  HWND field = MakeWindow(top, {50, 10, 90, 40});
+  Handle(button, [](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_LBUTTONDOWN) DestroyWindow(h);
+    return std::nullopt;
+  });
+  Handle(field, [top](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_SETFOCUS) DestroyWindow(top);
+    return std::nullopt;
+  });
+  InjectMouseButton(MouseButton::Left, true, POINT{20, 20});
+  InjectMouseButton(MouseButton::Left, false, POINT{20, 20});
+  PumpWaitingMessages();
+  EXPECT_FALSE(IsWindow(button));
+  EXPECT_TRUE(IsWindow(top));
+
+  SetFocus(field);
+  EXPECT_FALSE(IsWindow(top));
+  EXPECT_FALSE(IsWindow(field));
+  EXPECT_EQ(GetFocus(), HWND());
+  EXPECT_EQ(GetActiveWindow(), HWND());
+  PumpWaitingMessages();
 }

@@ -2,7 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
+
+#include "base/codepage.h"
 
 #include "help/winhelp.h"
 #include "sdl_cursors.h"
@@ -27,6 +31,15 @@ void DeliverKey(const SDL_KeyboardEvent& key, bool down) {
   } else {
     InjectKeyUp(*vk, key.timestamp);
   }
+}
+
+// Keys give their ASCII characters through translation; text beyond ASCII
+// (an input method's Japanese) arrives here and goes in as code page 932
+// bytes, a double-byte character as two WM_CHARs, lead byte first.
+void DeliverText(const char* utf8, uint32_t time) {
+  std::string_view text(utf8);
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+  for (char byte : Utf8ToCp932(text)) InjectChar(static_cast<unsigned char>(byte), time);
 }
 
 std::optional<MouseButton> ButtonFromSdl(uint8_t button) {
@@ -76,6 +89,7 @@ bool SdlDisplay::PumpInput(bool wait) {
     switch (event.type) {
       case SDL_KEYDOWN: DeliverKey(event.key, true); break;
       case SDL_KEYUP: DeliverKey(event.key, false); break;
+      case SDL_TEXTINPUT: DeliverText(event.text.text, event.text.timestamp); break;
       case SDL_MOUSEMOTION: InjectMouseMove(POINT{event.motion.x, event.motion.y}, event.motion.timestamp); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
