@@ -100,7 +100,14 @@ bool TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessage(const MSG* msg) {
   if (!msg || !msg->hwnd) return 0;
-  return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  if (msg->message != WM_PAINT) return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  // A WM_PAINT handler that never begins painting would be asked again
+  // forever: what it left unpainted counts as painted.
+  Window* w = Lookup(msg->hwnd);
+  uint32_t before = w ? w->paintsBegun : 0;
+  LRESULT result = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  if ((w = Lookup(msg->hwnd)) && w->paintsBegun == before) ValidateRect(msg->hwnd, nullptr);
+  return result;
 }
 
 PreTranslateHook SetPreTranslateHook(PreTranslateHook hook) {

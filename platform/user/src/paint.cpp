@@ -176,6 +176,7 @@ bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   gdi::Region area = w->update;
   area.Intersect(RECT{0, 0, client.Width(), client.Height()});
   bool erase = w->erasePending;
+  ++w->paintsBegun;
   w->update = gdi::Region();
   w->erasePending = false;
 

@@ -37,6 +37,7 @@ struct Window {
   gdi::Region update;              // client coordinates
   bool erasePending = false;
   bool framePending = false;   // the frame and caption need painting
+  uint32_t paintsBegun = 0;    // BeginPaint calls, to see whether a WM_PAINT handler painted
   gdi::Region paintClip;           // screen coordinates: where the current (or last) paint may draw
   bool destroying = false;
   LONG_PTR userData = 0;

@@ -189,3 +189,16 @@ TEST_F(PaintTest, GetDCDrawsOnlyWhereTheWindowShows) {
   EXPECT_FALSE(ReleaseDC(below, dc));
   ExpectPaintedExactly({{0, 0, 60, 40}, {0, 40, 40, 60}});
 }
+
+TEST_F(PaintTest, AHandlerThatNeverBeginsPaintingIsNotAskedForever) {
+  HWND top = MakeWindow(nullptr, {0, 0, 50, 50});
+  Handle(top, [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_PAINT) return 0;
+    return std::nullopt;
+  });
+  ClearLog();
+  InvalidateRect(top, nullptr, true);
+  PumpWaitingMessages();
+  EXPECT_EQ(Logged(WM_PAINT).size(), 1u);
+  EXPECT_FALSE(GetUpdateRect(top, nullptr));
+}
