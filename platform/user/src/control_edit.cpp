@@ -9,6 +9,7 @@
 #include "dialog_state.h"
 #include "standard_controls.h"
 #include "gdi/font_engine.h"
+#include "user/capture.h"
 #include "user/controls.h"
 #include "user/focus.h"
 #include "user/keyboard.h"
@@ -223,8 +224,15 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       size_t at = CharacterAt(hwnd, *state, GET_X_LPARAM(lParam));
       bool shift = (wParam & MK_SHIFT) != 0;
       SetSelection(hwnd, *state, shift ? state->anchor : at, at);
+      SetCapture(hwnd);  // dragging selects
       return 0;
     }
+    case WM_MOUSEMOVE:
+      if (GetCapture() == hwnd) SetSelection(hwnd, *state, state->anchor, CharacterAt(hwnd, *state, GET_X_LPARAM(lParam)));
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
     case EM_SETSEL: {
       // (0, -1) selects everything; a start of -1 removes the selection.
       std::string text = GetWindowText(hwnd);

@@ -145,6 +145,22 @@ TEST_F(DialogTest, AnEditBoxScrollsToKeepTheCaretInViewOrRefusesWhatDoesNotFit) 
   PressKey(VK_HOME);
   EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 
+  // Dragging from the left edge to the right selects what lies between.
+  RECT box;
+  GetClientRect(edit, &box);
+  POINT from{1, 5}, to{box.right / 2, 5};
+  ClientToScreen(edit, &from);
+  ClientToScreen(edit, &to);
+  InjectMouseButton(MouseButton::Left, true, from);
+  InjectMouseMove(to);
+  InjectMouseButton(MouseButton::Left, false, to);
+  PumpWaitingMessages();
+  DWORD selFrom = 99, selTo = 0;
+  SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selFrom), reinterpret_cast<LPARAM>(&selTo));
+  EXPECT_EQ(selFrom, 0u);
+  EXPECT_GT(selTo, 5u);
+  EXPECT_LT(selTo, 35u);
+
   HWND fixed = GetDlgItem(dialog, 301);
   SetFocus(fixed);
   TypeKeys("1234567890");
