@@ -74,7 +74,7 @@ void OpenList(HWND hwnd, ComboState& state) {
   int32_t fit = std::max(1, (state.listHeight - box.Height() - 2) / ItemHeight(hwnd));
   int32_t rows = std::clamp(static_cast<int32_t>(state.items.size()), 1, std::min(fit, kMaxVisibleItems));
   state.list = CreateWindowEx(WS_EX_NOACTIVATE, kComboListClass, "", WS_POPUP | WS_BORDER, box.left, box.bottom,
-                              box.Width(), rows * ItemHeight(hwnd) + 2, HWND(), 0, nullptr, nullptr);
+                              box.Width(), rows * ItemHeight(hwnd) + 2, hwnd, 0, nullptr, nullptr);
   if (!state.list) return;
   SetWindowLongPtr(state.list, 0, static_cast<LONG_PTR>(hwnd.id));
   ShowWindow(state.list, SW_SHOWNA);

@@ -122,7 +122,7 @@ HWND CreateDialogIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC pro
     }
   }
   HWND dialog = CreateWindowEx(exStyle, kDialogClass, t.caption, style, frame.left, frame.top, frame.Width(),
-                               frame.Height(), child ? parent : HWND(), 0, nullptr, nullptr);
+                               frame.Height(), parent, 0, nullptr, nullptr);  // a top-level dialog is owned by it
   if (!dialog) return nullptr;
   Lookup(dialog)->extra[0] = reinterpret_cast<LONG_PTR>(state.release());
 

@@ -32,6 +32,7 @@ struct Window {
   DWORD exStyle = 0;
   int32_t id = 0;
   HWND parent;
+  HWND owner;                  // a top-level window's owner: it stays above it and dies with it
   std::vector<HWND> children;  // front (top of the z-order) first
   RECT rect;                   // parent's client coordinates (screen for top-level)
   gdi::Region update;              // client coordinates

@@ -146,3 +146,19 @@ TEST_F(WindowTreeTest, WindowsMayDestroyThemselvesAndTheirParentsFromTheirOwnHan
   EXPECT_EQ(GetActiveWindow(), HWND());
   PumpWaitingMessages();
 }
+
+TEST_F(WindowTreeTest, OwnedWindowsStayAboveTheirOwnerAndDieWithIt) {
+  HWND owner = MakeWindow(nullptr, {0, 0, 100, 100});
+  HWND ownerChild = MakeWindow(owner, {0, 0, 10, 10});
+  HWND popup = CreateWindowEx(0, kClass, "", WS_POPUP | WS_VISIBLE, 20, 20, 30, 30, ownerChild, 0, nullptr, nullptr);
+  HWND other = MakeWindow(nullptr, {50, 50, 150, 150});
+  EXPECT_EQ(GetWindow(popup, GW_OWNER), owner);
+  EXPECT_EQ(GetParent(popup), HWND());
+  SetActiveWindow(owner);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDFIRST), popup);
+  EXPECT_EQ(GetWindow(popup, GW_HWNDNEXT), owner);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+  DestroyWindow(owner);
+  EXPECT_FALSE(IsWindow(popup));
+  EXPECT_TRUE(IsWindow(other));
+}
