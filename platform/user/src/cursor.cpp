@@ -151,7 +151,10 @@ HCURSOR SetCursor(HCURSOR cursor) {
   return old;
 }
 
-HCURSOR GetCursor() { return Table().current; }
+HCURSOR GetCursor() {
+  HCURSOR current = Table().current;
+  return current && Alive(current) ? current : HCURSOR();
+}
 
 bool GetCursorPos(POINT* out) {
   if (!out) return false;

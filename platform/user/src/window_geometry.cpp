@@ -154,6 +154,23 @@ bool ScreenToClient(HWND hwnd, POINT* p) {
   return true;
 }
 
+bool MapWindowPoints(HWND from, HWND to, POINT* points, int32_t count) {
+  if ((from && !Lookup(from)) || (to && !Lookup(to)) || (!points && count > 0)) return false;
+  POINT offset{0, 0};
+  if (from) ClientToScreen(from, &offset);
+  if (to) {
+    POINT target{0, 0};
+    ClientToScreen(to, &target);
+    offset.x -= target.x;
+    offset.y -= target.y;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    points[i].x += offset.x;
+    points[i].y += offset.y;
+  }
+  return true;
+}
+
 bool AdjustWindowRectEx(RECT* rect, DWORD style, DWORD exStyle) {
   if (!rect) return false;
   RECT in = NonClientInsets(style, exStyle);

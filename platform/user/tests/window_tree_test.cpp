@@ -46,6 +46,10 @@ TEST_F(WindowTreeTest, CreationSendsCreateSizeAndMove) {
   RECT screen;
   GetWindowRect(child, &screen);
   EXPECT_EQ(screen, (RECT{8, 9, 58, 29}));
+  POINT corners[2] = {{0, 0}, {5, 5}};
+  ASSERT_TRUE(MapWindowPoints(child, top, corners, 2));
+  EXPECT_EQ(corners[0], (POINT{8, 9}));
+  EXPECT_EQ(corners[1], (POINT{13, 14}));
 }
 
 TEST_F(WindowTreeTest, CreateRefusedByTheProcedureGivesNoWindow) {

@@ -56,6 +56,9 @@ bool GetWindowRect(HWND hwnd, RECT* out);  // screen coordinates
 bool GetClientRect(HWND hwnd, RECT* out);  // (0, 0, width, height)
 bool ClientToScreen(HWND hwnd, POINT* p);
 bool ScreenToClient(HWND hwnd, POINT* p);
+// Converts points from one window's client coordinates to another's (null:
+// the screen).
+bool MapWindowPoints(HWND from, HWND to, POINT* points, int32_t count);
 // The frame a style adds around the client area.
 bool AdjustWindowRectEx(RECT* rect, DWORD style, DWORD exStyle);
 
