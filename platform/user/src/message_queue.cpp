@@ -26,6 +26,22 @@ void PresentIfPainted() {
   sys.display->Present(*sys.screen, dirty);
 }
 
+// Routes the device input at the front of the queue. Routing sends messages
+// (WM_SETCURSOR, activation), so the entry is taken out while it happens and
+// put back routed, or dropped (its key state applied) when nobody takes it.
+void RouteInputAtFront() {
+  WindowSystem& sys = System();
+  while (!sys.queue.empty() && sys.queue.front().input != WindowSystem::Input::None) {
+    WindowSystem::Queued entry = sys.queue.front();
+    sys.queue.pop_front();
+    if (RouteInput(entry)) {
+      sys.queue.push_front(entry);
+      return;
+    }
+    if (entry.changedKey >= 0) sys.keyState[static_cast<size_t>(entry.changedKey)] = entry.keyStateAfter;
+  }
+}
+
 }  // namespace
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,8 +65,9 @@ void PostQuitMessage(int exitCode) {
 bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
   WindowSystem& sys = System();
   if (sys.display) sys.display->PumpInput(false);
+  RouteInputAtFront();
   for (auto it = sys.queue.begin(); it != sys.queue.end(); ++it) {
-    if (!Matches(it->msg, hwnd, filterMin, filterMax)) continue;
+    if (it->input != WindowSystem::Input::None || !Matches(it->msg, hwnd, filterMin, filterMax)) continue;
     if (msg) *msg = it->msg;
     if (removeFlags & PM_REMOVE) {
       if (it->changedKey >= 0) sys.keyState[static_cast<size_t>(it->changedKey)] = it->keyStateAfter;

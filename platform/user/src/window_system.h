@@ -72,10 +72,15 @@ struct WindowSystem {
 
   // Input messages carry the key they change, so that GetKeyState follows the
   // messages as they are retrieved while GetAsyncKeyState follows the device.
+  // Device input waits unrouted: its window is chosen when it reaches the
+  // front of the queue, from the focus, activation and capture of that
+  // moment, as the messages before it have left them.
+  enum class Input { None, Key, Mouse };
   struct Queued {
     MSG msg;
     int changedKey = -1;
     uint8_t keyStateAfter = 0;
+    Input input = Input::None;  // Key or Mouse: not routed yet (msg.pt is the screen point)
   };
   std::deque<Queued> queue;
   bool quitPosted = false;
@@ -137,6 +142,10 @@ bool FindWindowToPaint(HWND filter, HWND* out);
 void ForgetWindowInInputState(HWND hwnd, bool destroyed);
 void ActivateNextTopLevel(HWND leaving);
 
+// Routes the unrouted input `q`: sets its window and coordinates (sending
+// WM_SETCURSOR and activating on a click on the way). False when nobody
+// takes it.
+bool RouteInput(WindowSystem::Queued& q);
 void ResetKeyboardState();
 void ResetCurrentCursor();
 DWORD NextInputTime(DWORD given);

@@ -90,8 +90,10 @@ TEST_F(CursorTest, TheDefaultReplyShowsTheClassCursorAndAHandlerMaySetItsOwn) {
     return 0;
   });
   InjectMouseMove(POINT{10, 10});
+  PumpWaitingMessages();
   EXPECT_EQ(GetCursor(), wc.hCursor);
   InjectMouseMove(POINT{60, 60});
+  PumpWaitingMessages();
   EXPECT_EQ(GetCursor(), wait);
   EXPECT_EQ(display().shownCursor(), wait);
   DestroyWindow(edit);
