@@ -28,11 +28,13 @@ bool EraseBackground(HWND hwnd, HDC dc) {
   return true;
 }
 
-// The parent may choose the cursor first; otherwise the class cursor over
-// the client area and the arrow over the frame.
+// The parents may choose the cursor first (a handler of theirs); by default
+// they leave it to the window under the pointer, which shows its class
+// cursor over the client area and the arrow over the frame.
 LRESULT DefaultSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HWND parent = GetParent(hwnd);
   if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam)) return 1;
+  if (static_cast<uint32_t>(wParam) != hwnd.id) return 0;  // asked on behalf of a child
   Window* w = Lookup(hwnd);
   if (!w) return 0;
   if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT) {

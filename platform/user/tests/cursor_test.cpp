@@ -130,3 +130,35 @@ TEST_F(CursorTest, ADrawingLayerIconIsACursorUntilTheIconIsDestroyed) {
   EXPECT_FALSE(GetCursorShape(cursor, &shape));
   EXPECT_FALSE(CursorFromIcon(icon));
 }
+
+TEST_F(CursorTest, AChildsClassCursorWinsOverItsParentsUnlessTheParentDecides) {
+  WNDCLASS wc;
+  GetClassInfo(kClass, &wc);
+  wc.lpszClassName = "ArrowParent";
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  ASSERT_TRUE(RegisterClass(wc));
+  wc.lpszClassName = "CrossChild";
+  wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
+  ASSERT_TRUE(RegisterClass(wc));
+  HWND top = CreateWindowEx(0, "ArrowParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, HWND(), 0, nullptr, nullptr);
+  CreateWindowEx(0, "CrossChild", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 30, top, 1, nullptr, nullptr);
+  InjectMouseMove(POINT{20, 20});
+  PumpWaitingMessages();
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_CROSS));
+  InjectMouseMove(POINT{60, 60});
+  PumpWaitingMessages();
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+
+  HCURSOR help = LoadCursor(nullptr, IDC_HELP);
+  Handle(top, [help](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m != WM_SETCURSOR) return std::nullopt;
+    SetCursor(help);  // the parent takes over for all its children
+    return 1;
+  });
+  InjectMouseMove(POINT{20, 20});
+  PumpWaitingMessages();
+  EXPECT_EQ(GetCursor(), help);
+  ShutdownDisplay();
+  UnregisterClass("ArrowParent");
+  UnregisterClass("CrossChild");
+}
