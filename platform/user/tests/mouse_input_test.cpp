@@ -83,7 +83,7 @@ TEST_F(MouseInputTest, CaptureTakenByAnotherWindowTellsTheFirst) {
 }
 
 TEST_F(MouseInputTest, DoubleClickNeedsTheClassStyleTimeAndPlace) {
-  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
+  MakeWindow(nullptr, {0, 0, 100, 100});
   struct Case {
     DWORD secondTime;
     POINT secondPoint;
