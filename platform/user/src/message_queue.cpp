@@ -83,7 +83,9 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   PaintDesktop();
   PaintPendingFrames();
   HWND toPaint;
-  if (Matches(MSG{HWND(), WM_PAINT}, HWND(), filterMin, filterMax) && FindWindowToPaint(hwnd, &toPaint)) {
+  MSG paint;
+  paint.message = WM_PAINT;
+  if (Matches(paint, HWND(), filterMin, filterMax) && FindWindowToPaint(hwnd, &toPaint)) {
     if (msg) *msg = MSG{toPaint, WM_PAINT, 0, 0, sys.clock, sys.cursorPos};
     return true;  // a WM_PAINT stays until the window validates its update region
   }
