@@ -26,6 +26,13 @@ struct IPropertyPage : IUnknown {
   // DISP_E_EXCEPTION with the control's error in *error.
   virtual HRESULT Apply(EXCEPINFO* error) = 0;
   virtual HRESULT GetCaption(std::string* captionUtf8) = 0;
+  // The size the page's dialog wants, in pixels, known once SetObjects ran
+  // (the frame sizes itself to its largest page before any page is shown).
+  // A page that cannot tell gets the frame's standard page size.
+  virtual HRESULT GetPageSize(SIZE* pixels) {
+    (void)pixels;
+    return E_NOTIMPL;
+  }
 };
 
 inline constexpr IID IID_ISpecifyPropertyPages = MakeGuid("{4E1B5F3A-7D62-4C0B-8E19-2B6F0C9A3D72}");
