@@ -79,20 +79,24 @@ void DDX_Check(CDataExchange& dx, int32_t id, BOOL& value) {
 }
 
 namespace {
-void Exchange(CDataExchange& dx, COlePropertyPage::Member member, const char* property) {
+void Exchange(CDataExchange& dx, int32_t id, COlePropertyPage::Member member, const char* property) {
   if (dx.failed()) return;
-  if (dx.IsSaving()) dx.page().NoteBinding(property, member);
+  if (dx.IsSaving()) dx.page().NoteBinding(property, member, id);
   else dx.page().ReadProperty(dx, property, member);
 }
 }  // namespace
 
-void DDP_Text(CDataExchange& dx, int32_t, int32_t& member, const char* property) { Exchange(dx, &member, property); }
-void DDP_Text(CDataExchange& dx, int32_t, float& member, const char* property) { Exchange(dx, &member, property); }
-void DDP_Text(CDataExchange& dx, int32_t, std::string& member, const char* property) {
-  Exchange(dx, &member, property);
+void DDP_Text(CDataExchange& dx, int32_t id, int32_t& member, const char* property) {
+  Exchange(dx, id, &member, property);
 }
-void DDP_Check(CDataExchange& dx, int32_t, BOOL& member, const char* property) {
-  Exchange(dx, COlePropertyPage::CheckBox{&member}, property);
+void DDP_Text(CDataExchange& dx, int32_t id, float& member, const char* property) {
+  Exchange(dx, id, &member, property);
+}
+void DDP_Text(CDataExchange& dx, int32_t id, std::string& member, const char* property) {
+  Exchange(dx, id, &member, property);
+}
+void DDP_Check(CDataExchange& dx, int32_t id, BOOL& member, const char* property) {
+  Exchange(dx, id, COlePropertyPage::CheckBox{&member}, property);
 }
 
 void DDP_PostProcessing(CDataExchange& dx) {

@@ -3,6 +3,7 @@
 #include "ctl/about_box.h"
 #include "ctl/control_window.h"
 #include "ctl/ole_control.h"
+#include "ole/property_frame.h"
 #include "user/capture.h"
 #include "user/paint.h"
 
@@ -57,7 +58,15 @@ HRESULT COleControl::DoVerb(int32_t verb, HWND parent) {
   }
 }
 
-bool COleControl::OnProperties(HWND) { return false; }
+bool COleControl::OnProperties(HWND parent) {
+  uint32_t count = 0;
+  const CLSID* pages = GetPropPageIDs(&count);
+  if (count == 0) return false;
+  ComPtr<IDispatch> self(static_cast<IDispatch*>(this));  // alive while the frame runs
+  IDispatch* objects[] = {self.Get()};
+  std::string caption = GetControlClass().name + " コントロールのプロパティ";
+  return SUCCEEDED(OleCreatePropertyFrame(parent, caption, objects, std::span<const CLSID>(pages, count)));
+}
 
 HRESULT COleControl::Close() {
   if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);

@@ -3,7 +3,9 @@
 #include <unordered_map>
 
 #include "com/coerce.h"
+#include "base/numeric.h"
 #include "help/winhelp.h"
+#include "user/focus.h"
 #include "user/window.h"
 
 namespace {
@@ -106,18 +108,31 @@ HRESULT COlePropertyPage::GetCaption(std::string* captionUtf8) {
   return S_OK;
 }
 
+HRESULT COlePropertyPage::GetPageSize(SIZE* pixels) {
+  if (!pixels) return E_POINTER;
+  SIZE units = DialogBaseUnits(template_.fontFace, template_.pointSize);
+  *pixels = SIZE{MulDiv(template_.dlu.right - template_.dlu.left, units.cx, 4),
+                 MulDiv(template_.dlu.bottom - template_.dlu.top, units.cy, 8)};
+  return S_OK;
+}
+
 HRESULT COlePropertyPage::Apply(EXCEPINFO* error) {
   if (!hwnd_) return E_UNEXPECTED;
-  return UpdateData(true, error) ? S_OK : DISP_E_EXCEPTION;
+  if (UpdateData(true, error)) return S_OK;
+  // The user corrects the refused value where it was typed.
+  if (HWND field = GetDlgItem(hwnd_, refusedField_); field && IsWindowVisible(field)) SetFocus(field);
+  return DISP_E_EXCEPTION;
 }
 
 bool COlePropertyPage::UpdateData(bool saveAndValidate, EXCEPINFO* error) {
   applyFailed_ = false;
+  refusedField_ = 0;
   pending_.clear();
   if (!saveAndValidate) loaded_.clear();
   CDataExchange dx(*this, hwnd_, saveAndValidate);
   DoDataExchange(dx);
   if (dx.failed()) {
+    refusedField_ = dx.failedField();
     if (error) {
       *error = EXCEPINFO{};
       error->scode = E_INVALIDARG;
@@ -150,8 +165,8 @@ void COlePropertyPage::ReadProperty(CDataExchange&, const char* property, Member
   loaded_.push_back(Binding{property, member, ValueOf(member)});
 }
 
-void COlePropertyPage::NoteBinding(const char* property, Member member) {
-  pending_.push_back(Binding{property, member, Variant()});
+void COlePropertyPage::NoteBinding(const char* property, Member member, int32_t id) {
+  pending_.push_back(Binding{property, member, Variant(), id});
 }
 
 void COlePropertyPage::WriteChangedProperties(CDataExchange&) {
@@ -167,6 +182,7 @@ void COlePropertyPage::WriteChangedProperties(CDataExchange&) {
       if (FAILED(hr)) {
         lastError_ = hr == DISP_E_EXCEPTION ? error : EXCEPINFO{0, {}, Bstr::FromUtf8(DescribeHResult(hr)), {}, 0, hr};
         applyFailed_ = true;
+        refusedField_ = b.id;
         return;
       }
     }

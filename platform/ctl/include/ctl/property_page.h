@@ -24,6 +24,7 @@ class COlePropertyPage : public ComObject<IPropertyPage> {
   HRESULT GetWindow(HWND* window) override;
   HRESULT Apply(EXCEPINFO* error) override;
   HRESULT GetCaption(std::string* captionUtf8) override;
+  HRESULT GetPageSize(SIZE* pixels) override;
 
   virtual HRESULT GetClassID(CLSID* clsid) = 0;
   virtual void DoDataExchange(CDataExchange& dx) = 0;
@@ -46,8 +47,8 @@ class COlePropertyPage : public ComObject<IPropertyPage> {
   using Member = std::variant<int32_t*, float*, std::string*, CheckBox>;
   // Reads a property of the first control into member (loading).
   void ReadProperty(CDataExchange& dx, const char* property, Member member);
-  // Notes a binding to write (saving).
-  void NoteBinding(const char* property, Member member);
+  // Notes a binding to write (saving); id is its dialog control.
+  void NoteBinding(const char* property, Member member, int32_t id = 0);
   // Writes the noted bindings whose member changed since it was read.
   void WriteChangedProperties(CDataExchange& dx);
 
@@ -64,6 +65,7 @@ class COlePropertyPage : public ComObject<IPropertyPage> {
     std::string property;
     Member member;
     Variant loaded;  // what the property held when the page read it
+    int32_t id = 0;
   };
 
   DialogTemplate template_;
@@ -75,5 +77,6 @@ class COlePropertyPage : public ComObject<IPropertyPage> {
   std::vector<Binding> pending_;
   EXCEPINFO lastError_;
   bool applyFailed_ = false;
+  int32_t refusedField_ = 0;  // the dialog control whose value was refused
   HWND hwnd_;
 };
