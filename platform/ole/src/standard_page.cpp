@@ -62,6 +62,7 @@ std::vector<PageProperty> PropertiesOfKind(IDispatch* object, PropertyKind kind)
 StandardPage::StandardPage(PropertyKind kind, std::string captionUtf8, DialogTemplate dialogTemplate)
     : kind_(kind), caption_(std::move(captionUtf8)), template_(std::move(dialogTemplate)) {
   template_.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+  for (DialogItemTemplate& item : template_.items) item.text = Utf8ToCp932(item.text);  // written here in UTF-8
 }
 
 StandardPage::~StandardPage() { Deactivate(); }

@@ -1,0 +1,105 @@
+// The property frame with the three standard pages in a real SDL window on a
+// private X server. xdotool presses F12 once per page; each press saves what
+// the screen shows and turns to the next tab; Escape closes the frame.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "gdi/image_io.h"
+#include "ole/font.h"
+#include "ole/picture.h"
+#include "ole/property_frame.h"
+#include "ole/standard_pages.h"
+#include "property_stub.h"
+#include "user/controls.h"
+#include "user/display.h"
+#include "user/focus.h"
+#include "user/message_loop.h"
+#include "user/sdl_display.h"
+#include "user/virtual_keys.h"
+#include "user/window.h"
+#include "xvfb_server.h"
+
+namespace {
+
+using ole_test::PropertyStub;
+
+const char* const kShots[] = {"property_frame_color.png", "property_frame_font.png", "property_frame_picture.png"};
+
+TEST(PropertyFrameOnScreen, TheThreeStandardPagesAreDrawnAndSaved) {
+  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  const char* out = std::getenv("TEST_OUTPUT_DIR");
+  std::string folder = out ? out : std::filesystem::temp_directory_path().string();
+  std::filesystem::create_directories(folder);
+  XvfbServer server;
+  ASSERT_TRUE(server.Start(640, 480));
+  setenv("DISPLAY", server.displayName().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  AttachDisplay(std::make_unique<SdlDisplay>(SIZE{640, 480}, "PropertyFrameOnScreen"));
+
+  ComPtr<IFontDisp> font;
+  OleCreateFontIndirect(FONTDESC{}, IID_IFontDisp, font.PutVoid());
+  ComPtr<IPictureDisp> picture;
+  CreatePictureFromFileImage({}, IID_IPictureDisp, picture.PutVoid());
+  auto stub = MakeComObject<PropertyStub>();
+  stub->Add("BackColor", VT_I4, Variant(static_cast<int32_t>(0x8000000F)))
+      .Add("ForeColor", VT_I4, Variant(static_cast<int32_t>(0x80000012)))
+      .Add("FrameColor", VT_I4, Variant(static_cast<int32_t>(0xC0C0C0)))
+      .Add("Font", VT_DISPATCH, Variant(static_cast<IDispatch*>(font.Get())))
+      .Add("PanelPicture", VT_DISPATCH, Variant(static_cast<IDispatch*>(picture.Get())));
+
+  int saved = 0;
+  PreTranslateHook previous = SetPreTranslateHook([&](MSG& msg) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_F12) return false;
+    if (saved < 3 && gdi::WritePng(GetScreenSurface(), folder + "/" + kShots[saved]).ok()) ++saved;
+    HWND frame = GetActiveWindow();
+    HWND tabs = GetDlgItem(frame, kPropertyFrameTabs);
+    SendMessage(tabs, TCM_SETCURSEL, static_cast<WPARAM>(saved), 0);
+    NMHDR change{tabs, static_cast<uintptr_t>(kPropertyFrameTabs), TCN_SELCHANGE};
+    SendMessage(frame, WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+    return true;
+  });
+
+  // The user, on another thread; if the frame is still open long after, the
+  // display is told to quit so the test ends instead of hanging.
+  std::mutex mutex;
+  std::condition_variable closed;
+  bool done = false;
+  std::thread user([&] {
+    std::system("xdotool mousemove 320 5 sleep 1 key F12 sleep 0.5 key F12 sleep 0.5 key F12 sleep 0.5 key Escape");
+    std::unique_lock lock(mutex);
+    if (!closed.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  IDispatch* objects[] = {stub.Get()};
+  CLSID pages[] = {CLSID_StockColorPage, CLSID_StockFontPage, CLSID_StockPicturePage};
+  HRESULT hr = OleCreatePropertyFrame(HWND(), "Panel コントロールのプロパティ", objects, pages);
+  {
+    std::lock_guard lock(mutex);
+    done = true;
+  }
+  closed.notify_all();
+  user.join();
+  SetPreTranslateHook(previous);
+
+  EXPECT_EQ(hr, S_OK);
+  EXPECT_EQ(saved, 3);
+  for (const char* shot : kShots) {
+    auto image = gdi::ReadPng(folder + "/" + shot);
+    ASSERT_TRUE(image.ok()) << shot;
+  }
+  EXPECT_TRUE(stub->puts.empty());  // closed with Escape: nothing written
+  ShutdownDisplay();
+}
+
+}  // namespace
