@@ -65,8 +65,16 @@ void COleControl::ExchangeStockProperties(CPropExchange& px) {
 }
 
 bool COleControl::ExchangeOwnProperties(CPropExchange& px) {
-  for (const ControlMember* row : GetControlTable().StreamOrder())
+  for (const ControlMember* row : GetControlTable().StreamOrder()) {
+    bool absent = px.IsLoading() && !px.IsResetting() && row->onlyInStreamVersion != 0 &&
+                  px.GetVersion() != row->onlyInStreamVersion;
+    if (absent) {
+      CPropExchange reset = CPropExchange::Resetting();
+      row->exchange(reset, *this, *row);
+      continue;
+    }
     if (!row->exchange(px, *this, *row)) return false;
+  }
   return px.ok();
 }
 
