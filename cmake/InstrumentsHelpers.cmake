@@ -11,16 +11,23 @@ function(instruments_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# instruments_tests(NAME SOURCES ... DEPS ...)
-#   One GoogleTest executable, registered with CTest case by case.
+# instruments_tests(NAME SOURCES ... DEPS ... [LABELS ...])
+#   One GoogleTest executable, registered with CTest case by case. Tests that
+#   open the real SDL display carry the label "display" (scripts/test.sh runs
+#   them without leak checking under the sanitizers: SDL loads and unloads the
+#   X11 and D-Bus libraries itself, and what they leave has no stack).
 function(instruments_tests name)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(labels)
+  if(ARG_LABELS)
+    set(labels LABELS ${ARG_LABELS})  # one label: the discovered tests' properties take no lists
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output"
+    PROPERTIES ENVIRONMENT "TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output" ${labels}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -19,4 +19,10 @@ fi
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build" -j "$(nproc)"
 mkdir -p "$build/test-output"
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300
+if [ "$build" = build-asan ]; then
+  ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 -LE display
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+    ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 -L display
+else
+  ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300
+fi
