@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the project and starts the program.
+# Builds the project, registers the control modules and starts Halvor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -8,3 +8,8 @@ cmake --build build -j "$(nproc)"
 mkdir -p out
 ./build/tools/drawdemo/drawdemo out/drawdemo.png
 echo "wrote out/drawdemo.png"
+# Every control module the build made enters the component registry.
+for module in build/morlet/morlet.so build/panelctl/*.so build/meterctl/*.so; do
+  [ -f "$module" ] && ./build/tools/regsvr/regsvr "$module"
+done
+exec ./build/scandemo/halvor

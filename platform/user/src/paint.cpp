@@ -1,6 +1,9 @@
 // Update regions, WM_PAINT and the clipping of a window's painting.
 #include "user/paint.h"
 
+#include <algorithm>
+
+
 #include "screen_fill.h"
 #include "user/message_loop.h"
 #include "window_system.h"
@@ -194,5 +197,22 @@ bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
   Window* w = Lookup(hwnd);
   if (!w) return false;
   NoteScreenPainted(w->paintClip.Bounds());
+  return true;
+}
+
+bool PaintClientPixels(HWND hwnd, const gdi::Bitmap& client) {
+  Window* w = Lookup(hwnd);
+  if (!w) return false;
+  gdi::Bitmap& screen = System().screen;
+  POINT origin = ClientOriginOnScreen(*w);
+  RectSet area = w->paintClip;
+  area.Intersect(screen.bounds());
+  area.Intersect(RECT{origin.x, origin.y, origin.x + client.width(), origin.y + client.height()});
+  for (const RECT& r : area.rects()) {
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      const gdi::Pixel* from = client.row(y - origin.y) + (r.left - origin.x);
+      std::copy(from, from + r.Width(), screen.row(y) + r.left);
+    }
+  }
   return true;
 }

@@ -3,6 +3,7 @@
 // coordinates; WM_PAINT comes when the queue is otherwise empty, and
 // BeginPaint clips drawing to that region minus the window's children and
 // anything lying above the window.
+#include "gdi/bitmap.h"
 #include "gdi/types.h"
 #include "user/win_types.h"
 
@@ -21,3 +22,8 @@ bool UpdateWindow(HWND hwnd);
 // Validates the update region and sends WM_ERASEBKGND when asked for.
 bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+
+// Between BeginPaint and EndPaint: puts a picture of the client area (its
+// (0, 0) on the client's top-left corner) on the screen, inside what this
+// paint may draw. A window draws into its own bitmap and hands it over here.
+bool PaintClientPixels(HWND hwnd, const gdi::Bitmap& client);

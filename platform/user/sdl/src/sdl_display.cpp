@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "help/winhelp.h"
 #include "sdl_cursors.h"
@@ -42,10 +43,11 @@ std::optional<MouseButton> ButtonFromSdl(uint8_t button) {
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(SIZE size, std::string title) : size_(size), impl_(std::make_unique<Impl>()) {
+SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(size), impl_(std::make_unique<Impl>()) {
   impl_->title = std::move(title);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
-  impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy, SDL_WINDOW_SHOWN);
+  impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy,
+                                    SDL_WINDOW_SHOWN | (borderless ? SDL_WINDOW_BORDERLESS : 0));
   if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (impl_->renderer)
     impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -58,10 +60,9 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title) : size_(size), impl_(std::m
     throw std::runtime_error("SDL: " + error);
   }
   // There is no help viewer: a request shows as a note in the title.
-  SDL_Window* window = impl_->window;
-  std::string base = impl_->title;
-  SetHelpPresenter([window, base](const HelpRequest& request) {
-    SDL_SetWindowTitle(window, (base + "  [" + DescribeHelpRequest(request) + "]").c_str());
+  Impl* impl = impl_.get();
+  SetHelpPresenter([impl](const HelpRequest& request) {
+    SDL_SetWindowTitle(impl->window, (impl->title + "  [" + DescribeHelpRequest(request) + "]").c_str());
   });
 }
 
@@ -117,6 +118,26 @@ void SdlDisplay::ShowCursorShape(HCURSOR cursor) {
   }
   SDL_SetCursor(sdlCursor);
   SDL_ShowCursor(SDL_ENABLE);
+}
+
+void SdlDisplay::SetTitle(const std::string& title) {
+  impl_->title = title;
+  SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
+void SdlDisplay::SetIcon(const gdi::Bitmap& icon) {
+  if (icon.empty()) {
+    SDL_SetWindowIcon(impl_->window, nullptr);
+    return;
+  }
+  // Pixels are 0x00RRGGBB; the icon is opaque.
+  std::vector<uint32_t> argb(icon.pixels().begin(), icon.pixels().end());
+  for (uint32_t& p : argb) p |= 0xFF000000u;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icon.width(), icon.height(), 32,
+                                                            icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(impl_->window, surface);
+  SDL_FreeSurface(surface);
 }
 
 gdi::Bitmap SdlDisplay::ReadBack() const {

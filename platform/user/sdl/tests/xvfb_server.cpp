@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,14 @@ namespace {
 bool Exists(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0;
+}
+
+// The process named in an X server's lock file, or -1.
+pid_t LockOwner(const std::string& path) {
+  std::ifstream lock(path);
+  long pid = -1;
+  if (!(lock >> pid)) return -1;
+  return static_cast<pid_t>(pid);
 }
 
 }  // namespace
@@ -48,7 +57,9 @@ bool XvfbServer::Start(int width, int height) {
     argv.push_back(nullptr);
     if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) return false;
     for (int i = 0; i < 100; ++i) {
-      if (Exists("/tmp/.X11-unix/X" + n)) {
+      // The server is ours only when its lock names our process: two tests
+      // starting at once may race for the same number.
+      if (Exists("/tmp/.X11-unix/X" + n) && LockOwner("/tmp/.X" + n + "-lock") == pid_) {
         name_ = display;
         return true;
       }

@@ -11,13 +11,18 @@
 class SdlDisplay : public Display {
  public:
   // Throws std::runtime_error when SDL cannot open a window (no X server).
-  SdlDisplay(SIZE size, std::string title);
+  // A borderless window has no frame or caption bar of the window manager.
+  SdlDisplay(SIZE size, std::string title, bool borderless = false);
   ~SdlDisplay() override;
 
   SIZE ScreenSize() const override { return size_; }
   bool PumpInput(bool wait) override;
   void Present(const gdi::Bitmap& screen, const RECT& dirty) override;
   void ShowCursorShape(HCURSOR cursor) override;
+
+  // The title and icon the window manager shows (the program's active window's).
+  void SetTitle(const std::string& title);
+  void SetIcon(const gdi::Bitmap& icon);  // an empty bitmap removes it
 
   // What the SDL window shows now, read back from its renderer.
   gdi::Bitmap ReadBack() const;

@@ -1,0 +1,128 @@
+// The label control reads the stored stream the screens hold and draws its
+// caption in its colours.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "com/stream.h"
+#include "forms/property_stream_writer.h"
+#include "gdi/device_context.h"
+#include "gdi/objects.h"
+#include "morlet_control.h"
+
+namespace {
+
+using morlet::MorletControl;
+using morlet::MorletProperties;
+
+constexpr uint8_t kTail[20] = {0, 0, 0, 0, 2, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0};
+
+// A label as the all-wheel-drive screen stores it: red on black, 9 pt bold.
+std::vector<uint8_t> ScreenStream(std::string_view caption) {
+  forms::StockValues stock;
+  stock.mask = 0xED;
+  stock.foreColor = 0x0000FF;
+  stock.backColor = 0x000000;
+  stock.font = forms::FontSpec{"ＭＳ Ｐゴシック", 9, 700, 128};
+  forms::PropertyStreamWriter w(1, 0, SIZE{1931, 450}, stock);
+  w.Short(0).Short(1).Short(1).String(caption).Raw(kTail);
+  return w.bytes();
+}
+
+ComPtr<MorletControl> NewControl() { return MakeComObject<MorletControl>(); }
+
+HRESULT LoadBytes(MorletControl* control, std::vector<uint8_t> bytes) {
+  ComPtr<MemoryStream> stream = MakeComObject<MemoryStream>(std::move(bytes));
+  return control->Load(stream.Get());
+}
+
+TEST(MorletStream, ScreenStreamLayoutIsByteExact) {
+  std::vector<uint8_t> bytes = ScreenStream("LSD");
+  // head 16, colours 8, font 1 + 16 + 11 + face (15 bytes), border 2, enabled 1, appearance 2,
+  // shorts 6, caption 1 + 3, tail 20
+  EXPECT_EQ(bytes.size(), 16u + 8 + 1 + 16 + 11 + 15 + 2 + 1 + 2 + 6 + 4 + 20);
+  const std::vector<uint8_t> head = {0x00, 0x00, 0x01, 0x00, 0x8b, 0x07, 0x00, 0x00, 0xc2, 0x01, 0x00, 0x00,
+                                     0xed, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                     0x00, 0x03, 0x52, 0xe3, 0x0b};
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + head.size()), head);
+  // Font data: version 1, charset 128, style 0, weight 700, 90000, name length 15.
+  const std::vector<uint8_t> fontData = {0x01, 0x80, 0x00, 0x00, 0xbc, 0x02, 0x90, 0x5f, 0x01, 0x00, 0x0f};
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 41, bytes.begin() + 52), fontData);
+}
+
+TEST(MorletStream, LoadsEveryField) {
+  ComPtr<MorletControl> control = NewControl();
+  ASSERT_EQ(LoadBytes(control.Get(), ScreenStream("Gｾﾝｻ1電源")), S_OK);
+  const MorletProperties& p = control->properties();
+  EXPECT_EQ(p.version, 0x00010000u);
+  EXPECT_EQ(p.extentWidth, 1931);
+  EXPECT_EQ(p.extentHeight, 450);
+  EXPECT_EQ(p.foreColor, 0x0000FFu);
+  EXPECT_EQ(p.backColor, 0u);
+  EXPECT_EQ(p.font.weight, 700);
+  EXPECT_EQ(p.font.charset, 128);
+  EXPECT_DOUBLE_EQ(p.font.points, 9);
+  EXPECT_EQ(p.font.face, "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e");
+  EXPECT_TRUE(p.enabled);
+  EXPECT_EQ(p.shorts, (std::array<int16_t, 3>{0, 1, 1}));
+  EXPECT_EQ(p.caption, "G\xbe\xdd\xbb" "1\x93\x64\x8c\xb9");
+  EXPECT_EQ(std::vector<uint8_t>(p.tail.begin(), p.tail.end()), std::vector<uint8_t>(kTail, kTail + 20));
+}
+
+TEST(MorletStream, EveryTruncationFailsAndKeepsThePreviousProperties) {
+  std::vector<uint8_t> full = ScreenStream("E-TS");
+  ComPtr<MorletControl> control = NewControl();
+  ASSERT_EQ(LoadBytes(control.Get(), full), S_OK);
+  for (size_t length = 0; length < full.size(); ++length) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(LoadBytes(control.Get(), std::vector<uint8_t>(full.begin(), full.begin() + length)), STG_E_READFAULT);
+    EXPECT_EQ(control->properties().caption, "E-TS");
+  }
+}
+
+TEST(MorletStream, RefusesWhatItCannotRead) {
+  std::string why;
+  MorletProperties p;
+  auto read = [&](std::vector<uint8_t> bytes) {
+    ComPtr<MemoryStream> stream = MakeComObject<MemoryStream>(std::move(bytes));
+    return morlet::ReadMorletProperties(stream.Get(), &p, &why);
+  };
+  std::vector<uint8_t> badVersion = ScreenStream("x");
+  badVersion[2] = 2;  // version 2.0
+  EXPECT_EQ(read(badVersion), STG_E_READFAULT);
+  EXPECT_NE(why.find("version"), std::string::npos);
+
+  std::vector<uint8_t> badFont = ScreenStream("x");
+  badFont[25] ^= 0xFF;  // the font's class identifier
+  EXPECT_EQ(read(badFont), STG_E_READFAULT);
+  EXPECT_NE(why.find("class"), std::string::npos);
+
+  std::vector<uint8_t> longCaption = ScreenStream("x");
+  longCaption[longCaption.size() - 22] = 200;  // a caption length past the end
+  EXPECT_EQ(read(longCaption), STG_E_READFAULT);
+  EXPECT_NE(why.find("caption"), std::string::npos);
+}
+
+TEST(MorletDraw, CaptionInForeColourOnBackColour) {
+  ComPtr<MorletControl> control = NewControl();
+  ASSERT_EQ(LoadBytes(control.Get(), ScreenStream("LSD")), S_OK);
+  auto pixels = std::make_shared<gdi::Bitmap>(80, 20, 0x123456);
+  gdi::DeviceContext dc;
+  HBITMAP target = CreateBitmapOver(pixels);
+  dc.SelectObject(target);
+  ASSERT_EQ(control->Draw(dc.handle(), RECT{5, 2, 70, 19}), S_OK);
+  int red = 0, black = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 80; ++x) {
+      gdi::Pixel p = pixels->at(x, y);
+      bool inside = x >= 5 && x < 70 && y >= 2 && y < 19;
+      if (!inside) EXPECT_EQ(p, 0x123456u) << x << "," << y;
+      if (inside && p == 0xFF0000u) ++red;
+      if (inside && p == 0) ++black;
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(black, 500);
+  DeleteObject(target);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Labels, lines and the stacking of surface items, checked on the pixels.
+#include "forms/surface_painter.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/form.h"
+
+namespace {
+
+using forms::Alignment;
+
+constexpr COLORREF kRed = 0x0000FF, kBlue = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0;
+constexpr gdi::Pixel kRedPixel = 0xFF0000, kBluePixel = 0x0000FF, kWhitePixel = 0xFFFFFF;
+
+forms::Label MakeLabel(std::string_view text, RECT px, COLORREF fore, std::optional<COLORREF> back,
+                       Alignment alignment = Alignment::Left) {
+  forms::Label label;
+  label.name = "Label1";
+  label.text = text;
+  label.left = px.left * 15;
+  label.top = px.top * 15;
+  label.width = px.Width() * 15;
+  label.height = px.Height() * 15;
+  label.font = forms::FontSpec{"ＭＳ Ｐゴシック", 12, FW_BOLD, 128};
+  label.foreColor = fore;
+  label.backColor = back;
+  label.alignment = alignment;
+  return label;
+}
+
+gdi::Bitmap Paint(std::vector<forms::Item> items, SIZE size = SIZE{120, 60}) {
+  forms::FormDefinition form{"Test", "Test", "", "", std::move(items)};
+  return forms::PaintSurface(form, size, [](std::string_view) -> const gdi::Bitmap& {
+    throw forms::FormsError("no pictures here");
+  });
+}
+
+// The columns holding any pixel of `colour` inside `box`.
+std::pair<int, int> InkColumns(const gdi::Bitmap& b, RECT box, gdi::Pixel colour) {
+  int first = -1, last = -1;
+  for (int x = box.left; x < box.right; ++x)
+    for (int y = box.top; y < box.bottom; ++y)
+      if (b.at(x, y) == colour) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  return {first, last};
+}
+
+TEST(SurfacePainter, OpaqueLabelFillsItsRectangleAndClipsItsText) {
+  gdi::Bitmap b = Paint({MakeLabel("WWWWWWWWWWWWWWWWWWWW", RECT{10, 10, 60, 30}, kWhite, kBlue)});
+  int white = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 120; ++x) {
+      bool inside = x >= 10 && x < 60 && y >= 10 && y < 30;
+      if (!inside) EXPECT_NE(b.at(x, y), kWhitePixel) << x << "," << y;
+      if (!inside) EXPECT_NE(b.at(x, y), kBluePixel) << x << "," << y;
+      if (inside && b.at(x, y) == kWhitePixel) ++white;
+    }
+  EXPECT_GT(white, 30);
+  EXPECT_EQ(b.at(10, 29), kBluePixel);
+}
+
+TEST(SurfacePainter, TransparentLabelShowsWhatLiesBelow) {
+  // The opaque red label lies below (later in the list) the transparent one.
+  gdi::Bitmap b = Paint({MakeLabel("i", RECT{0, 0, 40, 20}, kWhite, std::nullopt),
+                         MakeLabel("", RECT{0, 0, 40, 20}, kBlack, kRed)});
+  EXPECT_EQ(b.at(39, 19), kRedPixel);
+  EXPECT_NE(InkColumns(b, RECT{0, 0, 40, 20}, kWhitePixel).first, -1);
+}
+
+TEST(SurfacePainter, EarlierItemsLieAboveLaterOnes) {
+  gdi::Bitmap b = Paint({MakeLabel("", RECT{0, 0, 30, 20}, kBlack, kRed),
+                         MakeLabel("", RECT{20, 0, 60, 20}, kBlack, kBlue)});
+  EXPECT_EQ(b.at(25, 10), kRedPixel);
+  EXPECT_EQ(b.at(35, 10), kBluePixel);
+}
+
+TEST(SurfacePainter, AlignmentPlacesEachLineInTheRectangle) {
+  RECT box{0, 0, 120, 20};
+  auto left = InkColumns(Paint({MakeLabel("ab", box, kWhite, kBlack, Alignment::Left)}), box, kWhitePixel);
+  auto right = InkColumns(Paint({MakeLabel("ab", box, kWhite, kBlack, Alignment::Right)}), box, kWhitePixel);
+  auto centre = InkColumns(Paint({MakeLabel("ab", box, kWhite, kBlack, Alignment::Centre)}), box, kWhitePixel);
+  EXPECT_LT(left.first, 4);
+  EXPECT_GT(right.second, 112);
+  EXPECT_NEAR((centre.first + centre.second) / 2.0, 60, 4);
+}
+
+TEST(SurfacePainter, WrappedLinesGoDownOneLineHeightEach) {
+  RECT box{0, 0, 40, 60};
+  gdi::Bitmap b = Paint({MakeLabel("aaaa bbbb cccc", box, kWhite, kBlack)});
+  int rowsWithInk = 0;
+  for (int band = 0; band < 3; ++band) {
+    bool ink = false;
+    for (int y = band * 16; y < band * 16 + 16; ++y)
+      for (int x = 0; x < 40; ++x) ink = ink || b.at(x, y) == kWhitePixel;
+    rowsWithInk += ink;
+  }
+  EXPECT_EQ(rowsWithInk, 3);
+}
+
+TEST(SurfacePainter, LineEndsInTwipsLandOnThePixelsTheyFallIn) {
+  forms::Line line{"Line1", 750, 1035, 1500, 1035, kRed, 1};  // (50, 69) to (100, 69)
+  gdi::Bitmap b = Paint({line}, SIZE{120, 80});
+  EXPECT_EQ(b.at(50, 69), kRedPixel);
+  EXPECT_EQ(b.at(99, 69), kRedPixel);
+  EXPECT_NE(b.at(49, 69), kRedPixel);
+  EXPECT_NE(b.at(50, 68), kRedPixel);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Rear-wheel-steering system: the block diagram with read-outs and label
+// controls, two meters, the level bars and their scale labels.
+#include "screen_frame.h"
+#include "screens.h"
+
+namespace scandemo {
+
+namespace {
+
+constexpr COLORREF kWindowText = forms::SystemColor(8);
+constexpr forms::FontSpec kDefaultFont = Gothic(9, kRegular);
+
+forms::Label Scale(int16_t index, std::string_view text, int32_t left, int32_t top, int32_t width,
+                   Alignment alignment = Alignment::Centre) {
+  return MakeLabel("Label5", index, text, left, top, width, 255, Gothic(9), kWhite, kTransparent, alignment);
+}
+
+forms::Label Placeholder(std::string_view name, int16_t index, int32_t left, int32_t top, int32_t width,
+                         int32_t height) {
+  if (name == "Label9")
+    return MakeLabel(name, index, name, left, top, width, height, kDefaultFont, kWindowText, kBlack, Alignment::Left);
+  return MakeLabel(name, index, name, left, top, width, height, kDefaultFont, forms::SystemColor(18),
+                   forms::SystemColor(15), Alignment::Left);
+}
+
+forms::Label Signal(int16_t index, std::string_view text, int32_t left, int32_t top, int32_t width, int32_t height,
+                    COLORREF fore, std::optional<COLORREF> back) {
+  return MakeLabel("Label1", index, text, left, top, width, height, Gothic(9.75), fore, back, Alignment::Centre);
+}
+
+forms::FormDefinition Definition() {
+  forms::FormDefinition form{"Form10", kCaption, kTilesIcon, "bg_form10", {}};
+  auto& items = form.items;
+  items.push_back(MorletLabel("Morlet3", -1,
+                              "（テスト内容） . . .　車両を疑似走行状態に制御して、電動 ＳＵＰＥＲ ＨＩＣＡＳシステムをテストできます ",
+                              1080, 7470, 9855, 255, SIZE{17383, 450}, kGreen, Gothic(9)));
+  // The read-outs (DyDigit1), level bars (DyLevel1) and meters (Teskar1) stand here in the list.
+  items.push_back(MorletLabel("Morlet1", 1, "ﾖｰﾚｲﾄ電源", 3840, 4200, 1335, 255, SIZE{2355, 450}, kRed, Gothic(9)));
+  items.push_back(MorletLabel("Morlet1", 2, "V", 4800, 4440, 375, 375, SIZE{661, 661}, kGreen, Gothic(11.25)));
+  items.push_back(MorletLabel("Morlet1", 3, "ﾀﾞｶｸR電源", 4560, 5400, 1335, 255, SIZE{2355, 450}, kRed, Gothic(9)));
+  items.push_back(MorletLabel("Morlet1", 4, "V", 5520, 5640, 375, 375, SIZE{661, 661}, kGreen, Gothic(11.25)));
+  items.push_back(MorletLabel("Morlet1", 5, "A", 5520, 1440, 375, 375, SIZE{661, 661}, kGreen, Gothic(11.25)));
+  items.push_back(TopLine("Label16", -1, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415));
+  items.push_back(Placeholder("Label9", 3, 4560, 5400, 135, 615));
+  items.push_back(Placeholder("Label9", 2, 4560, 1200, 135, 615));
+  items.push_back(Placeholder("Label9", 1, 3840, 4200, 135, 615));
+  items.push_back(Placeholder("Label8", 2, 8520, 5280, 1215, 375));
+  items.push_back(Placeholder("Label8", 1, 8280, 4560, 1215, 375));
+  items.push_back(MakeLabel("Label7", 3, "    HICAS    ﾜｰﾆﾝｸﾞ", 3720, 6720, 1935, 495, Gothic(11.25), kWhite, kRed,
+                            Alignment::Centre));
+  items.push_back(Scale(17, "(V)", 11040, 6840, 375));
+  items.push_back(Scale(16, "(V)", 11040, 6120, 375));
+  items.push_back(Scale(15, "16", 9840, 7125, 375));
+  items.push_back(Scale(14, "0", 7560, 7125, 375));
+  items.push_back(Scale(13, "16", 9840, 6405, 375));
+  items.push_back(Scale(12, "0", 7560, 6405, 375));
+  items.push_back(Scale(11, "(V)", 11040, 5400, 375));
+  items.push_back(Scale(10, "(V)", 11040, 4680, 375));
+  items.push_back(Scale(9, "(V)", 11040, 3960, 375));
+  items.push_back(Scale(8, "左", 7680, 5685, 375, Alignment::Left));
+  items.push_back(Scale(7, "左", 7680, 4965, 375, Alignment::Left));
+  items.push_back(Scale(6, "左", 7680, 4245, 375, Alignment::Left));
+  items.push_back(Scale(5, "右", 9840, 5685, 375));
+  items.push_back(Scale(4, "右", 9840, 4965, 375));
+  items.push_back(Scale(3, "右", 9840, 4245, 375));
+  items.push_back(Scale(2, "中立", 8640, 5685, 495));
+  items.push_back(Scale(1, "中立", 8640, 4965, 495));
+  items.push_back(Scale(0, "中立", 8640, 4245, 495));
+  items.push_back(Signal(4, "舵角ｾﾝｻｰ(R)ｻﾌﾞ", 6240, 4560, 1455, 375, kWhite, kBlack));
+  items.push_back(Signal(0, "舵角ｾﾝｻｰ(R)ﾒｲﾝ", 6240, 3840, 1455, 375, kWhite, kBlack));
+  items.push_back(MakeLabel("Label2", 0, "゜", 5640, 3480, 255, 375, Gothic(15.75), kGreen, kBlack, Alignment::Centre));
+  items.push_back(MakeLabel("Label4", 2, "    ｽﾄｯﾌﾟﾗﾝﾌﾟ      SW", 960, 6720, 1935, 495, Gothic(11.25), kWhite, kRed,
+                            Alignment::Centre));
+  items.push_back(Signal(2, "ﾊﾝﾄﾞﾙ ｶｸﾄﾞ", 4680, 3240, 1215, 255, kRed, kBlack));
+  items.push_back(Signal(5, "ﾊﾟﾜｽﾃ S/V", 4560, 1200, 1335, 255, kRed, kBlack));
+  items.push_back(Signal(9, "ﾖｰﾚｲﾄ ｾﾝｻｰ", 6240, 5400, 1455, 255, kWhite, kBlack));
+  items.push_back(Signal(12, "C/U ﾃﾞﾝｹﾞﾝ", 6240, 6120, 1455, 255, kWhite, kTransparent));
+  items.push_back(Signal(13, "ﾓｰﾀ ﾃﾞﾝｹﾞﾝ", 6240, 6840, 1455, 255, kWhite, kTransparent));
+  items.push_back(Placeholder("Label8", 0, 8280, 3840, 1215, 375));
+  items.push_back(MakeLabel("Label4", 0, "左", 4680, 2640, 255, 255, Gothic(11.25), kWhite, kRed, Alignment::Centre));
+  for (forms::Image legend : {Legend("Image3", 4, 5, "f5_exit"), Legend("Image3", 0, 1, "f1_start"),
+                              Legend("Image3", 1, 2, "f2_stop"), Legend("Image3", 2, 3, "f3"),
+                              Legend("Image3", 3, 4, "f4_trouble_code"), Legend("Image4", 0, 1, "f1"),
+                              Legend("Image4", 1, 2, "f2"), Legend("Image4", 2, 3, "f3"), Legend("Image4", 3, 4, "f4"),
+                              Legend("Image4", 4, 5, "f5")})
+    items.push_back(legend);
+  items.push_back(Placeholder("Label9", 0, 4680, 3240, 135, 615));
+  return form;
+}
+
+}  // namespace
+
+Form10::Form10() : Form(Definition()) {}
+
+void Form10::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
+  if (KeyCode == vbKeyF5) ShowForm6();
+}
+
+void Form10::ShowForm6() { ShowScreen(TheForm<Form6>(), *this); }
+
+}  // namespace scandemo
