@@ -1,4 +1,5 @@
 // Push buttons, check boxes and group boxes.
+#include "control_painting.h"
 #include "control_state.h"
 #include "dialog_state.h"
 #include "standard_controls.h"
@@ -45,6 +46,71 @@ void Click(HWND hwnd) {
   NotifyParent(hwnd, BN_CLICKED);
 }
 
+void PaintButton(HWND hwnd, const ButtonState& state, ControlPainter& p) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  std::string text = GetWindowText(hwnd);
+  bool enabled = IsWindowEnabled(hwnd);
+  bool focused = GetFocus() == hwnd;
+  COLORREF ink = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+  switch (Kind(hwnd)) {
+    case BS_GROUPBOX: {
+      // An etched frame whose top runs through the middle of the title.
+      int32_t half = p.TextHeight() / 2;
+      RECT frame{r.left, r.top + half, r.right, r.bottom};
+      p.Edge(frame, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+      p.Edge(RECT{frame.left + 1, frame.top + 1, frame.right, frame.bottom}, GetSysColor(COLOR_BTNHIGHLIGHT),
+             GetSysColor(COLOR_BTNSHADOW));
+      if (!text.empty()) {
+        int32_t width = p.TextWidth(WithoutMnemonic(text));
+        RECT title{r.left + 8, r.top, r.left + 8 + width + 4, r.top + p.TextHeight()};
+        p.Fill(title, GetSysColor(COLOR_BTNFACE));
+        p.Label(RECT{title.left + 2, title.top, title.right, title.bottom}, text, ink, 0);
+      }
+      return;
+    }
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX: {
+      constexpr int32_t kBox = 13;
+      int32_t top = r.top + (r.Height() - kBox) / 2;
+      RECT box{r.left, top, r.left + kBox, top + kBox};
+      p.Fill(box, GetSysColor(state.pressed || !enabled ? COLOR_BTNFACE : COLOR_WINDOW));
+      p.SunkenEdge(box);
+      if (state.check == BST_CHECKED) {
+        // A tick of three strokes, three pixels thick.
+        for (int32_t dy = 0; dy < 3; ++dy) {
+          p.Line(POINT{box.left + 3, box.top + 5 + dy}, POINT{box.left + 5, box.top + 7 + dy}, ink);
+          p.Line(POINT{box.left + 5, box.top + 7 + dy}, POINT{box.left + 10, box.top + 2 + dy}, ink);
+        }
+      }
+      RECT label{r.left + kBox + 4, r.top, r.right, r.bottom};
+      p.Label(label, text, ink, 0);
+      if (focused) p.dc().DrawFocusRect(RECT{label.left - 1, label.top, label.left + p.TextWidth(WithoutMnemonic(text)) + 1, label.bottom});
+      return;
+    }
+    default: {
+      RECT face = r;
+      if (Kind(hwnd) == BS_DEFPUSHBUTTON || focused) {
+        p.Edge(face, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
+        InflateRect(&face, -1, -1);
+      }
+      if (state.pressed) {
+        p.Edge(face, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNSHADOW));
+      } else {
+        p.RaisedEdge(face);
+      }
+      RECT label = face;
+      if (state.pressed) OffsetRect(&label, 1, 1);
+      p.Label(label, text, ink, 1);
+      if (focused) {
+        RECT focus = face;
+        InflateRect(&focus, -3, -3);
+        p.dc().DrawFocusRect(focus);
+      }
+    }
+  }
+}
+
 bool PointInside(HWND hwnd, LPARAM lParam) {
   RECT client;
   GetClientRect(hwnd, &client);
@@ -63,6 +129,16 @@ LRESULT ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       // Controls inside a group box lie beneath it: it must not hide them.
       if (groupBox) SetWindowLongPtr(hwnd, GWL_EXSTYLE, GetWindowLongPtr(hwnd, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
       return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      {
+        ControlPainter painter(ps.hdc, ControlFont(hwnd));
+        if (painter.ok()) PaintButton(hwnd, *state, painter);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
     case WM_GETDLGCODE:
       if (groupBox) return DLGC_STATIC;
       if (IsCheckBox(hwnd)) return DLGC_BUTTON;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "control_painting.h"
 #include "control_state.h"
+#include "gdi/objects.h"
 #include "dialog_state.h"
 #include "standard_controls.h"
 #include "gdi/font_engine.h"
@@ -28,6 +30,7 @@ struct ComboState {
   std::vector<std::string> items;
   intptr_t selected = -1;
   HWND list;  // the dropped list, when shown
+  int32_t listHeight = 0;  // the height the box was made with: box and dropped list together
 };
 
 bool Sorted(HWND hwnd) { return (GetWindowLongPtr(hwnd, GWL_STYLE) & CBS_SORT) != 0; }
@@ -66,9 +69,12 @@ void OpenList(HWND hwnd, ComboState& state) {
   NotifyParent(hwnd, CBN_DROPDOWN);
   RECT box;
   GetWindowRect(hwnd, &box);
-  int32_t rows = std::clamp(static_cast<int32_t>(state.items.size()), 1, kMaxVisibleItems);
+  // As many rows as the items need, within the height the box was made
+  // with, but at least one.
+  int32_t fit = std::max(1, (state.listHeight - box.Height() - 2) / ItemHeight(hwnd));
+  int32_t rows = std::clamp(static_cast<int32_t>(state.items.size()), 1, std::min(fit, kMaxVisibleItems));
   state.list = CreateWindowEx(WS_EX_NOACTIVATE, kComboListClass, "", WS_POPUP | WS_BORDER, box.left, box.bottom,
-                              box.Width(), rows * ItemHeight(hwnd) + 2, HWND(), 0, nullptr, nullptr);
+                              box.Width(), rows * ItemHeight(hwnd) + 2, hwnd, 0, nullptr, nullptr);
   if (!state.list) return;
   SetWindowLongPtr(state.list, 0, static_cast<LONG_PTR>(hwnd.id));
   ShowWindow(state.list, SW_SHOWNA);
@@ -141,6 +147,47 @@ void OnChar(HWND hwnd, ComboState& state, char c) {
   }
 }
 
+constexpr int32_t kArrowWidth = 16;
+
+void PaintBox(HWND hwnd, const ComboState& state, ControlPainter& p) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  bool enabled = IsWindowEnabled(hwnd);
+  p.Fill(r, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+  p.SunkenEdge(r);
+  RECT arrow{r.right - 2 - kArrowWidth, r.top + 2, r.right - 2, r.bottom - 2};
+  p.Fill(arrow, GetSysColor(COLOR_BTNFACE));
+  p.RaisedEdge(arrow);
+  // A small downward triangle in the middle of the button.
+  int32_t cx = (arrow.left + arrow.right) / 2, cy = (arrow.top + arrow.bottom) / 2 - 1;
+  for (int32_t row = 0; row < 4; ++row)
+    p.Fill(RECT{cx - 3 + row, cy + row, cx + 4 - row, cy + row + 1}, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  RECT field{r.left + 3, r.top + 3, arrow.left - 1, r.bottom - 3};
+  bool focused = GetFocus() == hwnd;
+  COLORREF ink = GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+  if (focused && !state.list) {
+    p.Fill(field, GetSysColor(COLOR_HIGHLIGHT));
+    ink = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  }
+  if (state.selected >= 0) {
+    p.dc().IntersectClipRect(field.left, field.top, field.right, field.bottom);
+    p.Text(field.left + 1, field.top + (field.Height() - p.TextHeight()) / 2,
+           state.items[static_cast<size_t>(state.selected)], ink);
+  }
+}
+
+void PaintList(HWND list, HWND box, const ComboState& state, ControlPainter& p) {
+  RECT r;
+  GetClientRect(list, &r);
+  int32_t itemHeight = ItemHeight(box);
+  for (size_t i = 0; i < state.items.size(); ++i) {
+    RECT row{r.left, static_cast<int32_t>(i) * itemHeight, r.right, static_cast<int32_t>(i + 1) * itemHeight};
+    bool chosen = static_cast<intptr_t>(i) == state.selected;
+    if (chosen) p.Fill(row, GetSysColor(COLOR_HIGHLIGHT));
+    p.Text(row.left + 2, row.top + 1, state.items[i], GetSysColor(chosen ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  }
+}
+
 }  // namespace
 
 LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -155,6 +202,23 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       auto* msg = reinterpret_cast<const MSG*>(lParam);
       bool closeKey = msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
       return DLGC_WANTARROWS | DLGC_WANTCHARS | ((state->list && closeKey) ? DLGC_WANTALLKEYS : 0);
+    }
+    case WM_CREATE: {
+      // The box is one line high; the height it was made with bounds the dropped list.
+      auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+      state->listHeight = create->cy;
+      SetWindowPos(hwnd, HWND_TOP, 0, 0, create->cx, ItemHeight(hwnd) + 6, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      {
+        ControlPainter painter(ps.hdc, ControlFont(hwnd));
+        if (painter.ok()) PaintBox(hwnd, *state, painter);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
     }
     case CB_ADDSTRING:
       return InsertItem(hwnd, *state, -1, reinterpret_cast<const char*>(lParam));
@@ -245,7 +309,16 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // The dropped list only shows the items; the box does all the input.
 LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(hwnd, message, wParam, lParam);
+  if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+  HWND box{static_cast<uint32_t>(GetWindowLongPtr(hwnd, 0))};
+  PAINTSTRUCT ps;
+  BeginPaint(hwnd, &ps);
+  if (ComboState* state = ControlStateOf<ComboState>(box)) {
+    ControlPainter painter(ps.hdc, ControlFont(box));
+    if (painter.ok()) PaintList(hwnd, box, *state, painter);
+  }
+  EndPaint(hwnd, &ps);
+  return 0;
 }
 
 }  // namespace user

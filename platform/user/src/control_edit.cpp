@@ -3,10 +3,13 @@
 // that keeps the caret in view.
 #include <algorithm>
 
+#include "control_painting.h"
 #include "control_state.h"
+#include "gdi/objects.h"
 #include "dialog_state.h"
 #include "standard_controls.h"
 #include "gdi/font_engine.h"
+#include "user/capture.h"
 #include "user/controls.h"
 #include "user/focus.h"
 #include "user/keyboard.h"
@@ -157,6 +160,32 @@ void OnChar(HWND hwnd, EditState& state, WPARAM wParam) {
   }
 }
 
+void PaintEdit(HWND hwnd, const EditState& state, ControlPainter& p) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  bool enabled = IsWindowEnabled(hwnd);
+  bool focused = GetFocus() == hwnd;
+  p.Fill(r, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+  std::string text = GetWindowText(hwnd);
+  p.dc().IntersectClipRect(r.left + kMargin, r.top, r.right - kMargin, r.bottom);
+  int32_t x = kMargin - state.scrollX;
+  int32_t y = (r.Height() - p.TextHeight()) / 2;
+  size_t from = std::min(state.caret, state.anchor), to = std::max(state.caret, state.anchor);
+  COLORREF ink = GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+  p.Text(x, y, text, ink);
+  if (focused && from < to) {
+    // The selection, drawn again over a highlight.
+    int32_t left = x + p.TextWidth(std::string_view(text).substr(0, from));
+    int32_t right = x + p.TextWidth(std::string_view(text).substr(0, to));
+    p.Fill(RECT{left, y, right, y + p.TextHeight()}, GetSysColor(COLOR_HIGHLIGHT));
+    p.Text(left, y, std::string_view(text).substr(from, to - from), GetSysColor(COLOR_HIGHLIGHTTEXT));
+  }
+  if (focused) {
+    int32_t caretX = x + p.TextWidth(std::string_view(text).substr(0, state.caret));
+    p.Fill(RECT{caretX, y, caretX + 1, y + p.TextHeight()}, GetSysColor(COLOR_WINDOWTEXT));
+  }
+}
+
 }  // namespace
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -166,6 +195,16 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      {
+        ControlPainter painter(ps.hdc, ControlFont(hwnd));
+        if (painter.ok()) PaintEdit(hwnd, *state, painter);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
     case WM_SETTEXT: {
       LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
       state->caret = state->anchor = 0;
@@ -185,8 +224,15 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       size_t at = CharacterAt(hwnd, *state, GET_X_LPARAM(lParam));
       bool shift = (wParam & MK_SHIFT) != 0;
       SetSelection(hwnd, *state, shift ? state->anchor : at, at);
+      SetCapture(hwnd);  // dragging selects
       return 0;
     }
+    case WM_MOUSEMOVE:
+      if (GetCapture() == hwnd) SetSelection(hwnd, *state, state->anchor, CharacterAt(hwnd, *state, GET_X_LPARAM(lParam)));
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
     case EM_SETSEL: {
       // (0, -1) selects everything; a start of -1 removes the selection.
       std::string text = GetWindowText(hwnd);

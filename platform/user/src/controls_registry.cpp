@@ -21,6 +21,7 @@ void RegisterStandardControls() {
       {WC_EDIT, EditProc, GetSysColor(COLOR_WINDOW), IDC_IBEAM},
       {WC_COMBOBOX, ComboBoxProc, GetSysColor(COLOR_WINDOW), IDC_ARROW},
       {kComboListClass, ComboListProc, GetSysColor(COLOR_WINDOW), IDC_ARROW},
+      {WC_TABCONTROL, TabControlProc, GetSysColor(COLOR_BTNFACE), IDC_ARROW},
   };
   for (const ControlClass& c : classes) {
     WNDCLASS wc;

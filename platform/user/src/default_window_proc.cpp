@@ -1,6 +1,8 @@
 // What a window does with a message its procedure leaves to the default.
 #include <algorithm>
 
+#include "gdi/device_context.h"
+#include "gdi/objects.h"
 #include "screen_fill.h"
 #include "user/cursor.h"
 #include "user/focus.h"
@@ -14,18 +16,25 @@ using namespace user;
 
 namespace {
 
-bool EraseBackground(HWND hwnd) {
+bool EraseBackground(HWND hwnd, HDC dc) {
   Window* w = Lookup(hwnd);
-  if (!w || w->windowClass->background == CLR_INVALID) return false;
-  FillScreenArea(w->paintClip, w->windowClass->background);
+  gdi::DeviceContext* context = gdi::DeviceContextFromHandle(dc);
+  if (!w || !context || w->windowClass->background == CLR_INVALID) return false;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HBRUSH brush = CreateSolidBrush(w->windowClass->background);
+  context->FillRect(client, brush);
+  DeleteObject(brush);
   return true;
 }
 
-// The parent may choose the cursor first; otherwise the class cursor over
-// the client area and the arrow over the frame.
+// The parents may choose the cursor first (a handler of theirs); by default
+// they leave it to the window under the pointer, which shows its class
+// cursor over the client area and the arrow over the frame.
 LRESULT DefaultSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HWND parent = GetParent(hwnd);
   if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam)) return 1;
+  if (static_cast<uint32_t>(wParam) != hwnd.id) return 0;  // asked on behalf of a child
   Window* w = Lookup(hwnd);
   if (!w) return 0;
   if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT) {
@@ -44,6 +53,7 @@ LRESULT SendHelp(HWND hwnd) {
   info.iContextType = HELPINFO_WINDOW;
   info.iCtrlId = GetDlgCtrlID(hwnd);
   info.hItemHandle = hwnd;
+  info.dwContextId = GetWindowContextHelpId(hwnd);
   GetCursorPos(&info.MousePos);
   return SendMessage(hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
 }
@@ -61,7 +71,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_ERASEBKGND:
-      return EraseBackground(hwnd) ? 1 : 0;
+      return EraseBackground(hwnd, HDC{static_cast<uint32_t>(wParam)}) ? 1 : 0;
     case WM_SETCURSOR:
       return DefaultSetCursor(hwnd, wParam, lParam);
     case WM_ACTIVATE: {

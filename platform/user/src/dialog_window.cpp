@@ -104,9 +104,11 @@ HWND CreateDialogIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC pro
   DWORD style = t.style & ~WS_VISIBLE;
   DWORD exStyle = t.exStyle | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0) |
                   ((t.style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0);
+  // The template gives the window's position and its client area's size.
   RECT client = PixelsOf(t.dlu, state->baseUnits);
   RECT frame = client;
   AdjustWindowRectEx(&frame, style, exStyle);
+  OffsetRect(&frame, client.left - frame.left, client.top - frame.top);
   if (!child) {
     // Top-level dialogs are placed relative to their owner's client area, or centred.
     POINT origin{0, 0};
@@ -120,7 +122,7 @@ HWND CreateDialogIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC pro
     }
   }
   HWND dialog = CreateWindowEx(exStyle, kDialogClass, t.caption, style, frame.left, frame.top, frame.Width(),
-                               frame.Height(), child ? parent : HWND(), 0, nullptr, nullptr);
+                               frame.Height(), parent, 0, nullptr, nullptr);  // a top-level dialog is owned by it
   if (!dialog) return nullptr;
   Lookup(dialog)->extra[0] = reinterpret_cast<LONG_PTR>(state.release());
 

@@ -26,7 +26,8 @@ void ResetState() {
   sys.focus = sys.active = sys.capture = nullptr;
   sys.cursorPos = POINT{};
   sys.lastClick = DoubleClickTracker{};
-  sys.desktopUpdate.Clear();
+  sys.windowDCs.clear();
+  sys.desktopUpdate = gdi::Region();
   sys.screenDirty = RECT{};
   ResetKeyboardState();
   ResetCurrentCursor();
@@ -39,8 +40,8 @@ void AttachDisplay(std::unique_ptr<Display> display) {
   WindowSystem& sys = System();
   sys.display = std::move(display);
   SIZE size = sys.display ? sys.display->ScreenSize() : SIZE{};
-  sys.screen = gdi::Bitmap(size.cx, size.cy);
-  sys.desktopUpdate.Add(sys.screen.bounds());
+  sys.screen = std::make_shared<gdi::Bitmap>(size.cx, size.cy);
+  sys.desktopUpdate.Union(gdi::Region(sys.screen->bounds()));
 }
 
 Display* GetDisplay() { return System().display.get(); }
@@ -50,7 +51,7 @@ void ShutdownDisplay() {
   ResetState();
   WindowSystem& sys = System();
   sys.display.reset();
-  sys.screen = gdi::Bitmap();
+  sys.screen = std::make_shared<gdi::Bitmap>();
 }
 
-const gdi::Bitmap& GetScreenSurface() { return System().screen; }
+const gdi::Bitmap& GetScreenSurface() { return *System().screen; }

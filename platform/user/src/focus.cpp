@@ -65,13 +65,18 @@ HWND SetActiveWindow(HWND hwnd) {
   sys.active = hwnd;
   if (hwnd) {
     // Bring it to the front of the top-level stack.
+    // Bring it to the front, with the windows it owns still above it.
     auto& tops = sys.topLevel;
-    auto at = std::find(tops.begin(), tops.end(), hwnd);
-    if (at != tops.begin() && at != tops.end()) {
-      tops.erase(at);
-      tops.insert(tops.begin(), hwnd);
-      if (Window* w = Lookup(hwnd); w && IsVisibleChain(*w)) InvalidateTreeArea(hwnd, WindowRectOnScreen(*w));
-    }
+    std::vector<HWND> raised;
+    for (HWND top : tops)
+      if (Lookup(top)->owner == hwnd) raised.push_back(top);
+    raised.push_back(hwnd);
+    std::vector<HWND> before = tops;
+    std::erase_if(tops, [&](HWND h) { return std::find(raised.begin(), raised.end(), h) != raised.end(); });
+    tops.insert(tops.begin(), raised.begin(), raised.end());
+    if (tops != before)
+      for (HWND h : raised)
+        if (Window* w = Lookup(h); w && IsVisibleChain(*w)) InvalidateTreeArea(h, WindowRectOnScreen(*w));
   }
   // Captions show which window is active.
   for (HWND changed : {old, hwnd})

@@ -3,6 +3,7 @@
 #include "user/input.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "user/capture.h"
 #include "user/cursor.h"
@@ -16,8 +17,10 @@ using namespace user;
 
 namespace {
 
-constexpr DWORD kDoubleClickTime = 500;  // ms
-constexpr int32_t kDoubleClickDistance = 2;  // pixels either way
+// Two presses make a double-click within this time and within a box of
+// GetSystemMetrics(SM_CXDOUBLECLK) pixels around the first.
+DWORD DoubleClickTime() { return GetDoubleClickTime(); }
+int32_t DoubleClickDistance() { return GetSystemMetrics(SM_CXDOUBLECLK) / 2; }
 
 HWND KeyTarget() {
   WindowSystem& sys = System();
@@ -29,16 +32,13 @@ HWND KeyTarget() {
 
 bool AsyncDown(WPARAM key) { return (System().asyncKeyState[key & 0xFF] & 0x80) != 0; }
 
-// Queues an input message; `changedKey` is the key whose new state the
-// message makes current when retrieved. Without a receiver the state applies at once.
-void PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time, int changedKey = -1) {
+// Queues device input for routing when it is retrieved; `changedKey` is the
+// key whose new state the message makes current then.
+void QueueInput(WindowSystem::Input kind, UINT message, WPARAM wParam, LPARAM lParam, DWORD time, POINT screen,
+                int changedKey = -1) {
   WindowSystem& sys = System();
   uint8_t after = changedKey >= 0 ? sys.asyncKeyState[static_cast<size_t>(changedKey)] : 0;
-  if (!hwnd) {
-    if (changedKey >= 0) sys.keyState[static_cast<size_t>(changedKey)] = after;
-    return;
-  }
-  sys.queue.push_back({MSG{hwnd, message, wParam, lParam, time, sys.cursorPos}, changedKey, after});
+  sys.queue.push_back({MSG{HWND(), message, wParam, lParam, time, screen}, changedKey, after, kind});
 }
 
 // lParam of a key message: repeat count 1, previous-state bit 30, transition bit 31.
@@ -87,8 +87,8 @@ bool IsDoubleClick(HWND target, UINT downMessage, POINT screen, DWORD time) {
   Window* w = Lookup(target);
   bool classWantsThem = w && (w->windowClass->style & CS_DBLCLKS);
   bool isDouble = classWantsThem && last.window == target && last.downMessage == downMessage &&
-                  time - last.time <= kDoubleClickTime && std::abs(screen.x - last.point.x) <= kDoubleClickDistance &&
-                  std::abs(screen.y - last.point.y) <= kDoubleClickDistance;
+                  time - last.time <= DoubleClickTime() && std::abs(screen.x - last.point.x) <= DoubleClickDistance() &&
+                  std::abs(screen.y - last.point.y) <= DoubleClickDistance();
   // A double-click ends the pair: the next press starts over.
   sys.lastClick = isDouble ? DoubleClickTracker{} : DoubleClickTracker{target, downMessage, time, screen};
   return isDouble;
@@ -114,16 +114,48 @@ HWND MouseTarget(POINT screen, UINT mouseMessage, int* hit) {
   return under;
 }
 
-void PostMouse(HWND target, int hit, UINT message, POINT screen, DWORD time, int changedKey) {
-  if (hit != HTCLIENT) target = nullptr;  // the frame and caption do nothing here
+const ButtonMessages* ButtonOf(UINT message) {
+  for (const ButtonMessages& b : kButtons)
+    if (message == b.down || message == b.up) return &b;
+  return nullptr;
+}
+
+bool RouteMouse(WindowSystem::Queued& q) {
+  WindowSystem& sys = System();
+  MSG& m = q.msg;
+  POINT screen = m.pt;
+  const ButtonMessages* button = ButtonOf(m.message);
+  bool down = button && m.message == button->down;
+  int hit = HTNOWHERE;
+  HWND target = MouseTarget(screen, m.message, &hit);
+  if (target && down && !sys.capture) {
+    HWND top = GetTopLevelWindow(target);
+    if (sys.active != top && !(Lookup(top)->exStyle & WS_EX_NOACTIVATE)) SetActiveWindow(top);
+    if (!Lookup(target)) target = nullptr;
+  }
+  if (!target || hit != HTCLIENT) return false;  // the frame and caption do nothing here
+  if (down && IsDoubleClick(target, button->down, screen, m.time)) m.message = button->doubleClick;
   POINT client = screen;
-  if (target) ScreenToClient(target, &client);
-  PostInput(target, message, MouseKeyFlags(),
-            MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(client.x)), static_cast<WORD>(static_cast<int16_t>(client.y))),
-            time, changedKey);
+  ScreenToClient(target, &client);
+  m.hwnd = target;
+  m.lParam = MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(client.x)), static_cast<WORD>(static_cast<int16_t>(client.y)));
+  return true;
 }
 
 }  // namespace
+
+namespace user {
+
+bool RouteInput(WindowSystem::Queued& q) {
+  WindowSystem::Input kind = std::exchange(q.input, WindowSystem::Input::None);
+  if (kind == WindowSystem::Input::Key) {
+    q.msg.hwnd = KeyTarget();
+    return static_cast<bool>(q.msg.hwnd);
+  }
+  return RouteMouse(q);
+}
+
+}  // namespace user
 
 void InjectKeyDown(WPARAM virtualKey, DWORD time) {
   time = NextInputTime(time);
@@ -133,8 +165,8 @@ void InjectKeyDown(WPARAM virtualKey, DWORD time) {
   state |= 0x80;
   bool alt = AsyncDown(VK_MENU);
   bool system = alt || virtualKey == VK_F10;
-  PostInput(KeyTarget(), system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, KeyLParam(wasDown, false, alt), time,
-            static_cast<int>(virtualKey & 0xFF));
+  QueueInput(WindowSystem::Input::Key, system ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, KeyLParam(wasDown, false, alt),
+             time, System().cursorPos, static_cast<int>(virtualKey & 0xFF));
 }
 
 void InjectKeyUp(WPARAM virtualKey, DWORD time) {
@@ -142,20 +174,19 @@ void InjectKeyUp(WPARAM virtualKey, DWORD time) {
   System().asyncKeyState[virtualKey & 0xFF] &= static_cast<uint8_t>(~0x80);
   bool alt = AsyncDown(VK_MENU) || virtualKey == VK_MENU;
   bool system = alt || virtualKey == VK_F10;
-  PostInput(KeyTarget(), system ? WM_SYSKEYUP : WM_KEYUP, virtualKey, KeyLParam(true, true, alt), time,
-            static_cast<int>(virtualKey & 0xFF));
+  QueueInput(WindowSystem::Input::Key, system ? WM_SYSKEYUP : WM_KEYUP, virtualKey, KeyLParam(true, true, alt), time,
+             System().cursorPos, static_cast<int>(virtualKey & 0xFF));
 }
 
 void InjectChar(WPARAM character, DWORD time) {
   time = NextInputTime(time);
-  PostInput(KeyTarget(), WM_CHAR, character, KeyLParam(false, false, false), time);
+  QueueInput(WindowSystem::Input::Key, WM_CHAR, character, KeyLParam(false, false, false), time, System().cursorPos);
 }
 
 void InjectMouseMove(POINT screen, DWORD time) {
   time = NextInputTime(time);
   System().cursorPos = screen;
-  int hit = HTNOWHERE;
-  if (HWND target = MouseTarget(screen, WM_MOUSEMOVE, &hit)) PostMouse(target, hit, WM_MOUSEMOVE, screen, time, -1);
+  QueueInput(WindowSystem::Input::Mouse, WM_MOUSEMOVE, MouseKeyFlags(), 0, time, screen);
 }
 
 void InjectMouseButton(MouseButton button, bool down, POINT screen, DWORD time) {
@@ -165,16 +196,6 @@ void InjectMouseButton(MouseButton button, bool down, POINT screen, DWORD time) 
   sys.cursorPos = screen;
   uint8_t& state = sys.asyncKeyState[b.key];
   state = down ? (state | 0x80) : (state & static_cast<uint8_t>(~0x80));
-  int key = static_cast<int>(b.key);
-
-  int hit = HTNOWHERE;
-  HWND target = MouseTarget(screen, down ? b.down : b.up, &hit);
-  if (target && down && !sys.capture) {
-    HWND top = GetTopLevelWindow(target);
-    if (sys.active != top && !(Lookup(top)->exStyle & WS_EX_NOACTIVATE)) SetActiveWindow(top);
-    if (!Lookup(target)) target = nullptr;
-  }
-  UINT message = b.up;
-  if (target && down) message = (hit == HTCLIENT && IsDoubleClick(target, b.down, screen, time)) ? b.doubleClick : b.down;
-  PostMouse(target, hit, message, screen, time, key);
+  QueueInput(WindowSystem::Input::Mouse, down ? b.down : b.up, MouseKeyFlags(), 0, time, screen,
+             static_cast<int>(b.key));
 }

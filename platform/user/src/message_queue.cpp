@@ -23,7 +23,23 @@ void PresentIfPainted() {
   if (!sys.display || IsRectEmpty(sys.screenDirty)) return;
   RECT dirty = sys.screenDirty;
   sys.screenDirty = RECT{};
-  sys.display->Present(sys.screen, dirty);
+  sys.display->Present(*sys.screen, dirty);
+}
+
+// Routes the device input at the front of the queue. Routing sends messages
+// (WM_SETCURSOR, activation), so the entry is taken out while it happens and
+// put back routed, or dropped (its key state applied) when nobody takes it.
+void RouteInputAtFront() {
+  WindowSystem& sys = System();
+  while (!sys.queue.empty() && sys.queue.front().input != WindowSystem::Input::None) {
+    WindowSystem::Queued entry = sys.queue.front();
+    sys.queue.pop_front();
+    if (RouteInput(entry)) {
+      sys.queue.push_front(entry);
+      return;
+    }
+    if (entry.changedKey >= 0) sys.keyState[static_cast<size_t>(entry.changedKey)] = entry.keyStateAfter;
+  }
 }
 
 }  // namespace
@@ -49,8 +65,9 @@ void PostQuitMessage(int exitCode) {
 bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
   WindowSystem& sys = System();
   if (sys.display) sys.display->PumpInput(false);
+  RouteInputAtFront();
   for (auto it = sys.queue.begin(); it != sys.queue.end(); ++it) {
-    if (!Matches(it->msg, hwnd, filterMin, filterMax)) continue;
+    if (it->input != WindowSystem::Input::None || !Matches(it->msg, hwnd, filterMin, filterMax)) continue;
     if (msg) *msg = it->msg;
     if (removeFlags & PM_REMOVE) {
       if (it->changedKey >= 0) sys.keyState[static_cast<size_t>(it->changedKey)] = it->keyStateAfter;
@@ -66,7 +83,9 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   PaintDesktop();
   PaintPendingFrames();
   HWND toPaint;
-  if (Matches(MSG{HWND(), WM_PAINT}, HWND(), filterMin, filterMax) && FindWindowToPaint(hwnd, &toPaint)) {
+  MSG paint;
+  paint.message = WM_PAINT;
+  if (Matches(paint, HWND(), filterMin, filterMax) && FindWindowToPaint(hwnd, &toPaint)) {
     if (msg) *msg = MSG{toPaint, WM_PAINT, 0, 0, sys.clock, sys.cursorPos};
     return true;  // a WM_PAINT stays until the window validates its update region
   }
@@ -100,7 +119,14 @@ bool TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessage(const MSG* msg) {
   if (!msg || !msg->hwnd) return 0;
-  return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  if (msg->message != WM_PAINT) return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  // A WM_PAINT handler that never begins painting would be asked again
+  // forever: what it left unpainted counts as painted.
+  Window* w = Lookup(msg->hwnd);
+  uint32_t before = w ? w->paintsBegun : 0;
+  LRESULT result = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  if ((w = Lookup(msg->hwnd)) && w->paintsBegun == before) ValidateRect(msg->hwnd, nullptr);
+  return result;
 }
 
 PreTranslateHook SetPreTranslateHook(PreTranslateHook hook) {

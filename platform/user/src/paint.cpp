@@ -17,11 +17,11 @@ RECT ClientOnScreen(const Window& w) {
   return RECT{origin.x, origin.y, origin.x + client.Width(), origin.y + client.Height()};
 }
 
-void SubtractVisibleWindowsAbove(const std::vector<HWND>& siblings, HWND self, RectSet& area) {
+void SubtractVisibleWindowsAbove(const std::vector<HWND>& siblings, HWND self, gdi::Region& area) {
   for (HWND h : siblings) {
     if (h == self) return;
     const Window* s = Lookup(h);
-    if ((s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT)) area.Subtract(WindowRectOnScreen(*s));
+    if ((s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT)) area.Subtract(gdi::Region(WindowRectOnScreen(*s)));
   }
 }
 
@@ -29,10 +29,10 @@ void SubtractVisibleWindowsAbove(const std::vector<HWND>& siblings, HWND self, R
 
 namespace {
 
-RectSet VisibleArea(const Window& w, const RECT& screenRect) {
+gdi::Region VisibleArea(const Window& w, const RECT& screenRect) {
   if (!IsVisibleChain(w)) return {};
-  RectSet area(screenRect);
-  area.Intersect(System().screen.bounds());
+  gdi::Region area(screenRect);
+  area.Intersect(System().screen->bounds());
   for (const Window* at = &w;;) {
     SubtractVisibleWindowsAbove(SiblingList(*at), at->handle, area);
     const Window* parent = Lookup(at->parent);
@@ -45,13 +45,13 @@ RectSet VisibleArea(const Window& w, const RECT& screenRect) {
 
 }  // namespace
 
-RectSet VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
+gdi::Region VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
 
-RectSet VisibleClientRegion(const Window& w) {
-  RectSet area = VisibleArea(w, ClientOnScreen(w));
+gdi::Region VisibleClientRegion(const Window& w) {
+  gdi::Region area = VisibleArea(w, ClientOnScreen(w));
   for (HWND h : w.children) {
     const Window* c = Lookup(h);
-    if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT)) area.Subtract(WindowRectOnScreen(*c));
+    if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT)) area.Subtract(gdi::Region(WindowRectOnScreen(*c)));
   }
   return area;
 }
@@ -67,7 +67,7 @@ void InvalidateTreeArea(HWND hwnd, const RECT& screenArea) {
   RECT part;
   if (!IntersectRect(&part, client, screenArea)) return;
   OffsetRect(&part, -client.left, -client.top);
-  w->update.Add(part);
+  w->update.Union(gdi::Region(part));
   w->erasePending = true;
   for (HWND child : w->children) InvalidateTreeArea(child, screenArea);
 }
@@ -79,7 +79,7 @@ void InvalidateBeneath(HWND parent, const RECT& screenArea) {
     return;
   }
   RECT onScreen;
-  if (IntersectRect(&onScreen, screenArea, sys.screen.bounds())) sys.desktopUpdate.Add(onScreen);
+  if (IntersectRect(&onScreen, screenArea, sys.screen->bounds())) sys.desktopUpdate.Union(gdi::Region(onScreen));
   for (HWND top : sys.topLevel) InvalidateTreeArea(top, screenArea);
 }
 
@@ -91,11 +91,11 @@ void NoteScreenPainted(const RECT& screenArea) {
 void PaintDesktop() {
   WindowSystem& sys = System();
   if (sys.desktopUpdate.empty()) return;
-  RectSet area = sys.desktopUpdate;
-  sys.desktopUpdate.Clear();
+  gdi::Region area = sys.desktopUpdate;
+  sys.desktopUpdate = gdi::Region();
   for (HWND top : sys.topLevel) {
     const Window* w = Lookup(top);
-    if (w->style & WS_VISIBLE) area.Subtract(WindowRectOnScreen(*w));
+    if (w->style & WS_VISIBLE) area.Subtract(gdi::Region(WindowRectOnScreen(*w)));
   }
   FillScreenArea(area, kDesktopColor);
 }
@@ -138,7 +138,7 @@ bool InvalidateRect(HWND hwnd, const RECT* rect, bool erase) {
   RECT client = ClientRectInWindow(*w);
   RECT area{0, 0, client.Width(), client.Height()};
   if (rect && !IntersectRect(&area, area, *rect)) return true;
-  w->update.Add(area);
+  w->update.Union(gdi::Region(area));
   w->erasePending = w->erasePending || erase;
   return true;
 }
@@ -147,9 +147,9 @@ bool ValidateRect(HWND hwnd, const RECT* rect) {
   Window* w = Lookup(hwnd);
   if (!w) return false;
   if (rect) {
-    w->update.Subtract(*rect);
+    w->update.Subtract(gdi::Region(*rect));
   } else {
-    w->update.Clear();
+    w->update = gdi::Region();
   }
   if (w->update.empty()) w->erasePending = false;
   return true;
@@ -161,7 +161,7 @@ bool GetUpdateRect(HWND hwnd, RECT* out) {
     if (out) *out = RECT{};
     return false;
   }
-  if (out) *out = w->update.Bounds();
+  if (out) *out = w->update.bounds();
   return true;
 }
 
@@ -176,43 +176,44 @@ bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   Window* w = Lookup(hwnd);
   if (!w || !ps) return false;
   RECT client = ClientRectInWindow(*w);
-  RectSet area = w->update;
+  gdi::Region area = w->update;
   area.Intersect(RECT{0, 0, client.Width(), client.Height()});
   bool erase = w->erasePending;
-  w->update.Clear();
+  ++w->paintsBegun;
+  w->update = gdi::Region();
   w->erasePending = false;
 
   POINT origin = ClientOriginOnScreen(*w);
-  RectSet clip = area;
+  gdi::Region clip = area;
   clip.Offset(origin.x, origin.y);
   clip.Intersect(VisibleClientRegion(*w));
   w->paintClip = clip;
-  ps->rcPaint = area.Bounds();
+  ps->hdc = OpenWindowDC(hwnd, origin, clip);
+  ps->rcPaint = area.bounds();
   ps->fErase = false;
-  if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, 0, 0) == 0;
+  if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, static_cast<WPARAM>(ps->hdc.value), 0) == 0;
   return true;
 }
 
 bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
-  Window* w = Lookup(hwnd);
-  if (!w) return false;
-  NoteScreenPainted(w->paintClip.Bounds());
-  return true;
+  if (!Lookup(hwnd) || !ps) return false;
+  return CloseWindowDC(ps->hdc);
 }
 
 bool PaintClientPixels(HWND hwnd, const gdi::Bitmap& client) {
   Window* w = Lookup(hwnd);
   if (!w) return false;
-  gdi::Bitmap& screen = System().screen;
+  gdi::Bitmap& screen = *System().screen;
   POINT origin = ClientOriginOnScreen(*w);
-  RectSet area = w->paintClip;
+  gdi::Region area = w->paintClip;
   area.Intersect(screen.bounds());
   area.Intersect(RECT{origin.x, origin.y, origin.x + client.width(), origin.y + client.height()});
-  for (const RECT& r : area.rects()) {
+  for (const RECT& r : area.Rects()) {
     for (int32_t y = r.top; y < r.bottom; ++y) {
       const gdi::Pixel* from = client.row(y - origin.y) + (r.left - origin.x);
       std::copy(from, from + r.Width(), screen.row(y) + r.left);
     }
   }
+  NoteScreenPainted(area.bounds());
   return true;
 }

@@ -6,12 +6,12 @@
 
 namespace user {
 
-void FillScreenArea(const RectSet& screenArea, COLORREF color) {
-  gdi::Bitmap& screen = System().screen;
+void FillScreenArea(const gdi::Region& screenArea, COLORREF color) {
+  gdi::Bitmap& screen = *System().screen;
   gdi::Pixel pixel = gdi::PixelFromColor(color);
-  RectSet clipped = screenArea;
+  gdi::Region clipped = screenArea;
   clipped.Intersect(screen.bounds());
-  for (const RECT& r : clipped.rects()) {
+  for (const RECT& r : clipped.Rects()) {
     for (int32_t y = r.top; y < r.bottom; ++y) std::fill(screen.row(y) + r.left, screen.row(y) + r.right, pixel);
     NoteScreenPainted(r);
   }

@@ -2,10 +2,10 @@
 // Direct fills of the screen surface, for what the window system paints
 // itself: the desktop and the default background erase.
 #include "gdi/types.h"
-#include "rect_set.h"
+#include "gdi/region.h"
 
 namespace user {
 
-void FillScreenArea(const RectSet& screenArea, COLORREF color);
+void FillScreenArea(const gdi::Region& screenArea, COLORREF color);
 
 }  // namespace user

@@ -11,14 +11,13 @@ namespace user {
 
 // The frame thickness each style adds around the client area; a caption adds
 // its bar on top of the frame.
-constexpr int32_t kCaptionHeight = 18;
 RECT NonClientInsets(DWORD style, DWORD exStyle) {
   int32_t frame = 0;
-  if (style & WS_THICKFRAME) frame = 4;
-  else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) frame = 3;
-  else if (style & WS_BORDER) frame = 1;
+  if (style & WS_THICKFRAME) frame = GetSystemMetrics(SM_CXFRAME);
+  else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) frame = GetSystemMetrics(SM_CXDLGFRAME);
+  else if (style & WS_BORDER) frame = GetSystemMetrics(SM_CXBORDER);
   if (exStyle & WS_EX_CLIENTEDGE) frame += 2;
-  int32_t caption = ((style & WS_CAPTION) == WS_CAPTION) ? kCaptionHeight : 0;
+  int32_t caption = ((style & WS_CAPTION) == WS_CAPTION) ? GetSystemMetrics(SM_CYCAPTION) : 0;
   return RECT{frame, frame + caption, frame, frame};
 }
 
@@ -155,6 +154,23 @@ bool ScreenToClient(HWND hwnd, POINT* p) {
   return true;
 }
 
+bool MapWindowPoints(HWND from, HWND to, POINT* points, int32_t count) {
+  if ((from && !Lookup(from)) || (to && !Lookup(to)) || (!points && count > 0)) return false;
+  POINT offset{0, 0};
+  if (from) ClientToScreen(from, &offset);
+  if (to) {
+    POINT target{0, 0};
+    ClientToScreen(to, &target);
+    offset.x -= target.x;
+    offset.y -= target.y;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    points[i].x += offset.x;
+    points[i].y += offset.y;
+  }
+  return true;
+}
+
 bool AdjustWindowRectEx(RECT* rect, DWORD style, DWORD exStyle) {
   if (!rect) return false;
   RECT in = NonClientInsets(style, exStyle);
@@ -174,7 +190,7 @@ bool ShowWindow(HWND hwnd, int command) {
                   !(w->exStyle & WS_EX_NOACTIVATE);
 
   if (command == SW_SHOWMAXIMIZED && !w->parent) {
-    SIZE screen{System().screen.width(), System().screen.height()};
+    SIZE screen{System().screen->width(), System().screen->height()};
     ApplyPlacement(hwnd, HWND_TOP, RECT{0, 0, screen.cx, screen.cy}, SWP_NOZORDER);
     if (!(w = Lookup(hwnd))) return wasVisible;
   }

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "gdi/bitmap.h"
-#include "rect_set.h"
+#include "gdi/device_context.h"
+#include "gdi/region.h"
 #include "user/display.h"
 #include "user/message_loop.h"
 #include "user/window.h"
@@ -31,20 +32,29 @@ struct Window {
   DWORD exStyle = 0;
   int32_t id = 0;
   HWND parent;
+  HWND owner;                  // a top-level window's owner: it stays above it and dies with it
   std::vector<HWND> children;  // front (top of the z-order) first
   RECT rect;                   // parent's client coordinates (screen for top-level)
-  RectSet update;              // client coordinates
+  gdi::Region update;              // client coordinates
   bool erasePending = false;
   bool framePending = false;   // the frame and caption need painting
-  RectSet paintClip;           // screen coordinates: where the current (or last) paint may draw
+  uint32_t paintsBegun = 0;    // BeginPaint calls, to see whether a WM_PAINT handler painted
+  gdi::Region paintClip;           // screen coordinates: where the current (or last) paint may draw
   bool destroying = false;
   LONG_PTR userData = 0;
+  DWORD helpContextId = 0;
   std::vector<LONG_PTR> extra;  // the class's per-window bytes
 };
 
 struct RegisteredClass {
   std::shared_ptr<WNDCLASS> wc;
   std::string name;
+};
+
+// A device context the window system handed out over the screen.
+struct WindowDC {
+  HWND window;
+  std::unique_ptr<gdi::DeviceContext> context;
 };
 
 struct DoubleClickTracker {
@@ -62,10 +72,15 @@ struct WindowSystem {
 
   // Input messages carry the key they change, so that GetKeyState follows the
   // messages as they are retrieved while GetAsyncKeyState follows the device.
+  // Device input waits unrouted: its window is chosen when it reaches the
+  // front of the queue, from the focus, activation and capture of that
+  // moment, as the messages before it have left them.
+  enum class Input { None, Key, Mouse };
   struct Queued {
     MSG msg;
     int changedKey = -1;
     uint8_t keyStateAfter = 0;
+    Input input = Input::None;  // Key or Mouse: not routed yet (msg.pt is the screen point)
   };
   std::deque<Queued> queue;
   bool quitPosted = false;
@@ -83,8 +98,9 @@ struct WindowSystem {
   DoubleClickTracker lastClick;
 
   std::unique_ptr<Display> display;
-  gdi::Bitmap screen;
-  RectSet desktopUpdate;  // screen area showing the desktop that needs painting
+  std::shared_ptr<gdi::Bitmap> screen = std::make_shared<gdi::Bitmap>();  // shared with window DCs
+  std::unordered_map<uint32_t, WindowDC> windowDCs;  // by HDC value
+  gdi::Region desktopUpdate;  // screen area showing the desktop that needs painting
   RECT screenDirty{};     // painted since the last present
 };
 
@@ -104,7 +120,7 @@ std::vector<HWND>& SiblingList(const Window& w);
 // The part of the window's client area that is on screen: clipped by its
 // ancestors, minus everything above it and minus its own visible children.
 // Screen coordinates.
-RectSet VisibleClientRegion(const Window& w);
+gdi::Region VisibleClientRegion(const Window& w);
 // Adds a screen area to the update regions of the window and every
 // descendant under it (with erase).
 void InvalidateTreeArea(HWND hwnd, const RECT& screenArea);
@@ -112,9 +128,13 @@ void InvalidateTreeArea(HWND hwnd, const RECT& screenArea);
 // moved: repaint what lies beneath.
 void InvalidateBeneath(HWND parent, const RECT& screenArea);
 void NoteScreenPainted(const RECT& screenArea);
+// A context over the screen: logical (0, 0) at `origin`, drawing only inside `visible`.
+HDC OpenWindowDC(HWND hwnd, POINT origin, const gdi::Region& visible);
+bool CloseWindowDC(HDC dc);
+void CloseWindowDCsOf(HWND hwnd);
 void PaintDesktop();
 // The part of the whole window (frame included) that is on screen, screen coordinates.
-RectSet VisibleWindowRegion(const Window& w);
+gdi::Region VisibleWindowRegion(const Window& w);
 void PaintPendingFrames();
 bool FindWindowToPaint(HWND filter, HWND* out);
 
@@ -122,6 +142,10 @@ bool FindWindowToPaint(HWND filter, HWND* out);
 void ForgetWindowInInputState(HWND hwnd, bool destroyed);
 void ActivateNextTopLevel(HWND leaving);
 
+// Routes the unrouted input `q`: sets its window and coordinates (sending
+// WM_SETCURSOR and activating on a click on the way). False when nobody
+// takes it.
+bool RouteInput(WindowSystem::Queued& q);
 void ResetKeyboardState();
 void ResetCurrentCursor();
 DWORD NextInputTime(DWORD given);

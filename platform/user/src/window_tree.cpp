@@ -49,6 +49,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   window->exStyle = exStyle;
   window->id = id;
   window->parent = (style & WS_CHILD) ? parent : HWND();
+  if (!(style & WS_CHILD) && parent) window->owner = GetTopLevelWindow(parent);
   window->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
   window->extra.assign((cls->second.wc->cbWndExtra + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
   sys.windows[hwnd.id] = std::move(window);
@@ -88,6 +89,13 @@ bool DestroyWindow(HWND hwnd) {
   if (!w || w->destroying) return false;
   WindowSystem& sys = System();
 
+  // Windows it owns go first.
+  std::vector<HWND> owned;
+  for (HWND top : sys.topLevel)
+    if (Lookup(top)->owner == hwnd) owned.push_back(top);
+  for (HWND o : owned) DestroyWindow(o);
+  if (!(w = Lookup(hwnd)) || w->destroying) return false;
+
   std::vector<HWND> subtree;
   CollectSubtree(hwnd, subtree);
   for (HWND h : subtree)
@@ -97,6 +105,7 @@ bool DestroyWindow(HWND hwnd) {
   for (HWND h : subtree) ForgetWindowInInputState(h, true);
 
   for (HWND h : subtree) SendMessage(h, WM_DESTROY, 0, 0);
+  for (HWND h : subtree) CloseWindowDCsOf(h);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) SendMessage(*it, WM_NCDESTROY, 0, 0);
 
   if (Window* top = Lookup(hwnd)) {
@@ -135,7 +144,7 @@ HWND GetWindow(HWND hwnd, UINT relation) {
   Window* w = Lookup(hwnd);
   if (!w) return nullptr;
   if (relation == GW_CHILD) return w->children.empty() ? HWND() : w->children.front();
-  if (relation == GW_OWNER) return nullptr;
+  if (relation == GW_OWNER) return w->owner;
   const auto& siblings = SiblingList(*w);
   auto at = std::find(siblings.begin(), siblings.end(), hwnd);
   switch (relation) {

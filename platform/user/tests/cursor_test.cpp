@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gdi/objects.h"
 #include "user/cursor.h"
 #include "user/input.h"
 #include "user/message_loop.h"
@@ -89,10 +90,75 @@ TEST_F(CursorTest, TheDefaultReplyShowsTheClassCursorAndAHandlerMaySetItsOwn) {
     return 0;
   });
   InjectMouseMove(POINT{10, 10});
+  PumpWaitingMessages();
   EXPECT_EQ(GetCursor(), wc.hCursor);
   InjectMouseMove(POINT{60, 60});
+  PumpWaitingMessages();
   EXPECT_EQ(GetCursor(), wait);
   EXPECT_EQ(display().shownCursor(), wait);
   DestroyWindow(edit);
   UnregisterClass("WithCursor");
+}
+
+TEST_F(CursorTest, ADrawingLayerIconIsACursorUntilTheIconIsDestroyed) {
+  gdi::Bitmap color(16, 16, 0xFF0000);
+  gdi::Bitmap mask(16, 16, 0);
+  mask.set(0, 0, 0xFFFFFF);  // the top-left pixel lets the background through
+  color.set(0, 0, 0);
+  HICON icon = CreateIconFromImages(color, mask);
+  ASSERT_TRUE(icon);
+  HCURSOR cursor = CursorFromIcon(icon);
+  ASSERT_TRUE(cursor);
+  EXPECT_EQ(CursorFromIcon(icon), cursor);  // one cursor per icon
+  CursorShape shape;
+  ASSERT_TRUE(GetCursorShape(cursor, &shape));
+  EXPECT_EQ(shape.hotSpot, (POINT{8, 8}));
+  EXPECT_EQ(shape.image->at(5, 5), 0xFF0000u);
+  EXPECT_EQ((*shape.transparent)[0], 1);
+  EXPECT_EQ((*shape.transparent)[1], 0);
+  EXPECT_FALSE(DestroyCursor(cursor));  // the icon's owner destroys it
+
+  HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  SetCursor(cursor);
+  EXPECT_EQ(display().shownCursor(), cursor);
+  DestroyIcon(icon);
+  EXPECT_EQ(SetCursor(cursor), cursor);  // refused: the pointer stays as it was
+  EXPECT_EQ(SetCursor(arrow), cursor);
+  EXPECT_EQ(SetCursor(cursor), arrow);
+  EXPECT_EQ(GetCursor(), arrow);
+  EXPECT_FALSE(GetCursorShape(cursor, &shape));
+  EXPECT_FALSE(CursorFromIcon(icon));
+}
+
+TEST_F(CursorTest, AChildsClassCursorWinsOverItsParentsUnlessTheParentDecides) {
+  WNDCLASS wc;
+  GetClassInfo(kClass, &wc);
+  wc.lpszClassName = "ArrowParent";
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  ASSERT_TRUE(RegisterClass(wc));
+  wc.lpszClassName = "CrossChild";
+  wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
+  ASSERT_TRUE(RegisterClass(wc));
+  HWND top = CreateWindowEx(0, "ArrowParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, HWND(), 0, nullptr, nullptr);
+  CreateWindowEx(0, "CrossChild", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 30, top, 1, nullptr, nullptr);
+  InjectMouseMove(POINT{20, 20});
+  PumpWaitingMessages();
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_CROSS));
+  InjectMouseMove(POINT{60, 60});
+  PumpWaitingMessages();
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+
+  HCURSOR help = LoadCursor(nullptr, IDC_HELP);
+  Handle(top, [help](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m != WM_SETCURSOR) return std::nullopt;
+    SetCursor(help);  // the parent takes over for all its children
+    return 1;
+  });
+  InjectMouseMove(POINT{20, 20});
+  PumpWaitingMessages();
+  EXPECT_EQ(GetCursor(), help);
+  ShutdownDisplay();
+  UnregisterClass("ArrowParent");
+  UnregisterClass("CrossChild");
 }

@@ -47,7 +47,7 @@ TEST_F(DialogTest, ATemplateIsLaidOutInPixelsThroughTheDialogFont) {
     RECT pixels;  // client coordinates of the dialog
   } cases[] = {
       {kEdit, {88, 11, 263, 29}},    // x 50 * 7 / 4 = 87.5 rounds to 88
-      {kList, {88, 38, 263, 128}},
+      {kList, {88, 38, 263, 58}},    // one line high: the template's height is for the dropped list
       {kCheck, {25, 80, 140, 95}},
       {IDOK, {271, 11, 341, 32}},
   };
@@ -144,6 +144,22 @@ TEST_F(DialogTest, AnEditBoxScrollsToKeepTheCaretInViewOrRefusesWhatDoesNotFit) 
   EXPECT_GT(first, 0);
   PressKey(VK_HOME);
   EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+
+  // Dragging from the left edge to the right selects what lies between.
+  RECT box;
+  GetClientRect(edit, &box);
+  POINT from{1, 5}, to{box.right / 2, 5};
+  ClientToScreen(edit, &from);
+  ClientToScreen(edit, &to);
+  InjectMouseButton(MouseButton::Left, true, from);
+  InjectMouseMove(to);
+  InjectMouseButton(MouseButton::Left, false, to);
+  PumpWaitingMessages();
+  DWORD selFrom = 99, selTo = 0;
+  SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selFrom), reinterpret_cast<LPARAM>(&selTo));
+  EXPECT_EQ(selFrom, 0u);
+  EXPECT_GT(selTo, 5u);
+  EXPECT_LT(selTo, 35u);
 
   HWND fixed = GetDlgItem(dialog, 301);
   SetFocus(fixed);

@@ -18,6 +18,11 @@ intptr_t RecordingDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       if (LOWORD(wParam) == IDOK && dialogRecord->endOnOk) EndDialog(hwnd, dialogRecord->endOnOk);
       if (LOWORD(wParam) == IDCANCEL && dialogRecord->endOnOk) EndDialog(hwnd, IDCANCEL);
       return 1;
+    case WM_NOTIFY: {
+      UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+      dialogRecord->notifications.push_back(code);
+      return code == TCN_SELCHANGING && dialogRecord->refuseTabChange ? 1 : 0;
+    }
     case WM_HELP:
       dialogRecord->helps.push_back(*reinterpret_cast<const HELPINFO*>(lParam));
       return 1;

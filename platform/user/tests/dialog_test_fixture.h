@@ -15,6 +15,8 @@ struct DialogRecord {
   std::vector<std::pair<int, int>> commands;  // (id, notification)
   std::vector<HELPINFO> helps;
   intptr_t endOnOk = 0;  // nonzero: IDOK ends the dialog with this result
+  std::vector<UINT> notifications;  // WM_NOTIFY codes
+  bool refuseTabChange = false;
 };
 extern DialogRecord* dialogRecord;
 

@@ -106,6 +106,7 @@ TEST_F(KeyboardInputTest, KeysGoToTheActiveWindowWhenNothingHasTheFocus) {
 TEST_F(KeyboardInputTest, HelpKeyAsksTheFocusedControlAndClimbsToItsParent) {
   HWND page = MakeWindow(nullptr, {0, 0, 100, 100});
   HWND field = MakeWindow(page, {10, 10, 60, 30}, 201);
+  SetWindowContextHelpId(field, 1500);
   SetFocus(field);
   HELPINFO received;
   Handle(page, [&](HWND, UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
@@ -120,4 +121,30 @@ TEST_F(KeyboardInputTest, HelpKeyAsksTheFocusedControlAndClimbsToItsParent) {
   EXPECT_EQ(received.iContextType, HELPINFO_WINDOW);
   EXPECT_EQ(received.iCtrlId, 201);
   EXPECT_EQ(received.hItemHandle, field);
+  EXPECT_EQ(received.dwContextId, 1500u);
+}
+
+TEST_F(KeyboardInputTest, EachQueuedKeyGoesWhereTheFocusIsWhenItsTurnComes) {
+  // Two screens: F1 on the first shows the second and hides the first, so a
+  // held F1 that repeats reaches the second screen with its next key-down.
+  HWND first = MakeWindow(nullptr, {0, 0, 50, 50});
+  HWND second = CreateWindowEx(0, kClass, "", WS_POPUP, 60, 0, 50, 50, HWND(), 0, nullptr, nullptr);
+  SetActiveWindow(first);
+  Handle(first, [second](HWND h, UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_KEYDOWN && w == VK_F1) {
+      ShowWindow(second, SW_SHOW);
+      ShowWindow(h, SW_HIDE);
+    }
+    return std::nullopt;
+  });
+  ClearLog();
+  InjectKeyDown(VK_F1);
+  InjectKeyDown(VK_F1);  // the repeat, already waiting when the first is handled
+  InjectKeyUp(VK_F1);
+  PumpWaitingMessages();
+  auto downs = Logged(WM_KEYDOWN);
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0].hwnd, first);
+  EXPECT_EQ(downs[1].hwnd, second);
+  EXPECT_EQ(Logged(WM_KEYUP)[0].hwnd, second);
 }

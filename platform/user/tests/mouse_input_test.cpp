@@ -83,7 +83,7 @@ TEST_F(MouseInputTest, CaptureTakenByAnotherWindowTellsTheFirst) {
 }
 
 TEST_F(MouseInputTest, DoubleClickNeedsTheClassStyleTimeAndPlace) {
-  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
+  MakeWindow(nullptr, {0, 0, 100, 100});
   struct Case {
     DWORD secondTime;
     POINT secondPoint;
@@ -125,4 +125,26 @@ TEST_F(MouseInputTest, ADisabledChildPassesTheClickToItsParentAndADisabledTopLev
   InjectMouseButton(MouseButton::Left, true, POINT{15, 15});
   PumpWaitingMessages();
   EXPECT_TRUE(Logged(WM_LBUTTONDOWN).empty());
+}
+
+TEST_F(MouseInputTest, ADragQueuedAllAtOnceFollowsTheCaptureTakenOnThePress) {
+  HWND top = MakeWindow(nullptr, {0, 0, 150, 150});
+  HWND knob = MakeWindow(top, {40, 40, 60, 60});
+  MakeWindow(top, {100, 100, 140, 140});
+  Handle(knob, [](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_LBUTTONDOWN) SetCapture(h);
+    if (m == WM_LBUTTONUP) ReleaseCapture();
+    return std::nullopt;
+  });
+  ClearLog();
+  // A display delivers a fast drag in one go, before any of it is handled.
+  InjectMouseButton(MouseButton::Left, true, POINT{50, 50});
+  InjectMouseMove(POINT{120, 120});
+  InjectMouseButton(MouseButton::Left, false, POINT{120, 120});
+  PumpWaitingMessages();
+  for (UINT message : {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP}) {
+    auto got = Logged(message);
+    ASSERT_EQ(got.size(), 1u) << message;
+    EXPECT_EQ(got[0].hwnd, knob) << message;
+  }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "user/message_loop.h"
+#include "gdi/device_context.h"
+#include "gdi/objects.h"
 #include "user/focus.h"
 #include "user/paint.h"
 #include "user/system_colors.h"
@@ -146,4 +148,57 @@ TEST_F(PaintTest, CaptionedWindowsGetAFrameAndACaptionShowingActivation) {
   PumpWaitingMessages();
   EXPECT_EQ(GetActiveWindow(), second);
   EXPECT_EQ(ScreenPixel(40, 20), gdi::PixelFromColor(GetSysColor(COLOR_INACTIVECAPTION)));
+}
+
+TEST_F(PaintTest, DrawingThroughThePaintContextReachesOnlyTheInvalidatedAreaOutsideChildren) {
+  HWND top = MakeWindow(nullptr, {20, 10, 120, 90});
+  MakeWindow(top, {30, 30, 60, 50});  // child at screen 50,40 - 80,60
+  PumpWaitingMessages();
+  BlackenScreen();
+  // The procedure fills its whole client area; the context keeps it in bounds.
+  Handle(top, [](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_ERASEBKGND) return 1;  // nothing erased: all that shows comes from the fill below
+    if (m != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    RECT client;
+    GetClientRect(h, &client);
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    gdi::DeviceContextFromHandle(ps.hdc)->FillRect(client, white);
+    DeleteObject(white);
+    EndPaint(h, &ps);
+    return 0;
+  });
+  RECT area{20, 20, 70, 45};
+  InvalidateRect(top, &area, true);
+  PumpWaitingMessages();
+  ExpectPaintedExactly({{40, 30, 90, 40}, {40, 40, 50, 55}, {80, 40, 90, 55}});
+}
+
+TEST_F(PaintTest, GetDCDrawsOnlyWhereTheWindowShows) {
+  HWND below = MakeWindow(nullptr, {0, 0, 60, 60});
+  MakeWindow(nullptr, {40, 40, 100, 100});
+  PumpWaitingMessages();
+  BlackenScreen();
+  HDC dc = GetDC(below);
+  ASSERT_TRUE(dc);
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  gdi::DeviceContextFromHandle(dc)->FillRect(RECT{-10, -10, 200, 200}, white);
+  DeleteObject(white);
+  EXPECT_TRUE(ReleaseDC(below, dc));
+  EXPECT_FALSE(ReleaseDC(below, dc));
+  ExpectPaintedExactly({{0, 0, 60, 40}, {0, 40, 40, 60}});
+}
+
+TEST_F(PaintTest, AHandlerThatNeverBeginsPaintingIsNotAskedForever) {
+  HWND top = MakeWindow(nullptr, {0, 0, 50, 50});
+  Handle(top, [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_PAINT) return 0;
+    return std::nullopt;
+  });
+  ClearLog();
+  InvalidateRect(top, nullptr, true);
+  PumpWaitingMessages();
+  EXPECT_EQ(Logged(WM_PAINT).size(), 1u);
+  EXPECT_FALSE(GetUpdateRect(top, nullptr));
 }

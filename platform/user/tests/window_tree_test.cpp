@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "user/focus.h"
+#include "user/input.h"
 #include "user/message_loop.h"
 #include "user/window.h"
 #include "window_test_fixture.h"
@@ -44,6 +46,10 @@ TEST_F(WindowTreeTest, CreationSendsCreateSizeAndMove) {
   RECT screen;
   GetWindowRect(child, &screen);
   EXPECT_EQ(screen, (RECT{8, 9, 58, 29}));
+  POINT corners[2] = {{0, 0}, {5, 5}};
+  ASSERT_TRUE(MapWindowPoints(child, top, corners, 2));
+  EXPECT_EQ(corners[0], (POINT{8, 9}));
+  EXPECT_EQ(corners[1], (POINT{13, 14}));
 }
 
 TEST_F(WindowTreeTest, CreateRefusedByTheProcedureGivesNoWindow) {
@@ -117,4 +123,46 @@ TEST_F(WindowTreeTest, WindowLongsHoldUserDataAndSubclassing) {
   SendMessage(top, WM_USER, 0, 0);
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(Logged(WM_USER).size(), 1u);  // and the original procedure still got it
+}
+
+TEST_F(WindowTreeTest, WindowsMayDestroyThemselvesAndTheirParentsFromTheirOwnHandlers) {
+  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
+  HWND button = MakeWindow(top, {10, 10, 40, 40});
+  HWND field = MakeWindow(top, {50, 10, 90, 40});
+  Handle(button, [](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_LBUTTONDOWN) DestroyWindow(h);
+    return std::nullopt;
+  });
+  Handle(field, [top](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_SETFOCUS) DestroyWindow(top);
+    return std::nullopt;
+  });
+  InjectMouseButton(MouseButton::Left, true, POINT{20, 20});
+  InjectMouseButton(MouseButton::Left, false, POINT{20, 20});
+  PumpWaitingMessages();
+  EXPECT_FALSE(IsWindow(button));
+  EXPECT_TRUE(IsWindow(top));
+
+  SetFocus(field);
+  EXPECT_FALSE(IsWindow(top));
+  EXPECT_FALSE(IsWindow(field));
+  EXPECT_EQ(GetFocus(), HWND());
+  EXPECT_EQ(GetActiveWindow(), HWND());
+  PumpWaitingMessages();
+}
+
+TEST_F(WindowTreeTest, OwnedWindowsStayAboveTheirOwnerAndDieWithIt) {
+  HWND owner = MakeWindow(nullptr, {0, 0, 100, 100});
+  HWND ownerChild = MakeWindow(owner, {0, 0, 10, 10});
+  HWND popup = CreateWindowEx(0, kClass, "", WS_POPUP | WS_VISIBLE, 20, 20, 30, 30, ownerChild, 0, nullptr, nullptr);
+  HWND other = MakeWindow(nullptr, {50, 50, 150, 150});
+  EXPECT_EQ(GetWindow(popup, GW_OWNER), owner);
+  EXPECT_EQ(GetParent(popup), HWND());
+  SetActiveWindow(owner);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDFIRST), popup);
+  EXPECT_EQ(GetWindow(popup, GW_HWNDNEXT), owner);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+  DestroyWindow(owner);
+  EXPECT_FALSE(IsWindow(popup));
+  EXPECT_TRUE(IsWindow(other));
 }

@@ -6,6 +6,7 @@ constexpr const char* WC_BUTTON = "Button";
 constexpr const char* WC_EDIT = "Edit";
 constexpr const char* WC_COMBOBOX = "ComboBox";
 constexpr const char* WC_STATIC = "Static";
+constexpr const char* WC_TABCONTROL = "SysTabControl32";
 
 // Button styles (the low four bits pick the kind).
 constexpr DWORD BS_PUSHBUTTON = 0x0;
@@ -70,3 +71,30 @@ constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
 constexpr LRESULT DLGC_WANTCHARS = 0x0080;
 constexpr LRESULT DLGC_STATIC = 0x0100;
 constexpr LRESULT DLGC_BUTTON = 0x2000;
+
+// Tab strip. Notifications come as WM_NOTIFY with an NMHDR.
+constexpr UINT WM_NOTIFY = 0x004E;
+struct NMHDR {
+  HWND hwndFrom;
+  uintptr_t idFrom = 0;
+  UINT code = 0;
+};
+constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
+constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);  // answer TRUE to keep the current tab
+
+constexpr UINT TCIF_TEXT = 0x0001;
+constexpr UINT TCIF_PARAM = 0x0008;
+struct TCITEM {
+  UINT mask = TCIF_TEXT;
+  const char* pszText = nullptr;  // code page 932
+  LPARAM lParam = 0;
+};
+constexpr UINT TCM_GETITEMCOUNT = 0x1304;
+constexpr UINT TCM_GETITEMRECT = 0x130A;
+constexpr UINT TCM_GETCURSEL = 0x130B;
+constexpr UINT TCM_SETCURSEL = 0x130C;
+constexpr UINT TCM_INSERTITEM = 0x1307;
+constexpr UINT TCM_DELETEITEM = 0x1308;
+constexpr UINT TCM_DELETEALLITEMS = 0x1309;
+constexpr UINT TCM_GETITEM = 0x1305;
+constexpr UINT TCM_ADJUSTRECT = 0x1328;  // wParam FALSE: window area to display area; TRUE: back

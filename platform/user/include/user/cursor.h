@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gdi/bitmap.h"
+#include "gdi/handles.h"
 #include "user/win_types.h"
 
 constexpr int IDC_ARROW = 32512;
@@ -34,6 +35,10 @@ HCURSOR LoadCursor(const void* instance, int cursorId);
 HCURSOR CreateCursorFromImage(const gdi::Bitmap& image, std::vector<uint8_t> transparent, POINT hotSpot);
 // A cursor from an icon's picture: its hot spot is the icon's centre.
 HCURSOR CreateCursorFromIconImage(const gdi::Bitmap& image, std::vector<uint8_t> transparent);
+// The cursor showing a drawing-layer icon, hot spot at its centre: the same
+// cursor for the same icon, owned by the icon. Once the icon is destroyed
+// the cursor is refused everywhere. Null for a dead icon.
+HCURSOR CursorFromIcon(HICON icon);
 // False for a dead or shared handle. Destroying the current cursor leaves no
 // cursor set.
 bool DestroyCursor(HCURSOR cursor);

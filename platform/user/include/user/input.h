@@ -1,8 +1,11 @@
 #pragma once
 // Device input entering the window system: displays (and tests) call these,
-// and the messages come out of the queue as from a keyboard and mouse.
-// Times are in milliseconds, used for double-clicks; 0 means "now" by an
-// internal clock that advances one second per input.
+// and the messages come out of the queue as from a keyboard and mouse. Each
+// input waits in the queue unrouted and is given its window when its turn
+// comes, so a key follows a focus change and a move follows a capture that
+// the messages before it made. Times are in milliseconds, used for
+// double-clicks; 0 means "now" by an internal clock that advances one second
+// per input.
 #include "gdi/types.h"
 #include "user/win_types.h"
 

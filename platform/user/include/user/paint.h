@@ -4,10 +4,12 @@
 // BeginPaint clips drawing to that region minus the window's children and
 // anything lying above the window.
 #include "gdi/bitmap.h"
+#include "gdi/handles.h"
 #include "gdi/types.h"
 #include "user/win_types.h"
 
 struct PAINTSTRUCT {
+  HDC hdc;              // valid until EndPaint
   bool fErase = false;  // the background still needs erasing (WM_ERASEBKGND returned 0)
   RECT rcPaint;         // bounds of the area being painted, client coordinates
 };
@@ -27,3 +29,8 @@ bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 // (0, 0) on the client's top-left corner) on the screen, inside what this
 // paint may draw. A window draws into its own bitmap and hands it over here.
 bool PaintClientPixels(HWND hwnd, const gdi::Bitmap& client);
+// A context for drawing on the window's client area outside WM_PAINT,
+// clipped to the part that is on screen (null: the whole screen). Give it
+// back with ReleaseDC.
+HDC GetDC(HWND hwnd);
+bool ReleaseDC(HWND hwnd, HDC dc);

@@ -56,6 +56,9 @@ bool GetWindowRect(HWND hwnd, RECT* out);  // screen coordinates
 bool GetClientRect(HWND hwnd, RECT* out);  // (0, 0, width, height)
 bool ClientToScreen(HWND hwnd, POINT* p);
 bool ScreenToClient(HWND hwnd, POINT* p);
+// Converts points from one window's client coordinates to another's (null:
+// the screen).
+bool MapWindowPoints(HWND from, HWND to, POINT* points, int32_t count);
 // The frame a style adds around the client area.
 bool AdjustWindowRectEx(RECT* rect, DWORD style, DWORD exStyle);
 
@@ -76,6 +79,31 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
 
 // The deepest visible and enabled window under a screen point; null over the desktop.
 HWND WindowFromPoint(POINT screen);
+
+// The help context a window reports in HELPINFO.dwContextId (0 by default).
+bool SetWindowContextHelpId(HWND hwnd, DWORD contextId);
+DWORD GetWindowContextHelpId(HWND hwnd);
+
+// Sizes of the window system's parts, in pixels.
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CXVSCROLL = 2;
+constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXBORDER = 5;
+constexpr int SM_CYBORDER = 6;
+constexpr int SM_CXDLGFRAME = 7;
+constexpr int SM_CYDLGFRAME = 8;
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+constexpr int SM_CXCURSOR = 13;
+constexpr int SM_CYCURSOR = 14;
+constexpr int SM_CXFRAME = 32;
+constexpr int SM_CYFRAME = 33;
+constexpr int SM_CXDOUBLECLK = 36;
+constexpr int SM_CYDOUBLECLK = 37;
+// 0 for an index without a value here.
+int32_t GetSystemMetrics(int index);
+UINT GetDoubleClickTime();
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

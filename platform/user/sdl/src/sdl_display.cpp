@@ -2,8 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
+
+#include "base/codepage.h"
 
 #include "help/winhelp.h"
 #include "sdl_cursors.h"
@@ -14,8 +18,6 @@
 struct SdlDisplay::Impl {
   std::string title;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   std::unique_ptr<SdlCursors> cursors = std::make_unique<SdlCursors>();  // freed before SDL shuts down
   const gdi::Bitmap* lastScreen = nullptr;
 };
@@ -32,6 +34,15 @@ void DeliverKey(const SDL_KeyboardEvent& key, bool down) {
   }
 }
 
+// Keys give their ASCII characters through translation; text beyond ASCII
+// (an input method's Japanese) arrives here and goes in as code page 932
+// bytes, a double-byte character as two WM_CHARs, lead byte first.
+void DeliverText(const char* utf8, uint32_t time) {
+  std::string_view text(utf8);
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+  for (char byte : Utf8ToCp932(text)) InjectChar(static_cast<unsigned char>(byte), time);
+}
+
 std::optional<MouseButton> ButtonFromSdl(uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return MouseButton::Left;
@@ -45,16 +56,15 @@ std::optional<MouseButton> ButtonFromSdl(uint8_t button) {
 
 SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(size), impl_(std::make_unique<Impl>()) {
   impl_->title = std::move(title);
+  // The window's own surface, without a GPU renderer behind it: nothing
+  // here needs OpenGL, and a software GL's worker threads would only get in
+  // the way (they can deadlock at exit under the sanitizers).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
   impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy,
                                     SDL_WINDOW_SHOWN | (borderless ? SDL_WINDOW_BORDERLESS : 0));
-  if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-  if (impl_->renderer)
-    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                       size.cx, size.cy);
-  if (!impl_->texture) {
+  if (!impl_->window || !SDL_GetWindowSurface(impl_->window)) {
     std::string error = SDL_GetError();
-    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("SDL: " + error);
@@ -69,8 +79,6 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(si
 SdlDisplay::~SdlDisplay() {
   SetHelpPresenter(nullptr);
   impl_->cursors.reset();
-  SDL_DestroyTexture(impl_->texture);
-  SDL_DestroyRenderer(impl_->renderer);
   SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -82,6 +90,7 @@ bool SdlDisplay::PumpInput(bool wait) {
     switch (event.type) {
       case SDL_KEYDOWN: DeliverKey(event.key, true); break;
       case SDL_KEYUP: DeliverKey(event.key, false); break;
+      case SDL_TEXTINPUT: DeliverText(event.text.text, event.text.timestamp); break;
       case SDL_MOUSEMOTION: InjectMouseMove(POINT{event.motion.x, event.motion.y}, event.motion.timestamp); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -103,11 +112,13 @@ bool SdlDisplay::PumpInput(bool wait) {
 
 void SdlDisplay::Present(const gdi::Bitmap& screen, const RECT& dirty) {
   impl_->lastScreen = &screen;
-  if (screen.width() != size_.cx || screen.height() != size_.cy) return;
-  // Pixels are 0x00RRGGBB, the texture's own layout.
-  SDL_UpdateTexture(impl_->texture, nullptr, screen.pixels().data(), static_cast<int>(size_.cx * sizeof(gdi::Pixel)));
-  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-  SDL_RenderPresent(impl_->renderer);
+  SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+  if (!surface || screen.width() != size_.cx || screen.height() != size_.cy) return;
+  // Pixels are 0x00RRGGBB: SDL's RGB888 layout.
+  SDL_ConvertPixels(size_.cx, size_.cy, SDL_PIXELFORMAT_RGB888, screen.pixels().data(),
+                    static_cast<int>(size_.cx * sizeof(gdi::Pixel)), surface->format->format, surface->pixels,
+                    surface->pitch);
+  SDL_UpdateWindowSurface(impl_->window);
 }
 
 void SdlDisplay::ShowCursorShape(HCURSOR cursor) {
@@ -142,8 +153,10 @@ void SdlDisplay::SetIcon(const gdi::Bitmap& icon) {
 
 gdi::Bitmap SdlDisplay::ReadBack() const {
   gdi::Bitmap shown(size_.cx, size_.cy);
-  SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.pixels().data(),
-                       static_cast<int>(size_.cx * sizeof(gdi::Pixel)));
+  SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+  if (!surface) return shown;
+  SDL_ConvertPixels(size_.cx, size_.cy, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGB888, shown.pixels().data(), static_cast<int>(size_.cx * sizeof(gdi::Pixel)));
   for (gdi::Pixel& p : shown.pixels()) p &= 0x00FFFFFF;
   return shown;
 }

@@ -2,6 +2,7 @@
 // and types, and the window procedures must see those as messages.
 #include "user/sdl_display.h"
 
+#include <SDL2/SDL_mouse.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -70,7 +71,11 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   wc.lpszClassName = "SdlTestWindow";
   ASSERT_TRUE(RegisterClass(wc));
   HWND top = CreateWindowEx(0, "SdlTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, HWND(), 0, nullptr, nullptr);
-  HWND field = CreateWindowEx(0, "SdlTestWindow", "", WS_CHILD | WS_VISIBLE, 100, 80, 100, 60, top, 42, nullptr, nullptr);
+  WNDCLASS crossClass = wc;
+  crossClass.hCursor = LoadCursor(nullptr, IDC_CROSS);
+  crossClass.lpszClassName = "SdlCrossWindow";
+  ASSERT_TRUE(RegisterClass(crossClass));
+  HWND field = CreateWindowEx(0, "SdlCrossWindow", "", WS_CHILD | WS_VISIBLE, 100, 80, 100, 60, top, 42, nullptr, nullptr);
   ASSERT_TRUE(field);
   SetFocus(field);
   PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // let the window map and paint
@@ -91,6 +96,9 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   EXPECT_NE(Find(WM_LBUTTONUP), nullptr);
   EXPECT_NE(Find(WM_MOUSEMOVE), nullptr);
   EXPECT_NE(Find(WM_SETCURSOR), nullptr);
+  // Over the field the class cursor is current, and SDL shows a cursor of its own for it.
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_CROSS));
+  EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
   ASSERT_TRUE(arrived);
   const Seen* keyA = Find(WM_KEYDOWN, 'A');
   ASSERT_NE(keyA, nullptr);
@@ -108,4 +116,5 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   }
   ShutdownDisplay();
   UnregisterClass("SdlTestWindow");
+  UnregisterClass("SdlCrossWindow");
 }

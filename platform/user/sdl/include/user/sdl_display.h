@@ -24,7 +24,7 @@ class SdlDisplay : public Display {
   void SetTitle(const std::string& title);
   void SetIcon(const gdi::Bitmap& icon);  // an empty bitmap removes it
 
-  // What the SDL window shows now, read back from its renderer.
+  // What the SDL window shows now, read back from its surface.
   gdi::Bitmap ReadBack() const;
 
  private:
