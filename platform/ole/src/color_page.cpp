@@ -2,6 +2,7 @@
 // then a colour of the classic palette or a system colour for it.
 #include "base/codepage.h"
 #include "ole/standard_pages.h"
+#include "page_preview.h"
 #include "standard_page.h"
 #include "user/controls.h"
 #include "user/focus.h"
@@ -22,6 +23,7 @@ DialogTemplate ColorPageTemplate() {
       {WC_COMBOBOX, "", kPropertyList, kList, RECT{10, 20, 130, 100}},
       {WC_STATIC, "カラー パレット(&C):", -1, SS_LEFT, RECT{10, 42, 110, 50}},
       {WC_COMBOBOX, "", kPaletteList, kList, RECT{10, 52, 130, 150}},
+      {kPagePreviewClass, "", kPreview, 0, RECT{140, 20, 170, 64}},
   };
   return t;
 }
@@ -67,12 +69,14 @@ class ColorPage final : public StandardPage {
   void SaveFields(size_t) override {}  // a palette choice is kept when it is made
   void ShowFields(size_t property) override {
     SendDlgItemMessage(hwnd(), kPaletteList, CB_SETCURSEL, static_cast<WPARAM>(PaletteIndexOf(edited_[property])), 0);
+    SetPreviewColor(GetDlgItem(hwnd(), kPreview), edited_[property]);
   }
   void OnCommand(int32_t id, WORD code) override {
     if (id != kPaletteList || code != CBN_SELCHANGE || shown() < 0) return;
     auto chosen = SendDlgItemMessage(hwnd(), kPaletteList, CB_GETCURSEL, 0, 0);
-    if (chosen >= 0 && static_cast<size_t>(chosen) < StandardPageColors().size())
-      edited_[static_cast<size_t>(shown())] = StandardPageColors()[static_cast<size_t>(chosen)].value;
+    if (chosen < 0 || static_cast<size_t>(chosen) >= StandardPageColors().size()) return;
+    edited_[static_cast<size_t>(shown())] = StandardPageColors()[static_cast<size_t>(chosen)].value;
+    ShowFields(static_cast<size_t>(shown()));
   }
   void FocusRefused(size_t property) {
     if (!hwnd()) return;

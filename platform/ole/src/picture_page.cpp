@@ -4,6 +4,7 @@
 #include "base/codepage.h"
 #include "ole/picture.h"
 #include "ole/standard_pages.h"
+#include "page_preview.h"
 #include "standard_page.h"
 #include "user/controls.h"
 #include "user/dialog.h"
@@ -28,22 +29,9 @@ DialogTemplate PicturePageTemplate() {
       {WC_EDIT, "", kFileEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{10, 50, 170, 62}},
       {WC_BUTTON, "読み込み(&L)", kLoadButton, kButton, RECT{10, 68, 60, 82}},
       {WC_BUTTON, "クリア(&C)", kClearButton, kButton, RECT{66, 68, 116, 82}},
-      {WC_STATIC, "", kPreview, SS_LEFT, RECT{120, 22, 175, 30}},
+      {kPagePreviewClass, "", kPreview, 0, RECT{122, 8, 170, 44}},
   };
   return t;
-}
-
-const char* Describe(IDispatch* picture) {
-  ComPtr<IPicture> p = picture ? ComPtr<IDispatch>(picture).As<IPicture>() : nullptr;
-  int16_t type = PICTYPE_NONE;
-  if (p) p->get_Type(&type);
-  switch (type) {
-    case PICTYPE_BITMAP: return "(ビットマップ)";
-    case PICTYPE_ICON: return "(アイコン)";
-    case PICTYPE_METAFILE:
-    case PICTYPE_ENHMETAFILE: return "(メタファイル)";
-    default: return "(なし)";
-  }
 }
 
 class PicturePage final : public StandardPage {
@@ -84,7 +72,8 @@ class PicturePage final : public StandardPage {
   }
   void SaveFields(size_t) override {}
   void ShowFields(size_t property) override {
-    SetDlgItemText(hwnd(), kPreview, Utf8ToCp932(Describe(edits_[property].picture.Get())));
+    ComPtr<IDispatch> picture = edits_[property].picture;
+    SetPreviewPicture(GetDlgItem(hwnd(), kPreview), picture ? picture.As<IPicture>().Get() : nullptr);
   }
   void OnCommand(int32_t id, WORD code) override {
     if (code != BN_CLICKED || shown() < 0) return;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "page_preview.h"
+
 #include "base/codepage.h"
 #include "base/numeric.h"
 #include "com/typelib.h"
@@ -124,6 +126,7 @@ intptr_t StandardPage::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }
 
 HRESULT StandardPage::Activate(HWND parent, const RECT& position) {
+  RegisterPagePreviewClass();
   if (!hwnd_ && !CreateDialogIndirectParam(template_, parent, DialogProc, reinterpret_cast<LPARAM>(this)))
     return E_FAIL;
   MoveWindow(hwnd_, position.left, position.top, position.right - position.left, position.bottom - position.top,

@@ -20,9 +20,10 @@ inline constexpr CLSID CLSID_StockPicturePage = MakeGuid("{0BE35202-8F91-11CE-9D
 namespace standard_page {
 // Every page: the list of the control's properties of the page's kind.
 inline constexpr int32_t kPropertyList = 0x0100;
+// Colour and picture pages: the sample of the chosen colour or picture.
+inline constexpr int32_t kPreview = 0x0101;
 // Colour page.
-inline constexpr int32_t kPaletteList = 0x0110;  // "palette" and "system colours" entries
-inline constexpr int32_t kColorValue = 0x0111;   // the colour as text: "&H00RRGGBB&" style hex
+inline constexpr int32_t kPaletteList = 0x0110;  // the classic colours, then the system colours
 // Font page.
 inline constexpr int32_t kFaceList = 0x0120;
 inline constexpr int32_t kSizeEdit = 0x0121;
@@ -34,7 +35,6 @@ inline constexpr int32_t kStrikeCheck = 0x0125;
 inline constexpr int32_t kFileEdit = 0x0130;
 inline constexpr int32_t kLoadButton = 0x0131;
 inline constexpr int32_t kClearButton = 0x0132;
-inline constexpr int32_t kPreview = 0x0133;
 }  // namespace standard_page
 
 // One colour a page offers: its OLE_COLOR value and its name (UTF-8).

@@ -46,8 +46,15 @@ TEST(PropertyFrameOnScreen, TheThreeStandardPagesAreDrawnAndSaved) {
 
   ComPtr<IFontDisp> font;
   OleCreateFontIndirect(FONTDESC{}, IID_IFontDisp, font.PutVoid());
+  // A small picture for the picture page's sample: red to blue across, darker down.
+  gdi::Bitmap image(32, 32);
+  for (int32_t y = 0; y < 32; ++y)
+    for (int32_t x = 0; x < 32; ++x)
+      image.set(x, y, static_cast<gdi::Pixel>(((255 - x * 8) * (32 - y) / 32) << 16 | ((x * 8) * (32 - y) / 32)));
+  auto bmp = gdi::EncodeBmp(image, 24);
+  ASSERT_TRUE(bmp.ok());
   ComPtr<IPictureDisp> picture;
-  CreatePictureFromFileImage({}, IID_IPictureDisp, picture.PutVoid());
+  ASSERT_EQ(CreatePictureFromFileImage(*bmp, IID_IPictureDisp, picture.PutVoid()), S_OK);
   auto stub = MakeComObject<PropertyStub>();
   stub->Add("BackColor", VT_I4, Variant(static_cast<int32_t>(0x8000000F)))
       .Add("ForeColor", VT_I4, Variant(static_cast<int32_t>(0x80000012)))
