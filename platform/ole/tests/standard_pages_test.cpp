@@ -8,6 +8,7 @@
 
 #include "base/codepage.h"
 #include "gdi/image_io.h"
+#include "gdi/objects.h"
 #include "ole/font.h"
 #include "ole/picture.h"
 #include "ole/property_frame.h"
@@ -93,6 +94,13 @@ class StandardPageTest : public ::testing::Test {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE),
                 static_cast<LPARAM>(GetDlgItem(dialog, id).id));
   }
+  // The centre of the sample box as the screen shows it.
+  gdi::Pixel SampleColor() {
+    PumpWaitingMessages();
+    RECT r;
+    GetWindowRect(GetDlgItem(dialog, sp::kPreview), &r);
+    return GetScreenSurface().at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
   void Click(int32_t id) { SendDlgItemMessage(dialog, id, BM_CLICK, 0, 0); }
   LRESULT IndexOfColor(uint32_t value) {
     auto colors = StandardPageColors();
@@ -133,9 +141,12 @@ TEST_F(StandardPageTest, ColourPageShowsTheColourAndWritesOnlyTheChosenOne) {
   Open(CLSID_StockColorPage);
   // BackColor holds the window background system colour.
   EXPECT_EQ(SendDlgItemMessage(dialog, sp::kPaletteList, CB_GETCURSEL, 0, 0), IndexOfColor(0x80000005));
+  EXPECT_EQ(SampleColor(), gdi::PixelFromColor(GetSysColor(COLOR_WINDOW)));
   Choose(sp::kPropertyList, 1);  // FrameColor: light grey
   EXPECT_EQ(SendDlgItemMessage(dialog, sp::kPaletteList, CB_GETCURSEL, 0, 0), IndexOfColor(0xC0C0C0));
   Choose(sp::kPaletteList, IndexOfColor(0x0000FF));  // red
+  EXPECT_EQ(SampleColor(), gdi::PixelFromColor(RGB(255, 0, 0)));
+  EXPECT_TRUE(stub->puts.empty());  // nothing is written before Apply
   EXCEPINFO error;
   ASSERT_EQ(page->Apply(&error), S_OK);
   EXPECT_EQ(stub->puts, std::vector<std::string>{"FrameColor"});
@@ -276,14 +287,22 @@ TEST_F(StandardPageTest, AControlWithoutPropertiesOfTheKindGetsAnEmptyPage) {
 }
 
 TEST_F(StandardPageTest, AnUnknownPageClassIsAClearError) {
+  // An empty registry of the test's own: the class is in neither place.
+  std::string registry = TempPath("standard_page_empty_registry.txt");
+  std::filesystem::remove(registry);
+  const char* previous = std::getenv("OCX_REGISTRY");
+  std::string saved = previous ? previous : "";
+  setenv("OCX_REGISTRY", registry.c_str(), 1);
   ComPtr<IPropertyPage> none;
   HRESULT hr = CreatePropertyPage(MakeGuid("{00000000-1111-2222-3333-444444444444}"), &none);
-  EXPECT_TRUE(FAILED(hr));
+  EXPECT_EQ(hr, REGDB_E_CLASSNOTREG);
   EXPECT_FALSE(none);
   IDispatch* objects[] = {stub.Get()};
   CLSID pages[] = {CLSID_StockColorPage, MakeGuid("{00000000-1111-2222-3333-444444444444}")};
   EXPECT_TRUE(FAILED(OleCreatePropertyFrame(host, "x", objects, pages)));
   EXPECT_EQ(OleCreatePropertyFrame(host, "x", {}, pages), E_INVALIDARG);
+  if (previous) setenv("OCX_REGISTRY", saved.c_str(), 1);
+  else unsetenv("OCX_REGISTRY");
 }
 
 }  // namespace
