@@ -320,4 +320,59 @@ TEST_F(PropertyFrameTest, TheColourTabShowsItsPageAndApplyWritesTheChosenColour)
   EXPECT_EQ(static_cast<uint32_t>(stub->Value("BackColor").I4()), StandardPageColors()[16].value);
 }
 
+TEST_F(PropertyFrameTest, ARefusalOnAnotherPageBringsThatPageForward) {
+  stub->properties[4].refuse = [](const Variant&) { return std::string("色は変えられません"); };
+  auto chooseTab = [](WPARAM index) {
+    HWND tabs = GetDlgItem(Frame(), kPropertyFrameTabs);
+    RECT tab;
+    SendMessage(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&tab));
+    POINT p{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    ClientToScreen(tabs, &p);
+    InjectMouseButton(MouseButton::Left, true, p);
+    InjectMouseButton(MouseButton::Left, false, p);
+  };
+  Then([&] { chooseTab(1); });
+  Then([] {
+    SetFocus(Field(standard_page::kPaletteList));
+    Press(VK_UP);
+  });
+  Then([&] { chooseTab(0); });
+  Then([] { Type(Field(ExchangePage::kCount), "6"); });
+  Then([] { Click(GetDlgItem(Frame(), IDOK)); });
+  Then([] { Press(VK_RETURN); });  // the message box
+  Then([this] {
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(Cp932ToUtf8(RecordedMessageBoxes()[0].text), "色は変えられません");
+    EXPECT_EQ(SendMessage(GetDlgItem(Frame(), kPropertyFrameTabs), TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_TRUE(IsWindowVisible(Field(standard_page::kPaletteList)));
+    EXPECT_EQ(GetFocus(), Field(standard_page::kPaletteList));
+    // The first page applied before the colour page refused.
+    EXPECT_EQ(stub->puts, std::vector<std::string>{"Count"});
+    Press(VK_ESCAPE);
+  });
+  EXPECT_EQ(RunFrame(), S_OK);
+  EXPECT_EQ(static_cast<uint32_t>(stub->Value("BackColor").I4()), 0xFFFFFFu);
+}
+
+TEST_F(PropertyFrameTest, EveryControlGivenReceivesTheChangedProperties) {
+  auto second = MakeComObject<PropertyStub>();
+  second->Add("Label", VT_BSTR, Variant(Bstr::FromUtf8("other")))
+      .Add("Mode", VT_I2, Variant(int16_t{0}))
+      .Add("Count", VT_I2, Variant(int16_t{0}))
+      .Add("Visible", VT_BOOL, Variant(false));
+  Then([] {
+    // Fields show the first control's values.
+    EXPECT_EQ(GetWindowText(Field(ExchangePage::kCount)), "4");
+    Type(Field(ExchangePage::kCount), "2");
+    Press(VK_RETURN);
+  });
+  IDispatch* objects[] = {stub.Get(), second.Get()};
+  CLSID pages[] = {kExchangePageClsid};
+  EXPECT_EQ(OleCreatePropertyFrame(owner, "2", objects, pages), S_OK);
+  EXPECT_EQ(stub->puts, std::vector<std::string>{"Count"});
+  EXPECT_EQ(second->puts, std::vector<std::string>{"Count"});
+  EXPECT_EQ(second->Value("Count").I2(), 2);
+  EXPECT_EQ(second->Value("Label").Str().ToUtf8(), "other");
+}
+
 }  // namespace

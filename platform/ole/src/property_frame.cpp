@@ -41,16 +41,18 @@ RECT Pixels(HWND dialog, RECT dlu) {
   return dlu;
 }
 
-void ShowPage(Frame& frame, intptr_t index) {
+// Shows the page of tab `index`. With moveFocus, a focus inside the page
+// that goes moves to the new page's first field.
+void ShowPage(Frame& frame, intptr_t index, bool moveFocus = true) {
   if (index < 0 || index >= static_cast<intptr_t>(frame.pageWindows.size()) || index == frame.shown) return;
   HWND tabs = GetDlgItem(frame.dialog, kPropertyFrameTabs);
   if (SendMessage(tabs, TCM_GETCURSEL, 0, 0) != index) SendMessage(tabs, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
   bool focusWasInPage = frame.shown >= 0 && IsChild(frame.pageWindows[static_cast<size_t>(frame.shown)], GetFocus());
-  if (frame.shown >= 0) ShowWindow(frame.pageWindows[static_cast<size_t>(frame.shown)], SW_HIDE);
-  frame.shown = index;
   HWND page = frame.pageWindows[static_cast<size_t>(index)];
   ShowWindow(page, SW_SHOWNA);
-  if (focusWasInPage) SetFocus(GetNextDlgTabItem(page, HWND(), false));
+  if (frame.shown >= 0) ShowWindow(frame.pageWindows[static_cast<size_t>(frame.shown)], SW_HIDE);
+  frame.shown = index;
+  if (focusWasInPage && moveFocus) SetFocus(GetNextDlgTabItem(page, HWND(), false));
 }
 
 // Lays the frame out around its largest page and creates the pages.
@@ -107,14 +109,17 @@ bool OpenFrame(HWND dialog, Frame& frame) {
 }
 
 // Every page applies in tab order; the first refusal stops, with its page
-// shown, its field focused and the control's error told to the user.
+// shown, its field focused and the control's error told to the user. Each
+// page is made visible while it applies (nothing is painted meanwhile), so
+// that it can put the focus on a field it refuses.
 bool ApplyAll(Frame& frame) {
+  intptr_t shownBefore = frame.shown;
+  HWND before = GetFocus();
   for (size_t i = 0; i < frame.pages.size(); ++i) {
-    HWND before = GetFocus();
+    ShowPage(frame, static_cast<intptr_t>(i), false);
     EXCEPINFO error;
     HRESULT hr = frame.pages[i]->Apply(&error);
     if (SUCCEEDED(hr)) continue;
-    ShowPage(frame, static_cast<intptr_t>(i));
     HWND page = frame.pageWindows[i];
     // A page that does not focus the refused field itself keeps the field
     // the user was in.
@@ -124,6 +129,8 @@ bool ApplyAll(Frame& frame) {
     MessageBox(frame.dialog, text, frame.captionCp932, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
+  ShowPage(frame, shownBefore, false);
+  if (IsWindow(before) && IsWindowVisible(before) && GetFocus() != before) SetFocus(before);
   return true;
 }
 
