@@ -70,9 +70,10 @@ bool ParsePoints(const std::string& text, CY* size) {
   return true;
 }
 
-ComPtr<IFont> FontOf(IDispatch* object, DISPID id) {
+// By name: the controls edited together need not number their members alike.
+ComPtr<IFont> FontOf(IDispatch* object, const PageProperty& property) {
   Variant value;
-  if (!object || FAILED(DispatchCall(object).Get(id, &value)) || value.BaseType() != VT_DISPATCH || !value.Dispatch())
+  if (!object || FAILED(DispatchCall(object).Get(Bstr::FromUtf8(property.name).str(), &value)) || value.BaseType() != VT_DISPATCH || !value.Dispatch())
     return nullptr;
   return ComPtr<IDispatch>(value.Dispatch()).As<IFont>();
 }
@@ -122,18 +123,17 @@ class FontPage final : public StandardPage {
       if (error) *error = EXCEPINFO{0, {}, Bstr::FromUtf8("サイズには正の数値を入力してください。"), {}, 0, E_INVALIDARG};
       return E_INVALIDARG;
     }
-    ComPtr<IFont> font = FontOf(FirstObject(), properties()[i].dispid);
-    if (!font) {
-      if (error) *error = EXCEPINFO{0, {}, Bstr::FromUtf8("フォント オブジェクトがありません。"), {}, 0, E_FAIL};
-      return E_FAIL;
-    }
     HRESULT hr = S_OK;
-    if (SUCCEEDED(hr) && now.face != was.face) hr = font->put_Name(Bstr::FromCp932(now.face));
-    if (SUCCEEDED(hr) && now.size != was.size) hr = font->put_Size(size);
-    if (SUCCEEDED(hr) && now.bold != was.bold) hr = font->put_Bold(now.bold);
-    if (SUCCEEDED(hr) && now.italic != was.italic) hr = font->put_Italic(now.italic);
-    if (SUCCEEDED(hr) && now.underline != was.underline) hr = font->put_Underline(now.underline);
-    if (SUCCEEDED(hr) && now.strikethrough != was.strikethrough) hr = font->put_Strikethrough(now.strikethrough);
+    for (const auto& object : objects()) {
+      ComPtr<IFont> font = FontOf(object.Get(), properties()[i]);
+      if (!font) continue;  // a control without this font keeps what it has
+      if (SUCCEEDED(hr) && now.face != was.face) hr = font->put_Name(Bstr::FromCp932(now.face));
+      if (SUCCEEDED(hr) && now.size != was.size) hr = font->put_Size(size);
+      if (SUCCEEDED(hr) && now.bold != was.bold) hr = font->put_Bold(now.bold);
+      if (SUCCEEDED(hr) && now.italic != was.italic) hr = font->put_Italic(now.italic);
+      if (SUCCEEDED(hr) && now.underline != was.underline) hr = font->put_Underline(now.underline);
+      if (SUCCEEDED(hr) && now.strikethrough != was.strikethrough) hr = font->put_Strikethrough(now.strikethrough);
+    }
     if (FAILED(hr) && error) *error = EXCEPINFO{0, {}, Bstr::FromUtf8(DescribeHResult(hr)), {}, 0, hr};
     return hr;
   }
@@ -142,7 +142,7 @@ class FontPage final : public StandardPage {
     for (const char* face : StandardPageFaces()) AddFace(Utf8ToCp932(face));
     loaded_.clear();
     for (const PageProperty& p : properties()) {
-      loaded_.push_back(ReadFont(FontOf(FirstObject(), p.dispid).Get()));
+      loaded_.push_back(ReadFont(FontOf(FirstObject(), p).Get()));
       AddFace(loaded_.back().face);  // a face the list lacks is still shown
     }
     edited_ = loaded_;

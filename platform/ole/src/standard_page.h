@@ -46,6 +46,7 @@ class StandardPage : public ComObject<IPropertyPage> {
   // Writes one value to every control; on refusal fills *error.
   HRESULT PutToAll(const PageProperty& property, const Variant& value, EXCEPINFO* error);
   IDispatch* FirstObject() const { return objects_.empty() ? nullptr : objects_.front().Get(); }
+  const std::vector<ComPtr<IDispatch>>& objects() const { return objects_; }
   const std::vector<PageProperty>& properties() const { return properties_; }
   // The property shown, or -1 when the control has none of this kind.
   intptr_t shown() const { return shown_; }

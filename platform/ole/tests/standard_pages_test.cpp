@@ -69,10 +69,10 @@ class StandardPageTest : public ::testing::Test {
     page.Reset();
     ShutdownDisplay();
   }
-  void Open(const CLSID& clsid) {
+  void Open(const CLSID& clsid, IDispatch* another = nullptr) {
     ASSERT_EQ(CreatePropertyPage(clsid, &page), S_OK);
-    IDispatch* objects[] = {stub.Get()};
-    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+    IDispatch* objects[] = {stub.Get(), another};
+    ASSERT_EQ(page->SetObjects(another ? 2 : 1, objects), S_OK);
     ASSERT_EQ(page->Activate(host, RECT{0, 0, 400, 250}), S_OK);
     ASSERT_EQ(page->GetWindow(&dialog), S_OK);
     ShowWindow(dialog, SW_SHOW);
@@ -201,6 +201,26 @@ TEST_F(StandardPageTest, FontPageShowsTheFontAndChangesBoldOnTheFontItself) {
   EXPECT_FALSE(italic);
   EXPECT_EQ(size.int64, 90000);
   EXPECT_TRUE(stub->puts.empty());  // the font object changed, the property still holds it
+}
+
+TEST_F(StandardPageTest, FontPageChangesTheFontOfEveryControlGiven) {
+  ComPtr<IFontDisp> otherFont = NewFont();
+  ComPtr<IFont>(otherFont.As<IFont>())->put_Italic(true);
+  auto other = MakeComObject<PropertyStub>();
+  other->Add("Caption", VT_BSTR, Variant(Bstr::FromUtf8("x")))
+      .Add("Font", VT_DISPATCH, Variant(static_cast<IDispatch*>(otherFont.Get())));
+  Open(CLSID_StockFontPage, other.Get());
+  Click(sp::kBoldCheck);
+  EXCEPINFO error;
+  ASSERT_EQ(page->Apply(&error), S_OK);
+  for (IFontDisp* f : {font.Get(), otherFont.Get()}) {
+    bool bold = false;
+    ComPtr<IDispatch>(f).As<IFont>()->get_Bold(&bold);
+    EXPECT_TRUE(bold);
+  }
+  bool italic = false;
+  otherFont.As<IFont>()->get_Italic(&italic);
+  EXPECT_TRUE(italic);  // only what the user changed is put
 }
 
 TEST_F(StandardPageTest, FontPageWritesSizeAndFaceAndRefusesASizeThatIsNoNumber) {
