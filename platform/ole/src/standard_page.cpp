@@ -67,7 +67,10 @@ StandardPage::StandardPage(PropertyKind kind, std::string captionUtf8, DialogTem
   for (DialogItemTemplate& item : template_.items) item.text = Utf8ToCp932(item.text);  // written here in UTF-8
 }
 
-StandardPage::~StandardPage() { Deactivate(); }
+// The fields are not kept here: the page's own part is already gone.
+StandardPage::~StandardPage() {
+  if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
+}
 
 HRESULT StandardPage::SetObjects(uint32_t count, IDispatch* const* objects) {
   if (count && !objects) return E_POINTER;

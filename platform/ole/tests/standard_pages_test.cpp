@@ -306,6 +306,14 @@ TEST_F(StandardPageTest, AControlWithoutPropertiesOfTheKindGetsAnEmptyPage) {
   EXPECT_TRUE(stub->puts.empty());
 }
 
+TEST_F(StandardPageTest, APageReleasedWhileItsDialogIsOpenTakesTheDialogWithIt) {
+  for (const CLSID& clsid : {CLSID_StockColorPage, CLSID_StockFontPage, CLSID_StockPicturePage}) {
+    Open(clsid);
+    page.Reset();
+    EXPECT_FALSE(IsWindow(dialog));
+  }
+}
+
 TEST_F(StandardPageTest, AnUnknownPageClassIsAClearError) {
   // An empty registry of the test's own: the class is in neither place.
   std::string registry = TempPath("standard_page_empty_registry.txt");
