@@ -101,10 +101,17 @@ TEST(PropertyFrameOnScreen, TheThreeStandardPagesAreDrawnAndSaved) {
 
   EXPECT_EQ(hr, S_OK);
   EXPECT_EQ(saved, 3);
+  std::vector<gdi::Bitmap> shots;
   for (const char* shot : kShots) {
     auto image = gdi::ReadPng(folder + "/" + shot);
     ASSERT_TRUE(image.ok()) << shot;
+    // The frame stands in the middle of the desktop.
+    EXPECT_NE(image->bitmap.at(320, 240), gdi::PixelFromColor(kDesktopColor)) << shot;
+    shots.push_back(image->bitmap);
   }
+  // Each shot shows another page.
+  EXPECT_FALSE(shots[0] == shots[1]);
+  EXPECT_FALSE(shots[1] == shots[2]);
   EXPECT_TRUE(stub->puts.empty());  // closed with Escape: nothing written
   ShutdownDisplay();
 }
