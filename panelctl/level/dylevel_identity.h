@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "com/guid.h"
+#include "panelctl/stock_pages.h"
 
 inline constexpr CLSID kDyLevelClsid = MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}");
 inline constexpr IID kDyLevelDispatchIid = MakeGuid("{D8D2266A-4A94-11CF-996F-444553540000}");
 inline constexpr IID kDyLevelEventsIid = MakeGuid("{D8D2266B-4A94-11CF-996F-444553540000}");
 inline constexpr CLSID kDyLevelPageClsid = MakeGuid("{D8D2266C-4A94-11CF-996F-444553540000}");
-inline constexpr CLSID kStockColorPageClsid = MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}");
+
 inline constexpr const char* kDyLevelProgId = "NIVARO.DyLevelCtrl.1";
 inline constexpr const char* kDyLevelPageProgId = "NIVARO.DyLevelPropPage.1";
 
