@@ -1,6 +1,11 @@
 #include "nivaro_app.h"
 
+#include "ctlmodule/control_factory.h"
 #include "ctlmodule/module_versions.h"
+#include "dylevel_ctrl.h"
+#include "dylevel_identity.h"
+#include "dylevel_prop_page.h"
+#include "level_type.h"
 
 namespace {
 
@@ -26,13 +31,33 @@ const TypeLibraryDesc& NivaroLibrary() {
     lib.flags = LIBFLAG_FCONTROL;
     lib.helpFile = "Nivaro.hlp";
     lib.helpString = "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ";
-    lib.enums = {FrameTypeConstants()};
+    lib.enums = {FrameTypeConstants(), LevelTypeConstantsDesc()};
+    const ControlTable& level = CDyLevelCtrl::Table();
+    lib.interfaces.push_back(
+        level.DescribeDispatch("_DDyLevel", kDyLevelDispatchIid, "Dispatch interface for DyLevel Control"));
+    lib.interfaces.push_back(
+        level.DescribeEvents("_DDyLevelEvents", kDyLevelEventsIid, "Event interface for DyLevel Control"));
+    lib.coclasses.push_back({"DyLevel", kDyLevelClsid, "DyLevel Control", kDyLevelHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyLevelDispatchIid, kDyLevelEventsIid});
     return lib;
   }();
   return library;
 }
 
 CNivaroApp::CNivaroApp()
-    : COleControlModule("", NivaroLibrary(), {{kInvalidPropertyValueString, "プロパティの値が正しくありません"}}) {}
+    : COleControlModule("", NivaroLibrary(),
+                        {{kInvalidPropertyValueString, "プロパティの値が正しくありません"},
+                         {kDyLevelTypeNameString, "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ"},
+                         {kDyLevelPageNameString, "DyLevel Property Page"},
+                         {kDyLevelPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
+
+namespace {
+
+// The module's class objects, one per control and one per page.
+ControlFactory<CDyLevelCtrl> dyLevelFactory(CDyLevelCtrl::Class());
+const PageClass kDyLevelPage{kDyLevelPageClsid, kDyLevelPageProgId, kDyLevelPageNameString};
+PageFactory dyLevelPageFactory(kDyLevelPage, CreateAndQuery<CDyLevelPropPage>);
+
+}  // namespace
