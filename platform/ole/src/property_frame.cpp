@@ -22,6 +22,8 @@ constexpr SIZE kStandardPageDlu{250, 150};
 constexpr int32_t kMarginDlu = 7;
 constexpr int32_t kButtonGapDlu = 4;
 constexpr SIZE kButtonDlu{50, 14};
+// No page is larger than this many pixels either way (a page's own claim is untrusted).
+constexpr int32_t kLargestPagePixels = 4096;
 
 struct Frame {
   std::string captionCp932;
@@ -209,8 +211,8 @@ HRESULT OleCreatePropertyFrame(HWND owner, std::string_view captionUtf8, std::sp
     SIZE size;
     if (FAILED(page->GetPageSize(&size)) || size.cx <= 0 || size.cy <= 0)
       size = SIZE{MulDiv(kStandardPageDlu.cx, units.cx, 4), MulDiv(kStandardPageDlu.cy, units.cy, 8)};
-    frame.pageSize.cx = std::max(frame.pageSize.cx, size.cx);
-    frame.pageSize.cy = std::max(frame.pageSize.cy, size.cy);
+    frame.pageSize.cx = std::clamp(size.cx, frame.pageSize.cx, kLargestPagePixels);
+    frame.pageSize.cy = std::clamp(size.cy, frame.pageSize.cy, kLargestPagePixels);
     frame.pages.push_back(std::move(page));
   }
   DialogBoxIndirectParam(FrameTemplate(frame.captionCp932), owner, FrameProc, reinterpret_cast<LPARAM>(&frame));
