@@ -248,30 +248,48 @@ TEST_F(StandardPageTest, FontPageWritesSizeAndFaceAndRefusesASizeThatIsNoNumber)
   EXPECT_EQ(name.ToUtf8(), "Arial");
 }
 
-TEST_F(StandardPageTest, PicturePageLoadsABitmapFileAndClears) {
-  std::string path = TempPath("standard_page_picture.bmp");
-  ASSERT_TRUE(gdi::WriteBmp(gdi::Bitmap(4, 2, 0xFF0000), path, 24));
-  Open(CLSID_StockPicturePage);
-  SetDlgItemText(dialog, sp::kFileEdit, Utf8ToCp932(path));
-  Click(sp::kLoadButton);
-  EXPECT_TRUE(RecordedMessageBoxes().empty());
-  EXCEPINFO error;
-  ASSERT_EQ(page->Apply(&error), S_OK);
-  EXPECT_EQ(stub->puts, std::vector<std::string>{"PanelPicture"});
-  ComPtr<IPicture> loaded = ComPtr<IDispatch>(stub->Value("PanelPicture").Dispatch()).As<IPicture>();
-  ASSERT_TRUE(loaded);
-  int16_t type = 0;
-  loaded->get_Type(&type);
-  EXPECT_EQ(type, PICTYPE_BITMAP);
+TEST_F(StandardPageTest, PicturePageLoadsABitmapOrIconFileAndClears) {
+  gdi::Bitmap red(4, 4, 0xFF0000);
+  struct Case {
+    const char* file;
+    std::vector<uint8_t> image;
+    int16_t type;
+  };
+  for (const Case& c : {Case{"standard_page_picture.bmp", *gdi::EncodeBmp(red, 24), PICTYPE_BITMAP},
+                        Case{"standard_page_picture.ico", *gdi::EncodeIco(std::vector{gdi::MakeIcon(red)}),
+                             PICTYPE_ICON}}) {
+    stub->puts.clear();
+    std::string path = TempPath(c.file);
+    {
+      std::FILE* f = std::fopen(path.c_str(), "wb");
+      ASSERT_TRUE(f);
+      std::fwrite(c.image.data(), 1, c.image.size(), f);
+      std::fclose(f);
+    }
+    Open(CLSID_StockPicturePage);
+    SetDlgItemText(dialog, sp::kFileEdit, Utf8ToCp932(path));
+    Click(sp::kLoadButton);
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    EXPECT_TRUE(stub->puts.empty());  // nothing is written before Apply
+    EXCEPINFO error;
+    ASSERT_EQ(page->Apply(&error), S_OK);
+    EXPECT_EQ(stub->puts, std::vector<std::string>{"PanelPicture"});
+    ComPtr<IPicture> loaded = ComPtr<IDispatch>(stub->Value("PanelPicture").Dispatch()).As<IPicture>();
+    ASSERT_TRUE(loaded);
+    int16_t type = 0;
+    loaded->get_Type(&type);
+    EXPECT_EQ(type, c.type) << c.file;
 
-  Click(sp::kClearButton);
-  ASSERT_EQ(page->Apply(&error), S_OK);
-  EXPECT_EQ(stub->puts.size(), 2u);
-  ComPtr<IPicture> cleared = ComPtr<IDispatch>(stub->Value("PanelPicture").Dispatch()).As<IPicture>();
-  ASSERT_TRUE(cleared);
-  cleared->get_Type(&type);
-  EXPECT_EQ(type, PICTYPE_NONE);
-  std::filesystem::remove(path);
+    Click(sp::kClearButton);
+    ASSERT_EQ(page->Apply(&error), S_OK);
+    EXPECT_EQ(stub->puts.size(), 2u);
+    ComPtr<IPicture> cleared = ComPtr<IDispatch>(stub->Value("PanelPicture").Dispatch()).As<IPicture>();
+    ASSERT_TRUE(cleared);
+    cleared->get_Type(&type);
+    EXPECT_EQ(type, PICTYPE_NONE);
+    page->Deactivate();
+    std::filesystem::remove(path);
+  }
 }
 
 TEST_F(StandardPageTest, PicturePageTellsWhyAFileDoesNotLoadAndWritesNothing) {
