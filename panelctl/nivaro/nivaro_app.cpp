@@ -1,6 +1,10 @@
 #include "nivaro_app.h"
 
+#include "ctlmodule/control_factory.h"
 #include "ctlmodule/module_versions.h"
+#include "dydigit_ctrl.h"
+#include "dydigit_identity.h"
+#include "dydigit_prop_page.h"
 
 namespace {
 
@@ -27,12 +31,32 @@ const TypeLibraryDesc& NivaroLibrary() {
     lib.helpFile = "Nivaro.hlp";
     lib.helpString = "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ";
     lib.enums = {FrameTypeConstants()};
+    const ControlTable& digit = CDyDigitCtrl::Table();
+    lib.interfaces.push_back(
+        digit.DescribeDispatch("_DDyDigit", kDyDigitDispatchIid, "Dispatch interface for DyDigit Control"));
+    lib.interfaces.push_back(
+        digit.DescribeEvents("_DDyDigitEvents", kDyDigitEventsIid, "Event interface for DyDigit Control"));
+    lib.coclasses.push_back({"DyDigit", kDyDigitClsid, "DyDigit Control", kDyDigitHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyDigitDispatchIid, kDyDigitEventsIid});
     return lib;
   }();
   return library;
 }
 
 CNivaroApp::CNivaroApp()
-    : COleControlModule("", NivaroLibrary(), {{kInvalidPropertyValueString, "プロパティの値が正しくありません"}}) {}
+    : COleControlModule("", NivaroLibrary(),
+                        {{kInvalidPropertyValueString, "プロパティの値が正しくありません"},
+                         {kDyDigitTypeNameString, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ"},
+                         {kDyDigitPageNameString, "DyDigit Property Page"},
+                         {kDyDigitPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
+
+namespace {
+
+// The module's class objects, one per control and one per page.
+ControlFactory<CDyDigitCtrl> dyDigitFactory(CDyDigitCtrl::Class());
+const PageClass kDyDigitPage{kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString};
+PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
+
+}  // namespace
