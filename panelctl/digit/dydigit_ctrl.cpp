@@ -3,9 +3,12 @@
 #include "ctl/control_members.h"
 #include "ctlmodule/module_versions.h"
 #include "dydigit_identity.h"
+#include "panelctl/limit_events.h"
 #include "panelctl/panel_drawing.h"
 
 namespace {
+
+constexpr LimitEventIds kDigitEvents{.change = 1, .insideLimit = 2, .overLimit = 3, .underLimit = 4, .passLimit = 5};
 
 const CDyDigitCtrl& Digit(const COleControl& c) { return static_cast<const CDyDigitCtrl&>(c); }
 
@@ -100,13 +103,10 @@ void CDyDigitCtrl::OnLedColorChanged() {
 // The limits are not drawn; a new limit counts from the next change of Value.
 void CDyDigitCtrl::OnLimitChanged() { SetModifiedFlag(); }
 
+// A descending band (LoLimit above HiLimit) is judged with every value negated.
 void CDyDigitCtrl::OnValueChanged() {
-  if (!(m_value != m_prevValue) || m_value != m_value || m_prevValue != m_prevValue) return;
-  InvalidateControl();
-  Variant args[] = {Variant::ByRef(&m_prevValue)};
-  FireEvent(Table().EventDispid("Change"), args);
-  m_prevValue = m_value;
-  SetModifiedFlag();
+  OnLimitedValueChanged(*this, LimitedValue{&m_prevValue, &m_value, &m_loLimit, &m_hiLimit, &m_loLimit, &m_hiLimit,
+                                            LimitDecision::ByPreviousZone, kDigitEvents});
 }
 
 DigitLook CDyDigitCtrl::Look() const {

@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "com/guid.h"
+#include "panelctl/stock_pages.h"
 
 inline constexpr CLSID kDyDigitClsid = MakeGuid("{405A74BC-4A76-11CF-996F-444553540000}");
 inline constexpr IID kDyDigitDispatchIid = MakeGuid("{D8D22661-4A94-11CF-996F-444553540000}");
 inline constexpr IID kDyDigitEventsIid = MakeGuid("{D8D22662-4A94-11CF-996F-444553540000}");
 inline constexpr CLSID kDyDigitPageClsid = MakeGuid("{D8D22663-4A94-11CF-996F-444553540000}");
-inline constexpr CLSID kStockColorPageClsid = MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}");
+
 inline constexpr const char* kDyDigitProgId = "NIVARO.DyDigitCtrl.1";
 inline constexpr const char* kDyDigitPageProgId = "NIVARO.DyDigitPropPage.1";
 

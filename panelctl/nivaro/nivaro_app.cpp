@@ -5,6 +5,10 @@
 #include "dydigit_ctrl.h"
 #include "dydigit_identity.h"
 #include "dydigit_prop_page.h"
+#include "dylevel_ctrl.h"
+#include "dylevel_identity.h"
+#include "dylevel_prop_page.h"
+#include "level_type.h"
 
 namespace {
 
@@ -30,7 +34,14 @@ const TypeLibraryDesc& NivaroLibrary() {
     lib.flags = LIBFLAG_FCONTROL;
     lib.helpFile = "Nivaro.hlp";
     lib.helpString = "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ";
-    lib.enums = {FrameTypeConstants()};
+    lib.enums = {FrameTypeConstants(), LevelTypeConstantsDesc()};
+    const ControlTable& level = CDyLevelCtrl::Table();
+    lib.interfaces.push_back(
+        level.DescribeDispatch("_DDyLevel", kDyLevelDispatchIid, "Dispatch interface for DyLevel Control"));
+    lib.interfaces.push_back(
+        level.DescribeEvents("_DDyLevelEvents", kDyLevelEventsIid, "Event interface for DyLevel Control"));
+    lib.coclasses.push_back({"DyLevel", kDyLevelClsid, "DyLevel Control", kDyLevelHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyLevelDispatchIid, kDyLevelEventsIid});
     const ControlTable& digit = CDyDigitCtrl::Table();
     lib.interfaces.push_back(
         digit.DescribeDispatch("_DDyDigit", kDyDigitDispatchIid, "Dispatch interface for DyDigit Control"));
@@ -46,6 +57,9 @@ const TypeLibraryDesc& NivaroLibrary() {
 CNivaroApp::CNivaroApp()
     : COleControlModule("", NivaroLibrary(),
                         {{kInvalidPropertyValueString, "プロパティの値が正しくありません"},
+                         {kDyLevelTypeNameString, "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ"},
+                         {kDyLevelPageNameString, "DyLevel Property Page"},
+                         {kDyLevelPageDialog, "全般"},
                          {kDyDigitTypeNameString, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ"},
                          {kDyDigitPageNameString, "DyDigit Property Page"},
                          {kDyDigitPageDialog, "全般"}}) {}
@@ -55,6 +69,9 @@ CNivaroApp theApp;
 namespace {
 
 // The module's class objects, one per control and one per page.
+ControlFactory<CDyLevelCtrl> dyLevelFactory(CDyLevelCtrl::Class());
+const PageClass kDyLevelPage{kDyLevelPageClsid, kDyLevelPageProgId, kDyLevelPageNameString};
+PageFactory dyLevelPageFactory(kDyLevelPage, CreateAndQuery<CDyLevelPropPage>);
 ControlFactory<CDyDigitCtrl> dyDigitFactory(CDyDigitCtrl::Class());
 const PageClass kDyDigitPage{kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString};
 PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
