@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 
+#include "com/activation.h"
+#include "com/registry.h"
+#include "com/typelib.h"
 #include "gdi/image_io.h"
 #include "temp_registry.h"
 
@@ -75,6 +78,37 @@ TEST_F(DyDigitContainerTest, PaintsDefaultsAndValues) {
   EXPECT_GT(LitPixels(Out("minus_123.png")), 100);
   EXPECT_GT(LitPixels(Out("minus_0_5.png")), 0);
   EXPECT_EQ(LitPixels(Out("10_5_upright.png")), 0);  // red now
+}
+
+TEST_F(DyDigitContainerTest, RegistersTheControlAndItsPage) {
+  RegistryData reg = RegistryFile::Default().Read();
+  const std::string module = std::filesystem::canonical(NIVARO_PATH).string();
+  const std::string cls = "CLSID\\{405A74BC-4A76-11CF-996F-444553540000}";
+  EXPECT_EQ(reg.GetValue(cls), "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ");
+  EXPECT_EQ(reg.GetValue(cls + "\\ProgID"), "NIVARO.DyDigitCtrl.1");
+  EXPECT_EQ(reg.GetValue(cls + "\\MiscStatus\\1"), "139665");  // 0x22191
+  EXPECT_EQ(reg.GetValue(cls + "\\ToolboxBitmap32"), module + ", 1");
+  EXPECT_EQ(reg.GetValue(cls + "\\TypeLib"), "{D8D22660-4A94-11CF-996F-444553540000}");
+  EXPECT_EQ(reg.GetValue(cls + "\\Version"), "1.1");
+  EXPECT_FALSE(reg.HasKey(cls + "\\Insertable"));
+  EXPECT_EQ(reg.GetValue("NIVARO.DyDigitCtrl.1\\CLSID"), "{405A74BC-4A76-11CF-996F-444553540000}");
+  const std::string page = "CLSID\\{D8D22663-4A94-11CF-996F-444553540000}";
+  EXPECT_EQ(reg.GetValue(page), "DyDigit Property Page");
+  EXPECT_FALSE(reg.HasKey(page + "\\ProgID"));
+  EXPECT_FALSE(reg.HasKey("NIVARO.DyDigitPropPage.1"));
+
+  ComPtr<ITypeLib> lib;
+  std::string why;
+  ASSERT_EQ(LoadRegTypeLib(MakeGuid("{D8D22660-4A94-11CF-996F-444553540000}"), 1, 1, LOCALE_JAPANESE, lib.Put(), &why),
+            S_OK)
+      << why;
+  const CoClassDesc* coclass = lib->Description().FindCoClass(MakeGuid("{405A74BC-4A76-11CF-996F-444553540000}"));
+  ASSERT_NE(coclass, nullptr);
+  EXPECT_EQ(coclass->name, "DyDigit");
+  EXPECT_EQ(coclass->helpContext, 1100u);
+  EXPECT_EQ(coclass->flags, uint32_t{TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL});
+  lib.Reset();
+  CoFreeUnusedLibraries();
 }
 
 }  // namespace
