@@ -8,8 +8,10 @@ cmake --build build -j "$(nproc)"
 mkdir -p out
 ./build/tools/drawdemo/drawdemo out/drawdemo.png
 echo "wrote out/drawdemo.png"
-# Every control module the build made enters the component registry.
-for module in build/morlet/morlet.so build/panelctl/*.so build/meterctl/*.so; do
-  [ -f "$module" ] && ./build/tools/regsvr/regsvr "$module"
+# Every control module the program hosts enters the component registry.
+for module in build/morlet/morlet.so build/panelctl/nivaro/Nivaro.so build/meterctl/Teskar.so; do
+  if [ -f "$module" ]; then
+    ./build/tools/regsvr/regsvr "$module"
+  fi
 done
 exec ./build/scandemo/halvor

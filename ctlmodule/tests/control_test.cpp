@@ -247,6 +247,19 @@ TEST_F(ControlTest, OnDrawPaintsTheFrameAndBarThroughABitmap) {
   EXPECT_EQ(canvas.at(5, 9), RGB(255, 0, 0));   // filled half
 }
 
+TEST_F(ControlTest, ItsWindowPaintsThroughOnDraw) {
+  ASSERT_EQ(Put(u"BackColor", Variant(int32_t{0x000000})), S_OK);
+  ASSERT_EQ(Put(u"ForeColor", Variant(int32_t{0x0000FF})), S_OK);
+  ASSERT_EQ(Put(u"Value", Variant(1.0f)), S_OK);
+  PumpWaitingMessages();
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  auto screen = [&](int32_t x, int32_t y) { return gdi::ColorFromPixel(GetScreenSurface().at(origin.x + x, origin.y + y)); };
+  EXPECT_EQ(screen(0, 0), GetSysColor(COLOR_BTNSHADOW));  // the sunk frame's top-left
+  EXPECT_EQ(screen(160, 24), RGB(255, 255, 255));         // its bottom-right
+  EXPECT_EQ(screen(80, 12), RGB(255, 0, 0));              // the full bar
+}
+
 TEST_F(ControlTest, OnDrawMetafileDoublesTheWidthsForTheCallAndRestoresThem) {
   control->SetControlSize(100, 50);
   ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{3})), S_OK);

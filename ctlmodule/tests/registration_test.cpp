@@ -9,6 +9,7 @@
 #include "com/activation.h"
 #include "com/registration.h"
 #include "com/registry.h"
+#include "com/module.h"
 #include "com/stream.h"
 #include "com/typelib.h"
 #include "identity.h"
@@ -145,6 +146,26 @@ TEST_F(RegistrationTest, TheModuleUnloadsOnceNothingOfItIsAlive) {
   }
   CoFreeUnusedLibraries();
   EXPECT_FALSE(loaded());
+}
+
+TEST_F(RegistrationTest, TheModuleServesOnlyItsOwnClasses) {
+  void* handle = ::dlopen(TESTCTL_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(handle, nullptr) << ::dlerror();
+  auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle, "DllGetClassObject"));
+  ASSERT_NE(getClassObject, nullptr);
+  void* factory = reinterpret_cast<void*>(1);
+  EXPECT_EQ(getClassObject(MakeGuid("{12345678-1234-1234-1234-123456789ABC}"), IID_IClassFactory, &factory),
+            CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(factory, nullptr);
+  ComPtr<IClassFactory> real;
+  ASSERT_EQ(getClassObject(kTestGaugeClsid, IID_IClassFactory, real.PutVoid()), S_OK);
+  ComPtr<IDispatch> control;
+  EXPECT_EQ(real->CreateInstance(nullptr, IID_IDispatch, control.PutVoid()), S_OK);
+  control.Reset();
+  real.Reset();
+  auto canUnload = reinterpret_cast<DllCanUnloadNowFn>(::dlsym(handle, "DllCanUnloadNow"));
+  EXPECT_EQ(canUnload(), S_OK);
+  ::dlclose(handle);
 }
 
 TEST_F(RegistrationTest, ThePageIsCreatedByClassIdentifier) {

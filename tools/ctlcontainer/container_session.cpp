@@ -81,14 +81,16 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes) {
 
 }  // namespace
 
-ContainerSession::ContainerSession(Output out) : out_(std::move(out)) {
-  AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{1024, 768}));
+ContainerSession::ContainerSession(Output out, std::unique_ptr<Display> display) : out_(std::move(out)) {
+  AttachDisplay(display ? std::move(display) : std::make_unique<HeadlessDisplay>(SIZE{1024, 768}));
   WNDCLASS wc;
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = kFormClass;
   wc.background = RGB(192, 192, 192);
   RegisterClass(wc);
-  form_ = CreateWindowEx(0, kFormClass, "ctlcontainer", WS_VISIBLE, 0, 0, 1024, 768, nullptr, 0, nullptr, nullptr);
+  SIZE screen = GetDisplay()->ScreenSize();
+  form_ = CreateWindowEx(0, kFormClass, "ctlcontainer", WS_VISIBLE, 0, 0, screen.cx, screen.cy, nullptr, 0, nullptr,
+                         nullptr);
   // The hosted control sees its window's messages before translation.
   SetPreTranslateHook([this](MSG& msg) {
     ComPtr<IOleInPlaceActiveObject> active = control_ ? control_.As<IOleInPlaceActiveObject>() : nullptr;
@@ -404,6 +406,18 @@ void ContainerSession::Help(int32_t id) {
   if (RecordedHelpRequests().empty()) return out_("help none");
   const HelpRequest& request = RecordedHelpRequests().back();
   out_("help " + Cp932ToUtf8(request.file) + " " + std::to_string(request.data));
+}
+
+void ContainerSession::PropertiesVerb() {
+  if (!Hosting()) return;
+  HRESULT hr = object_->DoVerb(OLEIVERB_PROPERTIES, form_);
+  if (FAILED(hr)) return PrintError(hr, nullptr, "the control opens no property frame");
+  out_("properties closed");
+}
+
+void ContainerSession::AboutBox() {
+  if (!Hosting()) return;
+  Call("AboutBox", {});
 }
 
 bool ContainerSession::Run(const std::string& line) {

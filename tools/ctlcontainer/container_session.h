@@ -12,6 +12,7 @@
 #include "ole/embedding.h"
 #include "ole/in_place.h"
 #include "ole/property_page.h"
+#include "user/display.h"
 #include "user/win_types.h"
 
 class EventSink;
@@ -20,11 +21,15 @@ struct IConnectionPoint;
 class ContainerSession {
  public:
   using Output = std::function<void(const std::string& line)>;
-  explicit ContainerSession(Output out);
+  // display null: a headless desktop (scripts).
+  explicit ContainerSession(Output out, std::unique_ptr<Display> display = nullptr);
   ~ContainerSession();
 
   // Runs one script line; false for an unknown command (an error is printed).
   bool Run(const std::string& line);
+  // The Properties verb and the about box, for the interactive window.
+  void PropertiesVerb();
+  void AboutBox();
 
  private:
   void Create(const std::string& classText, const std::vector<uint8_t>* stream);

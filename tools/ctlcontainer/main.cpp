@@ -8,14 +8,59 @@
 //   page N    field ID TEXT    apply    help ID       (the control's N-th page)
 // Errors print "error 0xHHHHHHHH CONTEXT DESCRIPTION"; events print
 // "event NAME PARAM=VALUE ...". Exit status 1 when a line was not understood.
+//
+// ctlcontainer --interactive PROGID|{CLSID}: the control in a window on the
+// screen, its events logged to standard output; F2 runs its Properties verb,
+// F3 its about box, Escape ends.
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "container_session.h"
+#include "user/message_loop.h"
+#include "user/sdl_display.h"
+#include "user/virtual_keys.h"
+
+namespace {
+
+int Interactive(const std::string& classText) {
+  std::unique_ptr<SdlDisplay> display;
+  try {
+    display = std::make_unique<SdlDisplay>(SIZE{640, 480}, "ctlcontainer");
+  } catch (const std::runtime_error& e) {
+    std::cerr << "ctlcontainer: " << e.what() << "\n";
+    return 2;
+  }
+  ContainerSession session([](const std::string& line) { std::cout << line << std::endl; }, std::move(display));
+  session.Run("create " + classText);
+  // The session's hook offers keys to the control first; these three are the container's.
+  PreTranslateHook controlFirst = SetPreTranslateHook(nullptr);
+  SetPreTranslateHook([&](MSG& msg) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+      PostQuitMessage(0);
+      return true;
+    }
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F2) {
+      session.PropertiesVerb();
+      return true;
+    }
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F3) {
+      session.AboutBox();
+      return true;
+    }
+    return controlFirst && controlFirst(msg);
+  });
+  int code = RunMessageLoop();
+  SetPreTranslateHook(controlFirst);
+  return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--interactive") return Interactive(argv[2]);
   if (argc > 2) {
-    std::cerr << "usage: ctlcontainer [SCRIPT]\n";
+    std::cerr << "usage: ctlcontainer [SCRIPT]\n       ctlcontainer --interactive PROGID|{CLSID}\n";
     return 2;
   }
   std::ifstream file;

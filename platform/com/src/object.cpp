@@ -4,6 +4,7 @@ namespace {
 std::atomic<long> g_liveObjectsAndLocks{0};
 }
 
+std::atomic<long>& ModuleLockCounter() { return g_liveObjectsAndLocks; }
 void ModuleAddRef() { ++g_liveObjectsAndLocks; }
 void ModuleRelease() { --g_liveObjectsAndLocks; }
 long ModuleLockCount() { return g_liveObjectsAndLocks.load(); }

@@ -5,29 +5,14 @@
 #include "com/dispatch_table.h"
 #include "com/typelib.h"
 #include "ctl/module_state.h"
-#include "ctl/px.h"
-#include "gdi/constants.h"
 #include "gdi/objects.h"
+#include "stock_defaults.h"
 #include "user/paint.h"
 #include "user/window.h"
-#include "user/capture.h"
-#include "ctl/control_window.h"
 
 namespace {
 
-constexpr OLE_COLOR kDefaultBackColor = 0x80000000u | COLOR_BTNFACE;
-constexpr OLE_COLOR kDefaultForeColor = 0x80000000u | COLOR_BTNTEXT;
 constexpr int32_t kHimetricPerInch = 2540;
-
-// Stock values in the order the stream holds them.
-constexpr Stock kStockStreamOrder[] = {Stock::ForeColor, Stock::BackColor,  Stock::Font,
-                                       Stock::BorderStyle, Stock::Enabled, Stock::Appearance};
-// Caption (0x02) and Text (0x10) have bits of their own, but no control here has them.
-constexpr uint32_t kKnownStockBits = 0x01 | 0x04 | 0x08 | 0x20 | 0x40 | 0x80;
-
-}  // namespace
-
-namespace {
 
 // Tells the control when its font object changes (a container setting
 // Font.Size through the object the Font property handed out). It holds the
@@ -84,128 +69,6 @@ void COleControl::OnFontObjectChanged() {
 void COleControl::InitializeIIDs(const IID&, const IID& eventsIid) {
   events_ = std::make_unique<ConnectionPoint>(*this, eventsIid);
 }
-
-// --- persistence -----------------------------------------------------------------
-
-bool COleControl::ExchangeVersion(CPropExchange& px, uint32_t currentVersion, bool) {
-  return px.ExchangeVersion(loadedVersion_, currentVersion);
-}
-
-void COleControl::DoPropExchange(CPropExchange& px) {
-  if (!px.IsResetting()) {
-    // The extent stays what the container made it when the control is reset.
-    PX_Long(px, "extent width", extent_.cx, extent_.cx);
-    PX_Long(px, "extent height", extent_.cy, extent_.cy);
-  }
-  ExchangeStockProperties(px);
-}
-
-void COleControl::ExchangeStockProperties(CPropExchange& px) {
-  uint32_t mask = GetControlTable().StockMask();
-  if (!px.IsResetting()) {
-    if (!PX_ULong(px, "the stock-property mask", mask, mask)) return;
-    if (px.IsLoading() && (mask & ~kKnownStockBits) != 0) {
-      px.Fail(CTL_E_INVALIDFILEFORMAT, "the stock-property mask " + std::to_string(mask) +
-                                           " names stock properties this framework does not persist");
-      return;
-    }
-  }
-  for (Stock stock : kStockStreamOrder) {
-    // A value the stream does not carry takes its default.
-    bool carried = !px.IsResetting() && (mask & StockMaskBit(stock));
-    if (px.IsLoading() && !carried) {
-      switch (stock) {
-        case Stock::ForeColor: foreColor_ = kDefaultForeColor; break;
-        case Stock::BackColor: backColor_ = kDefaultBackColor; break;
-        case Stock::Font: {
-          ComPtr<IFont> font;
-          OleCreateFontIndirect(FONTDESC{}, IID_IFont, font.PutVoid());
-          AttachFont(font);
-          break;
-        }
-        case Stock::BorderStyle: borderStyle_ = 0; break;
-        case Stock::Enabled: enabled_ = TRUE; break;
-        case Stock::Appearance: appearance_ = 0; break;
-        default: break;
-      }
-      continue;
-    }
-    if (!carried) continue;
-    switch (stock) {
-      case Stock::ForeColor: PX_Color(px, "ForeColor", foreColor_, kDefaultForeColor); break;
-      case Stock::BackColor: PX_Color(px, "BackColor", backColor_, kDefaultBackColor); break;
-      case Stock::Font: {
-        ComPtr<IFont> font = font_;
-        if (PX_Font(px, "Font", font, FONTDESC{}) && px.IsLoading()) AttachFont(font);
-        break;
-      }
-      case Stock::BorderStyle: PX_Short(px, "BorderStyle", borderStyle_, 0); break;
-      case Stock::Enabled: PX_Bool(px, "Enabled", enabled_, TRUE); break;
-      case Stock::Appearance: PX_Short(px, "Appearance", appearance_, 0); break;
-      default: break;
-    }
-  }
-}
-
-bool COleControl::ExchangeOwnProperties(CPropExchange& px) {
-  for (const ControlMember* row : GetControlTable().StreamOrder())
-    if (!row->exchange(px, *this, *row)) return false;
-  return px.ok();
-}
-
-void COleControl::OnResetState() {
-  CPropExchange px = CPropExchange::Resetting();
-  DoPropExchange(px);
-}
-
-HRESULT COleControl::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = GetControlClass().clsid;
-  return S_OK;
-}
-
-HRESULT COleControl::Load(IStream* stream) {
-  if (!stream) return E_POINTER;
-  SIZE extentBefore = extent_;
-  CPropExchange px = CPropExchange::Loading(stream);
-  DoPropExchange(px);
-  if (!px.ok()) {
-    // Nothing half-loaded survives: the control goes back to its defaults.
-    lastStreamError_ = px.errorText();
-    extent_ = extentBefore;
-    OnResetState();
-    modified_ = false;
-    InvalidateControl();
-    return px.error();
-  }
-  lastStreamError_.clear();
-  modified_ = false;
-  InvalidateControl();
-  return S_OK;
-}
-
-HRESULT COleControl::Save(IStream* stream, bool clearDirty) {
-  if (!stream) return E_POINTER;
-  CPropExchange px = CPropExchange::Saving();
-  DoPropExchange(px);
-  if (!px.ok()) {
-    lastStreamError_ = px.errorText();
-    return px.error();
-  }
-  const auto& bytes = px.saved();
-  HRESULT hr = WriteAll(stream, bytes.data(), static_cast<uint32_t>(bytes.size()));
-  if (FAILED(hr)) return hr;
-  lastStreamError_.clear();
-  if (clearDirty) modified_ = false;
-  return S_OK;
-}
-
-HRESULT COleControl::InitNew() {
-  OnResetState();
-  modified_ = false;
-  return S_OK;
-}
-
 // --- drawing ---------------------------------------------------------------------
 
 void COleControl::OnDraw(gdi::DeviceContext&, const RECT&, const RECT&) {}
@@ -358,63 +221,6 @@ void COleControl::FireMouseUp(int16_t button, int16_t shift, int32_t x, int32_t 
   Variant args[] = {Variant(button), Variant(shift), Variant(x), Variant(y)};
   FireEvent(DISPID_MOUSEUP, args);
 }
-
-// --- stock properties and methods ------------------------------------------------------
-
-void COleControl::SetBackColor(OLE_COLOR color) {
-  backColor_ = color;
-  SetModifiedFlag();
-  OnBackColorChanged();
-  propertyNotify_.NotifyChanged(DISPID_BACKCOLOR);
-}
-
-void COleControl::SetForeColor(OLE_COLOR color) {
-  foreColor_ = color;
-  SetModifiedFlag();
-  OnForeColorChanged();
-  propertyNotify_.NotifyChanged(DISPID_FORECOLOR);
-}
-
-void COleControl::SetFont(IFont* font) {
-  if (!font) ThrowError(CTL_E_INVALIDPROPERTYVALUE, kInvalidPropertyValueText);
-  ComPtr<IFont> copy;
-  if (FAILED(font->Clone(copy.Put()))) ThrowError(CTL_E_OUTOFMEMORY, "The font cannot be copied");
-  AttachFont(copy);
-  OnFontObjectChanged();
-}
-
-void COleControl::SetBorderStyle(int16_t style) {
-  // Only "none" and "fixed single" exist.
-  if (style != 0 && style != 1) ThrowError(CTL_E_INVALIDPROPERTYVALUE, kInvalidPropertyValueText);
-  borderStyle_ = style;
-  SetModifiedFlag();
-  OnBorderStyleChanged();
-  propertyNotify_.NotifyChanged(DISPID_BORDERSTYLE);
-}
-
-void COleControl::SetEnabled(BOOL enabled) {
-  enabled_ = enabled;
-  if (hwnd_ && IsWindow(hwnd_)) EnableWindow(hwnd_, enabled != 0);
-  SetModifiedFlag();
-  OnEnabledChanged();
-  propertyNotify_.NotifyChanged(DISPID_ENABLED);
-}
-
-void COleControl::SetAppearance(int16_t appearance) {
-  if (appearance != 0 && appearance != 1) ThrowError(CTL_E_INVALIDPROPERTYVALUE, kInvalidPropertyValueText);
-  appearance_ = appearance;
-  SetModifiedFlag();
-  OnAppearanceChanged();
-  propertyNotify_.NotifyChanged(DISPID_APPEARANCE);
-}
-
-void COleControl::Refresh() {
-  InvalidateControl();
-  if (hwnd_ && IsWindow(hwnd_)) UpdateWindow(hwnd_);
-}
-
-void COleControl::DoClick() { FireClick(); }
-
 // --- automation ---------------------------------------------------------------------
 
 HRESULT COleControl::GetTypeInfoCount(uint32_t* count) {

@@ -96,10 +96,13 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   const ControlTable& table = GetControlTable();
   switch (message) {
     case WM_PAINT: {
-      // The window layer paints the control through its view (Draw) into the
-      // surface the container composes; here the update region is taken.
       PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
+      if (!BeginPaint(hwnd, &ps)) return 0;
+      if (gdi::DeviceContext* dc = gdi::DeviceContextFromHandle(ps.hdc)) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        OnDraw(*dc, client, ps.rcPaint);
+      }
       EndPaint(hwnd, &ps);
       return 0;
     }

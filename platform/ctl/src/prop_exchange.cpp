@@ -4,7 +4,7 @@
 
 #include "ctl/ctl_types.h"
 #include "ole/object_stream.h"
-#include "scratch_stream.h"
+#include "com/stream.h"
 
 CPropExchange CPropExchange::Saving() { return CPropExchange(Mode::Saving); }
 CPropExchange CPropExchange::Loading(IStream* stream) { return CPropExchange(Mode::Loading, stream); }
@@ -34,7 +34,7 @@ uint64_t CPropExchange::Position() {
 
 bool CPropExchange::SaveObject(std::string_view what, IUnknown* object) {
   if (!ok()) return false;
-  auto buffer = MakeComObject<ScratchStream>();
+  auto buffer = MakeComObject<MemoryStream>();
   if (!buffer) return Fail(E_OUTOFMEMORY, "no memory to save " + std::string(what));
   HRESULT hr = SaveObjectToStream(buffer.Get(), object);
   if (FAILED(hr)) return Fail(hr, std::string(what) + " cannot be saved: " + DescribeHResult(hr));

@@ -9,9 +9,10 @@
 
 #include "com/com_ptr.h"
 
-// The count of this binary's live objects and server locks. The component
-// library is linked statically and with hidden symbols into every module, so
-// each module has its own count.
+// The count of this binary's live objects and server locks. It lives in
+// com_module, which every module and host links statically with hidden
+// symbols, so each module has its own count.
+std::atomic<long>& ModuleLockCounter();
 void ModuleAddRef();
 void ModuleRelease();
 long ModuleLockCount();
@@ -24,7 +25,10 @@ HRESULT ModuleCanUnloadNow();
 template <class First, class... Rest>
 class ComObject : public First, public Rest... {
  public:
-  ComObject() { ModuleAddRef(); }
+  // The object counts against the binary that constructs it, and releases
+  // that same count, even when its destructor is compiled into another one
+  // (a library's class made by a module).
+  ComObject() : moduleCount_(ModuleLockCounter()) { ++moduleCount_; }
   ComObject(const ComObject&) = delete;
   ComObject& operator=(const ComObject&) = delete;
 
@@ -43,7 +47,7 @@ class ComObject : public First, public Rest... {
   }
 
  protected:
-  virtual ~ComObject() { ModuleRelease(); }
+  virtual ~ComObject() { --moduleCount_; }
   // For interfaces not in the list (nested connection points and the like):
   // set *out to an interface whose AddRef reaches this object and return true.
   virtual bool QueryExtraInterface(const IID&, void**) { return false; }
@@ -61,6 +65,7 @@ class ComObject : public First, public Rest... {
   }
 
   std::atomic<uint32_t> refs_{1};
+  std::atomic<long>& moduleCount_;
 };
 
 // Creates an object with its first reference owned by the returned pointer.

@@ -78,6 +78,9 @@ struct ControlMember {
   int streamPosition = 0;  // 1, 2, ... in the control's own part of the stream; 0: not persisted
   bool isDefault = false;  // also reachable as DISPID 0
   bool validated = false;  // a get/set pair with a range test
+  // Nonzero: a property a later version added. A stream of any other version
+  // does not hold it: loading such a stream gives the default, reading nothing.
+  uint32_t onlyInStreamVersion = 0;
 
   std::function<Variant(COleControl&)> get;
   // The value already has the property's type; the row gives name and help context.
@@ -89,6 +92,7 @@ struct ControlMember {
   ControlMember& HelpString(std::string text) { helpString = std::move(text); return *this; }
   ControlMember& Stream(int position) { streamPosition = position; return *this; }
   ControlMember& DefaultMember() { isDefault = true; return *this; }
+  ControlMember& OnlyInStreamVersion(uint32_t version) { onlyInStreamVersion = version; return *this; }
 };
 
 struct ControlEvent {
