@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "ctl/about_box.h"
 #include "dydigit_fixture.h"
+#include "dydigit_toolbox_bitmap.h"
 #include "user/dialog.h"
 #include "user/focus.h"
 #include "user/input.h"
@@ -59,6 +60,23 @@ TEST_F(DyDigitTest, AboutBoxNamesTheControlAndItsVersion) {
   ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
   EXPECT_EQ(caption, "About DyDigit Control");
   EXPECT_EQ(version, "DyDigit Control Version 1.11");
+}
+
+TEST(DyDigitToolbox, TwoGreenEightsOnLightGrey) {
+  auto bitmap = DyDigitToolboxBitmap();
+  ASSERT_EQ(bitmap->width(), 16);
+  ASSERT_EQ(bitmap->height(), 15);
+  int green = 0;
+  for (gdi::Pixel p : bitmap->pixels()) {
+    const COLORREF c = gdi::ColorFromPixel(p);
+    EXPECT_TRUE(c == RGB(0, 255, 0) || c == RGB(192, 192, 192));
+    green += c == RGB(0, 255, 0);
+  }
+  EXPECT_EQ(green, 2 * (3 + 8 + 4 + 8 + 3));
+  // Two cells: the left column of the upper halves leans one pixel right of the lower.
+  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(3, 4)), RGB(0, 255, 0));
+  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(2, 9)), RGB(0, 255, 0));
+  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(10, 4)), RGB(0, 255, 0));
 }
 
 }  // namespace
