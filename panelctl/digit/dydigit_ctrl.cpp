@@ -110,9 +110,20 @@ void CDyDigitCtrl::OnValueChanged() {
 }
 
 DigitLook CDyDigitCtrl::Look() const {
-  return DigitLook{m_frameType,    m_bevelWidth,  m_borderWidth, TranslateColor(GetBackColor()),
-                   TranslateColor(m_ledColor), m_frameMargin, m_ledWidth, m_segmentMargin,
-                   m_figure,       m_floatFigure, m_slant,       m_value};
+  return DigitLook{
+      .frameType = m_frameType,
+      .bevelWidth = m_bevelWidth,
+      .borderWidth = m_borderWidth,
+      .back = TranslateColor(GetBackColor()),
+      .led = TranslateColor(m_ledColor),
+      .frameMargin = m_frameMargin,
+      .ledWidth = m_ledWidth,
+      .segmentMargin = m_segmentMargin,
+      .figure = m_figure,
+      .floatFigure = m_floatFigure,
+      .slant = m_slant,
+      .value = m_value,
+  };
 }
 
 void CDyDigitCtrl::DrawDigits(gdi::DeviceContext& dc, const RECT& r) { ::DrawDigits(dc, r, Look()); }
