@@ -100,9 +100,16 @@ void CDyLevelCtrl::DoPropExchange(CPropExchange& px) {
   if (px.IsLoading()) m_prevValue = m_value;
 }
 
+// DyLevel reverses when its limits are reversed.
 LimitedValue CDyLevelCtrl::Limited() {
-  return {&m_prevValue, &m_value,   &m_loLimit, &m_hiLimit,
-          &m_loLimit,   &m_hiLimit, LimitDecision::ByPreviousZone, kLevelEvents};
+  return {.prevValue = &m_prevValue,
+          .value = &m_value,
+          .loLimit = &m_loLimit,
+          .hiLimit = &m_hiLimit,
+          .reverseFrom = &m_loLimit,
+          .reverseTo = &m_hiLimit,
+          .decision = LimitDecision::ByPreviousZone,
+          .ids = kLevelEvents};
 }
 
 void CDyLevelCtrl::OnValueChanged() { OnLimitedValueChanged(*this, Limited()); }
@@ -137,7 +144,8 @@ void CDyLevelCtrl::DrawVertBar(gdi::DeviceContext& dc, const RECT& r) { DrawBar(
 void CDyLevelCtrl::DrawHorzBar(gdi::DeviceContext& dc, const RECT& r) { DrawBar(dc, r, Axis::Horizontal); }
 
 // Both bars in one walk along the axis from the Min end (bottom or left) to
-// the Max end (top or right).
+// the Max end (top or right): LoColor up to the nearer of Value and LoLimit,
+// MiddleColor on to the nearer of Value and HiLimit, HiColor on to Value.
 void CDyLevelCtrl::DrawBar(gdi::DeviceContext& dc, const RECT& r, Axis axis) {
   const bool vertical = axis == Axis::Vertical;
   const int32_t minEnd = vertical ? r.bottom : r.left;
@@ -146,12 +154,6 @@ void CDyLevelCtrl::DrawBar(gdi::DeviceContext& dc, const RECT& r, Axis axis) {
   auto part = [&](int32_t from, int32_t to) {
     return vertical ? RECT{r.left, to, r.right, from} : RECT{from, r.top, to, r.bottom};
   };
-
-  HBRUSH lo = CreateSolidBrush(TranslateColor(m_loColor));
-  HBRUSH middle = CreateSolidBrush(TranslateColor(m_middleColor));
-  HBRUSH hi = CreateSolidBrush(TranslateColor(m_hiColor));
-  HBRUSH back = CreateSolidBrush(TranslateColor(GetBackColor()));
-  dc.FillRect(r, back);
 
   float mn = m_min, mx = m_max, v = m_value, loLimit = m_loLimit, hiLimit = m_hiLimit;
   if (mn > mx) {  // a descending range keeps its Min end where an ascending one has it
@@ -166,31 +168,37 @@ void CDyLevelCtrl::DrawBar(gdi::DeviceContext& dc, const RECT& r, Axis axis) {
     return std::clamp(p, std::min(minEnd, maxEnd), std::max(minEnd, maxEnd));
   };
 
-  [&] {
-    const float t = v > loLimit ? loLimit : v;
-    int32_t p1 = minEnd;
-    if (t <= mn) {
-      p1 = minEnd;
-    } else if (t >= mx) {
-      dc.FillRect(part(minEnd, maxEnd), lo);
-      return;
-    } else {
-      p1 = pos(t);
+  HBRUSH lo = CreateSolidBrush(TranslateColor(m_loColor));
+  HBRUSH middle = CreateSolidBrush(TranslateColor(m_middleColor));
+  HBRUSH hi = CreateSolidBrush(TranslateColor(m_hiColor));
+  HBRUSH back = CreateSolidBrush(TranslateColor(GetBackColor()));
+  dc.FillRect(r, back);
+
+  // Each part either ends inside the range, or reaches the Max end and the
+  // bar is complete.
+  enum class Reach : uint8_t { Nothing, Inside, MaxEnd };
+  auto reach = [&](float t) { return t <= mn ? Reach::Nothing : t >= mx ? Reach::MaxEnd : Reach::Inside; };
+
+  const float t1 = v > loLimit ? loLimit : v;
+  const float t2 = v > hiLimit ? hiLimit : v;
+  int32_t p1 = minEnd, p2 = minEnd;
+  if (reach(t1) == Reach::MaxEnd) {
+    dc.FillRect(part(minEnd, maxEnd), lo);
+  } else {
+    if (reach(t1) == Reach::Inside) {
+      p1 = pos(t1);
       dc.FillRect(part(minEnd, p1), lo);
     }
-    const float t2 = v > hiLimit ? hiLimit : v;
-    int32_t p2 = minEnd;
-    if (t2 <= mn) {
-      p2 = minEnd;
-    } else if (t2 >= mx) {
+    if (reach(t2) == Reach::MaxEnd) {
       dc.FillRect(part(p1, maxEnd), middle);
-      return;
     } else {
-      p2 = pos(t2);
-      dc.FillRect(part(p1, p2), middle);
+      if (reach(t2) == Reach::Inside) {
+        p2 = pos(t2);
+        dc.FillRect(part(p1, p2), middle);
+      }
+      if (v > mn) dc.FillRect(part(p2, v < mx ? pos(v) : maxEnd), hi);
     }
-    if (v > mn) dc.FillRect(part(p2, v < mx ? pos(v) : maxEnd), hi);
-  }();
+  }
 
   DeleteObject(lo);
   DeleteObject(middle);

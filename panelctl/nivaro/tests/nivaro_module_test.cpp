@@ -36,4 +36,75 @@ TEST(NivaroModule, RegistersItsLibraryAndServesItsDescription) {
   CoFreeUnusedLibraries();
 }
 
+TEST(NivaroModule, RegistersDyLevelAndItsPageAndDescribesThem) {
+  TempRegistry temp;
+  auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::string module = std::filesystem::canonical(NIVARO_PATH).string();
+  const std::string control = "CLSID\\{405A74C8-4A76-11CF-996F-444553540000}";
+  const std::string page = "CLSID\\{D8D2266C-4A94-11CF-996F-444553540000}";
+  RegistryData reg = RegistryFile::Default().Read();
+  EXPECT_EQ(reg.GetValue(control), "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ");
+  EXPECT_EQ(reg.GetValue(control + "\\InprocServer32"), module);
+  EXPECT_EQ(reg.GetValue(control + "\\ProgID"), "NIVARO.DyLevelCtrl.1");
+  EXPECT_EQ(reg.GetValue(control + "\\MiscStatus\\1"), std::to_string(0x22191));
+  EXPECT_EQ(reg.GetValue(control + "\\ToolboxBitmap32"), module + ", 4");
+  EXPECT_EQ(reg.GetValue(control + "\\TypeLib"), "{D8D22660-4A94-11CF-996F-444553540000}");
+  EXPECT_EQ(reg.GetValue(control + "\\Version"), "1.1");
+  EXPECT_EQ(reg.GetValue("NIVARO.DyLevelCtrl.1\\CLSID"), "{405A74C8-4A76-11CF-996F-444553540000}");
+  EXPECT_EQ(reg.GetValue(page), "DyLevel Property Page");
+  EXPECT_FALSE(reg.HasKey(page + "\\ProgID"));
+  EXPECT_FALSE(reg.HasKey("NIVARO.DyLevelPropPage.1"));
+
+  ComPtr<ITypeLib> lib;
+  std::string why;
+  ASSERT_EQ(LoadRegTypeLib(kNivaroLib, 1, 1, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
+  const TypeLibraryDesc& desc = lib->Description();
+  const CoClassDesc* coclass = desc.FindCoClass(MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"));
+  ASSERT_NE(coclass, nullptr);
+  EXPECT_EQ(coclass->name, "DyLevel");
+  EXPECT_EQ(coclass->helpString, "DyLevel Control");
+  EXPECT_EQ(coclass->helpContext, 1300u);
+  const InterfaceDesc* dispatch = desc.FindInterface(MakeGuid("{D8D2266A-4A94-11CF-996F-444553540000}"));
+  ASSERT_NE(dispatch, nullptr);
+  EXPECT_EQ(dispatch->name, "_DDyLevel");
+  EXPECT_TRUE(dispatch->flags & TYPEFLAG_FHIDDEN);
+  struct Help {
+    const char* member;
+    DISPID dispid;
+    uint32_t context;
+  };
+  for (Help h : {Help{"Value", 1, 1303}, Help{"HiLimit", 5, 1303}, Help{"LoColor", 6, 1304},
+                 Help{"FrameColor", 9, 1302}, Help{"FrameType", 10, 1302}, Help{"LevelType", 13, 1304},
+                 Help{"_Value", 0, 1303}}) {
+    const MemberDesc* m = dispatch->FindMember(h.member);
+    ASSERT_NE(m, nullptr) << h.member;
+    EXPECT_EQ(m->dispid, h.dispid) << h.member;
+    EXPECT_EQ(m->helpContext, h.context) << h.member;
+  }
+  const InterfaceDesc* events = desc.FindInterface(MakeGuid("{D8D2266B-4A94-11CF-996F-444553540000}"));
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->name, "_DDyLevelEvents");
+  for (Help h : {Help{"InsideLimit", 1, 1306}, Help{"PassLimit", 4, 1306}, Help{"Change", 5, 1305}}) {
+    const MemberDesc* m = events->FindMember(h.member);
+    ASSERT_NE(m, nullptr) << h.member;
+    EXPECT_EQ(m->dispid, h.dispid) << h.member;
+    EXPECT_EQ(m->helpContext, h.context) << h.member;
+  }
+  const EnumDesc* levelTypes = desc.FindEnum("LevelTypeConstants");
+  ASSERT_NE(levelTypes, nullptr);
+  ASSERT_EQ(levelTypes->constants.size(), 2u);
+  EXPECT_EQ(levelTypes->constants[1].name, "ltHorz");
+  EXPECT_EQ(levelTypes->constants[1].helpString, "横");
+  lib.Reset();
+
+  r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  reg = RegistryFile::Default().Read();
+  EXPECT_FALSE(reg.HasKey(control));
+  EXPECT_FALSE(reg.HasKey(page));
+  EXPECT_FALSE(reg.HasKey("NIVARO.DyLevelCtrl.1"));
+  CoFreeUnusedLibraries();
+}
+
 }  // namespace

@@ -1,0 +1,322 @@
+// DyLevel as a container sees it: identity, properties and their refusals,
+// what each change repaints or marks, the stored stream, events through
+// automation, and drawing with whatever a stream holds.
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <limits>
+
+#include "canvas.h"
+#include "dylevel_fixture.h"
+#include "gdi/metafile.h"
+#include "stream_bytes.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(DyLevelTest, ClassIdentity) {
+  CLSID clsid;
+  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
+  EXPECT_EQ(clsid, MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"));
+  uint32_t status = 0;
+  control->GetMiscStatus(&status);
+  EXPECT_EQ(status, 0x22191u);
+  const ControlClass& cls = CDyLevelCtrl::Class();
+  EXPECT_EQ(cls.progId, "NIVARO.DyLevelCtrl.1");
+  EXPECT_EQ(cls.userTypeNameId, 7u);
+  EXPECT_EQ(cls.toolboxBitmapId, 4);
+  EXPECT_EQ(cls.aboutDialogId, 4);
+  uint32_t count = 0;
+  const CLSID* pages = control->GetPropPageIDs(&count);
+  ASSERT_EQ(count, 2u);
+  EXPECT_EQ(pages[0], MakeGuid("{D8D2266C-4A94-11CF-996F-444553540000}"));
+  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
+  EXPECT_EQ(control->GetPropPageIDs(&count), pages);
+}
+
+TEST_F(DyLevelTest, DispatchAndEventNumbers) {
+  const ControlTable& table = CDyLevelCtrl::Table();
+  const char* properties[] = {"Value",   "Min",         "Max",     "LoLimit",    "HiLimit",   "LoColor",   "MiddleColor",
+                              "HiColor", "FrameColor", "FrameType", "BevelWidth", "BorderWidth", "LevelType"};
+  DispatchCall call(dispatch());
+  for (int i = 0; i < 13; ++i) {
+    DISPID id = 0;
+    std::string name = properties[i];
+    ASSERT_EQ(call.GetId(std::u16string(name.begin(), name.end()), &id), S_OK) << name;
+    EXPECT_EQ(id, i + 1) << name;
+  }
+  Variant v;
+  ASSERT_EQ(call.Put(u"Value", Variant(0.25f)), S_OK);
+  ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);  // _Value
+  EXPECT_EQ(v.R4(), 0.25f);
+  EXPECT_EQ(table.EventDispid("InsideLimit"), 1);
+  EXPECT_EQ(table.EventDispid("OverLimit"), 2);
+  EXPECT_EQ(table.EventDispid("UnderLimit"), 3);
+  EXPECT_EQ(table.EventDispid("PassLimit"), 4);
+  EXPECT_EQ(table.EventDispid("Change"), 5);
+  EXPECT_EQ(table.StockMask(), 0xE1u);
+}
+
+TEST_F(DyLevelTest, DefaultsAfterInitNew) {
+  EXPECT_EQ(Get(u"FrameType").I2(), 1);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+  EXPECT_EQ(Get(u"BorderWidth").I2(), 1);
+  EXPECT_EQ(Get(u"LevelType").I2(), 0);
+  EXPECT_EQ(Get(u"Max").R4(), 1.0f);
+  EXPECT_EQ(Get(u"LoLimit").R4(), 0.3f);
+  EXPECT_EQ(Get(u"HiLimit").R4(), 0.7f);
+  EXPECT_EQ(Get(u"LoColor").I4(), 0x00FFFF);
+  EXPECT_EQ(Get(u"MiddleColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"HiColor").I4(), 0x0000FF);
+  EXPECT_EQ(Get(u"FrameColor").I4(), 0xC0C0C0);
+}
+
+TEST_F(DyLevelTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
+  struct Refusal {
+    const char16_t* property;
+    int16_t value;
+    uint32_t helpContext;
+  };
+  const Refusal refusals[] = {
+      {u"FrameType", 5, 1302},  {u"FrameType", -1, 1302},   {u"BevelWidth", -1, 1302},
+      {u"BorderWidth", -1, 1302}, {u"LevelType", 2, 1304}, {u"LevelType", -1, 1304},
+  };
+  for (const Refusal& r : refusals) {
+    control->SetModifiedFlag(false);
+    Variant before = Get(r.property);
+    EXCEPINFO error;
+    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION);
+    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
+    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
+    EXPECT_EQ(error.dwHelpContext, r.helpContext);
+    EXPECT_EQ(Get(r.property).I2(), before.I2());
+    EXPECT_FALSE(control->IsModified());
+    EXPECT_FALSE(Repainted());
+  }
+  // The ends of the ranges are accepted; a width has no upper end.
+  ASSERT_EQ(Put(u"FrameType", Variant(int16_t{4})), S_OK);
+  ASSERT_EQ(Put(u"LevelType", Variant(int16_t{1})), S_OK);
+  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{32767})), S_OK);
+}
+
+TEST_F(DyLevelTest, WhatEachChangeRepaintsAndMarks) {
+  struct Effect {
+    const char16_t* property;
+    Variant value;
+    bool repaint;
+  };
+  const Effect effects[] = {
+      {u"Min", Variant(0.0f), true},  // unchanged member: the notification still runs
+      {u"Max", Variant(2.0f), true},
+      {u"LoLimit", Variant(0.1f), true},
+      {u"HiLimit", Variant(0.9f), true},
+      {u"LoColor", Variant(int32_t{0x112233}), true},
+      {u"MiddleColor", Variant(int32_t{0x112233}), true},
+      {u"HiColor", Variant(int32_t{0x112233}), true},
+      {u"FrameColor", Variant(int32_t{0x0000FF}), false},  // shows at the next paint
+      {u"FrameColor", Variant(int32_t{0x0000FF}), false},
+      {u"BevelWidth", Variant(int16_t{3}), true},
+  };
+  for (const Effect& e : effects) {
+    control->SetModifiedFlag(false);
+    ASSERT_EQ(Put(e.property, e.value), S_OK);
+    EXPECT_TRUE(control->IsModified()) << Bstr(std::u16string(e.property)).ToUtf8();
+    EXPECT_EQ(Repainted(), e.repaint) << Bstr(std::u16string(e.property)).ToUtf8();
+  }
+  // A validated property set to its current value does nothing at all.
+  control->SetModifiedFlag(false);
+  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{3})), S_OK);
+  EXPECT_FALSE(control->IsModified());
+  EXPECT_FALSE(Repainted());
+  // The value: only a different number counts.
+  ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);
+  EXPECT_FALSE(control->IsModified());
+  EXPECT_FALSE(Repainted());
+  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
+  EXPECT_TRUE(control->IsModified());
+  EXPECT_TRUE(Repainted());
+}
+
+TEST_F(DyLevelTest, TheNewFrameColourShowsAtTheNextPaint) {
+  ASSERT_EQ(Put(u"FrameType", Variant(int16_t{0})), S_OK);  // ftNone: the border band is frame fill
+  ASSERT_EQ(Put(u"FrameColor", Variant(int32_t{0x0000FF})), S_OK);
+  gdi::testing::Canvas canvas(10, 10, RGB(1, 2, 3));
+  control->DrawLevel(canvas.dc, RECT{0, 0, 10, 10});
+  EXPECT_EQ(canvas.at(0, 0), RGB(255, 0, 0));
+}
+
+// One of the application's stored DyLevel streams.
+std::vector<uint8_t> StoredStream() {
+  return {0x01, 0x00, 0x01, 0x00, 0xa4, 0x10, 0x00, 0x00, 0x95, 0x02, 0x00, 0x00, 0xe1, 0x00,
+          0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01,
+          0x00, 0x01, 0x00, 0x01, 0x00, 0x9a, 0x99, 0x61, 0x41, 0x00, 0x00, 0x00, 0x00, 0x00,
+          0x00, 0x80, 0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0x00,
+          0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0xc0, 0xc0, 0xc0, 0x00};
+}
+
+TEST_F(DyLevelTest, AStoredStreamLoadsToItsValuesAndSavesBackByteForByte) {
+  std::vector<uint8_t> stored = StoredStream();
+  ASSERT_EQ(stored.size(), 69u);
+  ASSERT_EQ(Load(stored), S_OK) << control->LastStreamError();
+  SIZE extent;
+  control->GetExtent(&extent);
+  EXPECT_EQ(extent.cx, 4260);
+  EXPECT_EQ(extent.cy, 661);
+  EXPECT_EQ(control->GetBackColor(), 0x000000u);
+  EXPECT_EQ(control->GetBorderStyle(), 0);
+  EXPECT_TRUE(control->GetEnabled());
+  EXPECT_EQ(control->GetAppearance(), 0);
+  EXPECT_EQ(Get(u"FrameType").I2(), 0);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+  EXPECT_EQ(Get(u"BorderWidth").I2(), 1);
+  EXPECT_EQ(Get(u"LevelType").I2(), 1);
+  EXPECT_EQ(Get(u"Value").R4(), 14.1f);
+  EXPECT_EQ(Get(u"Min").R4(), 0.0f);
+  EXPECT_EQ(Get(u"Max").R4(), 16.0f);
+  EXPECT_EQ(Get(u"LoLimit").R4(), 0.0f);
+  EXPECT_EQ(Get(u"HiLimit").R4(), 0.0f);
+  EXPECT_EQ(Get(u"LoColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"MiddleColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"HiColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"FrameColor").I4(), 0xC0C0C0);
+  EXPECT_EQ(control->PrevValue(), 14.1f);
+  EXPECT_FALSE(control->IsModified());
+  EXPECT_EQ(Save(), stored);
+}
+
+TEST_F(DyLevelTest, DefaultsSaveAsSixtyNineBytesThatReadBackBitForBit) {
+  std::vector<uint8_t> bytes = Save();
+  ASSERT_EQ(bytes.size(), 69u);
+  float lo;
+  std::memcpy(&lo, &bytes[25 + 8 + 12], 4);  // LoLimit: after four shorts and three floats
+  EXPECT_EQ(lo, 0.3f);
+  EXPECT_EQ(bytes[25 + 8 + 12], 0x9A);
+  EXPECT_EQ(bytes[25 + 8 + 15], 0x3E);
+  ASSERT_EQ(Load(bytes), S_OK);
+  EXPECT_EQ(Save(), bytes);
+}
+
+TEST_F(DyLevelTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
+  std::vector<uint8_t> stored = StoredStream();
+  stored.resize(50);
+  EXPECT_NE(Load(stored), S_OK);
+  EXPECT_EQ(Get(u"Max").R4(), 1.0f);
+  EXPECT_EQ(Get(u"LevelType").I2(), 0);
+}
+
+struct Heard {
+  DISPID id;
+  float prev;
+  int16_t passFlag;
+  bool operator==(const Heard&) const = default;
+};
+
+class DyLevelEvents : public DyLevelTest {
+ protected:
+  void SetUp() override {
+    DyLevelTest::SetUp();
+    sink = MakeComObject<EventSink>(kDyLevelEventsIid, [this](DISPID id, std::span<Variant> args) {
+      heard.push_back({id, *args[0].RefTarget<float>(), args.size() > 1 ? *args[1].RefTarget<int16_t>() : int16_t{0}});
+      if (handler) handler(id, args);
+      return S_OK;
+    });
+    ASSERT_EQ(control->FindConnectionPoint(kDyLevelEventsIid, point.Put()), S_OK);
+    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
+  }
+  void TearDown() override {
+    point->Unadvise(cookie);
+    DyLevelTest::TearDown();
+  }
+  ComPtr<EventSink> sink;
+  ComPtr<IConnectionPoint> point;
+  uint32_t cookie = 0;
+  std::vector<Heard> heard;
+  std::function<void(DISPID, std::span<Variant>)> handler;
+};
+
+TEST_F(DyLevelEvents, ValueMovesReportTheirCrossings) {
+  struct Step {
+    float value;
+    std::vector<Heard> expected;
+  };
+  const Step steps[] = {
+      {0.5f, {{5, 0.0f, 0}, {1, 0.0f, 0}, {4, 0.0f, 2}}},
+      {0.9f, {{5, 0.5f, 0}, {2, 0.5f, 0}, {4, 0.5f, 4}}},
+      {0.9f, {}},
+      {0.7f, {{5, 0.9f, 0}, {1, 0.9f, 0}, {4, 0.9f, 3}}},
+      {0.1f, {{5, 0.7f, 0}, {3, 0.7f, 0}, {4, 0.7f, 1}}},
+  };
+  for (const Step& s : steps) {
+    heard.clear();
+    ASSERT_EQ(Put(u"Value", Variant(s.value)), S_OK);
+    EXPECT_EQ(heard, s.expected) << s.value;
+  }
+}
+
+TEST_F(DyLevelEvents, LoadingAndSettersFireNothingAndTheNextChangeComparesWithTheLoadedValue) {
+  ASSERT_EQ(Load(StoredStream()), S_OK);  // Value 14.1, both limits 0
+  ASSERT_EQ(Put(u"LoLimit", Variant(10.0f)), S_OK);
+  ASSERT_EQ(Put(u"HiLimit", Variant(12.0f)), S_OK);
+  ASSERT_EQ(Put(u"FrameType", Variant(int16_t{2})), S_OK);
+  EXPECT_TRUE(heard.empty());
+  ASSERT_EQ(Put(u"Value", Variant(11.0f)), S_OK);
+  EXPECT_THAT(heard, ElementsAre(Heard{5, 14.1f, 0}, Heard{1, 14.1f, 0}, Heard{4, 14.1f, 3}));
+}
+
+TEST_F(DyLevelEvents, AChangeHandlerMaySetValueAgain) {
+  handler = [this](DISPID id, std::span<Variant>) {
+    if (id == 5 && heard.size() == 1) Put(u"Value", Variant(0.1f));
+  };
+  ASSERT_EQ(Put(u"Value", Variant(0.9f)), S_OK);
+  // The inner change runs whole inside the outer Change; the outer one then
+  // judges 0.1 against 0.1 and stores it.
+  EXPECT_THAT(heard, ElementsAre(Heard{5, 0.0f, 0}, Heard{5, 0.0f, 0}));
+  EXPECT_EQ(control->PrevValue(), 0.1f);
+  EXPECT_EQ(Get(u"Value").R4(), 0.1f);
+}
+
+TEST_F(DyLevelTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
+  ASSERT_EQ(control->SetControlSize(100, 40), true);
+  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{2})), S_OK);
+  ASSERT_EQ(Put(u"BorderWidth", Variant(int16_t{3})), S_OK);
+  gdi::MetafileDC metafile;
+  control->OnDrawMetafile(metafile, RECT{0, 0, 200, 80});
+  HMETAFILE recorded = metafile.Close();
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
+  EXPECT_EQ(Get(u"BorderWidth").I2(), 3);
+  // Played back: the sunk bevel is 4 pixels wide on a bounds twice the control's width.
+  gdi::testing::Canvas canvas(200, 80, RGB(1, 2, 3));
+  ASSERT_TRUE(PlayMetaFile(canvas.dc, recorded));
+  DeleteMetaFile(recorded);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  EXPECT_EQ(canvas.at(3, 40), shadow);
+  EXPECT_NE(canvas.at(4, 40), shadow);
+  EXPECT_EQ(canvas.at(40, 3), shadow);
+  EXPECT_NE(canvas.at(40, 4), shadow);
+}
+
+// Whatever a stream holds, painting neither crashes nor leaves the bar.
+TEST_F(DyLevelTest, PaintingSurvivesEveryValueAStreamCanHold) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float floats[] = {nan, inf, -inf, 3.4e38f, -3.4e38f, 0.0f};
+  const int16_t shorts[] = {-32768, -1, 0, 2, 32767};
+  for (float f : floats)
+    for (int16_t s : shorts) {
+      StreamBytes b;
+      b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0).U16(0).U8(1).U16(0);
+      b.U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s & 1));
+      b.F32(f).F32(f).F32(-f).F32(f).F32(f);
+      b.U32(0x00FFFF).U32(0x00FF00).U32(0x0000FF).U32(0xC0C0C0);
+      ASSERT_EQ(b.size(), 69u);
+      ASSERT_EQ(Load(b.bytes), S_OK);
+      gdi::testing::Canvas canvas(40, 30);
+      control->OnDraw(canvas.dc, RECT{0, 0, 40, 30}, RECT{0, 0, 40, 30});
+      gdi::MetafileDC metafile;
+      control->OnDrawMetafile(metafile, RECT{0, 0, 400, 300});
+      DeleteMetaFile(metafile.Close());
+    }
+}
+
+}  // namespace

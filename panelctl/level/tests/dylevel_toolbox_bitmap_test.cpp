@@ -1,0 +1,34 @@
+// The toolbox picture: a vertical bar in a sunk frame on light grey, red in
+// its upper three rows, yellow in the middle five, green in the lower three.
+#include "dylevel_toolbox_bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(DyLevelToolbox, ABarInASunkFrameOnLightGrey) {
+  auto bitmap = DyLevelToolboxBitmap();
+  ASSERT_EQ(bitmap->width(), 16);
+  ASSERT_EQ(bitmap->height(), 15);
+  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
+  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
+  // Column 7 inside the frame, top to bottom.
+  std::string bar;
+  for (int y = 0; y < 15; ++y) {
+    COLORREF c = at(7, y);
+    bar += c == RGB(255, 0, 0) ? 'r' : c == RGB(255, 255, 0) ? 'y' : c == RGB(0, 255, 0) ? 'n'
+         : c == RGB(128, 128, 128) ? 's' : c == RGB(255, 255, 255) ? 'w' : 'g';
+  }
+  EXPECT_EQ(bar, "gsrrryyyyynnnwg");
+  EXPECT_EQ(at(5, 7), RGB(128, 128, 128));  // shadow on the left
+  EXPECT_EQ(at(10, 7), RGB(255, 255, 255));  // highlight on the right
+  std::set<COLORREF> colours;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 16; ++x) colours.insert(at(x, y));
+  EXPECT_LE(colours.size(), 16u);
+}
+
+}  // namespace
