@@ -80,6 +80,28 @@ TEST_F(DyDigitContainerTest, PaintsDefaultsAndValues) {
   EXPECT_EQ(LitPixels(Out("10_5_upright.png")), 0);  // red now
 }
 
+TEST_F(DyDigitContainerTest, ThePageEditsThroughTheRegisteredModule) {
+  auto r = RunScript("create NIVARO.DyDigitCtrl.1\n"
+                     "page 0\n"
+                     "field 210 8\n"
+                     "field 211 6\n"
+                     "field 209 0\n"
+                     "apply\n"
+                     "get Figure\n"
+                     "get FloatFigure\n"
+                     "get LedWidth\n"
+                     "help 209\n"
+                     "help 211\n"
+                     "help 100\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  // Figure goes before FloatFigure, so both rise; LedWidth 0 is refused.
+  EXPECT_NE(r.output.find("page 0 全般\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("error 0x800A017C 1105 プロパティの値が正しくありません\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Figure = 8\nFloatFigure = 6\nLedWidth = 2\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("help Nivaro.hlp 1105\nhelp Nivaro.hlp 1104\nhelp Nivaro.hlp 1100\n"), std::string::npos)
+      << r.output;
+}
+
 TEST_F(DyDigitContainerTest, RegistersTheControlAndItsPage) {
   RegistryData reg = RegistryFile::Default().Read();
   const std::string module = std::filesystem::canonical(NIVARO_PATH).string();
