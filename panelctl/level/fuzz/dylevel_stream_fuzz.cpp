@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (FAILED(control->Load(stream.Get()))) return 0;
 
   auto pixels = std::make_shared<gdi::Bitmap>(24, 64);
-  HBITMAP bitmap = gdi::CreateBitmapOver(pixels);
+  HBITMAP bitmap = CreateBitmapOver(pixels);
   gdi::DeviceContext dc;
   HBITMAP previous = dc.SelectObject(bitmap);
   control->OnDraw(dc, RECT{0, 0, 24, 64}, RECT{0, 0, 24, 64});

@@ -86,6 +86,9 @@ TEST_F(DyLevelBar, ColoursAlongTheBar) {
       // The float 0.7 is slightly below 0.7: column 69.99999 truncates to 69.
       {"horizontal, value at Max", 1, 1.0f, 0.0f, 1.0f, 0.3f, 0.7f, Runs({{'L', 30}, {'M', 39}, {'H', 31}})},
       {"horizontal, descending", 1, 0.5f, 1.0f, 0.0f, 0.7f, 0.3f, Runs({{'L', 30}, {'M', 20}, {'B', 50}})},
+      // LoLimit beyond HiLimit: the middle part comes out upside down and HiColor
+      // covers it from HiLimit up to the value.
+      {"limits crossed", 0, 0.9f, 0.0f, 1.0f, 0.7f, 0.3f, Runs({{'B', 10}, {'H', 59}, {'L', 31}})},
       // Equal ends compute no position: each part is empty or the whole bar.
       {"Min equal to Max, value above", 0, 2.0f, 1.0f, 1.0f, 1.5f, 1.7f, Runs({{'L', 100}})},
       {"Min equal to Max, value at it", 0, 1.0f, 1.0f, 1.0f, 0.3f, 0.7f, Runs({{'B', 100}})},

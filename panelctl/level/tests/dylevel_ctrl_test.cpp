@@ -264,6 +264,15 @@ TEST_F(DyLevelEvents, LoadingAndSettersFireNothingAndTheNextChangeComparesWithTh
   EXPECT_THAT(heard, ElementsAre(Heard{5, 14.1f, 0}, Heard{1, 14.1f, 0}, Heard{4, 14.1f, 3}));
 }
 
+TEST_F(DyLevelEvents, AResetTakesThePreviousValueToTheDefaultValue) {
+  ASSERT_EQ(Load(StoredStream()), S_OK);
+  control->OnResetState();
+  EXPECT_EQ(control->PrevValue(), 0.0f);
+  EXPECT_EQ(Get(u"Max").R4(), 1.0f);
+  ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);
+  EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(DyLevelEvents, AChangeHandlerMaySetValueAgain) {
   handler = [this](DISPID id, std::span<Variant>) {
     if (id == 5 && heard.size() == 1) Put(u"Value", Variant(0.1f));
