@@ -2,6 +2,9 @@
 
 #include "ctlmodule/control_factory.h"
 #include "ctlmodule/module_versions.h"
+#include "dydigit_ctrl.h"
+#include "dydigit_identity.h"
+#include "dydigit_prop_page.h"
 #include "dylevel_ctrl.h"
 #include "dylevel_identity.h"
 #include "dylevel_prop_page.h"
@@ -39,6 +42,13 @@ const TypeLibraryDesc& NivaroLibrary() {
         level.DescribeEvents("_DDyLevelEvents", kDyLevelEventsIid, "Event interface for DyLevel Control"));
     lib.coclasses.push_back({"DyLevel", kDyLevelClsid, "DyLevel Control", kDyLevelHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyLevelDispatchIid, kDyLevelEventsIid});
+    const ControlTable& digit = CDyDigitCtrl::Table();
+    lib.interfaces.push_back(
+        digit.DescribeDispatch("_DDyDigit", kDyDigitDispatchIid, "Dispatch interface for DyDigit Control"));
+    lib.interfaces.push_back(
+        digit.DescribeEvents("_DDyDigitEvents", kDyDigitEventsIid, "Event interface for DyDigit Control"));
+    lib.coclasses.push_back({"DyDigit", kDyDigitClsid, "DyDigit Control", kDyDigitHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyDigitDispatchIid, kDyDigitEventsIid});
     return lib;
   }();
   return library;
@@ -49,7 +59,10 @@ CNivaroApp::CNivaroApp()
                         {{kInvalidPropertyValueString, "プロパティの値が正しくありません"},
                          {kDyLevelTypeNameString, "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ"},
                          {kDyLevelPageNameString, "DyLevel Property Page"},
-                         {kDyLevelPageDialog, "全般"}}) {}
+                         {kDyLevelPageDialog, "全般"},
+                         {kDyDigitTypeNameString, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ"},
+                         {kDyDigitPageNameString, "DyDigit Property Page"},
+                         {kDyDigitPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -59,5 +72,8 @@ namespace {
 ControlFactory<CDyLevelCtrl> dyLevelFactory(CDyLevelCtrl::Class());
 const PageClass kDyLevelPage{kDyLevelPageClsid, kDyLevelPageProgId, kDyLevelPageNameString};
 PageFactory dyLevelPageFactory(kDyLevelPage, CreateAndQuery<CDyLevelPropPage>);
+ControlFactory<CDyDigitCtrl> dyDigitFactory(CDyDigitCtrl::Class());
+const PageClass kDyDigitPage{kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString};
+PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
 
 }  // namespace

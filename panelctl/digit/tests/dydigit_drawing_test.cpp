@@ -1,0 +1,82 @@
+// The control's own drawing entries: the metafile scales the five pixel
+// widths for the call and restores them; the about box names DyDigit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "canvas.h"
+#include "ctl/about_box.h"
+#include "dydigit_fixture.h"
+#include "dydigit_toolbox_bitmap.h"
+#include "user/dialog.h"
+#include "user/focus.h"
+#include "user/input.h"
+#include "user/virtual_keys.h"
+
+namespace {
+
+using gdi::testing::Canvas;
+
+TEST_F(DyDigitTest, MetafileDrawsWithTheWidthsScaledToTheBounds) {
+  ASSERT_EQ(Put(u"Value", Variant(8.5f)), S_OK);
+  ASSERT_EQ(Put(u"SegmentMargin", Variant(int16_t{2})), S_OK);
+  ASSERT_EQ(Put(u"FrameMargin", Variant(int16_t{3})), S_OK);
+  const DigitLook before = control->Look();
+
+  Canvas metafile(300, 120);
+  control->OnDrawMetafile(metafile.dc, RECT{0, 0, 300, 120});  // three times the control's 100 pixels
+
+  DigitLook scaled = before;
+  scaled.bevelWidth = 3;
+  scaled.borderWidth = 3;
+  scaled.frameMargin = 9;
+  scaled.ledWidth = 6;
+  scaled.segmentMargin = 6;
+  Canvas expected(300, 120);
+  DrawDigits(expected.dc, RECT{0, 0, 300, 120}, scaled);
+  auto a = metafile.pixels->pixels();
+  auto b = expected.pixels->pixels();
+  EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+  EXPECT_GT(expected.Count(RGB(0, 255, 0)), 500);
+
+  const DigitLook after = control->Look();
+  EXPECT_EQ(after.ledWidth, 2);
+  EXPECT_EQ(after.segmentMargin, 2);
+  EXPECT_EQ(after.frameMargin, 3);
+  EXPECT_EQ(after.bevelWidth, 1);
+  EXPECT_EQ(after.slant, 10);  // never scaled
+}
+
+TEST_F(DyDigitTest, AboutBoxNamesTheControlAndItsVersion) {
+  std::string caption, version;
+  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
+  headless.QueueInput([&] {
+    HWND box = GetActiveWindow();
+    caption = GetWindowText(box);
+    version = GetDlgItemText(box, kAboutVersionLine);
+    InjectKeyDown(VK_RETURN);
+    InjectKeyUp(VK_RETURN);
+  });
+  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
+  EXPECT_EQ(caption, "About DyDigit Control");
+  EXPECT_EQ(version, "DyDigit Control Version 1.11");
+}
+
+TEST(DyDigitToolbox, TwoGreenEightsOnLightGrey) {
+  auto bitmap = DyDigitToolboxBitmap();
+  ASSERT_EQ(bitmap->width(), 16);
+  ASSERT_EQ(bitmap->height(), 15);
+  int green = 0;
+  for (gdi::Pixel p : bitmap->pixels()) {
+    const COLORREF c = gdi::ColorFromPixel(p);
+    EXPECT_TRUE(c == RGB(0, 255, 0) || c == RGB(192, 192, 192));
+    green += c == RGB(0, 255, 0);
+  }
+  EXPECT_EQ(green, 2 * (3 + 8 + 4 + 8 + 3));
+  // Two cells: the left column of the upper halves leans one pixel right of the lower.
+  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(3, 4)), RGB(0, 255, 0));
+  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(2, 9)), RGB(0, 255, 0));
+  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(10, 4)), RGB(0, 255, 0));
+}
+
+}  // namespace
