@@ -56,7 +56,8 @@ const ControlTable& CDyDigitCtrl::Table() {
           MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnLimitChanged).Help(kDyDigitHelpValue).Stream(11),
           ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyDigitHelpFrame).Stream(2),
           ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0)).Help(kDyDigitHelpFrame).Stream(3),
-          ValidatedProperty<Short>("FrameType", &C::m_frameType, 1, InRange(0, 4)).Help(kDyDigitHelpFrame).Stream(1),
+          ValidatedProperty<Short>("FrameType", &C::m_frameType, 1, InRange(0, 4))
+              .Help(kDyDigitHelpFrame).Stream(1).Enum("FrameTypeConstants"),
           ValidatedProperty<Short>("Figure", &C::m_figure, 5, figure).Help(kDyDigitHelpFigure).Stream(7),
           ValidatedProperty<Short>("FloatFigure", &C::m_floatFigure, 1, floatFigure).Help(kDyDigitHelpFigure).Stream(8),
           ValidatedProperty<Short>("FrameMargin", &C::m_frameMargin, 1, AtLeast(0)).Help(kDyDigitHelpLook).Stream(4),

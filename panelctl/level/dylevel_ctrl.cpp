@@ -64,11 +64,11 @@ const ControlTable& CDyLevelCtrl::Table() {
           MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnFrameColorChanged)
               .Help(kDyLevelHelpFrame).Stream(13),
           ValidatedProperty<Short>("FrameType", &C::m_frameType, ftSunk, InRange(ftNone, ftBank))
-              .Help(kDyLevelHelpFrame).Stream(1),
+              .Help(kDyLevelHelpFrame).Stream(1).Enum("FrameTypeConstants"),
           ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyLevelHelpFrame).Stream(2),
           ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0)).Help(kDyLevelHelpFrame).Stream(3),
           ValidatedProperty<Short>("LevelType", &C::m_levelType, ltVert, InRange(ltVert, ltHorz))
-              .Help(kDyLevelHelpBar).Stream(4),
+              .Help(kDyLevelHelpBar).Stream(4).Enum("LevelTypeConstants"),
           StockProperty(Stock::Appearance),
           StockProperty(Stock::BackColor),
           StockProperty(Stock::BorderStyle),

@@ -1,6 +1,8 @@
 // The Nivaro module registers NivaroLib 1.1 and hands out its description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "com/activation.h"
 #include "com/registry.h"
 #include "com/typelib.h"
@@ -104,6 +106,52 @@ TEST(NivaroModule, RegistersDyLevelAndItsPageAndDescribesThem) {
   EXPECT_FALSE(reg.HasKey(control));
   EXPECT_FALSE(reg.HasKey(page));
   EXPECT_FALSE(reg.HasKey("NIVARO.DyLevelCtrl.1"));
+  CoFreeUnusedLibraries();
+}
+
+// A caller listing a control's properties from the registered library sees
+// which hold colours and which take an enumeration's constants, and every
+// enumeration named is one the library carries.
+TEST(NivaroModule, RegisteredPropertiesNameTheirColourAliasAndTheirEnumerations) {
+  TempRegistry temp;
+  auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ComPtr<ITypeLib> lib;
+  std::string why;
+  ASSERT_EQ(LoadRegTypeLib(kNivaroLib, 1, 1, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
+  const TypeLibraryDesc& desc = lib->Description();
+  struct Case {
+    const char* coclass;
+    std::vector<std::string> typed;  // name=typeName of every property naming a type, sorted
+  };
+  for (const Case& c : {Case{"DyLevel",
+                             {"BackColor=OLE_COLOR", "FrameColor=OLE_COLOR", "FrameType=FrameTypeConstants",
+                              "HiColor=OLE_COLOR", "LevelType=LevelTypeConstants", "LoColor=OLE_COLOR",
+                              "MiddleColor=OLE_COLOR"}},
+                        Case{"DyDigit",
+                             {"BackColor=OLE_COLOR", "FrameType=FrameTypeConstants", "LedColor=OLE_COLOR"}}}) {
+    auto coclass = std::find_if(desc.coclasses.begin(), desc.coclasses.end(),
+                                [&](const CoClassDesc& k) { return k.name == c.coclass; });
+    ASSERT_NE(coclass, desc.coclasses.end()) << c.coclass;
+    const InterfaceDesc* dispatch = desc.FindInterface(coclass->dispatchIid);
+    ASSERT_NE(dispatch, nullptr) << c.coclass;
+    std::vector<std::string> typed;
+    for (const MemberDesc& m : dispatch->members) {
+      if (m.typeName.empty() || m.kind == MemberKind::Method) continue;
+      typed.push_back(m.name + "=" + m.typeName);
+      if (m.typeName != "OLE_COLOR") {
+        EXPECT_EQ(m.type, VT_I2) << m.name;
+        EXPECT_NE(desc.FindEnum(m.typeName), nullptr) << m.typeName;
+      } else {
+        EXPECT_EQ(m.type, VT_I4) << m.name;
+      }
+    }
+    std::sort(typed.begin(), typed.end());
+    EXPECT_EQ(typed, c.typed) << c.coclass;
+  }
+  lib.Reset();
+  r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
   CoFreeUnusedLibraries();
 }
 

@@ -8,21 +8,25 @@ namespace {
 struct Panel {
   int32_t visible = 0;  // a BOOL member, as controls keep them
   float value = 0.0f;
+  int32_t frameColor = 0;  // an OLE_COLOR, described as such
   int notifications = 0;
   void OnValueChanged() { ++notifications; }
 
   static const DispatchTable& Table() {
     static const DispatchTable table({
-        MemberProperty(MemberDesc{"Visible", 1, MemberKind::Property, VT_BOOL, {}, {}, 0, false}, &Panel::visible),
-        MemberProperty(MemberDesc{"Value", 2, MemberKind::Property, VT_R4, {}, {}, 0, false}, &Panel::value,
+        MemberProperty(MemberDesc{"Visible", 1, MemberKind::Property, VT_BOOL, {}, {}, 0, false, {}}, &Panel::visible),
+        MemberProperty(MemberDesc{"Value", 2, MemberKind::Property, VT_R4, {}, {}, 0, false, {}}, &Panel::value,
                        &Panel::OnValueChanged),
-        MethodMember<Panel>(MemberDesc{"Explode", 3, MemberKind::Method, VT_EMPTY, {}, {}, 0, false},
+        MethodMember<Panel>(MemberDesc{"Explode", 3, MemberKind::Method, VT_EMPTY, {}, {}, 0, false, {}},
                             [](Panel&, std::span<Variant>) -> Variant { throw std::runtime_error("boom"); }),
-        MethodMember<Panel>(MemberDesc{"Double", 4, MemberKind::Method, VT_R8, {{"X", VT_BYREF | VT_R8}}, {}, 0, false},
+        MethodMember<Panel>(MemberDesc{"Double", 4, MemberKind::Method, VT_R8, {{"X", VT_BYREF | VT_R8}}, {}, 0, false, {}},
                             [](Panel&, std::span<Variant> args) {
                               args[0].StoreThrough(Variant(*args[0].RefTarget<double>() * 2));
                               return Variant(true);
                             }),
+        MemberProperty(MemberDesc{"FrameColor", 5, MemberKind::Property, VT_I4, {}, {}, 0, false,
+                                  std::string(kOleColorTypeName)},
+                       &Panel::frameColor),
     });
     return table;
   }
@@ -86,9 +90,13 @@ TEST(DispatchTable, ByReferenceParameterMustMatchAndIsWrittenBack) {
 
 TEST(DispatchTable, DescribesItselfForTheTypeLibrary) {
   InterfaceDesc d = Panel::Table().Describe("_DPanel", GUID_NULL);
-  ASSERT_EQ(d.members.size(), 4u);
+  ASSERT_EQ(d.members.size(), 5u);
   EXPECT_EQ(d.FindMember("VALUE")->dispid, 2);
   EXPECT_EQ(d.FindMember(4)->params[0].type, VT_BYREF | VT_R8);
+  // The colour keeps its alias; plain members name no type beyond their VARTYPE.
+  EXPECT_EQ(d.FindMember("FrameColor")->type, VT_I4);
+  EXPECT_EQ(d.FindMember("FrameColor")->typeName, "OLE_COLOR");
+  EXPECT_EQ(d.FindMember("Value")->typeName, "");
 }
 
 }  // namespace

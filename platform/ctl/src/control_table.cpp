@@ -26,6 +26,18 @@ VARTYPE DescType(const ControlMember& row) {
   }
 }
 
+// What the type information names beyond the VARTYPE: colours are OLE_COLOR
+// (the colour page finds them by it), the stock font an IFontDisp, and an
+// enumerated property its enumeration.
+std::string DescTypeName(const ControlMember& row) {
+  bool property = row.kind == ControlMemberKind::CustomProperty || row.kind == ControlMemberKind::StockProperty;
+  if (!property) return {};
+  if (!row.enumName.empty()) return row.enumName;
+  if (row.kind == ControlMemberKind::StockProperty && row.stock == Stock::Font) return std::string(kFontDispTypeName);
+  if (row.type == PropType::Color) return std::string(kOleColorTypeName);
+  return {};
+}
+
 }  // namespace
 
 VARTYPE AutomationType(PropType type) {
@@ -68,6 +80,7 @@ std::vector<DispatchMember> BuildDispatch(const std::vector<ControlMember>& rows
     desc.dispid = id;
     desc.kind = DescKind(row);
     desc.type = DescType(row);
+    desc.typeName = DescTypeName(row);
     desc.params = row.params;
     desc.helpString = row.helpString;
     desc.helpContext = row.helpContext;
@@ -99,6 +112,10 @@ ControlTable::ControlTable(std::vector<ControlMember> members, std::vector<Contr
   for (const auto& e : events_) eventIds_.push_back(e.stock ? StockDispid(e.which) : next++);
   for (const auto& row : members_) {
     if (row.kind == ControlMemberKind::StockProperty) stockMask_ |= StockMaskBit(row.stock);
+    bool integer = row.kind == ControlMemberKind::CustomProperty &&
+                   (row.type == PropType::Short || row.type == PropType::Long);
+    if (!row.enumName.empty() && !integer)
+      throw std::logic_error(row.name + ": only a Short or Long property takes its values from an enumeration");
     if (row.streamPosition > 0) {
       if (row.kind != ControlMemberKind::CustomProperty || !row.exchange)
         throw std::logic_error(row.name + ": only custom properties have a stream position");

@@ -15,6 +15,8 @@ class Probe final : public COleControl {
   }
   const ControlTable& GetControlTable() const override { throw std::logic_error("not used"); }
   int16_t a = 0, b = 0;
+  OLE_COLOR rim = 0;
+  float level = 0;
 };
 
 TEST(ControlTable, StreamPositionsMustRunWithoutGaps) {
@@ -43,6 +45,41 @@ TEST(ControlTable, StockMaskHoldsExactlyTheDeclaredStockProperties) {
                       StockProperty(Stock::Enabled), StockProperty(Stock::Appearance), StockProperty(Stock::hWnd)},
                      {});
   EXPECT_EQ(table.StockMask(), 0xE1u);  // DyLevel's mask: hWnd has no bit
+}
+
+// The type information names what the VARTYPE alone hides: colours (custom or
+// stock, whatever their name) are OLE_COLOR, the stock font an IFontDisp, an
+// enumerated property its enumeration; everything else names nothing.
+TEST(ControlTable, TypeInformationNamesColoursFontsAndEnumerations) {
+  ControlTable table({MemberProperty<PropType::Color>("Rim", &Probe::rim, 0),
+                      MemberProperty<PropType::Short>("Style", &Probe::a, 0).Enum("StyleConstants"),
+                      MemberProperty<PropType::Short>("Count", &Probe::b, 0),
+                      StockProperty(Stock::BackColor), StockProperty(Stock::ForeColor), StockProperty(Stock::Font),
+                      StockProperty(Stock::BorderStyle), StockProperty(Stock::hWnd), StockMethod(Stock::Refresh)},
+                     {});
+  InterfaceDesc d = table.DescribeDispatch("_DProbe", GUID_NULL, "");
+  struct Case {
+    const char* name;
+    VARTYPE type;
+    const char* typeName;
+  };
+  for (Case c : {Case{"Rim", VT_I4, "OLE_COLOR"}, Case{"Style", VT_I2, "StyleConstants"}, Case{"Count", VT_I2, ""},
+                 Case{"BackColor", VT_I4, "OLE_COLOR"}, Case{"ForeColor", VT_I4, "OLE_COLOR"},
+                 Case{"Font", VT_DISPATCH, "IFontDisp"}, Case{"BorderStyle", VT_I2, ""}, Case{"hWnd", VT_I4, ""},
+                 Case{"Refresh", VT_EMPTY, ""}}) {
+    const MemberDesc* m = d.FindMember(c.name);
+    ASSERT_TRUE(m) << c.name;
+    EXPECT_EQ(m->type, c.type) << c.name;
+    EXPECT_EQ(m->typeName, c.typeName) << c.name;
+  }
+}
+
+TEST(ControlTable, OnlyAnIntegerPropertyTakesAnEnumeration) {
+  EXPECT_THROW(ControlTable({MemberProperty<PropType::Color>("Rim", &Probe::rim, 0).Enum("StyleConstants")}, {}),
+               std::logic_error);
+  EXPECT_THROW(ControlTable({MemberProperty<PropType::Float>("Level", &Probe::level, 0).Enum("StyleConstants")}, {}),
+               std::logic_error);
+  EXPECT_THROW(ControlTable({StockProperty(Stock::BorderStyle).Enum("StyleConstants")}, {}), std::logic_error);
 }
 
 }  // namespace

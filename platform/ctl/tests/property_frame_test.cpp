@@ -118,7 +118,7 @@ class PropertyFrameTest : public ::testing::Test {
         .Add("Count", VT_I2, Variant(int16_t{4}),
              [](const Variant& v) { return v.I2() < 0 ? std::string("プロパティの値が正しくありません") : std::string(); })
         .Add("Visible", VT_BOOL, Variant(true))
-        .Add("BackColor", VT_I4, Variant(static_cast<int32_t>(0xFFFFFF)));
+        .AddColor("BackColor", 0xFFFFFF);
     ClearMessageBoxes();
     ClearHelpRequests();
   }

@@ -38,12 +38,13 @@ bool IsOfKind(IDispatch* object, const MemberDesc& m, PropertyKind kind) {
   if (m.kind != MemberKind::Property || m.hidden) return false;
   switch (kind) {
     case PropertyKind::Color:
-      // OLE_COLOR travels as a plain 32-bit integer; the name tells it apart.
-      return m.type == VT_I4 && EndsWith(m.name, "Color");
+      // OLE_COLOR travels as a plain 32-bit integer; only its alias tells it apart.
+      return m.type == VT_I4 && m.typeName == kOleColorTypeName;
     case PropertyKind::Font:
-      return m.type == VT_DISPATCH && HoldsObject<IFont>(object, m.dispid);
+      return m.type == VT_DISPATCH && (m.typeName == kFontDispTypeName || HoldsObject<IFont>(object, m.dispid));
     case PropertyKind::Picture:
-      return m.type == VT_DISPATCH && (EndsWith(m.name, "Picture") || HoldsObject<IPicture>(object, m.dispid));
+      return m.type == VT_DISPATCH && (m.typeName == kPictureDispTypeName || EndsWith(m.name, "Picture") ||
+                                       HoldsObject<IPicture>(object, m.dispid));
   }
   return false;
 }

@@ -23,12 +23,23 @@ class PropertyStub final : public ComObject<IDispatch> {
     Variant value;
     // A description to refuse a value with; empty accepts it.
     std::function<std::string(const Variant&)> refuse;
+    std::string typeName;  // what the type information names beyond the VARTYPE
   };
 
   // DISPIDs are 1, 2, ... in the order added.
   PropertyStub& Add(std::string name, VARTYPE type, Variant value,
                     std::function<std::string(const Variant&)> refuse = nullptr) {
     properties.push_back(Property{std::move(name), type, std::move(value), std::move(refuse)});
+    return *this;
+  }
+  // A colour: a 32-bit integer the type information calls OLE_COLOR.
+  PropertyStub& AddColor(std::string name, uint32_t value,
+                         std::function<std::string(const Variant&)> refuse = nullptr) {
+    return Add(std::move(name), VT_I4, Variant(static_cast<int32_t>(value)), std::move(refuse)).Typed(kOleColorTypeName);
+  }
+  // Names the type of the property added last ("IFontDisp", an enumeration).
+  PropertyStub& Typed(std::string_view typeName) {
+    properties.back().typeName = typeName;
     return *this;
   }
   const Variant& Value(std::string_view name) const { return Find(name)->value; }
@@ -45,6 +56,7 @@ class PropertyStub final : public ComObject<IDispatch> {
       m.name = properties[i].name;
       m.dispid = static_cast<DISPID>(i + 1);
       m.type = properties[i].type;
+      m.typeName = properties[i].typeName;
       iface.members.push_back(m);
     }
     TypeLibraryDesc lib;

@@ -56,9 +56,9 @@ class StandardPageTest : public ::testing::Test {
     host = CreateWindowEx(0, "PageHost", "host", WS_VISIBLE, 0, 0, 500, 300, nullptr, 0, nullptr, nullptr);
     font = NewFont();
     stub = MakeComObject<PropertyStub>();
-    stub->Add("BackColor", VT_I4, Variant(static_cast<int32_t>(0x80000005)))
+    stub->AddColor("BackColor", 0x80000005)
         .Add("Count", VT_I2, Variant(int16_t{3}))
-        .Add("FrameColor", VT_I4, Variant(static_cast<int32_t>(0xC0C0C0)))
+        .AddColor("FrameColor", 0xC0C0C0)
         .Add("Font", VT_DISPATCH, Variant(static_cast<IDispatch*>(font.Get())))
         .Add("PanelPicture", VT_DISPATCH, Variant(static_cast<IDispatch*>(EmptyPicture().Get())))
         .Add("Caption", VT_BSTR, Variant(Bstr::FromUtf8("panel")));
@@ -135,6 +135,34 @@ TEST_F(StandardPageTest, EachPageListsThePropertiesOfItsKindAndHasItsCaption) {
     EXPECT_GT(size.cx, 0);
     page->Deactivate();
   }
+}
+
+// The type information decides, not the name: a colour called Rim is one, a
+// count called StepColor is not; a font or picture property typed as such is
+// listed even while it holds nothing.
+TEST_F(StandardPageTest, PagesPickPropertiesByTheirTypeInformationNotTheirName) {
+  stub->properties.clear();
+  stub->AddColor("Rim", 0x000080)
+      .Add("StepColor", VT_I4, Variant(int32_t{5}))
+      .AddColor("BackColor", 0x80000005)
+      .Add("TitleFont", VT_DISPATCH, Variant(static_cast<IDispatch*>(nullptr)))
+      .Typed(kFontDispTypeName)
+      .Add("Backdrop", VT_DISPATCH, Variant(static_cast<IDispatch*>(nullptr)))
+      .Typed(kPictureDispTypeName);
+  for (const auto& [clsid, expected] : {std::pair{CLSID_StockColorPage, std::vector<std::string>{"Rim", "BackColor"}},
+                                        std::pair{CLSID_StockFontPage, std::vector<std::string>{"TitleFont"}},
+                                        std::pair{CLSID_StockPicturePage, std::vector<std::string>{"Backdrop"}}}) {
+    Open(clsid);
+    EXPECT_EQ(ListItems(sp::kPropertyList), expected);
+    page->Deactivate();
+  }
+  Open(CLSID_StockColorPage);  // Rim, shown first, is edited like any colour
+  EXPECT_EQ(SendDlgItemMessage(dialog, sp::kPaletteList, CB_GETCURSEL, 0, 0), IndexOfColor(0x000080));
+  Choose(sp::kPaletteList, IndexOfColor(0x0000FF));
+  EXCEPINFO error;
+  ASSERT_EQ(page->Apply(&error), S_OK);
+  EXPECT_EQ(stub->puts, std::vector<std::string>{"Rim"});
+  EXPECT_EQ(static_cast<uint32_t>(stub->Value("Rim").I4()), 0x0000FFu);
 }
 
 TEST_F(StandardPageTest, ColourPageShowsTheColourAndWritesOnlyTheChosenOne) {

@@ -29,7 +29,17 @@ struct MemberDesc {
   std::string helpString;
   uint32_t helpContext = 0;
   bool hidden = false;
+  // The named type behind `type` when there is one: an alias (OLE_COLOR, a
+  // VT_I4 that holds a colour), an enumeration of this library
+  // ("FrameTypeConstants", a VT_I2) or an interface (IFontDisp, a
+  // VT_DISPATCH). Empty: `type` says all. Callers such as the standard
+  // property pages pick properties by it.
+  std::string typeName;
 };
+
+inline constexpr std::string_view kOleColorTypeName = "OLE_COLOR";
+inline constexpr std::string_view kFontDispTypeName = "IFontDisp";
+inline constexpr std::string_view kPictureDispTypeName = "IPictureDisp";
 
 // Type flags, as type libraries carry them.
 enum : uint32_t {

@@ -8,7 +8,7 @@
 //       MemberProperty<PropType::Float>("Value", &CTestCtrl::m_value, 0.0f, &CTestCtrl::OnValueChanged)
 //           .Help(1303).Stream(5).DefaultMember(),
 //       ValidatedProperty<PropType::Short>("FrameType", &CTestCtrl::m_frameType, 1, InRange(0, 4))
-//           .Help(1302).Stream(1),
+//           .Help(1302).Stream(1).Enum("FrameTypeConstants"),
 //       StockProperty(Stock::BackColor),
 //       StockMethod(Stock::Refresh),
 //   }, {
@@ -81,6 +81,9 @@ struct ControlMember {
   // Nonzero: a property a later version added. A stream of any other version
   // does not hold it: loading such a stream gives the default, reading nothing.
   uint32_t onlyInStreamVersion = 0;
+  // An integer property whose values are an enumeration of the type library:
+  // its name, so callers reading the type information see the constants.
+  std::string enumName;
 
   std::function<Variant(COleControl&)> get;
   // The value already has the property's type; the row gives name and help context.
@@ -93,6 +96,7 @@ struct ControlMember {
   ControlMember& Stream(int position) { streamPosition = position; return *this; }
   ControlMember& DefaultMember() { isDefault = true; return *this; }
   ControlMember& OnlyInStreamVersion(uint32_t version) { onlyInStreamVersion = version; return *this; }
+  ControlMember& Enum(std::string name) { enumName = std::move(name); return *this; }
 };
 
 struct ControlEvent {
@@ -121,7 +125,8 @@ Accepts AtLeast(int32_t low);
 class ControlTable {
  public:
   // Throws std::logic_error for a table that contradicts itself (stream
-  // positions not 1..n, two default members).
+  // positions not 1..n, two default members, an enumeration on a property
+  // that is no Short or Long).
   ControlTable(std::vector<ControlMember> members, std::vector<ControlEvent> events);
   ControlTable(const ControlTable&) = delete;  // the dispatch table points into the rows
   ControlTable& operator=(const ControlTable&) = delete;

@@ -2,10 +2,11 @@
 // The standard pages controls list by class identifier next to their own:
 // colour, font and picture. Each edits every property of its kind that the
 // first control's type information shows:
-//   colour:  32-bit read-write properties named ...Color (OLE_COLOR);
-//   font:    dispatch properties whose value is a font object;
-//   picture: dispatch properties whose value is a picture object or whose
-//            name ends in Picture (an empty one holds nothing).
+//   colour:  32-bit read-write properties the type information calls
+//            OLE_COLOR, whatever their name;
+//   font:    dispatch properties typed IFontDisp or holding a font object;
+//   picture: dispatch properties typed IPictureDisp, holding a picture object
+//            or named ...Picture (an empty one holds nothing).
 #include <cstdint>
 #include <span>
 #include <string>

@@ -56,9 +56,9 @@ TEST(PropertyFrameOnScreen, TheThreeStandardPagesAreDrawnAndSaved) {
   ComPtr<IPictureDisp> picture;
   ASSERT_EQ(CreatePictureFromFileImage(*bmp, IID_IPictureDisp, picture.PutVoid()), S_OK);
   auto stub = MakeComObject<PropertyStub>();
-  stub->Add("BackColor", VT_I4, Variant(static_cast<int32_t>(0x8000000F)))
-      .Add("ForeColor", VT_I4, Variant(static_cast<int32_t>(0x80000012)))
-      .Add("FrameColor", VT_I4, Variant(static_cast<int32_t>(0xC0C0C0)))
+  stub->AddColor("BackColor", 0x8000000F)
+      .AddColor("ForeColor", 0x80000012)
+      .AddColor("FrameColor", 0xC0C0C0)
       .Add("Font", VT_DISPATCH, Variant(static_cast<IDispatch*>(font.Get())))
       .Add("PanelPicture", VT_DISPATCH, Variant(static_cast<IDispatch*>(picture.Get())));
 
