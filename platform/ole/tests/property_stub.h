@@ -29,7 +29,7 @@ class PropertyStub final : public ComObject<IDispatch> {
   // DISPIDs are 1, 2, ... in the order added.
   PropertyStub& Add(std::string name, VARTYPE type, Variant value,
                     std::function<std::string(const Variant&)> refuse = nullptr) {
-    properties.push_back(Property{std::move(name), type, std::move(value), std::move(refuse)});
+    properties.push_back(Property{std::move(name), type, std::move(value), std::move(refuse), {}});
     return *this;
   }
   // A colour: a 32-bit integer the type information calls OLE_COLOR.
