@@ -17,7 +17,7 @@ TEST_F(ControlTest, DispidsFollowTheTableOrderAndStockNumbers) {
   };
   for (Case k : {Case{u"Value", 1}, Case{u"Min", 2}, Case{u"Max", 3}, Case{u"FrameColor", 4}, Case{u"Caption", 5},
                  Case{u"Flag", 6}, Case{u"Ratio", 7}, Case{u"FrameType", 8}, Case{u"BevelWidth", 9},
-                 Case{u"BorderWidth", 10}, Case{u"Span", 11}, Case{u"_Value", DISPID_VALUE},
+                 Case{u"BorderWidth", 10}, Case{u"Span", 11}, Case{u"Needle", 12}, Case{u"_Value", DISPID_VALUE},
                  Case{u"BackColor", -501}, Case{u"BorderStyle", -504}, Case{u"Font", -512},
                  Case{u"ForeColor", -513}, Case{u"Enabled", -514}, Case{u"hWnd", -515}, Case{u"Appearance", -520},
                  Case{u"Refresh", -550}, Case{u"DoClick", -551}, Case{u"AboutBox", -552}}) {

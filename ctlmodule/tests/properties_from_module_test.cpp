@@ -101,7 +101,7 @@ TEST_F(PropertiesFromModuleTest, TheColourPageListsTheControlsColoursAndWritesTh
     ASSERT_TRUE(IsWindowVisible(properties));
     std::vector<std::string> names = ListItems(properties);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"BackColor", "ForeColor", "FrameColor"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"BackColor", "ForeColor", "FrameColor", "Needle"}));
     std::vector<std::string> inOrder = ListItems(properties);
     Choose(properties, std::find(inOrder.begin(), inOrder.end(), "FrameColor") - inOrder.begin());
     auto colors = StandardPageColors();

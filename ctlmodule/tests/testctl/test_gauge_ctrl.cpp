@@ -50,6 +50,8 @@ const ControlTable& CTestGaugeCtrl::Table() {
           ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kHelpFrame).Stream(2),
           ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0)).Help(kHelpFrame).Stream(3),
           Method<C>("Span", VT_R4, {}, [](C& c, std::span<Variant>) { return Variant(c.m_max - c.m_min); }).Help(1309),
+          // A colour whose name does not say so: only its type marks it.
+          MemberProperty<Color>("Needle", &C::m_needle, 0x000000FFu, &C::OnAppearanceOfBarChanged).Help(1310),
           StockProperty(Stock::Appearance),
           StockProperty(Stock::BackColor),
           StockProperty(Stock::ForeColor),

@@ -50,6 +50,7 @@ class CTestGaugeCtrl final : public COleControl {
   float m_min = 0.0f;
   float m_max = 0.0f;
   OLE_COLOR m_frameColor = 0;
+  OLE_COLOR m_needle = 0;
   std::string m_caption;
   BOOL m_flag = FALSE;
   double m_ratio = 0.0;
