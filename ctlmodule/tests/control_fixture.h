@@ -5,14 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "com/connection.h"
-#include "com/dispatch.h"
-#include "com/stream.h"
+#include "hosted_control_test.h"
 #include "test_gauge_ctrl.h"
-#include "user/display.h"
-#include "user/headless_display.h"
-#include "user/message_loop.h"
-#include "user/paint.h"
-#include "user/window.h"
 
 class TestSite final : public ComObject<IOleClientSite> {
  public:
@@ -28,57 +22,12 @@ class TestSite final : public ComObject<IOleClientSite> {
   std::optional<bool> userMode;
 };
 
-class ControlTest : public ::testing::Test {
+class ControlTest : public HostedControlTest<CTestGaugeCtrl> {
  protected:
   void SetUp() override {
-    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{400, 300}));
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "ControlTestForm";
-    RegisterClass(wc);
-    form = CreateWindowEx(0, "ControlTestForm", "form", WS_VISIBLE, 0, 0, 300, 200, nullptr, 0, nullptr, nullptr);
-    control = MakeComObject<CTestGaugeCtrl>();
     site = MakeComObject<TestSite>();
-    control->SetClientSite(site.Get());
-    control->InitNew();
-    control->SetExtent(SIZE{4260, 661});
-    ASSERT_EQ(control->Activate(form, RECT{10, 20, 171, 45}), S_OK);
-    ASSERT_EQ(control->GetWindow(&window), S_OK);
-    PumpWaitingMessages();
-  }
-  void TearDown() override {
-    control->Close();
-    ShutdownDisplay();
+    Host(RECT{10, 20, 171, 45}, SIZE{4260, 661}, site.Get());
   }
 
-  // Whether the control asked to be repainted since the last call.
-  bool Repainted() {
-    bool pending = GetUpdateRect(window, nullptr);
-    ValidateRect(window, nullptr);
-    return pending;
-  }
-
-  IDispatch* dispatch() { return static_cast<IDispatch*>(control.Get()); }
-  HRESULT Put(std::u16string_view name, const Variant& v, EXCEPINFO* error = nullptr) {
-    return DispatchCall(dispatch()).Put(name, v, error);
-  }
-  Variant Get(std::u16string_view name) {
-    Variant v;
-    EXPECT_EQ(DispatchCall(dispatch()).Get(name, &v), S_OK) << Bstr(std::u16string(name)).ToUtf8();
-    return v;
-  }
-  std::vector<uint8_t> Save() {
-    auto stream = MakeComObject<MemoryStream>();
-    EXPECT_EQ(control->Save(stream.Get(), true), S_OK) << control->LastStreamError();
-    return stream->bytes();
-  }
-  HRESULT Load(std::vector<uint8_t> bytes) {
-    auto stream = MakeComObject<MemoryStream>(std::move(bytes));
-    return control->Load(stream.Get());
-  }
-
-  HWND form;
-  HWND window;
-  ComPtr<CTestGaugeCtrl> control;
   ComPtr<TestSite> site;
 };

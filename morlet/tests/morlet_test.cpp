@@ -23,7 +23,7 @@ std::vector<uint8_t> ScreenStream(std::string_view caption) {
   stock.mask = 0xED;
   stock.foreColor = 0x0000FF;
   stock.backColor = 0x000000;
-  stock.font = forms::FontSpec{"ＭＳ Ｐゴシック", 9, 700, 128};
+  stock.font = forms::ScreenFont{"ＭＳ Ｐゴシック", 9, 700, 128};
   forms::PropertyStreamWriter w(1, 0, SIZE{1931, 450}, stock);
   w.Short(0).Short(1).Short(1).String(caption).Raw(kTail);
   return w.bytes();

@@ -8,7 +8,7 @@ namespace scandemo {
 namespace {
 
 constexpr COLORREF kWindowText = forms::SystemColor(8);
-constexpr forms::FontSpec kDefaultFont = Gothic(9, kRegular);
+constexpr forms::ScreenFont kDefaultFont = Gothic(9, kRegular);
 
 forms::Label Scale(int16_t index, std::string_view text, int32_t left, int32_t top, int32_t width,
                    Alignment alignment = Alignment::Centre) {

@@ -11,7 +11,7 @@ constexpr uint8_t kMorletTail[20] = {0, 0, 0, 0, 2, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0
 }  // namespace
 
 forms::Label MakeLabel(std::string_view name, int16_t index, std::string_view text, int32_t left, int32_t top,
-                       int32_t width, int32_t height, forms::FontSpec font, COLORREF fore,
+                       int32_t width, int32_t height, forms::ScreenFont font, COLORREF fore,
                        std::optional<COLORREF> back, Alignment alignment) {
   forms::Label label;
   label.name = name;
@@ -44,7 +44,7 @@ forms::Label TopLine(std::string_view name, int16_t index, std::string_view text
 
 forms::HostedControl MorletLabel(std::string_view name, int16_t index, std::string_view caption, int32_t left,
                                  int32_t top, int32_t width, int32_t height, SIZE extentHimetric, COLORREF fore,
-                                 forms::FontSpec font) {
+                                 forms::ScreenFont font) {
   forms::StockValues stock;
   stock.mask = forms::kStockForeColor | forms::kStockBackColor | forms::kStockFont | forms::kStockBorderStyle |
                forms::kStockEnabled | forms::kStockAppearance;

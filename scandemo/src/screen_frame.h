@@ -25,13 +25,13 @@ constexpr std::string_view kTilesIcon = "icon_tiles";
 using forms::Alignment;
 
 // The screens' label face at a size and weight.
-constexpr forms::FontSpec Gothic(double points, int16_t weight = FW_BOLD) {
-  return forms::FontSpec{"ＭＳ Ｐゴシック", points, weight, SHIFTJIS_CHARSET};
+constexpr forms::ScreenFont Gothic(double points, int16_t weight = FW_BOLD) {
+  return forms::ScreenFont{"ＭＳ Ｐゴシック", points, weight, SHIFTJIS_CHARSET};
 }
 constexpr int16_t kBold = FW_BOLD, kRegular = FW_NORMAL;
 
 forms::Label MakeLabel(std::string_view name, int16_t index, std::string_view text, int32_t left, int32_t top,
-                       int32_t width, int32_t height, forms::FontSpec font, COLORREF fore,
+                       int32_t width, int32_t height, forms::ScreenFont font, COLORREF fore,
                        std::optional<COLORREF> back, Alignment alignment);
 
 // A key-legend picture at its key's place in the row (left: another left, in twips).
@@ -44,7 +44,7 @@ forms::Label TopLine(std::string_view name, int16_t index, std::string_view text
 // mask 0xED, black back, the three shorts and the tail every screen stores).
 forms::HostedControl MorletLabel(std::string_view name, int16_t index, std::string_view caption, int32_t left,
                                  int32_t top, int32_t width, int32_t height, SIZE extentHimetric, COLORREF fore,
-                                 forms::FontSpec font);
+                                 forms::ScreenFont font);
 
 // The label control's class identifier.
 constexpr CLSID kMorletClsid = MakeGuid("{44551F4B-54A5-11CF-996F-444553540000}");

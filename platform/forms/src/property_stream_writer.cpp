@@ -76,7 +76,7 @@ PropertyStreamWriter& PropertyStreamWriter::String(std::string_view utf8) {
   return *this;
 }
 
-PropertyStreamWriter& PropertyStreamWriter::Font(const FontSpec& font) {
+PropertyStreamWriter& PropertyStreamWriter::Font(const ScreenFont& font) {
   U8(0x00);  // an object follows
   U32(kStandardFontClsid.Data1);
   U16(kStandardFontClsid.Data2);

@@ -37,7 +37,7 @@ TEST(PropertyStreamWriter, StringsTakeTheLongLengthFormFrom255Bytes) {
 TEST(PropertyStreamWriter, TextsAndFacesAreStoredInCodePage932) {
   forms::StockValues stock;
   stock.mask = forms::kStockFont;
-  stock.font = forms::FontSpec{"Arial", 9.75, FW_BOLD, 0};
+  stock.font = forms::ScreenFont{"Arial", 9.75, FW_BOLD, 0};
   forms::PropertyStreamWriter w(1, 0, SIZE{}, stock);
   w.String("電流");
   const std::vector<uint8_t>& b = w.bytes();

@@ -21,7 +21,7 @@ forms::Label MakeLabel(std::string_view text, RECT px, COLORREF fore, std::optio
   label.top = px.top * 15;
   label.width = px.Width() * 15;
   label.height = px.Height() * 15;
-  label.font = forms::FontSpec{"ＭＳ Ｐゴシック", 12, FW_BOLD, 128};
+  label.font = forms::ScreenFont{"ＭＳ Ｐゴシック", 12, FW_BOLD, 128};
   label.foreColor = fore;
   label.backColor = back;
   label.alignment = alignment;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/codepage.h"
 #include "gdi/font_engine.h"
@@ -62,6 +63,22 @@ TEST(TextFaceTable, RealizedFontsUseTheMappedFace) {
     lf.lfHeight = -12;
     lf.lfFaceName = c.faceCp932;
     EXPECT_EQ(gdi::RealizedFont::Realize(lf)->actualFace(), c.actual) << c.actual;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextFaceTable, OffersTheSystemNamesUiFacesFirstWithoutAliases) {
+  const std::vector<std::string> offered = gdi::SystemFaceNames();
+  ASSERT_GE(offered.size(), 2u);
+  EXPECT_EQ(offered[0], "ＭＳ Ｐゴシック");
+  EXPECT_EQ(offered[1], "ＭＳ ゴシック");
+  for (const std::string& name : offered) {
+    EXPECT_NE(name, "MS PGothic") << "an alias is not offered";
+    EXPECT_NE(name, "IPAPGothic") << "installed names are not offered";
+    EXPECT_FALSE(gdi::MapFaceName(name).empty()) << name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/codepage.h"
+#include "gdi/font_engine.h"
 #include "base/numeric.h"
 #include "ole/font.h"
 #include "ole/standard_pages.h"
@@ -139,7 +140,7 @@ class FontPage final : public StandardPage {
   }
 
   void OnInitDialog() override {
-    for (const char* face : StandardPageFaces()) AddFace(Utf8ToCp932(face));
+    for (const std::string& face : gdi::SystemFaceNames()) AddFace(Utf8ToCp932(face));
     loaded_.clear();
     for (const PageProperty& p : properties()) {
       loaded_.push_back(ReadFont(FontOf(FirstObject(), p).Get()));

@@ -53,13 +53,6 @@ constexpr std::array kColors{
     NamedColor{System(24), "ヒントの背景"},
 };
 
-// The names the face-name table knows, the UI faces first.
-constexpr std::array<const char*, 10> kFaces{
-    "ＭＳ Ｐゴシック", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ 明朝", "MS UI Gothic",
-    "Arial",          "Times New Roman", "Courier New", "MS Sans Serif", "System",
-};
-
 }  // namespace
 
 std::span<const NamedColor> StandardPageColors() { return kColors; }
-std::span<const char* const> StandardPageFaces() { return kFaces; }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "com/guid.h"
-#include "forms/font_spec.h"
+#include "forms/screen_font.h"
 #include "gdi/types.h"
 
 namespace forms {
@@ -25,7 +25,7 @@ struct Label {
   int16_t index = -1;  // -1: not an element of a control array
   std::string_view text;
   int32_t left = 0, top = 0, width = 0, height = 0;
-  FontSpec font;
+  ScreenFont font;
   COLORREF foreColor = SystemColor(18);            // button text
   std::optional<COLORREF> backColor = SystemColor(15);  // button face; nullopt: transparent
   Alignment alignment = Alignment::Left;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/font_spec.h"
+#include "forms/screen_font.h"
 #include "gdi/types.h"
 
 namespace forms {
@@ -27,7 +27,7 @@ struct StockValues {
   uint32_t mask = 0;
   COLORREF foreColor = 0;
   COLORREF backColor = 0;
-  FontSpec font;
+  ScreenFont font;
   int16_t borderStyle = 0;
   bool enabled = true;
   int16_t appearance = 0;
@@ -45,7 +45,7 @@ class PropertyStreamWriter {
   PropertyStreamWriter& Double(double value);
   PropertyStreamWriter& Bool(uint8_t storedByte);  // 0x00 FALSE, 0x01 or 0xFF TRUE
   PropertyStreamWriter& String(std::string_view utf8);  // written in code page 932
-  PropertyStreamWriter& Font(const FontSpec& font);
+  PropertyStreamWriter& Font(const ScreenFont& font);
   PropertyStreamWriter& Raw(std::span<const uint8_t> bytes);
 
   const std::vector<uint8_t>& bytes() const { return bytes_; }

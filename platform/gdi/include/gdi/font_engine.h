@@ -60,5 +60,8 @@ class RealizedFont {
 // stand in for them ("ＭＳ Ｐゴシック" -> IPAPGothic, "Arial" -> Liberation Sans, ...).
 // Takes and returns UTF-8.
 std::string MapFaceName(std::string_view faceUtf8);
+// The system's face names that a font choice offers (UTF-8), the Japanese UI
+// faces first; each maps to an installed face through MapFaceName.
+std::vector<std::string> SystemFaceNames();
 
 }  // namespace gdi

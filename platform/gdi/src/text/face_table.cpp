@@ -17,6 +17,7 @@ namespace {
 struct FaceTableRow {
   std::string_view systemName;  // UTF-8; ASCII letters compare case-insensitively
   FaceMapping mapping;
+  bool offered = false;  // shown in font choices (aliases and installed names are not)
 };
 
 constexpr FaceMapping kIpaPGothic{"IPAPGothic", FontFamilyClass::kSwiss};
@@ -31,19 +32,19 @@ constexpr FaceMapping kDefaultFace = kIpaPGothic;
 constexpr FaceMapping kUnknownFace = kSans;
 
 constexpr std::array kFaceTable{
-    FaceTableRow{"ＭＳ Ｐゴシック", kIpaPGothic},
-    FaceTableRow{"ＭＳ ゴシック", kIpaGothic},
+    FaceTableRow{"ＭＳ Ｐゴシック", kIpaPGothic, true},
+    FaceTableRow{"ＭＳ ゴシック", kIpaGothic, true},
     FaceTableRow{"MS PGothic", kIpaPGothic},
     FaceTableRow{"MS Gothic", kIpaGothic},
-    FaceTableRow{"MS UI Gothic", kIpaPGothic},
-    FaceTableRow{"ＭＳ Ｐ明朝", kSans},
-    FaceTableRow{"ＭＳ 明朝", kSans},
-    FaceTableRow{"Arial", kSans},
-    FaceTableRow{"Times New Roman", kSerif},
-    FaceTableRow{"Courier New", kMono},
+    FaceTableRow{"MS UI Gothic", kIpaPGothic, true},
+    FaceTableRow{"ＭＳ Ｐ明朝", kSans, true},
+    FaceTableRow{"ＭＳ 明朝", kSans, true},
+    FaceTableRow{"Arial", kSans, true},
+    FaceTableRow{"Times New Roman", kSerif, true},
+    FaceTableRow{"Courier New", kMono, true},
     FaceTableRow{"Courier", kMono},
-    FaceTableRow{"System", kSans},
-    FaceTableRow{"MS Sans Serif", kSans},
+    FaceTableRow{"System", kSans, true},
+    FaceTableRow{"MS Sans Serif", kSans, true},
     FaceTableRow{"MS Shell Dlg", kSans},
     FaceTableRow{"MS Shell Dlg 2", kSans},
     // The installed faces stand for themselves.
@@ -70,9 +71,19 @@ FaceMapping LookUpFace(std::string_view faceUtf8) {
   return kUnknownFace;
 }
 
+std::vector<std::string> OfferedFaceNames() {
+  std::vector<std::string> names;
+  for (const FaceTableRow& row : kFaceTable) {
+    if (row.offered) names.emplace_back(row.systemName);
+  }
+  return names;
+}
+
 }  // namespace gdi::text
 
 namespace gdi {
+
+std::vector<std::string> SystemFaceNames() { return text::OfferedFaceNames(); }
 
 std::string MapFaceName(std::string_view faceUtf8) {
   return std::string(text::LookUpFace(faceUtf8).installedFamily);

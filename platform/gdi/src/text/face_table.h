@@ -3,7 +3,9 @@
 // family that stands in for a system face, the engine needs the family class
 // it reports in the text metrics.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace gdi::text {
 
@@ -22,6 +24,8 @@ struct FaceMapping {
 
 // Never fails: unknown and garbage names get the stand-in for unknown faces.
 FaceMapping LookUpFace(std::string_view faceUtf8);
+// The system's face names a font choice offers, the UI faces first.
+std::vector<std::string> OfferedFaceNames();
 
 // The face that supplies Japanese glyphs to faces that have none.
 inline constexpr std::string_view kJapaneseFallbackFamily = "IPAPGothic";

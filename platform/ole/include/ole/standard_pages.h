@@ -45,5 +45,3 @@ struct NamedColor {
 };
 // The classic 16 colours, then the system colours (0x800000nn).
 std::span<const NamedColor> StandardPageColors();
-// The faces the font page offers (UTF-8), the Japanese UI faces first.
-std::span<const char* const> StandardPageFaces();

@@ -7,7 +7,7 @@
 
 namespace forms {
 
-struct FontSpec {
+struct ScreenFont {
   std::string_view face = "ＭＳ Ｐゴシック";  // UTF-8 in the source; code page 932 when used
   double points = 9;
   int16_t weight = FW_NORMAL;
@@ -15,6 +15,6 @@ struct FontSpec {
 };
 
 // The logical font for drawing at 96 pixels per inch (character height in pixels).
-LOGFONT ToLogFont(const FontSpec& font);
+LOGFONT ToLogFont(const ScreenFont& font);
 
 }  // namespace forms

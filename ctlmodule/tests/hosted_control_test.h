@@ -1,0 +1,77 @@
+#pragma once
+// A control hosted the way a form hosts it, in a window of a headless
+// desktop, so that its repaint requests show as the window's update region;
+// with the calls every control test makes (put, get, save, load).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "com/dispatch.h"
+#include "com/stream.h"
+#include "ole/embedding.h"
+#include "user/display.h"
+#include "user/headless_display.h"
+#include "user/message_loop.h"
+#include "user/paint.h"
+#include "user/window.h"
+
+template <class Control>
+class HostedControlTest : public ::testing::Test {
+ protected:
+  // Makes a new control, resets it to its defaults and activates it at
+  // `position` in a form. Call it from SetUp.
+  void Host(const RECT& position, std::optional<SIZE> extentHimetric = std::nullopt,
+            IOleClientSite* site = nullptr) {
+    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{400, 300}));
+    WNDCLASS wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "HostedControlTestForm";
+    RegisterClass(wc);
+    form = CreateWindowEx(0, "HostedControlTestForm", "form", WS_VISIBLE, 0, 0, 300, 200, nullptr, 0, nullptr,
+                          nullptr);
+    control = MakeComObject<Control>();
+    if (site) control->SetClientSite(site);
+    control->InitNew();
+    if (extentHimetric) control->SetExtent(*extentHimetric);
+    ASSERT_EQ(control->Activate(form, position), S_OK);
+    ASSERT_EQ(control->GetWindow(&window), S_OK);
+    PumpWaitingMessages();
+  }
+  void TearDown() override {
+    if (control) control->Close();
+    ShutdownDisplay();
+  }
+
+  // Whether the control asked to be repainted since the last call.
+  bool Repainted() {
+    bool pending = GetUpdateRect(window, nullptr);
+    ValidateRect(window, nullptr);
+    return pending;
+  }
+
+  IDispatch* dispatch() { return static_cast<IDispatch*>(control.Get()); }
+  HRESULT Put(std::u16string_view name, const Variant& v, EXCEPINFO* error = nullptr) {
+    return DispatchCall(dispatch()).Put(name, v, error);
+  }
+  Variant Get(std::u16string_view name) {
+    Variant v;
+    EXPECT_EQ(DispatchCall(dispatch()).Get(name, &v), S_OK) << Bstr(std::u16string(name)).ToUtf8();
+    return v;
+  }
+  std::vector<uint8_t> Save() {
+    auto stream = MakeComObject<MemoryStream>();
+    EXPECT_EQ(control->Save(stream.Get(), true), S_OK) << control->LastStreamError();
+    return stream->bytes();
+  }
+  HRESULT Load(std::vector<uint8_t> bytes) {
+    auto stream = MakeComObject<MemoryStream>(std::move(bytes));
+    return control->Load(stream.Get());
+  }
+
+  HWND form;
+  HWND window;
+  ComPtr<Control> control;
+};
