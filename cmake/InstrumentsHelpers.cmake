@@ -25,6 +25,10 @@ function(instruments_tests name)
   if(ARG_LABELS)
     set(labels LABELS ${ARG_LABELS})  # one label: the discovered tests' properties take no lists
   endif()
+  if("display" IN_LIST ARG_LABELS)
+    # A real X server and xdotool keys are timing-sensitive: never beside other tests.
+    list(APPEND labels RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output" ${labels}

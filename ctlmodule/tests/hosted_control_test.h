@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/codepage.h"
 #include "com/dispatch.h"
 #include "com/stream.h"
 #include "ole/embedding.h"
+#include "user/controls.h"
+#include "user/dialog.h"
 #include "user/display.h"
 #include "user/headless_display.h"
 #include "user/message_loop.h"
@@ -74,4 +77,36 @@ class HostedControlTest : public ::testing::Test {
   HWND form;
   HWND window;
   ComPtr<Control> control;
+};
+
+// A control's own property page activated on the control that `Fixture`
+// hosts, with its fields read and written as text.
+template <class Fixture, class Page>
+class PageOnControlTest : public Fixture {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    if (::testing::Test::HasFatalFailure()) return;
+    page = MakeComObject<Page>();
+    IDispatch* objects[] = {this->dispatch()};
+    page->SetObjects(1, objects);
+    ASSERT_EQ(page->Activate(this->form, RECT{0, 60, 300, 200}), S_OK);
+    ASSERT_EQ(page->GetWindow(&dialog), S_OK);
+  }
+  void TearDown() override {
+    if (page) page->Deactivate();
+    page.Reset();
+    Fixture::TearDown();
+  }
+
+  std::string Field(int32_t id) { return Cp932ToUtf8(GetDlgItemText(dialog, id)); }
+  void SetField(int32_t id, const std::string& utf8) { SetDlgItemText(dialog, id, Utf8ToCp932(utf8)); }
+  std::string ListItem(int32_t id, int index) {
+    char text[64] = {};
+    SendDlgItemMessage(dialog, id, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
+    return Cp932ToUtf8(text);
+  }
+
+  ComPtr<Page> page;
+  HWND dialog;
 };

@@ -12,27 +12,7 @@
 
 namespace {
 
-class PageTest : public ControlTest {
- protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    page = MakeComObject<CTestGaugePropPage>();
-    IDispatch* objects[] = {dispatch()};
-    page->SetObjects(1, objects);
-    ASSERT_EQ(page->Activate(form, RECT{0, 60, 300, 200}), S_OK);
-    ASSERT_EQ(page->GetWindow(&dialog), S_OK);
-  }
-  void TearDown() override {
-    page->Deactivate();
-    page.Reset();
-    ControlTest::TearDown();
-  }
-  std::string Field(int32_t id) { return Cp932ToUtf8(GetDlgItemText(dialog, id)); }
-  void SetField(int32_t id, const std::string& utf8) { SetDlgItemText(dialog, id, Utf8ToCp932(utf8)); }
-
-  ComPtr<CTestGaugePropPage> page;
-  HWND dialog;
-};
+using PageTest = PageOnControlTest<ControlTest, CTestGaugePropPage>;
 
 TEST_F(PageTest, FieldsShowTheControlsProperties) {
   EXPECT_EQ(Field(CTestGaugePropPage::kBevelWidthEdit), "1");

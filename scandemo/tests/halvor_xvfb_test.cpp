@@ -89,7 +89,7 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   pid_t halvor = 0;
   ASSERT_EQ(Spawn({HALVOR_PATH, "--snapshots", snapshots.string()}, &halvor), 0);
 
-  for (int i = 0; i < 100 && window_.empty(); ++i) {
+  for (int i = 0; i < 300 && window_.empty(); ++i) {
     window_ = Output("xdotool search --name 'QX4100' 2>/dev/null | head -1");
     if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
@@ -118,11 +118,11 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   for (const Step& step : steps) {
     Key(step.key);
     // A change of title may take a moment on a loaded machine.
-    for (int i = 0; i < 30 && Title() != step.title; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 100 && Title() != step.title; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(Title(), step.title) << "after " << step.key;
   }
   Key("F5");
-  int status = WaitExit(halvor, std::chrono::seconds(10));
+  int status = WaitExit(halvor, std::chrono::seconds(30));
   if (status == -1) kill(halvor, SIGKILL), waitpid(halvor, nullptr, 0);
   EXPECT_EQ(status, 0);
   for (const char* screen : {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})

@@ -11,27 +11,7 @@
 
 namespace {
 
-class DyDigitPageTest : public DyDigitTest {
- protected:
-  void SetUp() override {
-    DyDigitTest::SetUp();
-    page = MakeComObject<CDyDigitPropPage>();
-    IDispatch* objects[] = {dispatch()};
-    page->SetObjects(1, objects);
-    ASSERT_EQ(page->Activate(form, RECT{0, 60, 300, 200}), S_OK);
-    ASSERT_EQ(page->GetWindow(&dialog), S_OK);
-  }
-  void TearDown() override {
-    page->Deactivate();
-    page.Reset();
-    DyDigitTest::TearDown();
-  }
-  std::string Field(int32_t id) { return Cp932ToUtf8(GetDlgItemText(dialog, id)); }
-  void SetField(int32_t id, const std::string& utf8) { SetDlgItemText(dialog, id, Utf8ToCp932(utf8)); }
-
-  ComPtr<CDyDigitPropPage> page;
-  HWND dialog;
-};
+using DyDigitPageTest = PageOnControlTest<DyDigitTest, CDyDigitPropPage>;
 
 TEST_F(DyDigitPageTest, HelpOnAFieldOpensItsPropertysContext) {
   using P = CDyDigitPropPage;

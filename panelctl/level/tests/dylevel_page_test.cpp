@@ -71,30 +71,7 @@ TEST_F(DyLevelTest, ThePageReadsAndWritesThePropertiesInItsExchangeOrder) {
   page->Deactivate();
 }
 
-class DyLevelPageOnControl : public DyLevelTest {
- protected:
-  void SetUp() override {
-    DyLevelTest::SetUp();
-    page = MakeComObject<CDyLevelPropPage>();
-    IDispatch* objects[] = {dispatch()};
-    page->SetObjects(1, objects);
-    ASSERT_EQ(page->Activate(form, RECT{0, 0, 300, 200}), S_OK);
-    ASSERT_EQ(page->GetWindow(&dialog), S_OK);
-  }
-  void TearDown() override {
-    page->Deactivate();
-    page.Reset();
-    DyLevelTest::TearDown();
-  }
-  std::string Field(int32_t id) { return Cp932ToUtf8(GetDlgItemText(dialog, id)); }
-  std::string ListItem(int32_t id, int index) {
-    char text[64] = {};
-    SendDlgItemMessage(dialog, id, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return Cp932ToUtf8(text);
-  }
-  ComPtr<CDyLevelPropPage> page;
-  HWND dialog;
-};
+using DyLevelPageOnControl = PageOnControlTest<DyLevelTest, CDyLevelPropPage>;
 
 TEST_F(DyLevelPageOnControl, ListsKeepEachItemAtItsValue) {
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCOUNT, 0, 0), 5);
