@@ -12,6 +12,7 @@
 #include "ole/embedding.h"
 #include "ole/in_place.h"
 #include "ole/property_page.h"
+#include "user/window.h"
 #include "user/display.h"
 #include "user/win_types.h"
 
@@ -30,6 +31,9 @@ class ContainerSession {
   // The Properties verb and the about box, for the interactive window.
   void PropertiesVerb();
   void AboutBox();
+  // Whether a window is the container's own form or lies inside it (not in a
+  // dialog the control opened).
+  bool IsOwnWindow(HWND hwnd) const { return hwnd == form_ || IsChild(form_, hwnd); }
 
  private:
   void Create(const std::string& classText, const std::vector<uint8_t>* stream);

@@ -36,6 +36,8 @@ int Interactive(const std::string& classText) {
   // The session's hook offers keys to the control first; these three are the container's.
   PreTranslateHook controlFirst = SetPreTranslateHook(nullptr);
   SetPreTranslateHook([&](MSG& msg) {
+    // Keys in the property frame or the about box are theirs.
+    if (!session.IsOwnWindow(msg.hwnd)) return controlFirst && controlFirst(msg);
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
       PostQuitMessage(0);
       return true;
