@@ -9,22 +9,15 @@
 #include "com/registry.h"
 #include "com/typelib.h"
 #include "gdi/image_io.h"
-#include "temp_registry.h"
+#include "container_script_test.h"
 
 namespace {
 
 constexpr COLORREF kLed = RGB(0, 255, 0);
 
-class DyDigitContainerTest : public ::testing::Test {
+class DyDigitContainerTest : public ContainerScriptTest {
  protected:
-  void SetUp() override {
-    auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp_.dir() / "regsvr.out");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-  }
-  ProgramResult RunScript(const std::string& script) {
-    WriteFile(temp_.dir() / "script.txt", script);
-    return ::Run({CTLCONTAINER_PATH, (temp_.dir() / "script.txt").string()}, temp_.dir() / "container.out");
-  }
+  DyDigitContainerTest() : ContainerScriptTest(NIVARO_PATH) {}
   std::string Out(const std::string& name) {
     const char* dir = std::getenv("TEST_OUTPUT_DIR");
     return ((dir ? std::filesystem::path(dir) : temp_.dir()) / ("dydigit_" + name)).string();
@@ -37,7 +30,6 @@ class DyDigitContainerTest : public ::testing::Test {
     for (gdi::Pixel p : image.value().bitmap.pixels()) n += gdi::ColorFromPixel(p) == kLed;
     return n;
   }
-  TempRegistry temp_;
 };
 
 TEST_F(DyDigitContainerTest, PaintsDefaultsAndValues) {

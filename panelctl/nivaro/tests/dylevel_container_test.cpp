@@ -8,24 +8,15 @@
 #include <filesystem>
 
 #include "gdi/image_io.h"
-#include "temp_registry.h"
+#include "container_script_test.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-class DyLevelContainerTest : public ::testing::Test {
+class DyLevelContainerTest : public ContainerScriptTest {
  protected:
-  void SetUp() override {
-    auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp_.dir() / "regsvr.out");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-  }
-  ProgramResult RunScript(const std::string& script) {
-    WriteFile(temp_.dir() / "script.txt", script);
-    return ::Run({CTLCONTAINER_PATH, (temp_.dir() / "script.txt").string()}, temp_.dir() / "container.out");
-  }
-  std::string Out(const char* name) { return (temp_.dir() / name).string(); }
-  TempRegistry temp_;
+  DyLevelContainerTest() : ContainerScriptTest(NIVARO_PATH) {}
 };
 
 TEST_F(DyLevelContainerTest, CreatePutEventsPaintSaveLoad) {

@@ -4,24 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "gdi/image_io.h"
-#include "temp_registry.h"
+#include "container_script_test.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-class ContainerTest : public ::testing::Test {
+class ContainerTest : public ContainerScriptTest {
  protected:
-  void SetUp() override {
-    auto r = ::Run({REGSVR_PATH, TESTCTL_PATH}, temp_.dir() / "regsvr.out");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-  }
-  ProgramResult RunScript(const std::string& script) {
-    WriteFile(temp_.dir() / "script.txt", script);
-    return ::Run({CTLCONTAINER_PATH, (temp_.dir() / "script.txt").string()}, temp_.dir() / "container.out");
-  }
-  std::string Out(const char* name) { return (temp_.dir() / name).string(); }
-  TempRegistry temp_;
+  ContainerTest() : ContainerScriptTest(TESTCTL_PATH) {}
 };
 
 TEST_F(ContainerTest, ScriptDrivesTheTestControl) {
