@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "base/number_format.h"
 
 namespace {
 
@@ -17,11 +18,8 @@ uint8_t SegmentMask(char glyph) {
 }
 
 std::string FormatDigitText(float value, int32_t figure, int32_t decimals) {
-  const int size = std::snprintf(nullptr, 0, "%01.*f", decimals, static_cast<double>(value));
-  if (size <= 0) return {};
-  std::string text(static_cast<size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%01.*f", decimals, static_cast<double>(value));
-  text.resize(static_cast<size_t>(size));
+  std::string text = FormatFixed(static_cast<double>(value), 1, decimals);
+  if (text.empty()) return text;
 
   // One integer cell: a negative value's "0" before the point makes way for
   // its sign ("-0.5" shows "-.5").

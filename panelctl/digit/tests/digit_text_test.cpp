@@ -72,7 +72,9 @@ TEST(DigitText, MinusRuleOnlyForNegativeValuesWithOneIntegerCell) {
   EXPECT_EQ(FormatDigitText(-0.5f, 2, 1), "--.5");
   EXPECT_EQ(FormatDigitText(10.5f, 2, 1), "10.5");
   EXPECT_EQ(FormatDigitText(-0.5f, 3, 1), "-0.5");  // two integer cells: the zero stays
-  EXPECT_EQ(FormatDigitText(-0.5f, 1, 0), "-0");    // no point, nothing replaced
+  EXPECT_EQ(FormatDigitText(-0.5f, 1, 0), "-1");    // no point: an exact half rounds away from zero
+  EXPECT_EQ(FormatDigitText(2.5f, 1, 0), "3");
+  EXPECT_EQ(FormatDigitText(0.125f, 3, 2), "0.13");
 }
 
 TEST(SegmentMasks, DigitsMinusAndNothingElse) {

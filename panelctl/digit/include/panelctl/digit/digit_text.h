@@ -13,8 +13,8 @@ struct DigitCell {
   bool comma = false;  // a thousands comma in the gap after the cell
 };
 
-// The text the read-out shows before it is fitted into cells: "%01.*f" of the
-// value with `decimals` decimals. A negative value whose only integer cell
+// The text the read-out shows before it is fitted into cells: the value with
+// `decimals` decimals, exact halves rounded away from zero (2.5 shows "3"). A negative value whose only integer cell
 // would show "0" shows "-" there instead, so a value such as -0.5 keeps its
 // sign; positive values never get a minus sign.
 std::string FormatDigitText(float value, int32_t figure, int32_t decimals);
