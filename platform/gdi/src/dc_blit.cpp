@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dc_impl.h"
+#include "fast_paths.h"
 #include "metafile_record.h"
 #include "raster/rop.h"
 
@@ -84,33 +85,65 @@ bool BlitPixels(DeviceContext::Impl& d, int32_t x, int32_t y, int32_t w, int32_t
   RECT box = clip.bounds();
   raster::ShapePtr dest = raster::MakeBox(dl, dt, dr, db);
   raster::RowRange rows = dest->rows();
-  // The source column of every destination column the clip allows, once.
+  if (rows.top >= rows.bottom || clip.empty()) return true;
   double scaleX = ax.size / (dr - dl), scaleY = ay.size / (db - dt);
-  std::vector<int64_t> columnMap(static_cast<size_t>(std::max(0, box.right - box.left)));
-  for (int32_t col = box.left; col < box.right; ++col) {
-    double u = (col + 0.5 - dl) * scaleX;
-    int64_t scol = std::clamp<int64_t>(static_cast<int64_t>(std::floor(std::clamp(u, -1.0, 1e12))), 0, ax.size - 1);
-    if (flipX) scol = ax.size - 1 - scol;
-    columnMap[col - box.left] = scol + ax.lo;
+  // A 1:1 copy in x maps every column by a fixed offset (source = column +
+  // offset); anything else looks each column up once in a map.
+  const bool oneToOne = FastPathsEnabled() && scaleX == 1.0 && !flipX && dl == std::floor(dl);
+  const int64_t columnOffset = oneToOne ? ax.lo - static_cast<int64_t>(dl) : 0;
+  std::vector<int64_t> columnMap;
+  if (!oneToOne) {
+    columnMap.resize(static_cast<size_t>(std::max(0, box.right - box.left)));
+    for (int32_t col = box.left; col < box.right; ++col) {
+      double u = (col + 0.5 - dl) * scaleX;
+      int64_t scol = std::clamp<int64_t>(static_cast<int64_t>(std::floor(std::clamp(u, -1.0, 1e12))), 0, ax.size - 1);
+      if (flipX) scol = ax.size - 1 - scol;
+      columnMap[col - box.left] = scol + ax.lo;
+    }
   }
-  raster::SpanList spans, visible, clipSpans;
+  // The destination is a box: its columns are the same on every row.
+  raster::SpanList destSpans, visible, clipSpans;
+  const bool rowsAlike = FastPathsEnabled();
+  dest->Row(static_cast<int32_t>(rows.top), box.left, box.right, destSpans);
+  const int64_t sourceWidth = source->width();
   for (const Region::Band& band : clip.bands()) {
     int64_t top = std::max<int64_t>(band.top, rows.top), bottom = std::min<int64_t>(band.bottom, rows.bottom);
     if (top >= bottom) continue;
     auto bs = clip.SpansOf(band);
     clipSpans.assign(bs.begin(), bs.end());
+    if (rowsAlike) raster::IntersectSpans(destSpans, clipSpans, visible);
     for (int64_t row = top; row < bottom; ++row) {
+      if (!rowsAlike) {
+        dest->Row(static_cast<int32_t>(row), box.left, box.right, destSpans);
+        raster::IntersectSpans(destSpans, clipSpans, visible);
+      }
       double v = (row + 0.5 - dt) * scaleY;
       int64_t srow = std::clamp<int64_t>(static_cast<int64_t>(std::floor(std::clamp(v, -1.0, 1e12))), 0, ay.size - 1);
       if (flipY) srow = ay.size - 1 - srow;
       srow += ay.lo;
       if (srow < 0 || srow >= source->height()) continue;
-      dest->Row(static_cast<int32_t>(row), box.left, box.right, spans);
-      raster::IntersectSpans(spans, clipSpans, visible);
       const Pixel* src = source->row(static_cast<int32_t>(srow));
       Pixel* dst = surface->row(static_cast<int32_t>(row));
-      int64_t sourceWidth = source->width();
       for (Span s : visible) {
+        if (oneToOne) {
+          // Only the columns whose source lies inside the source bitmap.
+          int64_t c0 = std::max<int64_t>(s.x0, -columnOffset), c1 = std::min<int64_t>(s.x1, sourceWidth - columnOffset);
+          if (c0 >= c1) continue;
+          const Pixel* from = src + (c0 + columnOffset);
+          Pixel* to = dst + c0;
+          const size_t n = static_cast<size_t>(c1 - c0);
+          auto run = [&](auto combine) {
+            for (size_t i = 0; i < n; ++i) to[i] = combine(from[i], to[i]);
+          };
+          switch (table) {
+            case 0xCC: std::memmove(to, from, n * sizeof(Pixel)); break;
+            case 0x88: run([](Pixel sp, Pixel dp) { return sp & dp; }); break;
+            case 0xEE: run([](Pixel sp, Pixel dp) { return sp | dp; }); break;
+            case 0x66: run([](Pixel sp, Pixel dp) { return sp ^ dp; }); break;
+            default: run([table](Pixel sp, Pixel dp) { return raster::ApplyRop(table, 0, sp, dp); }); break;
+          }
+          continue;
+        }
         const int64_t* map = columnMap.data() + (s.x0 - box.left);
         auto run = [&](auto combine) {
           for (int32_t col = s.x0; col < s.x1; ++col) {

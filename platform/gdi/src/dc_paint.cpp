@@ -4,8 +4,15 @@
 #include <algorithm>
 
 #include "dc_impl.h"
+#include "fast_paths.h"
 
 namespace gdi {
+
+bool& FastPathsEnabled() {
+  static bool enabled = true;
+  return enabled;
+}
+
 namespace {
 
 void FillSpan(Pixel* row, int32_t x0, int32_t x1, Pixel color, PaintOp op) {
@@ -23,13 +30,24 @@ void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pix
   if (clip.empty()) return;
   raster::RowRange rows = shape.rows();
   RECT box = clip.bounds();
+  const bool rowsAlike = shape.RowsAlike() && FastPathsEnabled();
   raster::SpanList spans, clipSpans, visible;
+  if (rowsAlike && rows.top < rows.bottom) shape.Row(static_cast<int32_t>(rows.top), box.left, box.right, spans);
   for (const Region::Band& band : clip.bands()) {
     int64_t top = std::max<int64_t>(band.top, rows.top);
     int64_t bottom = std::min<int64_t>(band.bottom, rows.bottom);
     if (top >= bottom) continue;
     auto bandSpans = clip.SpansOf(band);
     clipSpans.assign(bandSpans.begin(), bandSpans.end());
+    if (rowsAlike) {
+      // A box: one set of visible spans serves every row of the band.
+      raster::IntersectSpans(spans, clipSpans, visible);
+      for (int64_t y = top; y < bottom; ++y) {
+        Pixel* row = surface->row(static_cast<int32_t>(y));
+        for (Span s : visible) FillSpan(row, s.x0, s.x1, color, op);
+      }
+      continue;
+    }
     for (int64_t y = top; y < bottom; ++y) {
       shape.Row(static_cast<int32_t>(y), box.left, box.right, spans);
       if (spans.empty()) continue;

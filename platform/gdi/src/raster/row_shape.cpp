@@ -22,6 +22,7 @@ class Box final : public RowShape {
     out.clear();
     AppendCentreRange(x0_, x1_, lo, hi, out);
   }
+  bool RowsAlike() const override { return true; }
 
  private:
   double x0_, y0_, x1_, y1_;

@@ -50,6 +50,9 @@ class RowShape {
   virtual RowRange rows() const = 0;
   // Writes the spans of row y within [lo, hi) into out (cleared first).
   virtual void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const = 0;
+  // True when every row of rows() has the same spans (a box), so a painter
+  // may compute them once.
+  virtual bool RowsAlike() const { return false; }
 };
 
 using ShapePtr = std::unique_ptr<RowShape>;
