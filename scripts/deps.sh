@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-ipafont-gothic fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcairo2-dev  # the peer the drawing benchmarks are measured against (bench/ only)
   xvfb xauth xdotool x11-utils
 )
 

@@ -80,4 +80,22 @@ void BM_Cairo_Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Cairo_Lines)->Arg(1)->Arg(3);
 
+void BM_Cairo_Blit(benchmark::State& state) {
+  const int width = state.range(0) == 0 ? kSize : 800, height = state.range(0) == 0 ? kSize : 600;
+  cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(target);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  for (auto _ : state) {
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_paint(cr);
+  }
+  cairo_surface_flush(target);
+  cairo_destroy(cr);
+  cairo_surface_destroy(target);
+  cairo_surface_destroy(source);
+  state.SetBytesProcessed(state.iterations() * width * height * 4);
+}
+BENCHMARK(BM_Cairo_Blit)->Arg(0)->Arg(1);
+
 }  // namespace

@@ -4,7 +4,10 @@
 // their visible part).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "gdi/gdi.h"
 
@@ -141,13 +144,47 @@ void BM_TextLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_TextLabel);
 
+// A 1:1 copy of a whole bitmap: range(0) is the side pair index (200 x 200
+// or 800 x 600), range(1) the raster operation.
+SIZE BlitSize(int64_t index) { return index == 0 ? SIZE{kSize, kSize} : SIZE{800, 600}; }
+
 void BM_BitBlt(benchmark::State& state) {
-  Surface source, target;
-  source.dc.FillRect(RECT{0, 0, kSize, kSize}, source.brush);
-  for (auto _ : state) target.dc.BitBlt(0, 0, kSize, kSize, &source.dc, 0, 0, static_cast<uint32_t>(state.range(0)));
-  state.SetItemsProcessed(state.iterations());
+  const SIZE size = BlitSize(state.range(0));
+  gdi::DeviceContext source, target;
+  HBITMAP a = CreateCompatibleBitmap(source.handle(), size.cx, size.cy);
+  HBITMAP b = CreateCompatibleBitmap(target.handle(), size.cx, size.cy);
+  HBITMAP oldA = source.SelectObject(a), oldB = target.SelectObject(b);
+  for (auto _ : state)
+    target.BitBlt(0, 0, size.cx, size.cy, &source, 0, 0, static_cast<uint32_t>(state.range(1)));
+  source.SelectObject(oldA);
+  target.SelectObject(oldB);
+  DeleteObject(a);
+  DeleteObject(b);
+  state.SetBytesProcessed(state.iterations() * size.cx * size.cy * 4);
 }
-BENCHMARK(BM_BitBlt)->Arg(SRCCOPY)->Arg(SRCINVERT);
+BENCHMARK(BM_BitBlt)->Args({0, SRCCOPY})->Args({1, SRCCOPY})->Args({0, SRCINVERT});
+
+// The limits: the same bytes copied and set by the C library.
+void BM_Memcpy(benchmark::State& state) {
+  const SIZE size = BlitSize(state.range(0));
+  std::vector<uint32_t> from(static_cast<size_t>(size.cx) * size.cy, 0x00FF8040), to(from.size());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * size.cx * size.cy * 4);
+}
+BENCHMARK(BM_Memcpy)->Arg(0)->Arg(1);
+
+void BM_Memset(benchmark::State& state) {
+  std::vector<uint32_t> to(static_cast<size_t>(kSize) * kSize);
+  for (auto _ : state) {
+    std::memset(to.data(), 0x1E, to.size() * 4);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kSize * kSize * 4);
+}
+BENCHMARK(BM_Memset);
 
 void BM_StretchBlt(benchmark::State& state) {
   Surface source, target;

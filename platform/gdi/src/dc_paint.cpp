@@ -5,6 +5,7 @@
 
 #include "dc_impl.h"
 #include "fast_paths.h"
+#include "raster/pixel_fill.h"
 
 namespace gdi {
 
@@ -16,7 +17,7 @@ bool& FastPathsEnabled() {
 namespace {
 
 void FillSpan(Pixel* row, int32_t x0, int32_t x1, Pixel color, PaintOp op) {
-  if (op == PaintOp::Copy) std::fill(row + x0, row + x1, color);
+  if (op == PaintOp::Copy) raster::FillPixels(row + x0, static_cast<size_t>(x1 - x0), color);
   else
     for (int32_t x = x0; x < x1; ++x) row[x] ^= 0x00FFFFFF;
 }
