@@ -98,4 +98,24 @@ void BM_Cairo_Blit(benchmark::State& state) {
 }
 BENCHMARK(BM_Cairo_Blit)->Arg(0)->Arg(1);
 
+// The label of BM_TextLabel: IPAPGothic at 12 pixels, no anti-aliasing.
+void BM_Cairo_TextLabel(benchmark::State& state) {
+  CairoSurface s;
+  cairo_select_font_face(s.cr, "IPAPGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(s.cr, 12);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+  cairo_set_font_options(s.cr, options);
+  const char* text = "Engine 3000 rpm \u30D1\u30CD\u30EB";
+  cairo_text_extents_t extents;
+  for (auto _ : state) {
+    cairo_text_extents(s.cr, text, &extents);  // centred, as the label is
+    cairo_move_to(s.cr, 100 - extents.x_advance / 2, 100);
+    cairo_show_text(s.cr, text);
+  }
+  cairo_font_options_destroy(options);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Cairo_TextLabel);
+
 }  // namespace

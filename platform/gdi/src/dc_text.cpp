@@ -28,6 +28,21 @@ int32_t ToLogical(double v, double scale) {
 
 }  // namespace
 
+namespace {
+
+// The pixels of a box within `limits`: the box's spans are the same on every row.
+Region BoxRegion(const raster::RowShape& box, const RECT& limits) {
+  raster::RowRange rows = box.rows();
+  const int64_t top = std::max<int64_t>(rows.top, limits.top), bottom = std::min<int64_t>(rows.bottom, limits.bottom);
+  if (top >= bottom) return Region();
+  raster::SpanList spans;
+  box.Row(static_cast<int32_t>(top), limits.left, limits.right, spans);
+  if (spans.empty()) return Region();
+  return Region(RECT{spans.front().x0, static_cast<int32_t>(top), spans.back().x1, static_cast<int32_t>(bottom)});
+}
+
+}  // namespace
+
 bool DeviceContext::TextOut(int32_t x, int32_t y, std::string_view text) { return ExtTextOut(x, y, 0, nullptr, text); }
 
 bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const RECT* rect, std::string_view text,
@@ -68,17 +83,7 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
     raster::PointD p0 = d.ToSurface(rect->left, rect->top), p1 = d.ToSurface(rect->right, rect->bottom);
     auto box = raster::MakeBox(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y));
     if (options & ETO_OPAQUE) PaintShape(d, *box, d.Resolve(d.s.bkColor));
-    if (options & ETO_CLIPPED) {
-      RECT cb = d.Clip().bounds();
-      Region::Builder builder;
-      raster::SpanList spans;
-      raster::RowRange rows = box->rows();
-      for (int64_t row = std::max<int64_t>(rows.top, cb.top); row < std::min<int64_t>(rows.bottom, cb.bottom); ++row) {
-        box->Row(static_cast<int32_t>(row), cb.left, cb.right, spans);
-        builder.AddRow(static_cast<int32_t>(row), spans);
-      }
-      rectClip = builder.Finish();
-    }
+    if (options & ETO_CLIPPED) rectClip = BoxRegion(*box, d.Clip().bounds());
   }
   if (!font || glyphs.empty()) return font != nullptr;
 
@@ -107,23 +112,38 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
 
   if (d.s.bkMode == OPAQUE) {
     auto box = raster::MakeBox(double(left), double(top), double(left + width), double(top + tm.tmHeight));
-    Region::Builder builder;
-    raster::SpanList spans;
-    raster::RowRange rows = box->rows();
-    for (int64_t row = std::max<int64_t>(rows.top, cb.top); row < std::min<int64_t>(rows.bottom, cb.bottom); ++row) {
-      box->Row(static_cast<int32_t>(row), cb.left, cb.right, spans);
-      builder.AddRow(static_cast<int32_t>(row), spans);
-    }
-    PaintRegion(d, builder.Finish().Intersect(clip), d.Resolve(d.s.bkColor));
+    PaintRegion(d, BoxRegion(*box, cb).Intersect(clip), d.Resolve(d.s.bkColor));
   }
 
-  // Compose the foreground into a mask over the visible rows and columns only.
-  // Glyphs may reach past their advance box (overhang, bearings) by up to a cell.
-  int64_t reach = int64_t{std::max(tm.tmMaxCharWidth, tm.tmHeight)} + 2;
-  int64_t maskLeft = std::max<int64_t>(cb.left, left - reach);
-  int64_t maskTop = std::max<int64_t>(cb.top, top - reach);
-  int64_t maskWidth = std::min<int64_t>(cb.right, left + width + reach) - maskLeft;
-  int64_t maskHeight = std::min<int64_t>(cb.bottom, top + tm.tmHeight + reach) - maskTop;
+  // Compose the foreground into a mask over the visible part of the ink only:
+  // the glyphs' own boxes (which may reach past their advances) and the lines.
+  int64_t inkLeft = left, inkRight = left + width, inkTop = top, inkBottom = top + tm.tmHeight;
+  {
+    int64_t pen = left;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      const Glyph& g = *glyphs[i];
+      if (g.width > 0 && g.height > 0) {
+        inkLeft = std::min(inkLeft, pen + g.left);
+        inkRight = std::max(inkRight, pen + g.left + g.width);
+        inkTop = std::min(inkTop, baseline - g.top);
+        inkBottom = std::max(inkBottom, baseline - g.top + g.height);
+      }
+      pen += advances[i];
+    }
+    const int64_t lines = std::max(1, font->lineThickness());
+    if (tm.tmUnderlined) {
+      inkTop = std::min(inkTop, baseline + font->underlinePosition());
+      inkBottom = std::max(inkBottom, baseline + font->underlinePosition() + lines);
+    }
+    if (tm.tmStruckOut) {
+      inkTop = std::min(inkTop, baseline - font->strikeoutPosition());
+      inkBottom = std::max(inkBottom, baseline - font->strikeoutPosition() + lines);
+    }
+  }
+  int64_t maskLeft = std::max<int64_t>(cb.left, inkLeft);
+  int64_t maskTop = std::max<int64_t>(cb.top, inkTop);
+  int64_t maskWidth = std::min<int64_t>(cb.right, inkRight) - maskLeft;
+  int64_t maskHeight = std::min<int64_t>(cb.bottom, inkBottom) - maskTop;
   if (maskWidth <= 0 || maskHeight <= 0) return true;
   std::vector<uint8_t> mask(static_cast<size_t>(maskWidth) * maskHeight, 0);
   auto plot_run = [&](int64_t row, int64_t x0, int64_t x1) {
@@ -153,23 +173,22 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
     for (int32_t t = 0; t < std::max(1, font->lineThickness()); ++t)
       plot_run(baseline - font->strikeoutPosition() + t, left, left + width);
 
-  Region::Builder builder;
-  raster::SpanList spans;
-  for (int64_t r = 0; r < maskHeight; ++r) {
-    spans.clear();
-    const uint8_t* line = mask.data() + r * maskWidth;
-    for (int64_t c = 0; c < maskWidth;) {
-      if (!line[c]) {
-        ++c;
-        continue;
+  // The mask goes straight through the clip's spans onto the surface.
+  const Pixel colour = d.Resolve(d.s.textColor);
+  Bitmap& surface = *d.surface();
+  for (const Region::Band& band : clip.bands()) {
+    const int64_t first = std::max<int64_t>(band.top, maskTop);
+    const int64_t last = std::min<int64_t>(band.bottom, maskTop + maskHeight);
+    for (int64_t row = first; row < last; ++row) {
+      const uint8_t* line = mask.data() + (row - maskTop) * maskWidth - maskLeft;  // indexed by column
+      Pixel* out = surface.row(static_cast<int32_t>(row));
+      for (Span s : clip.SpansOf(band)) {
+        const int64_t c1 = std::min<int64_t>(s.x1, maskLeft + maskWidth);
+        for (int64_t c = std::max<int64_t>(s.x0, maskLeft); c < c1; ++c)
+          if (line[c]) out[c] = colour;
       }
-      int64_t start = c;
-      while (c < maskWidth && line[c]) ++c;
-      spans.push_back({static_cast<int32_t>(maskLeft + start), static_cast<int32_t>(maskLeft + c)});
     }
-    builder.AddRow(static_cast<int32_t>(maskTop + r), spans);
   }
-  PaintRegion(d, builder.Finish().Intersect(clip), d.Resolve(d.s.textColor));
   return true;
 }
 

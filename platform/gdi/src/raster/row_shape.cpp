@@ -192,11 +192,40 @@ void RowOf(const RowShape& shape, int32_t y, int32_t lo, int32_t hi, SpanList& o
 class Combination final : public RowShape {
  public:
   enum class Kind { And, Diff, Or };
-  Combination(Kind kind, std::vector<ShapePtr> parts) : kind_(kind), parts_(std::move(parts)) {}
-  RowRange rows() const override {
-    RowRange r = parts_.empty() ? RowRange{} : parts_[0]->rows();
+  // Each part's rows are worked out once: Row asks for them on every row.
+  Combination(Kind kind, std::vector<ShapePtr> parts) : kind_(kind), parts_(std::move(parts)) {
+    partRows_.reserve(parts_.size());
+    for (const ShapePtr& part : parts_) partRows_.push_back(part->rows());
+    rows_ = CombinedRows();
+  }
+  RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    if (parts_.empty()) return;
+    PartRow(0, y, lo, hi, acc_);
     for (size_t i = 1; i < parts_.size(); ++i) {
-      RowRange p = parts_[i]->rows();
+      if (kind_ != Kind::Or && acc_.empty()) break;
+      PartRow(i, y, lo, hi, part_);
+      switch (kind_) {
+        case Kind::And: IntersectSpans(acc_, part_, tmp_); break;
+        case Kind::Diff: SubtractSpans(acc_, part_, tmp_); break;
+        case Kind::Or: UnionSpans(acc_, part_, tmp_); break;
+      }
+      acc_.swap(tmp_);
+    }
+    out = acc_;
+  }
+
+ private:
+  // A part's row, empty outside the rows it declares.
+  void PartRow(size_t i, int32_t y, int32_t lo, int32_t hi, SpanList& out) const {
+    if (y < partRows_[i].top || y >= partRows_[i].bottom) out.clear();
+    else parts_[i]->Row(y, lo, hi, out);
+  }
+  RowRange CombinedRows() const {
+    RowRange r = parts_.empty() ? RowRange{} : partRows_[0];
+    for (size_t i = 1; i < parts_.size(); ++i) {
+      RowRange p = partRows_[i];
       if (kind_ == Kind::And) {
         r.top = std::max(r.top, p.top);
         r.bottom = std::min(r.bottom, p.bottom);
@@ -210,26 +239,11 @@ class Combination final : public RowShape {
     if (r.bottom < r.top) r.bottom = r.top;
     return r;
   }
-  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
-    out.clear();
-    if (parts_.empty()) return;
-    RowOf(*parts_[0], y, lo, hi, acc_);
-    for (size_t i = 1; i < parts_.size(); ++i) {
-      if (kind_ != Kind::Or && acc_.empty()) break;
-      RowOf(*parts_[i], y, lo, hi, part_);
-      switch (kind_) {
-        case Kind::And: IntersectSpans(acc_, part_, tmp_); break;
-        case Kind::Diff: SubtractSpans(acc_, part_, tmp_); break;
-        case Kind::Or: UnionSpans(acc_, part_, tmp_); break;
-      }
-      acc_.swap(tmp_);
-    }
-    out = acc_;
-  }
 
- private:
   Kind kind_;
   std::vector<ShapePtr> parts_;
+  std::vector<RowRange> partRows_;
+  RowRange rows_;
   mutable SpanList acc_, part_, tmp_;
 };
 
