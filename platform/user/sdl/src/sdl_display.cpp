@@ -114,11 +114,19 @@ void SdlDisplay::Present(const gdi::Bitmap& screen, const RECT& dirty) {
   impl_->lastScreen = &screen;
   SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
   if (!surface || screen.width() != size_.cx || screen.height() != size_.cy) return;
+  // Only the changed rectangle is converted and sent to the window.
+  RECT r;
+  const RECT whole{0, 0, size_.cx, size_.cy};
+  if (!IntersectRect(&r, dirty, whole)) return;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const gdi::Pixel* from = screen.pixels().data() + static_cast<size_t>(r.top) * size_.cx + r.left;
+  uint8_t* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.top) * surface->pitch +
+                static_cast<size_t>(r.left) * surface->format->BytesPerPixel;
   // Pixels are 0x00RRGGBB: SDL's RGB888 layout.
-  SDL_ConvertPixels(size_.cx, size_.cy, SDL_PIXELFORMAT_RGB888, screen.pixels().data(),
-                    static_cast<int>(size_.cx * sizeof(gdi::Pixel)), surface->format->format, surface->pixels,
-                    surface->pitch);
-  SDL_UpdateWindowSurface(impl_->window);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, from, static_cast<int>(size_.cx * sizeof(gdi::Pixel)),
+                    surface->format->format, to, surface->pitch);
+  const SDL_Rect changed{r.left, r.top, width, height};
+  SDL_UpdateWindowSurfaceRects(impl_->window, &changed, 1);
 }
 
 void SdlDisplay::ShowCursorShape(HCURSOR cursor) {
