@@ -38,6 +38,7 @@ TEST_F(DySwitchContainerTest, DrivenByMouseAndKeysAndPainted) {
       "put OnColor 0x000000FF\n"
       "put OffColor 0x0000FF00\n"
       "paint " + Out("off.png") + "\n"
+      "save " + Out("off.bin") + "\n"
       "click 20 10\n"
       "get Value\n"
       "paint " + Out("on.png") + "\n"

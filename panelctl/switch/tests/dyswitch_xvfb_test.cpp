@@ -62,7 +62,7 @@ TEST(DySwitchOnX, ARealClickTogglesTheSwitchAndLogsItsEvents) {
   setenv("DISPLAY", server.displayName().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   TempRegistry registry;
-  ASSERT_EQ(Run({REGSVR_PATH, NIVARO_PATH}, registry.dir() / "regsvr.out").exitCode, 0);
+  ASSERT_EQ(::Run({REGSVR_PATH, NIVARO_PATH}, registry.dir() / "regsvr.out").exitCode, 0);
   // SDL's X and D-Bus libraries keep allocations to the end of the process.
   std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
   setenv("ASAN_OPTIONS", ((asan.empty() ? "" : asan + ":") + "detect_leaks=0").c_str(), 1);
