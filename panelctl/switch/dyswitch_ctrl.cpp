@@ -289,6 +289,7 @@ void CDySwitchCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   }
   m_scaleNum = static_cast<int32_t>(std::clamp<int64_t>(int64_t{bounds.right} - bounds.left, INT32_MIN, INT32_MAX));
   m_scaleDen = cx;
-  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth}, [this](gdi::DeviceContext& d, const RECT& r) { DrawSwitch(d, r); });
+  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth},
+                     [this](gdi::DeviceContext& d, const RECT& r) { DrawSwitch(d, r); });
   m_scaleNum = m_scaleDen = 1;
 }
