@@ -101,3 +101,40 @@ TEST_F(InputTest, TheControlTakesItsKeysBeforeTranslation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control that lets go of the capture in its own button-up handling still
+// ends the press with MouseUp and Click; one whose capture another window
+// took ends nothing, and its next press starts afresh.
+TEST_F(InputTest, ACaptureReleasedEarlyStillEndsThePressButOneTakenAwayDoesNot) {
+  Button(MouseButton::Left, true, 5, 5);
+  ReleaseCapture();  // as an operable control does before its own events
+  Button(MouseButton::Left, false, 6, 6);
+  EXPECT_THAT(events, ElementsAre("-605 1 0 5 5", "-607 1 0 6 6", "-600"));
+
+  events.clear();
+  Button(MouseButton::Left, true, 5, 5);
+  SetCapture(form);
+  Button(MouseButton::Left, false, 6, 6);  // the form's now
+  ReleaseCapture();
+  Button(MouseButton::Left, true, 7, 7);
+  EXPECT_EQ(GetCapture(), window);
+  Button(MouseButton::Left, false, 7, 7);
+  EXPECT_NE(GetCapture(), window);
+  EXPECT_THAT(events, ElementsAre("-605 1 0 5 5", "-605 1 0 7 7", "-607 1 0 7 7", "-600"));
+}
+
+// Buttons noted before the capture was released elsewhere do not keep the
+// next press from taking it.
+TEST_F(InputTest, AStaleButtonDoesNotKeepTheNextPressFromCapturing) {
+  Button(MouseButton::Left, true, 5, 5);
+  ReleaseCapture();
+  Button(MouseButton::Left, false, 350, 150);  // outside: the form's
+  Button(MouseButton::Left, true, 5, 5);
+  EXPECT_EQ(GetCapture(), window);
+  Button(MouseButton::Left, false, 5, 5);
+  EXPECT_NE(GetCapture(), window);
+}
+
+}  // namespace

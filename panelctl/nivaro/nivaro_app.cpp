@@ -9,6 +9,11 @@
 #include "dylevel_identity.h"
 #include "dylevel_prop_page.h"
 #include "level_type.h"
+// DySwitch
+#include "dyswitch_ctrl.h"
+#include "dyswitch_identity.h"
+#include "dyswitch_prop_page.h"
+#include "switch_type.h"
 
 namespace {
 
@@ -49,6 +54,15 @@ const TypeLibraryDesc& NivaroLibrary() {
         digit.DescribeEvents("_DDyDigitEvents", kDyDigitEventsIid, "Event interface for DyDigit Control"));
     lib.coclasses.push_back({"DyDigit", kDyDigitClsid, "DyDigit Control", kDyDigitHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyDigitDispatchIid, kDyDigitEventsIid});
+    // DySwitch
+    lib.enums.push_back(SwitchTypeConstantsDesc());
+    const ControlTable& dySwitch = CDySwitchCtrl::Table();
+    lib.interfaces.push_back(
+        dySwitch.DescribeDispatch("_DDySwitch", kDySwitchDispatchIid, "Dispatch interface for DySwitch Control"));
+    lib.interfaces.push_back(
+        dySwitch.DescribeEvents("_DDySwitchEvents", kDySwitchEventsIid, "Event interface for DySwitch Control"));
+    lib.coclasses.push_back({"DySwitch", kDySwitchClsid, "DySwitch Control", kDySwitchHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDySwitchDispatchIid, kDySwitchEventsIid});
     return lib;
   }();
   return library;
@@ -62,7 +76,11 @@ CNivaroApp::CNivaroApp()
                          {kDyLevelPageDialog, "全般"},
                          {kDyDigitTypeNameString, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ"},
                          {kDyDigitPageNameString, "DyDigit Property Page"},
-                         {kDyDigitPageDialog, "全般"}}) {}
+                         {kDyDigitPageDialog, "全般"},
+                         // DySwitch
+                         {kDySwitchTypeNameString, "Dy ON/OFFｽｲｯﾁｺﾝﾄﾛｰﾙ"},
+                         {kDySwitchPageNameString, "DySwitch Property Page"},
+                         {kDySwitchPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -75,5 +93,9 @@ PageFactory dyLevelPageFactory(kDyLevelPage, CreateAndQuery<CDyLevelPropPage>);
 ControlFactory<CDyDigitCtrl> dyDigitFactory(CDyDigitCtrl::Class());
 const PageClass kDyDigitPage{kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString};
 PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
+// DySwitch
+ControlFactory<CDySwitchCtrl> dySwitchFactory(CDySwitchCtrl::Class());
+const PageClass kDySwitchPage{kDySwitchPageClsid, kDySwitchPageProgId, kDySwitchPageNameString};
+PageFactory dySwitchPageFactory(kDySwitchPage, CreateAndQuery<CDySwitchPropPage>);
 
 }  // namespace

@@ -85,7 +85,12 @@ void COleControl::OnMouseButton(UINT message, WPARAM wParam, LPARAM lParam) {
               message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
   if (down) {
     // The capture is held from the first button down to the last button up.
-    if (buttonsDown_ == 0) SetCapture(hwnd_);
+    // Buttons noted while the capture was gone (released early, or taken by
+    // another window) are stale: their releases went elsewhere.
+    if (buttonsDown_ == 0 || GetCapture() != hwnd_) {
+      buttonsDown_ = 0;
+      SetCapture(hwnd_);
+    }
     buttonsDown_ |= button;
     if (table.HasStock(Stock::MouseDown)) FireMouseDown(button, shift, x, y);
     if (button == 1 && message == WM_LBUTTONDBLCLK && table.HasStock(Stock::DblClick)) FireDblClick();
@@ -125,7 +130,10 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         FireMouseMove(ButtonsOf(wParam), ShiftOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     case WM_CAPTURECHANGED:
-      buttonsDown_ = 0;
+      // Another window took the capture: its releases are that window's. A
+      // capture released by the control itself (as a switch does in its own
+      // button-up handling) leaves the press to end here with MouseUp and Click.
+      if (lParam != 0 && HWND(static_cast<uint32_t>(lParam)) != hwnd) buttonsDown_ = 0;
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP: {

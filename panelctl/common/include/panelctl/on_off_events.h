@@ -1,0 +1,24 @@
+#pragma once
+// The on/off events of the two-state controls (DySwitch, DyLamp): Change,
+// then On or Off. A BOOL Value is on when it is non-zero; automation stores
+// TRUE as -1 and the controls' own changes store 1, so two values are
+// compared by their state, never as integers: turning on what is already on
+// reports nothing, however it was turned on.
+#include "com/dispatch.h"
+#include "ctl/ctl_types.h"
+
+class COleControl;
+
+inline bool IsOn(BOOL value) { return value != 0; }
+inline bool SameOnOffState(BOOL a, BOOL b) { return IsOn(a) == IsOn(b); }
+
+// The event numbers of Change, On and Off.
+struct OnOffEventIds {
+  DISPID change = 1;
+  DISPID on = 2;
+  DISPID off = 3;
+};
+
+// Fires Change, then reads *value again (a Change handler may set it) and
+// fires On when it is on, else Off. Makes no test of its own.
+void FireChangeAndOnOff(COleControl& control, const BOOL* value, const OnOffEventIds& ids = {});

@@ -1,0 +1,295 @@
+#include "dyswitch_ctrl.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ctl/control_members.h"
+#include "ctlmodule/module_versions.h"
+#include "dyswitch_identity.h"
+#include "panelctl/circle_hit.h"
+#include "panelctl/on_off_events.h"
+#include "panelctl/panel_drawing.h"
+#include "panelctl/round_frame.h"
+#include "switch_type.h"
+#include "user/capture.h"
+#include "user/virtual_keys.h"
+
+namespace {
+
+constexpr OnOffEventIds kSwitchEvents{.change = 1, .on = 2, .off = 3};
+
+// The hit rectangles of a slide lie 2 pixels inside the bevel: screen input
+// only, never scaled.
+constexpr int32_t kSlideHitMargin = 2;
+
+void Deflate(RECT& r, int32_t by) { InflateRect(&r, -by, -by); }
+
+}  // namespace
+
+CDySwitchCtrl::CDySwitchCtrl() { InitializeIIDs(kDySwitchDispatchIid, kDySwitchEventsIid); }
+
+const ControlClass& CDySwitchCtrl::Class() {
+  static const ControlClass cls{
+      .name = "DySwitch",
+      .clsid = kDySwitchClsid,
+      .progId = kDySwitchProgId,
+      .dispatchIid = kDySwitchDispatchIid,
+      .eventsIid = kDySwitchEventsIid,
+      .userTypeNameId = kDySwitchTypeNameString,
+      .toolboxBitmapId = kDySwitchToolboxBitmap,
+      // Operable: no OLEMISC_ACTSLIKELABEL.
+      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
+                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST,
+      .propertyPages = {kDySwitchPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
+      .aboutDialogId = kDySwitchAboutDialog,
+      .aboutVersion = "1.11",
+      .aboutNote = "Nivaro panel instrument controls",
+      .helpFile = "Nivaro.hlp",
+      .invalidValueStringId = 107,
+      .libraryGuid = kNivaro.libraryGuid,
+      .majorVersion = kNivaro.major,
+      .minorVersion = kNivaro.minor,
+  };
+  return cls;
+}
+
+const ControlTable& CDySwitchCtrl::Table() {
+  using C = CDySwitchCtrl;
+  using enum PropType;
+  static const ControlTable table(
+      {
+          MemberProperty<Color>("OnColor", &C::m_onColor, 0xC0C0C0u, &C::OnOnColorChanged)
+              .Help(kDySwitchHelpValue).Stream(3),
+          MemberProperty<Color>("OffColor", &C::m_offColor, 0xC0C0C0u, &C::OnOffColorChanged)
+              .Help(kDySwitchHelpValue).Stream(4),
+          MemberProperty<Bool>("Value", &C::m_value, FALSE, &C::OnValueChanged)
+              .Help(kDySwitchHelpValue).Stream(6).DefaultMember(),
+          MemberProperty<String>("SwitchLabel", &C::m_switchLabel, "", &C::OnLookChanged)
+              .Help(kDySwitchHelpShape).Stream(7),
+          MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
+              .Help(kDySwitchHelpFrame).Stream(5),
+          ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDySwitchHelpFrame).Stream(1),
+          ValidatedProperty<Short>("SwitchType", &C::m_switchType, stVertSlide, InRange(stSquarePush, stHorzSlide))
+              .Help(kDySwitchHelpShape).Stream(2).Enum("SwitchTypeConstants"),
+          StockProperty(Stock::BackColor),
+          StockProperty(Stock::Font),
+          StockProperty(Stock::ForeColor),
+          StockProperty(Stock::BorderStyle),
+          StockProperty(Stock::Enabled),
+          StockProperty(Stock::Appearance),
+          StockProperty(Stock::hWnd),
+          StockMethod(Stock::AboutBox),
+      },
+      {
+          ControlEvent("Change", {}).Help(kDySwitchHelpEvents),
+          ControlEvent("On", {}).Help(kDySwitchHelpEvents),
+          ControlEvent("Off", {}).Help(kDySwitchHelpEvents),
+          StockEvent(Stock::Click),
+          StockEvent(Stock::DblClick),
+          StockEvent(Stock::KeyDown),
+          StockEvent(Stock::KeyPress),
+          StockEvent(Stock::KeyUp),
+          StockEvent(Stock::MouseDown),
+          StockEvent(Stock::MouseMove),
+          StockEvent(Stock::MouseUp),
+      });
+  return table;
+}
+
+void CDySwitchCtrl::DoPropExchange(CPropExchange& px) {
+  ExchangeVersion(px, kNivaro.StreamVersion());
+  COleControl::DoPropExchange(px);
+  ExchangeOwnProperties(px);
+  if (px.IsLoading()) m_prevValue = m_value;
+}
+
+// --- property notifications ---------------------------------------------------
+
+// Compared by state: a put of TRUE (-1) on a switch the user turned on (1)
+// reports nothing.
+void CDySwitchCtrl::OnValueChanged() {
+  if (SameOnOffState(m_value, m_prevValue)) return;
+  InvalidateControl();
+  FireOnOffEvents();
+  m_prevValue = m_value;
+  SetModifiedFlag();
+}
+
+void CDySwitchCtrl::OnOnColorChanged() {
+  if (IsOn(m_value)) InvalidateControl();
+  SetModifiedFlag();
+}
+
+void CDySwitchCtrl::OnOffColorChanged() {
+  if (!IsOn(m_value)) InvalidateControl();
+  SetModifiedFlag();
+}
+
+void CDySwitchCtrl::OnLookChanged() {
+  InvalidateControl();
+  SetModifiedFlag();
+}
+
+void CDySwitchCtrl::FireOnOffEvents() {
+  if (SameOnOffState(m_value, m_prevValue)) return;
+  FireChangeAndOnOff(*this, &m_value, kSwitchEvents);
+}
+
+// --- input ---------------------------------------------------------------------
+
+bool CDySwitchCtrl::GetSwitchRects(RECT* onRect, RECT* offRect) const {
+  int32_t cx = 0, cy = 0;
+  GetControlSize(&cx, &cy);
+  RECT r{0, 0, cx, cy};
+  switch (m_switchType) {
+    case stSquarePush:
+      Deflate(r, m_bevelWidth);
+      *onRect = *offRect = r;
+      return true;
+    case stEllipsePush:
+      r = CentredSquare(r);
+      Deflate(r, m_bevelWidth);
+      *onRect = *offRect = r;
+      return true;
+    case stVertSlide: {
+      Deflate(r, m_bevelWidth);
+      Deflate(r, kSlideHitMargin);
+      int32_t mid = r.top + (r.bottom - r.top) / 2;
+      *onRect = RECT{r.left, r.top, r.right, mid};
+      *offRect = RECT{r.left, mid, r.right, r.bottom};
+      return true;
+    }
+    case stHorzSlide: {
+      Deflate(r, m_bevelWidth);
+      Deflate(r, kSlideHitMargin);
+      int32_t mid = r.left + (r.right - r.left) / 2;
+      *onRect = RECT{mid, r.top, r.right, r.bottom};
+      *offRect = RECT{r.left, r.top, mid, r.bottom};
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool CDySwitchCtrl::HoldsCapture() const { return GetHwnd() && GetCapture() == GetHwnd(); }
+
+void CDySwitchCtrl::SetValueFromInput(bool on) {
+  m_value = on ? TRUE : FALSE;
+  InvalidateControl();
+}
+
+void CDySwitchCtrl::OnLButtonDown(POINT p) {
+  RECT onRect, offRect;
+  if (HoldsCapture() || !GetSwitchRects(&onRect, &offRect)) return;
+  if (IsPushType(m_switchType)) {
+    bool onFace = m_switchType == stSquarePush ? PtInRect(onRect, p) : PtInCircle(p.x, p.y, onRect);
+    if (!onFace) return;
+    SetCapture(GetHwnd());
+    // Drawn pressed at once; reported at the release.
+    if (!IsOn(m_value)) SetValueFromInput(true);
+    return;
+  }
+  const RECT& knobHalf = IsOn(m_value) ? onRect : offRect;
+  const RECT& otherHalf = IsOn(m_value) ? offRect : onRect;
+  if (PtInRect(knobHalf, p)) SetCapture(GetHwnd());  // a drag begins
+  else if (PtInRect(otherHalf, p)) SetValueFromInput(!IsOn(m_value));
+}
+
+void CDySwitchCtrl::OnMouseMove(POINT p) {
+  RECT onRect, offRect;
+  if (!IsSlideType(m_switchType) || !HoldsCapture() || !GetSwitchRects(&onRect, &offRect)) return;
+  if (IsOn(m_value) && PtInRect(offRect, p)) SetValueFromInput(false);
+  else if (!IsOn(m_value) && PtInRect(onRect, p)) SetValueFromInput(true);
+}
+
+void CDySwitchCtrl::OnLButtonUp() {
+  if (!HoldsCapture()) return;
+  ReleaseCapture();
+  // The push latch: a press that began on an "on" button turns it off.
+  if (IsPushType(m_switchType) && IsOn(m_prevValue)) SetValueFromInput(false);
+  FireOnOffEvents();
+  m_prevValue = m_value;
+}
+
+bool CDySwitchCtrl::IsSwitchKey(WPARAM key) const {
+  switch (m_switchType) {
+    case stSquarePush:
+    case stEllipsePush: return key == VK_SPACE;
+    case stVertSlide: return key == VK_UP || key == VK_DOWN;
+    case stHorzSlide: return key == VK_LEFT || key == VK_RIGHT;
+    default: return false;
+  }
+}
+
+void CDySwitchCtrl::OnKeyDown(WPARAM key, LPARAM flags) {
+  if (IsSwitchKey(key)) {
+    bool target = IsPushType(m_switchType) ? !IsOn(m_value) : (key == VK_UP || key == VK_RIGHT);
+    if (target != IsOn(m_value)) {
+      SetValueFromInput(target);
+      FireOnOffEvents();
+      m_prevValue = m_value;
+    }
+  }
+  COleControl::WindowProc(GetHwnd(), WM_KEYDOWN, key, flags);  // stock KeyDown after the switch's events
+}
+
+bool CDySwitchCtrl::PreTranslateMessage(MSG& msg) {
+  if (msg.message != WM_KEYDOWN || !IsSwitchKey(msg.wParam)) return COleControl::PreTranslateMessage(msg);
+  OnKeyDown(msg.wParam, 0);
+  return true;
+}
+
+void CDySwitchCtrl::OnSetFocus(HWND previous) {
+  COleControl::OnSetFocus(previous);
+  InvalidateControl();  // the focus mark
+}
+
+void CDySwitchCtrl::OnKillFocus(HWND next) {
+  COleControl::OnKillFocus(next);
+  InvalidateControl();
+}
+
+LRESULT CDySwitchCtrl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(p);
+      break;
+    case WM_LBUTTONUP:
+      OnLButtonUp();
+      break;
+    case WM_MOUSEMOVE:
+      OnMouseMove(p);
+      break;
+    case WM_KEYDOWN:
+      OnKeyDown(wParam, lParam);  // ends with the stock handling itself
+      return 0;
+    default:
+      break;
+  }
+  return COleControl::WindowProc(hwnd, message, wParam, lParam);
+}
+
+// --- painting --------------------------------------------------------------------
+
+void CDySwitchCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
+  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawSwitch(mem, r); });
+}
+
+// BevelWidth and the slot margin scale with target width / control width. A
+// control without a width has no ratio: it is drawn unscaled.
+void CDySwitchCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
+  int32_t cx = 0, cy = 0;
+  GetControlSize(&cx, &cy);
+  if (cx <= 0) {
+    RECT r = bounds;
+    DrawSwitch(dc, r);
+    return;
+  }
+  m_scaleNum = static_cast<int32_t>(std::clamp<int64_t>(int64_t{bounds.right} - bounds.left, INT32_MIN, INT32_MAX));
+  m_scaleDen = cx;
+  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth},
+                     [this](gdi::DeviceContext& d, const RECT& r) { DrawSwitch(d, r); });
+  m_scaleNum = m_scaleDen = 1;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// DySwitch: an on/off switch the user operates. Value is shown as a square
+// or round push button (sunk while on) or as a knob in the upper/right half
+// (on) or lower/left half (off) of a vertical or horizontal slot, with an
+// optional label on the face. The mouse presses, drags and releases it, the
+// keyboard toggles or sets it, automation puts it; every change of state is
+// reported with Change, then On or Off.
+#include <string>
+
+#include "ctl/ole_control.h"
+
+class CDySwitchCtrl final : public COleControl {
+ public:
+  CDySwitchCtrl();
+
+  static const ControlClass& Class();
+  static const ControlTable& Table();
+  const ControlClass& GetControlClass() const override { return Class(); }
+  const ControlTable& GetControlTable() const override { return Table(); }
+
+  void DoPropExchange(CPropExchange& px) override;
+  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
+  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
+  // Takes the keys the current SwitchType acts on before translation.
+  bool PreTranslateMessage(MSG& msg) override;
+  void OnSetFocus(HWND previous) override;
+  void OnKillFocus(HWND next) override;
+  // The left button and mouse moves, and key-downs, pass through the
+  // switch's own handling before the framework's stock handling.
+  LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The hit rectangles of the current SwitchType in client pixels: the face
+  // of a push button (both the same), the two knob positions of a slide.
+  // False, and nothing written, for a type outside 0..3.
+  bool GetSwitchRects(RECT* onRect, RECT* offRect) const;
+
+  // The draw routines (dyswitch_drawing.cpp), in device pixels.
+  void DrawSwitch(gdi::DeviceContext& dc, const RECT& r);
+  void DrawSquarePush(gdi::DeviceContext& dc, const RECT& r);
+  void DrawRoundPush(gdi::DeviceContext& dc, const RECT& r);
+  void DrawVertSlide(gdi::DeviceContext& dc, const RECT& r);
+  void DrawHorzSlide(gdi::DeviceContext& dc, const RECT& r);
+
+  // What the tests look at besides automation: the stored BOOLs as they are.
+  BOOL StoredValue() const { return m_value; }
+  BOOL PrevValue() const { return m_prevValue; }
+
+ private:
+  enum class Axis : uint8_t { Vertical, Horizontal };
+
+  void OnLButtonDown(POINT p);
+  void OnMouseMove(POINT p);
+  void OnLButtonUp();
+  // Acts on a switch key, then hands the message to the stock KeyDown.
+  void OnKeyDown(WPARAM key, LPARAM flags);
+  // Whether the current SwitchType acts on the key (Space, or its arrows).
+  bool IsSwitchKey(WPARAM key) const;
+  bool HoldsCapture() const;
+  // The control's own change of Value (mouse, keys): 0 or 1, repainted.
+  void SetValueFromInput(bool on);
+  // Change and On/Off when Value's state differs from m_prevValue's.
+  void FireOnOffEvents();
+
+  void OnValueChanged();
+  void OnOnColorChanged();
+  void OnOffColorChanged();
+  void OnLookChanged();  // SwitchLabel, FrameColor: repaint, mark modified
+
+  // Drawing helpers (dyswitch_drawing.cpp).
+  void DrawPush(gdi::DeviceContext& dc, const RECT& r, bool round);
+  void DrawSlide(gdi::DeviceContext& dc, const RECT& r, Axis axis);
+  void DrawLabelAndFocus(gdi::DeviceContext& dc, const RECT& face);
+  int32_t SlotMargin() const;
+
+  int32_t m_scaleNum = 1;  // metafile scale, 1/1 except while OnDrawMetafile runs
+  int32_t m_scaleDen = 1;
+  BOOL m_prevValue = FALSE;
+  int16_t m_frameType = 0;  // what the next frame call draws (ftSunk or ftRaised)
+  int16_t m_bevelWidth = 0;
+  int16_t m_switchType = 0;
+  OLE_COLOR m_onColor = 0;
+  OLE_COLOR m_offColor = 0;
+  BOOL m_value = FALSE;
+  std::string m_switchLabel;  // code page 932 bytes
+  OLE_COLOR m_frameColor = 0;
+};

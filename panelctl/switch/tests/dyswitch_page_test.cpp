@@ -1,0 +1,136 @@
+// DySwitch's page (its list, exchange order, refusals and context help), its
+// about box and its toolbox picture.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "ctl/about_box.h"
+#include "dyswitch_fixture.h"
+#include "dyswitch_prop_page.h"
+#include "dyswitch_toolbox_bitmap.h"
+#include "help/winhelp.h"
+#include "recording_object.h"
+#include "user/controls.h"
+#include "user/dialog.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using P = CDySwitchPropPage;
+
+TEST_F(DySwitchTest, ThePageReadsAndWritesThePropertiesInItsExchangeOrder) {
+  auto page = MakeComObject<CDySwitchPropPage>();
+  auto object = MakeComObject<RecordingObject>();
+  IDispatch* objects[] = {object.Get()};
+  page->SetObjects(1, objects);
+  ASSERT_EQ(page->Activate(form, RECT{0, 0, 300, 200}), S_OK);
+  EXPECT_THAT(object->reads, ElementsAre("BevelWidth", "SwitchType", "Value", "SwitchLabel"));
+  HWND dialog;
+  ASSERT_EQ(page->GetWindow(&dialog), S_OK);
+  SetDlgItemText(dialog, P::kBevelWidthEdit, "3");
+  SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_SETCURSEL, 0, 0);
+  SendDlgItemMessage(dialog, P::kValueCheck, BM_SETCHECK, BST_UNCHECKED, 0);
+  SetDlgItemText(dialog, P::kSwitchLabelEdit, "X");
+  EXCEPINFO error;
+  ASSERT_EQ(page->Apply(&error), S_OK);
+  EXPECT_THAT(object->writes, ElementsAre("BevelWidth", "SwitchType", "Value", "SwitchLabel"));
+  page->Deactivate();
+}
+
+using DySwitchPageOnControl = PageOnControlTest<DySwitchTest, CDySwitchPropPage>;
+
+TEST_F(DySwitchPageOnControl, ShowsTheControlsValuesWithItsListInValueOrder) {
+  EXPECT_EQ(SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_GETCOUNT, 0, 0), 4);
+  EXPECT_EQ(ListItem(P::kSwitchTypeList, 0), "0 - 角型プッシュ");
+  EXPECT_EQ(ListItem(P::kSwitchTypeList, 1), "1 - 丸型プッシュ");
+  EXPECT_EQ(ListItem(P::kSwitchTypeList, 2), "2 - 縦形スライド");
+  EXPECT_EQ(ListItem(P::kSwitchTypeList, 3), "3 - 横形スライド");
+  EXPECT_EQ(SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(Field(P::kBevelWidthEdit), "1");
+  EXPECT_EQ(Field(P::kValueCheck), "Value（On/Off）");
+  EXPECT_EQ(SendDlgItemMessage(dialog, P::kValueCheck, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  std::string caption;
+  page->GetCaption(&caption);
+  EXPECT_EQ(caption, "全般");
+}
+
+TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
+  SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_SETCURSEL, 3, 0);
+  SendDlgItemMessage(dialog, P::kValueCheck, BM_SETCHECK, BST_CHECKED, 0);
+  SetField(P::kSwitchLabelEdit, "ポンプ");
+  EXCEPINFO error;
+  ASSERT_EQ(page->Apply(&error), S_OK);
+  EXPECT_EQ(Get(u"SwitchType").I2(), stHorzSlide);
+  EXPECT_TRUE(On());
+  EXPECT_EQ(Get(u"SwitchLabel").Str().ToUtf8(), "ポンプ");
+  EXPECT_THAT(events, ElementsAre("Change", "On"));
+  EXPECT_TRUE(control->IsModified());
+
+  SetField(P::kBevelWidthEdit, "-1");
+  EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION);
+  EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
+  EXPECT_EQ(error.dwHelpContext, 1602u);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+}
+
+TEST_F(DySwitchPageOnControl, HelpOnAFieldOpensNivaroHelpAtItsPropertysContext) {
+  struct Case {
+    int32_t id;
+    uint32_t context;
+  };
+  const Case cases[] = {{P::kBevelWidthEdit, 1602}, {P::kSwitchTypeList, 1604}, {P::kSwitchLabelEdit, 1604},
+                        {P::kValueCheck, 1603},     {-1, 1600},                 {999, 1600}};
+  for (const Case& k : cases) {
+    ClearHelpRequests();
+    HELPINFO info;
+    info.iCtrlId = k.id;
+    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.id;
+    EXPECT_EQ(RecordedHelpRequests()[0].file, "Nivaro.hlp");
+    EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
+    EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
+    EXPECT_EQ(info.dwContextId, k.context);
+  }
+}
+
+TEST_F(DySwitchTest, AboutBoxNamesTheControlAndItsVersion) {
+  std::string caption, version;
+  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
+  headless.QueueInput([&] {
+    HWND box = GetActiveWindow();
+    caption = GetWindowText(box);
+    version = GetDlgItemText(box, kAboutVersionLine);
+    InjectKeyDown(VK_RETURN);
+    InjectKeyUp(VK_RETURN);
+  });
+  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
+  EXPECT_EQ(caption, "About DySwitch Control");
+  EXPECT_EQ(version, "DySwitch Control Version 1.11");
+}
+
+TEST(DySwitchToolbox, ASunkSlotWithARaisedKnobWithARedFaceInItsLowerHalf) {
+  auto bitmap = DySwitchToolboxBitmap();
+  ASSERT_EQ(bitmap->width(), 16);
+  ASSERT_EQ(bitmap->height(), 15);
+  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
+  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
+  EXPECT_EQ(at(4, 3), RGB(128, 128, 128));  // the slot sunk: shadow left, white right
+  EXPECT_EQ(at(11, 3), RGB(255, 255, 255));
+  EXPECT_EQ(at(7, 4), RGB(192, 192, 192));  // the empty upper half
+  EXPECT_EQ(at(5, 9), RGB(255, 255, 255));  // the knob raised: white left, shadow right
+  EXPECT_EQ(at(10, 9), RGB(128, 128, 128));
+  int red = 0;
+  std::set<COLORREF> colours;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 16; ++x) {
+      colours.insert(at(x, y));
+      if (at(x, y) == RGB(255, 0, 0)) {
+        ++red;
+        EXPECT_GT(y, 7);
+      }
+    }
+  EXPECT_GT(red, 8);
+  EXPECT_LE(colours.size(), 16u);
+}
+
+}  // namespace
