@@ -8,7 +8,11 @@
 #include "dylevel_ctrl.h"
 #include "dylevel_identity.h"
 #include "dylevel_prop_page.h"
+#include "dymeter_ctrl.h"
+#include "dymeter_identity.h"
+#include "dymeter_prop_page.h"
 #include "level_type.h"
+#include "meter_type.h"
 
 namespace {
 
@@ -49,6 +53,15 @@ const TypeLibraryDesc& NivaroLibrary() {
         digit.DescribeEvents("_DDyDigitEvents", kDyDigitEventsIid, "Event interface for DyDigit Control"));
     lib.coclasses.push_back({"DyDigit", kDyDigitClsid, "DyDigit Control", kDyDigitHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyDigitDispatchIid, kDyDigitEventsIid});
+    // DyMeter
+    lib.enums.push_back(MeterTypeConstantsDesc());
+    const ControlTable& meter = CDyMeterCtrl::Table();
+    lib.interfaces.push_back(
+        meter.DescribeDispatch("_DDyMeter", kDyMeterDispatchIid, "Dispatch interface for DyMeter Control"));
+    lib.interfaces.push_back(
+        meter.DescribeEvents("_DDyMeterEvents", kDyMeterEventsIid, "Event interface for DyMeter Control"));
+    lib.coclasses.push_back({"DyMeter", kDyMeterClsid, "DyMeter Control", kDyMeterHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyMeterDispatchIid, kDyMeterEventsIid});
     return lib;
   }();
   return library;
@@ -62,7 +75,10 @@ CNivaroApp::CNivaroApp()
                          {kDyLevelPageDialog, "全般"},
                          {kDyDigitTypeNameString, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ"},
                          {kDyDigitPageNameString, "DyDigit Property Page"},
-                         {kDyDigitPageDialog, "全般"}}) {}
+                         {kDyDigitPageDialog, "全般"},
+                         {kDyMeterTypeNameString, "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ"},
+                         {kDyMeterPageNameString, "DyMeter Property Page"},
+                         {kDyMeterPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -75,5 +91,8 @@ PageFactory dyLevelPageFactory(kDyLevelPage, CreateAndQuery<CDyLevelPropPage>);
 ControlFactory<CDyDigitCtrl> dyDigitFactory(CDyDigitCtrl::Class());
 const PageClass kDyDigitPage{kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString};
 PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
+ControlFactory<CDyMeterCtrl> dyMeterFactory(CDyMeterCtrl::Class());
+const PageClass kDyMeterPage{kDyMeterPageClsid, kDyMeterPageProgId, kDyMeterPageNameString};
+PageFactory dyMeterPageFactory(kDyMeterPage, CreateAndQuery<CDyMeterPropPage>);
 
 }  // namespace
