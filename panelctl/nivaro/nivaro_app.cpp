@@ -8,12 +8,16 @@
 #include "dylevel_ctrl.h"
 #include "dylevel_identity.h"
 #include "dylevel_prop_page.h"
+#include "dymeter_ctrl.h"
+#include "dymeter_identity.h"
+#include "dymeter_prop_page.h"
 #include "level_type.h"
 // DySwitch
 #include "dyswitch_ctrl.h"
 #include "dyswitch_identity.h"
 #include "dyswitch_prop_page.h"
 #include "switch_type.h"
+#include "meter_type.h"
 
 namespace {
 
@@ -63,6 +67,15 @@ const TypeLibraryDesc& NivaroLibrary() {
         dySwitch.DescribeEvents("_DDySwitchEvents", kDySwitchEventsIid, "Event interface for DySwitch Control"));
     lib.coclasses.push_back({"DySwitch", kDySwitchClsid, "DySwitch Control", kDySwitchHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDySwitchDispatchIid, kDySwitchEventsIid});
+    // DyMeter
+    lib.enums.push_back(MeterTypeConstantsDesc());
+    const ControlTable& meter = CDyMeterCtrl::Table();
+    lib.interfaces.push_back(
+        meter.DescribeDispatch("_DDyMeter", kDyMeterDispatchIid, "Dispatch interface for DyMeter Control"));
+    lib.interfaces.push_back(
+        meter.DescribeEvents("_DDyMeterEvents", kDyMeterEventsIid, "Event interface for DyMeter Control"));
+    lib.coclasses.push_back({"DyMeter", kDyMeterClsid, "DyMeter Control", kDyMeterHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyMeterDispatchIid, kDyMeterEventsIid});
     return lib;
   }();
   return library;
@@ -80,7 +93,10 @@ CNivaroApp::CNivaroApp()
                          // DySwitch
                          {kDySwitchTypeNameString, "Dy ON/OFFｽｲｯﾁｺﾝﾄﾛｰﾙ"},
                          {kDySwitchPageNameString, "DySwitch Property Page"},
-                         {kDySwitchPageDialog, "全般"}}) {}
+                         {kDySwitchPageDialog, "全般"},
+                         {kDyMeterTypeNameString, "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ"},
+                         {kDyMeterPageNameString, "DyMeter Property Page"},
+                         {kDyMeterPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -97,5 +113,8 @@ PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
 ControlFactory<CDySwitchCtrl> dySwitchFactory(CDySwitchCtrl::Class());
 const PageClass kDySwitchPage{kDySwitchPageClsid, kDySwitchPageProgId, kDySwitchPageNameString};
 PageFactory dySwitchPageFactory(kDySwitchPage, CreateAndQuery<CDySwitchPropPage>);
+ControlFactory<CDyMeterCtrl> dyMeterFactory(CDyMeterCtrl::Class());
+const PageClass kDyMeterPage{kDyMeterPageClsid, kDyMeterPageProgId, kDyMeterPageNameString};
+PageFactory dyMeterPageFactory(kDyMeterPage, CreateAndQuery<CDyMeterPropPage>);
 
 }  // namespace

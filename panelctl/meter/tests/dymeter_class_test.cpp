@@ -1,0 +1,48 @@
+// The about box, and the toolbox picture.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ctl/about_box.h"
+#include "dymeter_fixture.h"
+#include "dymeter_toolbox_bitmap.h"
+#include "user/dialog.h"
+#include "user/focus.h"
+#include "user/input.h"
+#include "user/virtual_keys.h"
+
+namespace {
+
+TEST_F(DyMeterTest, AboutBoxNamesTheControlAndItsVersion) {
+  std::string caption, version;
+  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
+  headless.QueueInput([&] {
+    HWND box = GetActiveWindow();
+    caption = GetWindowText(box);
+    version = GetDlgItemText(box, kAboutVersionLine);
+    InjectKeyDown(VK_RETURN);
+    InjectKeyUp(VK_RETURN);
+  });
+  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
+  EXPECT_EQ(caption, "About DyMeter Control");
+  EXPECT_EQ(version, "DyMeter Control Version 1.12");
+}
+
+TEST(DyMeterToolbox, ABlackDialInASunkFrameWithAWhiteArcEndingInRedAndARedNeedle) {
+  auto bitmap = DyMeterToolboxBitmap();
+  ASSERT_EQ(bitmap->width(), 16);
+  ASSERT_EQ(bitmap->height(), 15);
+  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
+  EXPECT_EQ(at(0, 1), RGB(128, 128, 128));   // shadow at the top left
+  EXPECT_EQ(at(15, 13), RGB(255, 255, 255));  // highlight at the bottom right
+  EXPECT_EQ(at(7, 12), RGB(0, 0, 0));         // the face
+  EXPECT_EQ(at(7, 3), RGB(255, 255, 255));    // the arc's top
+  EXPECT_EQ(at(13, 6), RGB(255, 0, 0));       // its right end
+  EXPECT_EQ(at(2, 6), RGB(255, 255, 255));    // its left end
+  EXPECT_EQ(at(8, 10), RGB(255, 0, 0));       // the needle
+  std::set<COLORREF> colours;
+  for (gdi::Pixel p : bitmap->pixels()) colours.insert(gdi::ColorFromPixel(p));
+  EXPECT_LE(colours.size(), 16u);
+}
+
+}  // namespace
