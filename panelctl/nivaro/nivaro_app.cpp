@@ -8,7 +8,11 @@
 #include "dylevel_ctrl.h"
 #include "dylevel_identity.h"
 #include "dylevel_prop_page.h"
+#include "dyrotary_ctrl.h"
+#include "dyrotary_identity.h"
+#include "dyrotary_prop_page.h"
 #include "level_type.h"
+#include "panelctl/rotary/rotary_types.h"
 
 namespace {
 
@@ -49,6 +53,16 @@ const TypeLibraryDesc& NivaroLibrary() {
         digit.DescribeEvents("_DDyDigitEvents", kDyDigitEventsIid, "Event interface for DyDigit Control"));
     lib.coclasses.push_back({"DyDigit", kDyDigitClsid, "DyDigit Control", kDyDigitHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyDigitDispatchIid, kDyDigitEventsIid});
+    // DyRotary.
+    lib.enums.push_back(VolumeTypeConstantsDesc());
+    lib.enums.push_back(KnobTypeConstantsDesc());
+    const ControlTable& rotary = CDyRotaryCtrl::Table();
+    lib.interfaces.push_back(
+        rotary.DescribeDispatch("_DDyRotary", kDyRotaryDispatchIid, "Dispatch interface for DyRotary Control"));
+    lib.interfaces.push_back(
+        rotary.DescribeEvents("_DDyRotaryEvents", kDyRotaryEventsIid, "Event interface for DyRotary Control"));
+    lib.coclasses.push_back({"DyRotary", kDyRotaryClsid, "DyRotary Control", kDyRotaryHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyRotaryDispatchIid, kDyRotaryEventsIid});
     return lib;
   }();
   return library;
@@ -62,7 +76,10 @@ CNivaroApp::CNivaroApp()
                          {kDyLevelPageDialog, "全般"},
                          {kDyDigitTypeNameString, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ"},
                          {kDyDigitPageNameString, "DyDigit Property Page"},
-                         {kDyDigitPageDialog, "全般"}}) {}
+                         {kDyDigitPageDialog, "全般"},
+                         {kDyRotaryTypeNameString, "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ"},
+                         {kDyRotaryPageNameString, "DyRotary Property Page"},
+                         {kDyRotaryPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -75,5 +92,8 @@ PageFactory dyLevelPageFactory(kDyLevelPage, CreateAndQuery<CDyLevelPropPage>);
 ControlFactory<CDyDigitCtrl> dyDigitFactory(CDyDigitCtrl::Class());
 const PageClass kDyDigitPage{kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString};
 PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
+ControlFactory<CDyRotaryCtrl> dyRotaryFactory(CDyRotaryCtrl::Class());
+const PageClass kDyRotaryPage{kDyRotaryPageClsid, kDyRotaryPageProgId, kDyRotaryPageNameString};
+PageFactory dyRotaryPageFactory(kDyRotaryPage, CreateAndQuery<CDyRotaryPropPage>);
 
 }  // namespace
