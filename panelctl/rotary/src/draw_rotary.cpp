@@ -19,10 +19,13 @@ int32_t Bounded(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kFar, kF
 
 float Radians(int32_t degrees) { return static_cast<float>(degrees * kDegreesToRadians); }
 
-// More tick lines than pixels round the dial paint one solid fan; beyond this
-// many the lines are spread evenly over the arc instead of drawn one by one,
-// so that no stored or set division makes a paint run for ever.
-int32_t TickLineLimit(int32_t radius) { return static_cast<int32_t>(std::clamp<int64_t>(8 * int64_t{radius}, 360, kFar)); }
+// Far more tick lines than pixels round the dial (about 6.3 x radius) paint
+// one solid fan; beyond this many the lines are spread evenly over the arc
+// instead of drawn one by one, so that no stored or set division makes a
+// paint run for ever.
+int32_t TickLineLimit(int32_t radius) {
+  return static_cast<int32_t>(std::clamp<int64_t>(16 * int64_t{radius}, 1024, kFar));
+}
 
 void DrawTicks(gdi::DeviceContext& dc, const RotaryLayout& layout, const DialArc& arc, const RotaryLook& look) {
   const float minA = Radians(arc.minA);
