@@ -104,7 +104,12 @@ TEST(DrawRotary, TheRaisedRingAndTheFace) {
   EXPECT_EQ(p.at(50, 88), kShadow);
   EXPECT_EQ(p.at(11, 50), kVolume);
   EXPECT_EQ(p.at(87, 50), kVolume);
-  // Outside the ring square the background (and the ticks) show.
+  // The ring fills its square, right and bottom edges exclusive: beyond it
+  // the background (or a tick) shows.
+  EXPECT_EQ(p.at(9, 50), kBack);
+  EXPECT_EQ(p.at(89, 50), kBack);
+  EXPECT_EQ(p.at(50, 89), kBack);
+  EXPECT_EQ(p.at(50, 9), kScale);  // the tick straight up
   EXPECT_EQ(p.at(12, 12), kBack);
   EXPECT_EQ(p.at(0, 0), kBack);
 }

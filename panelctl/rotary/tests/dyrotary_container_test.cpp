@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "com/activation.h"
 #include "com/registry.h"
+#include "com/typelib.h"
 #include "container_script_test.h"
 #include "gdi/image_io.h"
 
@@ -145,6 +147,40 @@ TEST_F(DyRotaryContainerTest, RegistersTheControlAndItsPage) {
   EXPECT_EQ(reg.GetValue(page), "DyRotary Property Page");
   EXPECT_FALSE(reg.HasKey(page + "\\ProgID"));
   EXPECT_FALSE(reg.HasKey("NIVARO.DyRotaryPropPage.1"));
+
+  ComPtr<ITypeLib> lib;
+  std::string why;
+  ASSERT_EQ(LoadRegTypeLib(MakeGuid("{D8D22660-4A94-11CF-996F-444553540000}"), 1, 1, LOCALE_JAPANESE, lib.Put(), &why),
+            S_OK)
+      << why;
+  const TypeLibraryDesc& desc = lib->Description();
+  const CoClassDesc* coclass = desc.FindCoClass(MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"));
+  ASSERT_NE(coclass, nullptr);
+  EXPECT_EQ(coclass->name, "DyRotary");
+  EXPECT_EQ(coclass->helpString, "DyRotary Control");
+  EXPECT_EQ(coclass->helpContext, 1500u);
+  const InterfaceDesc* events = desc.FindInterface(MakeGuid("{D8D22671-4A94-11CF-996F-444553540000}"));
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->name, "_DDyRotaryEvents");
+  const MemberDesc* change = events->FindMember("Change");
+  ASSERT_NE(change, nullptr);
+  EXPECT_EQ(change->helpContext, 1507u);
+  ASSERT_EQ(change->params.size(), 2u);
+  EXPECT_EQ(change->params[1].name, "PrevRotationValue");
+  const InterfaceDesc* dispatch = desc.FindInterface(MakeGuid("{D8D22670-4A94-11CF-996F-444553540000}"));
+  ASSERT_NE(dispatch, nullptr);
+  EXPECT_EQ(dispatch->FindMember("KnobColor")->helpContext, 1506u);
+  EXPECT_EQ(dispatch->FindMember("MaxPosition")->helpContext, 1503u);
+  const EnumDesc* volume = desc.FindEnum("VolumeTypeConstants");
+  const EnumDesc* knob = desc.FindEnum("KnobTypeConstants");
+  ASSERT_NE(volume, nullptr);
+  ASSERT_NE(knob, nullptr);
+  EXPECT_EQ(volume->constants[1].name, "vtSwitch");
+  EXPECT_EQ(volume->constants[1].helpString, "段階付き");
+  EXPECT_EQ(knob->constants[0].name, "ktEllipse");
+  EXPECT_EQ(knob->constants[1].helpString, "三角");
+  lib.Reset();
+  CoFreeUnusedLibraries();
 }
 
 }  // namespace
