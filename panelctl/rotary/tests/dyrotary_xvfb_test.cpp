@@ -1,7 +1,8 @@
 // A knob turned with a real mouse: the interactive container on a private X
 // server shows a DyRotary from the registered Nivaro module; xdotool presses
 // above the dial's centre, drags to the lower right and releases, and the
-// container logs the Change of the finished turn before the stock MouseUp.
+// container logs the Change of the finished turn before the stock MouseUp;
+// then PageDown steps the knob back.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -115,6 +116,10 @@ TEST(DyRotaryOnX, ARealDragTurnsTheKnobAndLogsChange) {
     if (text.find("event MouseUp") != std::string::npos) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  // The press gave the knob the keyboard: PageDown steps it back (one more Change).
+  xdotool("key Next");
+  for (int i = 0; i < 50 && ReadAll(log).find("event KeyDown") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   xdotool("key Escape");
   int status = WaitExit(container, std::chrono::seconds(30));
   if (status == -1) kill(container, SIGKILL), waitpid(container, nullptr, 0);
@@ -127,9 +132,13 @@ TEST(DyRotaryOnX, ARealDragTurnsTheKnobAndLogsChange) {
   // One Change, when the button comes up, against the value before the drag.
   const size_t change = text.find("event Change PrevValue=0 PrevRotationValue=0\n");
   EXPECT_NE(change, std::string::npos) << text;
-  EXPECT_EQ(text.find("event Change", change + 1), std::string::npos) << text;
   EXPECT_LT(text.find("event MouseDown"), change) << text;
   EXPECT_LT(change, text.find("event MouseUp")) << text;
+  // The key step reports the value the drag left (26 degrees below three
+  // o'clock: 251 of the 270 degrees from the Min end), then the stock KeyDown.
+  const size_t step = text.find("event Change PrevValue=0.9296296 PrevRotationValue=0\nevent KeyDown KeyCode=34");
+  EXPECT_NE(step, std::string::npos) << text;
+  EXPECT_GT(step, change) << text;
   fs::remove_all(work);
 }
 
