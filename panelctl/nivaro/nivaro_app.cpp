@@ -18,6 +18,11 @@
 #include "dyswitch_prop_page.h"
 #include "switch_type.h"
 #include "meter_type.h"
+#include "dyrotary_ctrl.h"
+#include "dyrotary_identity.h"
+#include "dyrotary_prop_page.h"
+#include "level_type.h"
+#include "panelctl/rotary/rotary_types.h"
 
 namespace {
 
@@ -76,6 +81,16 @@ const TypeLibraryDesc& NivaroLibrary() {
         meter.DescribeEvents("_DDyMeterEvents", kDyMeterEventsIid, "Event interface for DyMeter Control"));
     lib.coclasses.push_back({"DyMeter", kDyMeterClsid, "DyMeter Control", kDyMeterHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyMeterDispatchIid, kDyMeterEventsIid});
+    // DyRotary.
+    lib.enums.push_back(VolumeTypeConstantsDesc());
+    lib.enums.push_back(KnobTypeConstantsDesc());
+    const ControlTable& rotary = CDyRotaryCtrl::Table();
+    lib.interfaces.push_back(
+        rotary.DescribeDispatch("_DDyRotary", kDyRotaryDispatchIid, "Dispatch interface for DyRotary Control"));
+    lib.interfaces.push_back(
+        rotary.DescribeEvents("_DDyRotaryEvents", kDyRotaryEventsIid, "Event interface for DyRotary Control"));
+    lib.coclasses.push_back({"DyRotary", kDyRotaryClsid, "DyRotary Control", kDyRotaryHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyRotaryDispatchIid, kDyRotaryEventsIid});
     return lib;
   }();
   return library;
@@ -96,7 +111,10 @@ CNivaroApp::CNivaroApp()
                          {kDySwitchPageDialog, "全般"},
                          {kDyMeterTypeNameString, "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ"},
                          {kDyMeterPageNameString, "DyMeter Property Page"},
-                         {kDyMeterPageDialog, "全般"}}) {}
+                         {kDyMeterPageDialog, "全般"},
+                         {kDyRotaryTypeNameString, "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ"},
+                         {kDyRotaryPageNameString, "DyRotary Property Page"},
+                         {kDyRotaryPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -116,5 +134,8 @@ PageFactory dySwitchPageFactory(kDySwitchPage, CreateAndQuery<CDySwitchPropPage>
 ControlFactory<CDyMeterCtrl> dyMeterFactory(CDyMeterCtrl::Class());
 const PageClass kDyMeterPage{kDyMeterPageClsid, kDyMeterPageProgId, kDyMeterPageNameString};
 PageFactory dyMeterPageFactory(kDyMeterPage, CreateAndQuery<CDyMeterPropPage>);
+ControlFactory<CDyRotaryCtrl> dyRotaryFactory(CDyRotaryCtrl::Class());
+const PageClass kDyRotaryPage{kDyRotaryPageClsid, kDyRotaryPageProgId, kDyRotaryPageNameString};
+PageFactory dyRotaryPageFactory(kDyRotaryPage, CreateAndQuery<CDyRotaryPropPage>);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "container_session.h"
+#include "user/focus.h"
 #include "user/message_loop.h"
 #include "user/sdl_display.h"
 #include "user/virtual_keys.h"
@@ -38,6 +39,8 @@ int Interactive(const std::string& classText) {
   SetPreTranslateHook([&](MSG& msg) {
     // Keys in the property frame or the about box are theirs.
     if (!session.IsOwnWindow(msg.hwnd)) return controlFirst && controlFirst(msg);
+    // A press gives the pressed window the keyboard, as a form does.
+    if (msg.message == WM_LBUTTONDOWN && GetFocus() != msg.hwnd) SetFocus(msg.hwnd);
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
       PostQuitMessage(0);
       return true;

@@ -1,0 +1,57 @@
+// One knob paint, as every repaint during a drag does it: the default dial
+// at a few sizes, and the finest divisions a setter accepts (whose tick
+// lines are spread evenly once they are far denser than the pixels).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "gdi/gdi.h"
+#include "panelctl/rotary/draw_rotary.h"
+#include "panelctl/rotary/rotary_types.h"
+
+namespace {
+
+void Paint(benchmark::State& state, RotaryLook look) {
+  const int32_t size = static_cast<int32_t>(state.range(0));
+  auto pixels = std::make_shared<gdi::Bitmap>(size, size);
+  HBITMAP bitmap = CreateBitmapOver(pixels);
+  gdi::DeviceContext dc;
+  HBITMAP previous = dc.SelectObject(bitmap);
+  for (auto _ : state) {
+    DrawRotary(dc, RECT{0, 0, size, size}, look);
+    benchmark::DoNotOptimize(pixels->at(size / 2, size / 2));
+  }
+  dc.SelectObject(previous);
+  DeleteObject(bitmap);
+}
+
+RotaryLook Defaults() {
+  RotaryLook look;
+  look.back = RGB(192, 192, 192);
+  look.scale = RGB(255, 255, 255);
+  look.volume = RGB(192, 192, 192);
+  look.knob = RGB(128, 128, 128);
+  look.value = 0.4f;
+  return look;
+}
+
+void BM_DrawRotary_Defaults(benchmark::State& state) { Paint(state, Defaults()); }
+BENCHMARK(BM_DrawRotary_Defaults)->Arg(50)->Arg(100)->Arg(400);
+
+void BM_DrawRotary_Triangle(benchmark::State& state) {
+  RotaryLook look = Defaults();
+  look.knobType = ktTriangle;
+  look.knobSize = 40;
+  Paint(state, look);
+}
+BENCHMARK(BM_DrawRotary_Triangle)->Arg(100);
+
+void BM_DrawRotary_FinestDivisions(benchmark::State& state) {
+  RotaryLook look = Defaults();
+  look.scaleDivision = 32767;
+  look.auxScaleDivision = 32767;
+  Paint(state, look);
+}
+BENCHMARK(BM_DrawRotary_FinestDivisions)->Arg(100)->Arg(400);
+
+}  // namespace

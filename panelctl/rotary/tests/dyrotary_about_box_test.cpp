@@ -1,0 +1,52 @@
+// DyRotary's about box and toolbox picture.
+#include <set>
+
+#include "ctl/about_box.h"
+#include "dyrotary_fixture.h"
+#include "dyrotary_toolbox_bitmap.h"
+#include "user/dialog.h"
+#include "user/virtual_keys.h"
+
+namespace {
+
+TEST_F(DyRotaryTest, AboutBoxNamesTheControlAndItsVersion) {
+  std::string caption, version;
+  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
+  headless.QueueInput([&] {
+    HWND box = GetActiveWindow();
+    caption = GetWindowText(box);
+    version = GetDlgItemText(box, kAboutVersionLine);
+    InjectKeyDown(VK_RETURN);
+    InjectKeyUp(VK_RETURN);
+  });
+  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
+  EXPECT_EQ(caption, "About DyRotary Control");
+  EXPECT_EQ(version, "DyRotary Control Version 1.11");
+}
+
+TEST(DyRotaryToolbox, ARaisedCircleWithABlackMarkAtItsUpperLeft) {
+  auto bitmap = DyRotaryToolboxBitmap();
+  ASSERT_EQ(bitmap->width(), 16);
+  ASSERT_EQ(bitmap->height(), 15);
+  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
+  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
+  EXPECT_EQ(at(1, 7), RGB(255, 255, 255));   // lit on the left
+  EXPECT_EQ(at(13, 7), RGB(128, 128, 128));  // shadowed on the right
+  EXPECT_EQ(at(6, 4), RGB(0, 0, 0));         // the pointer mark, upper left of the middle
+  EXPECT_EQ(at(8, 8), RGB(192, 192, 192));   // the face
+  int black = 0;
+  std::set<COLORREF> colours;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 16; ++x) {
+      colours.insert(at(x, y));
+      black += at(x, y) == RGB(0, 0, 0);
+      if (at(x, y) == RGB(0, 0, 0)) {
+        EXPECT_LT(x, 8);
+        EXPECT_LT(y, 8);
+      }
+    }
+  EXPECT_EQ(black, 4);
+  EXPECT_LE(colours.size(), 16u);
+}
+
+}  // namespace

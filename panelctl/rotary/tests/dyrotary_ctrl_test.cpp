@@ -1,0 +1,284 @@
+// DyRotary as a container sees it: identity, properties and their refusals,
+// what each change repaints or marks, the stored stream, Change through
+// automation, and drawing with whatever a stream holds.
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "canvas.h"
+#include "dyrotary_fixture.h"
+#include "gdi/metafile.h"
+#include "panelctl/rotary/rotary_types.h"
+#include "stream_bytes.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(DyRotaryTest, ClassIdentity) {
+  CLSID clsid;
+  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
+  EXPECT_EQ(clsid, MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"));
+  uint32_t status = 0;
+  control->GetMiscStatus(&status);
+  EXPECT_EQ(status, 0x20191u);  // operable: not ACTSLIKELABEL
+  const ControlClass& cls = CDyRotaryCtrl::Class();
+  EXPECT_EQ(cls.progId, "NIVARO.DyRotaryCtrl.1");
+  EXPECT_EQ(cls.userTypeNameId, 11u);
+  EXPECT_EQ(cls.toolboxBitmapId, 6);
+  EXPECT_EQ(cls.aboutDialogId, 6);
+  uint32_t count = 0;
+  const CLSID* pages = control->GetPropPageIDs(&count);
+  ASSERT_EQ(count, 2u);
+  EXPECT_EQ(pages[0], MakeGuid("{D8D22672-4A94-11CF-996F-444553540000}"));
+  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
+  EXPECT_EQ(control->GetPropPageIDs(&count), pages);
+}
+
+TEST_F(DyRotaryTest, DispatchAndEventNumbers) {
+  const char* properties[] = {"Value",      "Min",           "Max",           "MinPosition",   "MaxPosition",
+                              "VolumeColor", "ScaleColor",   "KnobColor",     "BevelWidth",    "RotationDivision",
+                              "RotationValue", "ScaleDivision", "ScaleLength", "AuxScaleDivision", "ScaleLineWidth",
+                              "KnobSize",   "VolumeType",    "KnobType"};
+  DispatchCall call(dispatch());
+  for (int i = 0; i < 18; ++i) {
+    DISPID id = 0;
+    std::string name = properties[i];
+    ASSERT_EQ(call.GetId(std::u16string(name.begin(), name.end()), &id), S_OK) << name;
+    EXPECT_EQ(id, i + 1) << name;
+  }
+  Variant v;
+  ASSERT_EQ(call.Put(u"Value", Variant(0.25f)), S_OK);
+  ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);  // _Value
+  EXPECT_EQ(v.R4(), 0.25f);
+  const ControlTable& table = CDyRotaryCtrl::Table();
+  EXPECT_EQ(table.EventDispid("Change"), 1);
+  EXPECT_TRUE(table.HasStock(Stock::KeyDown));
+  EXPECT_TRUE(table.HasStock(Stock::KeyPress));
+  EXPECT_FALSE(table.HasStock(Stock::KeyUp));
+  EXPECT_EQ(table.StockMask(), 0xE1u);
+}
+
+TEST_F(DyRotaryTest, DefaultsAfterInitNew) {
+  struct Default {
+    const char16_t* property;
+    double value;
+  };
+  const Default defaults[] = {
+      {u"Value", 0.0},        {u"Min", 0.0},           {u"Max", 1.0},           {u"MinPosition", 225},
+      {u"MaxPosition", -45},  {u"VolumeColor", 0xC0C0C0}, {u"ScaleColor", 0xFFFFFF}, {u"KnobColor", 0x808080},
+      {u"BevelWidth", 1},     {u"RotationDivision", 10}, {u"RotationValue", 0},  {u"ScaleDivision", 10},
+      {u"ScaleLength", 10},   {u"AuxScaleDivision", 2}, {u"ScaleLineWidth", 1},  {u"KnobSize", 20},
+      {u"VolumeType", 0},     {u"KnobType", 0},
+  };
+  for (const Default& d : defaults) {
+    Variant v = Get(d.property);
+    double got = v.vt() == VT_R4 ? v.R4() : v.vt() == VT_I2 ? v.I2() : v.I4();
+    EXPECT_EQ(got, d.value) << Bstr(std::u16string(d.property)).ToUtf8();
+  }
+}
+
+TEST_F(DyRotaryTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
+  struct Refusal {
+    const char16_t* property;
+    int16_t value;
+    uint32_t helpContext;
+  };
+  const Refusal refusals[] = {
+      {u"BevelWidth", -1, 1502},     {u"RotationDivision", 0, 1504}, {u"RotationValue", -1, 1504},
+      {u"RotationValue", 11, 1504},  {u"ScaleDivision", 0, 1505},    {u"ScaleLength", -1, 1505},
+      {u"AuxScaleDivision", 0, 1505}, {u"ScaleLineWidth", 0, 1505},  {u"KnobSize", 0, 1506},
+      {u"KnobSize", 51, 1506},       {u"VolumeType", 2, 1503},       {u"VolumeType", -1, 1503},
+      {u"KnobType", 2, 1506},        {u"KnobType", -1, 1506},
+  };
+  for (const Refusal& r : refusals) {
+    control->SetModifiedFlag(false);
+    Variant before = Get(r.property);
+    EXCEPINFO error;
+    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION) << Bstr(std::u16string(r.property)).ToUtf8();
+    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
+    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
+    EXPECT_EQ(error.dwHelpContext, r.helpContext);
+    EXPECT_EQ(Get(r.property).I2(), before.I2());
+    EXPECT_FALSE(control->IsModified());
+    EXPECT_FALSE(Repainted());
+  }
+  // The ends of the ranges are accepted.
+  for (auto [property, value] : {std::pair{u"RotationValue", 10}, {u"KnobSize", 50}, {u"KnobSize", 1},
+                                 {u"VolumeType", 1}, {u"KnobType", 1}, {u"BevelWidth", 0}, {u"ScaleLength", 0}})
+    EXPECT_EQ(Put(property, Variant(int16_t(value))), S_OK) << Bstr(std::u16string(property)).ToUtf8();
+}
+
+TEST_F(DyRotaryTest, RotationValueIsJudgedAgainstTheDivisionOfTheMoment) {
+  ASSERT_EQ(Put(u"RotationValue", Variant(int16_t{8})), S_OK);
+  // Lowering the division below the step is accepted and leaves the step.
+  ASSERT_EQ(Put(u"RotationDivision", Variant(int16_t{4})), S_OK);
+  EXPECT_EQ(Get(u"RotationValue").I2(), 8);
+  EXPECT_EQ(Put(u"RotationValue", Variant(int16_t{5})), DISP_E_EXCEPTION);
+  EXPECT_EQ(Put(u"RotationValue", Variant(int16_t{4})), S_OK);
+}
+
+TEST_F(DyRotaryTest, WhatEachChangeRepaintsAndMarks) {
+  struct Effect {
+    const char16_t* property;
+    Variant value;
+    bool repaint;
+  };
+  const Effect effects[] = {
+      {u"Min", Variant(0.0f), true},  // unchanged member: the notification still runs
+      {u"Max", Variant(2.0f), true},
+      {u"MinPosition", Variant(int16_t{180}), true},
+      {u"MaxPosition", Variant(int16_t{0}), true},
+      {u"VolumeColor", Variant(int32_t{0x112233}), true},
+      {u"ScaleColor", Variant(int32_t{0x112233}), true},
+      {u"KnobColor", Variant(int32_t{0x0000FF}), false},  // the round knob does not show it
+      {u"KnobType", Variant(int16_t{1}), true},
+      {u"KnobColor", Variant(int32_t{0x00FF00}), true},   // the triangle does
+      {u"BevelWidth", Variant(int16_t{3}), true},
+      {u"RotationValue", Variant(int16_t{3}), true},
+  };
+  for (const Effect& e : effects) {
+    control->SetModifiedFlag(false);
+    ASSERT_EQ(Put(e.property, e.value), S_OK);
+    EXPECT_TRUE(control->IsModified()) << Bstr(std::u16string(e.property)).ToUtf8();
+    EXPECT_EQ(Repainted(), e.repaint) << Bstr(std::u16string(e.property)).ToUtf8();
+  }
+  control->SetModifiedFlag(false);
+  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{3})), S_OK);  // a validated property's current value
+  ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);             // the value as it was
+  EXPECT_FALSE(control->IsModified());
+  EXPECT_FALSE(Repainted());
+  EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(DyRotaryTest, ValuePutsFireChangeInFreeModeOnly) {
+  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
+  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
+  ASSERT_EQ(Put(u"Value", Variant(std::numeric_limits<float>::quiet_NaN())), S_OK);  // counts as equal
+  EXPECT_THAT(events, ElementsAre("Change 0 0"));
+  EXPECT_EQ(control->PrevValue(), 0.5f);
+  // Stepped: a put of Value compares the steps, which have not moved.
+  events.clear();
+  ASSERT_EQ(Put(u"VolumeType", Variant(int16_t{vtSwitch})), S_OK);
+  ASSERT_EQ(Put(u"Value", Variant(0.25f)), S_OK);
+  EXPECT_THAT(events, IsEmpty());
+  // After a put of RotationValue (which fires nothing) they have.
+  ASSERT_EQ(Put(u"RotationValue", Variant(int16_t{4})), S_OK);
+  EXPECT_THAT(events, IsEmpty());
+  ASSERT_EQ(Put(u"Value", Variant(0.75f)), S_OK);
+  EXPECT_THAT(events, ElementsAre("Change 0.25 0"));
+  EXPECT_EQ(control->PrevRotationValue(), 0);  // only the caller of the step updates it
+}
+
+// The stream of a control with its defaults, field by field.
+StreamBytes DefaultStream() {
+  StreamBytes b;
+  b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1);
+  b.U32(0x80000005).U16(0).U8(1).U16(0);  // BackColor, BorderStyle, Enabled, Appearance
+  b.U16(1).F32(0.0f).F32(0.0f).F32(1.0f).U16(225).U16(uint16_t(-45)).U16(10).U16(2).U16(10).U16(0);
+  b.U32(0xC0C0C0).U32(0xFFFFFF).U16(10).U16(1).U16(20).U16(0).U16(0).U32(0x808080);
+  return b;
+}
+
+TEST_F(DyRotaryTest, TheDefaultStreamIsSeventyThreeBytesInItsOrder) {
+  std::vector<uint8_t> saved = Save();
+  ASSERT_EQ(saved.size(), 73u);
+  StreamBytes expected = DefaultStream();
+  // The stock BackColor default is the framework's: take it from the saved bytes.
+  std::copy(saved.begin() + 16, saved.begin() + 20, expected.bytes.begin() + 16);
+  EXPECT_EQ(saved, expected.bytes);
+}
+
+TEST_F(DyRotaryTest, AStreamLoadsToItsValuesSetsBothPreviousValuesAndSavesBack) {
+  StreamBytes b;
+  b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0x000000).U16(0).U8(1).U16(0);
+  b.U16(2).F32(0.3f).F32(-1.0f).F32(1.0f).U16(300).U16(100).U16(8).U16(3).U16(6).U16(3);
+  b.U32(0x123456).U32(0x00FFFF).U16(12).U16(2).U16(30).U16(1).U16(1).U32(0x0000FF);
+  ASSERT_EQ(b.size(), 73u);
+  ASSERT_EQ(Load(b.bytes), S_OK) << control->LastStreamError();
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
+  EXPECT_EQ(Get(u"Value").R4(), 0.3f);
+  EXPECT_EQ(Get(u"Min").R4(), -1.0f);
+  EXPECT_EQ(Get(u"MinPosition").I2(), 300);
+  EXPECT_EQ(Get(u"MaxPosition").I2(), 100);
+  EXPECT_EQ(Get(u"ScaleDivision").I2(), 8);
+  EXPECT_EQ(Get(u"AuxScaleDivision").I2(), 3);
+  EXPECT_EQ(Get(u"RotationDivision").I2(), 6);
+  EXPECT_EQ(Get(u"RotationValue").I2(), 3);
+  EXPECT_EQ(Get(u"VolumeColor").I4(), 0x123456);
+  EXPECT_EQ(Get(u"ScaleColor").I4(), 0x00FFFF);
+  EXPECT_EQ(Get(u"ScaleLength").I2(), 12);
+  EXPECT_EQ(Get(u"ScaleLineWidth").I2(), 2);
+  EXPECT_EQ(Get(u"KnobSize").I2(), 30);
+  EXPECT_EQ(Get(u"VolumeType").I2(), 1);
+  EXPECT_EQ(Get(u"KnobType").I2(), 1);
+  EXPECT_EQ(Get(u"KnobColor").I4(), 0x0000FF);
+  EXPECT_EQ(control->PrevValue(), 0.3f);
+  EXPECT_EQ(control->PrevRotationValue(), 3);
+  EXPECT_FALSE(control->IsModified());
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_EQ(Save(), b.bytes);
+  // A reset takes both back to the defaults.
+  control->OnResetState();
+  EXPECT_EQ(control->PrevValue(), 0.0f);
+  EXPECT_EQ(control->PrevRotationValue(), 0);
+  EXPECT_EQ(Get(u"MinPosition").I2(), 225);
+}
+
+TEST_F(DyRotaryTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
+  StreamBytes b = DefaultStream();
+  b.bytes[25] = 7;  // BevelWidth
+  b.bytes.resize(60);
+  EXPECT_NE(Load(b.bytes), S_OK);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+  EXPECT_EQ(Get(u"KnobSize").I2(), 20);
+}
+
+TEST_F(DyRotaryTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
+  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{2})), S_OK);
+  ASSERT_EQ(Put(u"ScaleLength", Variant(int16_t{5})), S_OK);
+  ASSERT_EQ(Put(u"ScaleLineWidth", Variant(int16_t{3})), S_OK);
+  gdi::MetafileDC metafile;
+  control->OnDrawMetafile(metafile, RECT{0, 0, 200, 200});
+  HMETAFILE recorded = metafile.Close();
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
+  EXPECT_EQ(Get(u"ScaleLength").I2(), 5);
+  EXPECT_EQ(Get(u"ScaleLineWidth").I2(), 3);
+  EXPECT_EQ(control->Look().scaleNum, 1);
+  EXPECT_EQ(control->Look().scaleDen, 1);
+  // Played back on twice the size: the ring starts 10 pixels in (twice the
+  // tick length) and its white bevel is 4 pixels wide.
+  gdi::testing::Canvas canvas(200, 200, RGB(1, 2, 3));
+  ASSERT_TRUE(PlayMetaFile(canvas.dc, recorded));
+  DeleteMetaFile(recorded);
+  EXPECT_NE(canvas.at(9, 100), RGB(255, 255, 255));
+  for (int32_t x = 10; x < 14; ++x) EXPECT_EQ(canvas.at(x, 100), RGB(255, 255, 255)) << x;
+  EXPECT_EQ(canvas.at(14, 100), RGB(192, 192, 192));
+  EXPECT_EQ(canvas.Count(RGB(1, 2, 3)), 0);
+}
+
+// Whatever a stream holds, painting neither crashes nor takes forever.
+TEST_F(DyRotaryTest, PaintingSurvivesEveryValueAStreamCanHold) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float floats[] = {nan, inf, -inf, 3.4e38f, 0.0f};
+  const int16_t shorts[] = {-32768, -1, 0, 2, 32767};
+  for (float f : floats)
+    for (int16_t s : shorts) {
+      StreamBytes b;
+      b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0).U16(0).U8(1).U16(0);
+      b.U16(uint16_t(s)).F32(f).F32(-f).F32(f).U16(uint16_t(s)).U16(uint16_t(-s)).U16(uint16_t(s)).U16(uint16_t(s));
+      b.U16(uint16_t(s)).U16(uint16_t(s)).U32(0xC0C0C0).U32(0xFFFFFF).U16(uint16_t(s)).U16(uint16_t(s & 7));
+      b.U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s)).U32(0x808080);
+      ASSERT_EQ(b.size(), 73u);
+      ASSERT_EQ(Load(b.bytes), S_OK);
+      gdi::testing::Canvas canvas(40, 30);
+      control->OnDraw(canvas.dc, RECT{0, 0, 40, 30}, RECT{0, 0, 40, 30});
+      gdi::MetafileDC metafile;
+      control->OnDrawMetafile(metafile, RECT{0, 0, 80, 60});
+      DeleteMetaFile(metafile.Close());
+    }
+}
+
+}  // namespace
