@@ -191,9 +191,7 @@ void CDyRotaryCtrl::OnMouseMove(int32_t x, int32_t y) {
 // The end of a drag: Change once, against the value before the drag.
 void CDyRotaryCtrl::OnLButtonUp() {
   if (GetCapture() != GetHwnd()) return;
-  m_releasingCapture = true;
-  ReleaseCapture();
-  m_releasingCapture = false;
+  ReleaseCapture();  // the framework's press still ends with MouseUp and Click
   FireChange();
   if (Stepped()) m_prevRotationValue = m_rotationValue;
   else m_prevValue = m_value;
@@ -246,11 +244,6 @@ LRESULT CDyRotaryCtrl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
       OnKeyDown(static_cast<uint32_t>(wParam));
       return 0;
-    case WM_CAPTURECHANGED:
-      // Our own release at the end of a drag: the framework's stock handling
-      // still sees its button as down, so that it fires Click.
-      if (m_releasingCapture) return 0;
-      break;
     default:
       break;
   }

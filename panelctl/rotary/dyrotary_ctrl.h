@@ -51,7 +51,6 @@ class CDyRotaryCtrl final : public COleControl {
   int32_t m_scaleDen = 1;
   float m_prevValue = 0.0f;
   int16_t m_prevRotationValue = 0;
-  bool m_releasingCapture = false;  // the end of a drag, not a capture taken away
   int16_t m_bevelWidth = 0;
   int16_t m_rotationDivision = 0;
   int16_t m_rotationValue = 0;
