@@ -9,6 +9,11 @@
 #include "dylevel_identity.h"
 #include "dylevel_prop_page.h"
 #include "level_type.h"
+// DyLamp
+#include "dylamp_ctrl.h"
+#include "dylamp_identity.h"
+#include "dylamp_prop_page.h"
+#include "lamp_type.h"
 
 namespace {
 
@@ -49,6 +54,15 @@ const TypeLibraryDesc& NivaroLibrary() {
         digit.DescribeEvents("_DDyDigitEvents", kDyDigitEventsIid, "Event interface for DyDigit Control"));
     lib.coclasses.push_back({"DyDigit", kDyDigitClsid, "DyDigit Control", kDyDigitHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyDigitDispatchIid, kDyDigitEventsIid});
+    // DyLamp
+    lib.enums.push_back(LampTypeConstantsDesc());
+    const ControlTable& lamp = CDyLampCtrl::Table();
+    lib.interfaces.push_back(
+        lamp.DescribeDispatch("_DDyLamp", kDyLampDispatchIid, "Dispatch interface for DyLamp Control"));
+    lib.interfaces.push_back(
+        lamp.DescribeEvents("_DDyLampEvents", kDyLampEventsIid, "Event interface for DyLamp Control"));
+    lib.coclasses.push_back({"DyLamp", kDyLampClsid, "DyLamp Control", kDyLampHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyLampDispatchIid, kDyLampEventsIid});
     return lib;
   }();
   return library;
@@ -62,7 +76,11 @@ CNivaroApp::CNivaroApp()
                          {kDyLevelPageDialog, "全般"},
                          {kDyDigitTypeNameString, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ"},
                          {kDyDigitPageNameString, "DyDigit Property Page"},
-                         {kDyDigitPageDialog, "全般"}}) {}
+                         {kDyDigitPageDialog, "全般"},
+                         // DyLamp
+                         {kDyLampTypeNameString, "Dy ﾗﾝﾌﾟｺﾝﾄﾛｰﾙ"},
+                         {kDyLampPageNameString, "DyLamp Property Page"},
+                         {kDyLampPageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -75,5 +93,9 @@ PageFactory dyLevelPageFactory(kDyLevelPage, CreateAndQuery<CDyLevelPropPage>);
 ControlFactory<CDyDigitCtrl> dyDigitFactory(CDyDigitCtrl::Class());
 const PageClass kDyDigitPage{kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString};
 PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
+// DyLamp
+ControlFactory<CDyLampCtrl> dyLampFactory(CDyLampCtrl::Class());
+const PageClass kDyLampPage{kDyLampPageClsid, kDyLampPageProgId, kDyLampPageNameString};
+PageFactory dyLampPageFactory(kDyLampPage, CreateAndQuery<CDyLampPropPage>);
 
 }  // namespace
