@@ -14,6 +14,11 @@
 #include "dylamp_identity.h"
 #include "dylamp_prop_page.h"
 #include "lamp_type.h"
+// DyScale
+#include "dyscale_ctrl.h"
+#include "dyscale_identity.h"
+#include "dyscale_prop_page.h"
+#include "panelctl/scale/scale_constants.h"
 
 namespace {
 
@@ -63,6 +68,17 @@ const TypeLibraryDesc& NivaroLibrary() {
         lamp.DescribeEvents("_DDyLampEvents", kDyLampEventsIid, "Event interface for DyLamp Control"));
     lib.coclasses.push_back({"DyLamp", kDyLampClsid, "DyLamp Control", kDyLampHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyLampDispatchIid, kDyLampEventsIid});
+    // DyScale
+    lib.enums.push_back(ScaleDirectionConstantsDesc());
+    lib.enums.push_back(ScaleTypeConstantsDesc());
+    lib.enums.push_back(ShowPositionConstantsDesc());
+    const ControlTable& scale = CDyScaleCtrl::Table();
+    lib.interfaces.push_back(
+        scale.DescribeDispatch("_DDyScale", kDyScaleDispatchIid, "Dispatch interface for DyScale Control"));
+    lib.interfaces.push_back(
+        scale.DescribeEvents("_DDyScaleEvents", kDyScaleEventsIid, "Event interface for DyScale Control"));
+    lib.coclasses.push_back({"DyScale", kDyScaleClsid, "DyScale Control", kDyScaleHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyScaleDispatchIid, kDyScaleEventsIid});
     return lib;
   }();
   return library;
@@ -80,7 +96,11 @@ CNivaroApp::CNivaroApp()
                          // DyLamp
                          {kDyLampTypeNameString, "Dy ﾗﾝﾌﾟｺﾝﾄﾛｰﾙ"},
                          {kDyLampPageNameString, "DyLamp Property Page"},
-                         {kDyLampPageDialog, "全般"}}) {}
+                         {kDyLampPageDialog, "全般"},
+                         // DyScale
+                         {kDyScaleTypeNameString, "Dy 目盛りｺﾝﾄﾛｰﾙ"},
+                         {kDyScalePageNameString, "DyScale Property Page"},
+                         {kDyScalePageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -97,5 +117,9 @@ PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
 ControlFactory<CDyLampCtrl> dyLampFactory(CDyLampCtrl::Class());
 const PageClass kDyLampPage{kDyLampPageClsid, kDyLampPageProgId, kDyLampPageNameString};
 PageFactory dyLampPageFactory(kDyLampPage, CreateAndQuery<CDyLampPropPage>);
+// DyScale
+ControlFactory<CDyScaleCtrl> dyScaleFactory(CDyScaleCtrl::Class());
+const PageClass kDyScalePage{kDyScalePageClsid, kDyScalePageProgId, kDyScalePageNameString};
+PageFactory dyScalePageFactory(kDyScalePage, CreateAndQuery<CDyScalePropPage>);
 
 }  // namespace
