@@ -3,6 +3,7 @@
 // metafile scaling and painting whatever a stream holds.
 #include <gmock/gmock.h>
 
+#include "base/codepage.h"
 #include "canvas.h"
 #include "ctl/about_box.h"
 #include "dyscale_fixture.h"
@@ -131,7 +132,22 @@ TEST_F(DyScaleTest, WhatEachChangeRepaintsAndMarks) {
   }
 }
 
+// The head a new control of mask 0xED writes at 100 x 50 pixels: version 1.1,
+// the extent, the mask, ForeColor (button text), BackColor (button face), the
+// standard font object (9 pt "ＭＳ Ｐゴシック", Shift-JIS), BorderStyle 0,
+// Enabled, Appearance 0.
+StreamBytes NewControlHead() {
+  StreamBytes b;
+  b.U32(0x00010001).U32(2646).U32(1323).U32(0xED).U32(0x80000012).U32(0x8000000F);
+  b.U8(0).Guid(MakeGuid("{0BE35203-8F91-11CE-9DE3-00AA004BB851}"));
+  const std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
+  b.U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
+  b.U16(0).U8(1).U16(0);
+  return b;
+}
+
 TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {
+  control->SetExtent(SIZE{2646, 1323});
   std::vector<uint8_t> saved = Save();
   ASSERT_GT(saved.size(), 36u);
   StreamBytes own;
@@ -141,9 +157,9 @@ TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {
   own.U16(0).U16(0).U16(5);                     // ShowPosition, ScaleDirection, ShowMargin
   ASSERT_EQ(own.size(), 36u);
   EXPECT_EQ(std::vector<uint8_t>(saved.end() - 36, saved.end()), own.bytes);
-  EXPECT_EQ(saved[0], 0x01);
-  EXPECT_EQ(saved[2], 0x01);
-  EXPECT_EQ(saved[12], 0xED);  // the stock mask
+  StreamBytes whole = NewControlHead();
+  whole.bytes.insert(whole.bytes.end(), own.bytes.begin(), own.bytes.end());
+  EXPECT_EQ(saved, whole.bytes);
 }
 
 TEST_F(DyScaleTest, AChangedScaleSavesLoadsBackAndResets) {
