@@ -79,15 +79,17 @@ const ControlTable& CDyLampCtrl::Table() {
           StockMethod(Stock::Refresh),
           StockMethod(Stock::AboutBox),
       },
+      // The stock events first, as the type library lists them; the custom
+      // ones still take 1, 2, 3.
       {
-          ControlEvent("Change").Help(kDyLampHelpEvents),
-          ControlEvent("On").Help(kDyLampHelpEvents),
-          ControlEvent("Off").Help(kDyLampHelpEvents),
           StockEvent(Stock::Click),
           StockEvent(Stock::DblClick),
           StockEvent(Stock::MouseDown),
           StockEvent(Stock::MouseMove),
           StockEvent(Stock::MouseUp),
+          ControlEvent("Change").Help(kDyLampHelpEvents),
+          ControlEvent("On").Help(kDyLampHelpEvents),
+          ControlEvent("Off").Help(kDyLampHelpEvents),
       });
   return table;
 }

@@ -59,6 +59,15 @@ TEST_F(DyLampTest, DispatchAndEventNumbers) {
   EXPECT_EQ(table.EventDispid("On"), 2);
   EXPECT_EQ(table.EventDispid("Off"), 3);
   EXPECT_EQ(table.StockMask(), 0xEDu);
+  // The type library lists the stock events first, then the lamp's own.
+  InterfaceDesc events = table.DescribeEvents("_DDyLampEvents", kDyLampEventsIid, "");
+  using Listed = std::pair<std::string, DISPID>;
+  std::vector<Listed> listed;
+  for (const MemberDesc& m : events.members) listed.emplace_back(m.name, m.dispid);
+  EXPECT_THAT(listed, ElementsAre(Listed{"Click", -600}, Listed{"DblClick", -601}, Listed{"MouseDown", -605},
+                                  Listed{"MouseMove", -606}, Listed{"MouseUp", -607}, Listed{"Change", 1},
+                                  Listed{"On", 2}, Listed{"Off", 3}));
+  EXPECT_EQ(events.FindMember("Change")->helpContext, 1205u);
 }
 
 TEST_F(DyLampTest, ANewLampIsAnUnlitRoundLampInABankFrame) {
