@@ -23,6 +23,16 @@
 #include "dyrotary_prop_page.h"
 #include "level_type.h"
 #include "panelctl/rotary/rotary_types.h"
+// DyLamp
+#include "dylamp_ctrl.h"
+#include "dylamp_identity.h"
+#include "dylamp_prop_page.h"
+#include "lamp_type.h"
+// DyScale
+#include "dyscale_ctrl.h"
+#include "dyscale_identity.h"
+#include "dyscale_prop_page.h"
+#include "panelctl/scale/scale_constants.h"
 
 namespace {
 
@@ -91,6 +101,26 @@ const TypeLibraryDesc& NivaroLibrary() {
         rotary.DescribeEvents("_DDyRotaryEvents", kDyRotaryEventsIid, "Event interface for DyRotary Control"));
     lib.coclasses.push_back({"DyRotary", kDyRotaryClsid, "DyRotary Control", kDyRotaryHelp,
                              TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyRotaryDispatchIid, kDyRotaryEventsIid});
+    // DyLamp
+    lib.enums.push_back(LampTypeConstantsDesc());
+    const ControlTable& lamp = CDyLampCtrl::Table();
+    lib.interfaces.push_back(
+        lamp.DescribeDispatch("_DDyLamp", kDyLampDispatchIid, "Dispatch interface for DyLamp Control"));
+    lib.interfaces.push_back(
+        lamp.DescribeEvents("_DDyLampEvents", kDyLampEventsIid, "Event interface for DyLamp Control"));
+    lib.coclasses.push_back({"DyLamp", kDyLampClsid, "DyLamp Control", kDyLampHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyLampDispatchIid, kDyLampEventsIid});
+    // DyScale
+    lib.enums.push_back(ScaleDirectionConstantsDesc());
+    lib.enums.push_back(ScaleTypeConstantsDesc());
+    lib.enums.push_back(ShowPositionConstantsDesc());
+    const ControlTable& scale = CDyScaleCtrl::Table();
+    lib.interfaces.push_back(
+        scale.DescribeDispatch("_DDyScale", kDyScaleDispatchIid, "Dispatch interface for DyScale Control"));
+    lib.interfaces.push_back(
+        scale.DescribeEvents("_DDyScaleEvents", kDyScaleEventsIid, "Event interface for DyScale Control"));
+    lib.coclasses.push_back({"DyScale", kDyScaleClsid, "DyScale Control", kDyScaleHelp,
+                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyScaleDispatchIid, kDyScaleEventsIid});
     return lib;
   }();
   return library;
@@ -114,7 +144,15 @@ CNivaroApp::CNivaroApp()
                          {kDyMeterPageDialog, "全般"},
                          {kDyRotaryTypeNameString, "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ"},
                          {kDyRotaryPageNameString, "DyRotary Property Page"},
-                         {kDyRotaryPageDialog, "全般"}}) {}
+                         {kDyRotaryPageDialog, "全般"},
+                         // DyLamp
+                         {kDyLampTypeNameString, "Dy ﾗﾝﾌﾟｺﾝﾄﾛｰﾙ"},
+                         {kDyLampPageNameString, "DyLamp Property Page"},
+                         {kDyLampPageDialog, "全般"},
+                         // DyScale
+                         {kDyScaleTypeNameString, "Dy 目盛りｺﾝﾄﾛｰﾙ"},
+                         {kDyScalePageNameString, "DyScale Property Page"},
+                         {kDyScalePageDialog, "全般"}}) {}
 
 CNivaroApp theApp;
 
@@ -137,5 +175,13 @@ PageFactory dyMeterPageFactory(kDyMeterPage, CreateAndQuery<CDyMeterPropPage>);
 ControlFactory<CDyRotaryCtrl> dyRotaryFactory(CDyRotaryCtrl::Class());
 const PageClass kDyRotaryPage{kDyRotaryPageClsid, kDyRotaryPageProgId, kDyRotaryPageNameString};
 PageFactory dyRotaryPageFactory(kDyRotaryPage, CreateAndQuery<CDyRotaryPropPage>);
+// DyLamp
+ControlFactory<CDyLampCtrl> dyLampFactory(CDyLampCtrl::Class());
+const PageClass kDyLampPage{kDyLampPageClsid, kDyLampPageProgId, kDyLampPageNameString};
+PageFactory dyLampPageFactory(kDyLampPage, CreateAndQuery<CDyLampPropPage>);
+// DyScale
+ControlFactory<CDyScaleCtrl> dyScaleFactory(CDyScaleCtrl::Class());
+const PageClass kDyScalePage{kDyScalePageClsid, kDyScalePageProgId, kDyScalePageNameString};
+PageFactory dyScalePageFactory(kDyScalePage, CreateAndQuery<CDyScalePropPage>);
 
 }  // namespace

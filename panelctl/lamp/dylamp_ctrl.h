@@ -1,0 +1,49 @@
+#pragma once
+// DyLamp: an indicator lamp. Its face shows OnColor while Value is on and
+// OffColor while it is off, square (corners rounded by RoundRate) or round,
+// inside a bevelled frame, with LampLabel centred on it in the stock font and
+// fore colour. Every change between off and on reports Change, then On or Off.
+#include <string>
+
+#include "ctl/ole_control.h"
+
+class CDyLampCtrl final : public COleControl {
+ public:
+  CDyLampCtrl();
+
+  static const ControlClass& Class();
+  static const ControlTable& Table();
+  const ControlClass& GetControlClass() const override { return Class(); }
+  const ControlTable& GetControlTable() const override { return Table(); }
+
+  void DoPropExchange(CPropExchange& px) override;
+  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
+  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
+
+  // The draw routines, in device pixels.
+  void DrawLamp(gdi::DeviceContext& dc, const RECT& r);
+  void DrawSquareLamp(gdi::DeviceContext& dc, const RECT& r);
+  void DrawRoundLamp(gdi::DeviceContext& dc, const RECT& r);
+
+  // The state as of the last reported change, load or reset.
+  BOOL PrevValue() const { return m_prevValue; }
+
+ private:
+  void OnValueChanged();
+  void OnLookChanged();  // repaint and mark modified
+  void FireOnOffEvents();
+  // The face and its label on the selected objects: brush of the state, null pen, stock font.
+  void DrawFace(gdi::DeviceContext& dc, const RECT& face, const RECT& labelClip, SIZE corner, bool round);
+
+  BOOL m_prevValue = FALSE;
+  int16_t m_frameType = 0;
+  int16_t m_bevelWidth = 0;
+  int16_t m_borderWidth = 0;
+  int16_t m_lampType = 0;
+  int16_t m_roundRate = 0;
+  OLE_COLOR m_onColor = 0;
+  OLE_COLOR m_offColor = 0;
+  BOOL m_value = FALSE;
+  std::string m_lampLabel;  // code page 932
+  OLE_COLOR m_frameColor = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// DyLamp's own page ("全般"): the frame kind and widths on the left; the
+// lamp's shape, corner rounding, label and state on the right. The colours
+// are edited on the standard colour page, the label font on the font page.
+#include <cstdint>
+#include <string>
+
+#include "ctl/property_page.h"
+
+class CDyLampPropPage final : public COlePropertyPage {
+ public:
+  CDyLampPropPage();
+  HRESULT GetClassID(CLSID* clsid) override;
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnInitDialog() override;
+  bool OnHelpInfo(HELPINFO* info) override;
+
+  // Dialog control ids.
+  static constexpr int32_t kFrameTypeList = 201;
+  static constexpr int32_t kBevelWidthEdit = 202;
+  static constexpr int32_t kBorderWidthEdit = 203;
+  static constexpr int32_t kValueCheck = 204;
+  static constexpr int32_t kLampTypeList = 235;
+  static constexpr int32_t kRoundRateEdit = 236;
+  static constexpr int32_t kLampLabelEdit = 237;
+
+  // The help context of a dialog control (the page's own for any other id).
+  static uint32_t HelpContextOf(int32_t id);
+
+ private:
+  int32_t m_bevelWidth = 0;
+  int32_t m_borderWidth = 0;
+  int32_t m_frameType = -1;
+  int32_t m_lampType = -1;
+  int32_t m_roundRate = 0;
+  BOOL m_value = FALSE;
+  std::string m_lampLabel;  // code page 932
+};

@@ -1,0 +1,47 @@
+#pragma once
+// A DyLamp activated in a window of a headless desktop, so that its repaint
+// requests show as the window's update region; and one that also hears its
+// events.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "com/connection.h"
+#include "dylamp_ctrl.h"
+#include "dylamp_identity.h"
+#include "hosted_control_test.h"
+
+class DyLampTest : public HostedControlTest<CDyLampCtrl> {
+ protected:
+  void SetUp() override {
+    Host(RECT{10, 20, 70, 80});
+    Repainted();
+  }
+};
+
+class DyLampEvents : public DyLampTest {
+ protected:
+  void SetUp() override {
+    DyLampTest::SetUp();
+    sink = MakeComObject<EventSink>(kDyLampEventsIid, [this](DISPID id, std::span<Variant>) {
+      heard.push_back(id);
+      if (handler) handler(id);
+      return S_OK;
+    });
+    ASSERT_EQ(control->FindConnectionPoint(kDyLampEventsIid, point.Put()), S_OK);
+    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
+  }
+  void TearDown() override {
+    point->Unadvise(cookie);
+    DyLampTest::TearDown();
+  }
+  ComPtr<EventSink> sink;
+  ComPtr<IConnectionPoint> point;
+  uint32_t cookie = 0;
+  std::vector<DISPID> heard;
+  std::function<void(DISPID)> handler;
+};
+
+// Event numbers.
+inline constexpr DISPID kChange = 1, kOn = 2, kOff = 3;

@@ -1,0 +1,52 @@
+#pragma once
+// DyScale's own page ("全般"): direction, tick shape, label side, tick
+// counts and extent on the left; the numbers, their spacing and format, the
+// line width and the label margin on the right. The colours are edited on
+// the standard colour page, the label font on the font page.
+#include <cstdint>
+
+#include "ctl/property_page.h"
+
+class CDyScalePropPage final : public COlePropertyPage {
+ public:
+  CDyScalePropPage();
+  HRESULT GetClassID(CLSID* clsid) override;
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnInitDialog() override;
+  bool OnHelpInfo(HELPINFO* info) override;
+
+  // Dialog control ids.
+  static constexpr int32_t kFloatFigureEdit = 211;
+  static constexpr int32_t kScaleLengthEdit = 269;
+  static constexpr int32_t kScaleLineWidthEdit = 273;
+  static constexpr int32_t kScaleDirectionList = 278;
+  static constexpr int32_t kShowPositionList = 279;
+  static constexpr int32_t kScaleTypeList = 280;
+  static constexpr int32_t kBaseValueEdit = 281;
+  static constexpr int32_t kValueIncEdit = 282;
+  static constexpr int32_t kShowStepEdit = 283;
+  static constexpr int32_t kScaleNumEdit = 284;
+  static constexpr int32_t kAuxScaleNumEdit = 285;
+  static constexpr int32_t kScaleWidthEdit = 288;
+  static constexpr int32_t kShowMarginEdit = 289;
+  static constexpr int32_t kIntegerFigureEdit = 290;
+
+  // The help context of a dialog control (the page's own for any other id).
+  static uint32_t HelpContextOf(int32_t id);
+
+ private:
+  int32_t m_auxScaleNum = 0;
+  float m_baseValue = 0.0f;
+  int32_t m_floatFigure = 0;
+  int32_t m_integerFigure = 0;
+  int32_t m_scaleDirection = -1;
+  int32_t m_scaleNum = 0;
+  int32_t m_scaleType = -1;
+  int32_t m_scaleWidth = 0;
+  int32_t m_showPosition = -1;
+  int32_t m_showStep = 0;
+  float m_valueInc = 0.0f;
+  int32_t m_scaleLength = 0;
+  int32_t m_scaleLineWidth = 0;
+  int32_t m_showMargin = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// How a DyScale paints: the background, then a row of main ticks evenly from
+// the first end (bottom or left) to the last, auxiliary ticks evenly between
+// neighbouring main ticks, and a number beside every ShowStep-th tick.
+#include <cstdint>
+
+#include "gdi/device_context.h"
+
+// Everything the drawing reads, colours already translated.
+struct ScaleLook {
+  int16_t integerFigure = 0;
+  int16_t floatFigure = 1;
+  int16_t scaleNum = 3;
+  int16_t auxScaleNum = 1;
+  int16_t showStep = 1;
+  int16_t scaleLength = 90;     // percent of the length, centred
+  int16_t scaleWidth = 30;      // percent of the breadth: the tick band
+  int16_t scaleLineWidth = 3;   // pixels
+  int16_t scaleType = 0;        // ScaleTypeConstants
+  int16_t showPosition = 0;     // ShowPositionConstants
+  int16_t scaleDirection = 0;   // ScaleDirectionConstants
+  int16_t showMargin = 5;       // pixels between the band and the labels
+  COLORREF back = 0;
+  COLORREF scale = 0;           // ticks, base line, dots
+  COLORREF fore = 0;            // labels
+  float baseValue = 0.0f;
+  float valueInc = 25.0f;
+  HFONT font{};                 // the labels' font; none keeps the context's
+};
+
+// The most ticks one scale draws: a scale that would draw more leaves out its
+// auxiliary ticks (one main tick per possible ScaleNum stays).
+inline constexpr int64_t kMaxScaleTicks = 65536;
+
+void DrawScale(gdi::DeviceContext& dc, const RECT& r, const ScaleLook& look);

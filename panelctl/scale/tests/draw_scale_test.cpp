@@ -1,0 +1,292 @@
+// The scale's pixels: the worked layouts of a vertical and a horizontal scale
+// in each tick shape, reproduced against a picture drawn from the expected
+// coordinates (ticks as filled rows and columns, labels at their text points);
+// then the edge cases, and values only a stream can hold.
+#include "panelctl/scale/draw_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/codepage.h"
+#include "canvas.h"
+#include "gdi/objects.h"
+
+namespace {
+
+using gdi::testing::Canvas;
+
+constexpr COLORREF kBack = RGB(255, 255, 224);
+constexpr COLORREF kTicks = RGB(0, 0, 255);
+constexpr COLORREF kText = RGB(255, 0, 0);
+
+// The control's default font, 9 pt "ＭＳ Ｐゴシック": a 12-pixel cell.
+HFONT LabelFont() {
+  LOGFONT lf;
+  lf.lfHeight = -12;
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  lf.lfFaceName = Utf8ToCp932("ＭＳ Ｐゴシック");
+  return CreateFontIndirect(lf);
+}
+
+ScaleLook Defaults(HFONT font) {
+  ScaleLook look;
+  look.back = kBack;
+  look.scale = kTicks;
+  look.fore = kText;
+  look.font = font;
+  return look;
+}
+
+// A picture built from the expected coordinates.
+struct Expected {
+  Expected(int32_t w, int32_t h, HFONT font) : canvas(w, h, kBack), font(font) {}
+  // Columns x0..x1 of rows y0..y1, inclusive.
+  Expected& Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    HBRUSH b = CreateSolidBrush(kTicks);
+    canvas.dc.FillRect(RECT{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1}, b);
+    DeleteObject(b);
+    return *this;
+  }
+  // A dot: the scale colour inside, the context's own pen around it.
+  Expected& Dot(int32_t cx, int32_t cy, int32_t radius) {
+    HBRUSH b = CreateSolidBrush(kTicks);
+    HBRUSH old = canvas.dc.SelectObject(b);
+    canvas.dc.Ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
+    canvas.dc.SelectObject(old);
+    DeleteObject(b);
+    return *this;
+  }
+  Expected& Label(int32_t x, int32_t y, uint32_t align, const std::string& text) {
+    HFONT old = canvas.dc.SelectObject(font);
+    canvas.dc.SetBkMode(TRANSPARENT);
+    canvas.dc.SetTextColor(kText);
+    canvas.dc.SetTextAlign(align);
+    canvas.dc.TextOut(x, y, text);
+    canvas.dc.SelectObject(old);
+    return *this;
+  }
+  Canvas canvas;
+  HFONT font;
+};
+
+// One character a pixel: '.' background, 'T' ticks, 'x' labels, 'o' the dots' outline.
+std::string PictureOf(const Canvas& c) {
+  return c.Picture({{kBack, '.'}, {kTicks, 'T'}, {kText, 'x'}, {RGB(0, 0, 0), 'o'}});
+}
+std::string Drawn(const ScaleLook& look, int32_t w, int32_t h) {
+  Canvas canvas(w, h, RGB(1, 2, 3));
+  DrawScale(canvas.dc, RECT{0, 0, w, h}, look);
+  return PictureOf(canvas);
+}
+
+class DrawScaleTest : public ::testing::Test {
+ protected:
+  ~DrawScaleTest() override { DeleteObject(font); }
+  HFONT font = LabelFont();
+};
+
+TEST_F(DrawScaleTest, AVerticalScaleOfLineTicks) {
+  // 100 x 200: rows 10..189 after shrinking, the band in columns 70..99.
+  ScaleLook look = Defaults(font);
+  Expected e(100, 200, font);
+  for (int32_t s : {189, 101, 13}) e.Fill(71, s - 2, 99, s);
+  for (int32_t s : {145, 57}) e.Fill(86, s - 2, 99, s);
+  const char* labels[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
+  const int32_t tops[] = {182, 138, 94, 50, 6};
+  for (int i = 0; i < 5; ++i) e.Label(65, tops[i], TA_RIGHT | TA_TOP, labels[i]);
+  const std::string drawn = Drawn(look, 100, 200);
+  EXPECT_EQ(drawn, PictureOf(e.canvas));
+  EXPECT_GT(std::count(drawn.begin(), drawn.end(), 'x'), 100);  // the labels are there to compare
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 'T'), 3 * 3 * 29 + 2 * 3 * 14);
+}
+
+TEST_F(DrawScaleTest, AShowStepOfTwoLabelsOnlyTheMainTicks) {
+  ScaleLook look = Defaults(font);
+  look.showStep = 2;
+  Expected e(100, 200, font);
+  for (int32_t s : {189, 101, 13}) e.Fill(71, s - 2, 99, s);
+  for (int32_t s : {145, 57}) e.Fill(86, s - 2, 99, s);
+  e.Label(65, 182, TA_RIGHT | TA_TOP, "0.0").Label(65, 94, TA_RIGHT | TA_TOP, "25.0");
+  e.Label(65, 6, TA_RIGHT | TA_TOP, "50.0");
+  EXPECT_EQ(Drawn(look, 100, 200), PictureOf(e.canvas));
+}
+
+TEST_F(DrawScaleTest, ABaseLineWithTheLabelsOnTheRight) {
+  ScaleLook look = Defaults(font);
+  look.scaleType = 1;
+  look.showPosition = 1;
+  Expected e(100, 200, font);
+  e.Fill(0, 13, 2, 189);  // the base line, three columns wide
+  for (int32_t s : {189, 101, 13}) e.Fill(0, s - 2, 28, s);
+  for (int32_t s : {145, 57}) e.Fill(0, s - 2, 13, s);
+  const char* labels[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
+  const int32_t rows[] = {189, 145, 101, 57, 13};
+  for (int i = 0; i < 5; ++i) e.Label(34, rows[i] - 7, TA_LEFT | TA_TOP, labels[i]);
+  EXPECT_EQ(Drawn(look, 100, 200), PictureOf(e.canvas));
+}
+
+TEST_F(DrawScaleTest, AVerticalScaleOfDots) {
+  ScaleLook look = Defaults(font);
+  look.scaleType = 2;
+  Expected e(100, 200, font);
+  for (int32_t s : {175, 100, 24}) e.Dot(84, s, 14);
+  for (int32_t s : {138, 62}) e.Dot(84, s, 9);
+  const char* labels[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
+  const int32_t rows[] = {175, 138, 100, 62, 24};
+  for (int i = 0; i < 5; ++i) e.Label(65, rows[i] - 6, TA_RIGHT | TA_TOP, labels[i]);
+  EXPECT_EQ(Drawn(look, 100, 200), PictureOf(e.canvas));
+}
+
+TEST_F(DrawScaleTest, AHorizontalScaleOfLineTicksAndOfDots) {
+  ScaleLook look = Defaults(font);
+  look.scaleDirection = 1;
+  // 200 x 60: the band in rows 42..59.
+  Expected lines(200, 60, font);
+  for (int32_t s : {10, 98, 186}) lines.Fill(s, 43, s + 2, 59);
+  for (int32_t s : {54, 142}) lines.Fill(s, 52, s + 2, 59);
+  const char* labels[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
+  const int32_t columns[] = {11, 55, 99, 143, 187};
+  for (int i = 0; i < 5; ++i) lines.Label(columns[i], 37, TA_CENTER | TA_BOTTOM, labels[i]);
+  EXPECT_EQ(Drawn(look, 200, 60), PictureOf(lines.canvas));
+
+  look.scaleType = 2;
+  Expected dots(200, 60, font);
+  for (int32_t s : {18, 99, 181}) dots.Dot(s, 50, 8);
+  for (int32_t s : {58, 140}) dots.Dot(s, 50, 5);
+  const int32_t dotColumns[] = {18, 58, 99, 140, 181};
+  for (int i = 0; i < 5; ++i) dots.Label(dotColumns[i], 37, TA_CENTER | TA_BOTTOM, labels[i]);
+  EXPECT_EQ(Drawn(look, 200, 60), PictureOf(dots.canvas));
+}
+
+// The numbers: field width and decimals, falling numbers, the step between
+// drawn labels; two main ticks on a 200 x 60 horizontal scale (columns 10
+// and 186, labels at 11 and 187).
+TEST_F(DrawScaleTest, LabelTexts) {
+  struct Case {
+    const char* what;
+    int16_t integerFigure, floatFigure, auxScaleNum, showStep;
+    float baseValue, valueInc;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"a field of six: two blanks before 5.00", 3, 2, 0, 1, 5.0f, 1.0f, "  5.00", "  6.00"},
+      {"no decimals: whole numbers, no point", 0, 0, 0, 1, 7.0f, 0.5f, "7", "8"},  // 7.5 rounds away from zero
+      {"falling numbers", 0, 1, 0, 1, 100.0f, -25.0f, "100.0", "75.0"},
+      {"the step is from label to label", 0, 1, 3, 4, 0.0f, 10.0f, "0.0", "10.0"},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleDirection = 1;
+    look.scaleNum = 2;
+    look.integerFigure = c.integerFigure;
+    look.floatFigure = c.floatFigure;
+    look.auxScaleNum = c.auxScaleNum;
+    look.showStep = c.showStep;
+    look.baseValue = c.baseValue;
+    look.valueInc = c.valueInc;
+    Canvas drawn(200, 60);
+    DrawScale(drawn.dc, RECT{0, 0, 200, 60}, look);
+    Expected e(200, 60, font);
+    e.Label(11, 37, TA_CENTER | TA_BOTTOM, c.first).Label(187, 37, TA_CENTER | TA_BOTTOM, c.second);
+    // Only the labels' rows: the ticks are the other tests' business.
+    for (int32_t y = 0; y < 42; ++y)
+      for (int32_t x = 0; x < 200; ++x) ASSERT_EQ(drawn.at(x, y), e.canvas.at(x, y)) << c.what << " at " << x << "," << y;
+  }
+}
+
+int Count(const std::string& picture, char c) { return int(std::count(picture.begin(), picture.end(), c)); }
+
+// Values no setter accepts but a stream can hold, and a line width of 0 that
+// metafile scaling produces for small targets.
+TEST_F(DrawScaleTest, WhatOddValuesDraw) {
+  struct Case {
+    const char* what;
+    int16_t scaleType, scaleNum, auxScaleNum, showStep, scaleLineWidth;
+    bool ticks, labels;
+  };
+  const Case cases[] = {
+      {"line width 0: no line ticks", 0, 3, 1, 1, 0, false, true},
+      {"line width 0: no base line", 1, 3, 1, 1, 0, false, true},
+      {"line width 0: dots still drawn", 2, 3, 1, 1, 0, true, true},
+      {"ShowStep 0: ticks without labels", 0, 3, 1, 0, 3, true, false},
+      {"negative ShowStep counts as its size", 0, 3, 1, -2, 3, true, true},
+      {"ScaleNum 0: no ticks, no labels", 0, 0, 1, 1, 3, false, false},
+      {"ScaleNum -5: no ticks, no labels", 0, -5, 1, 1, 3, false, false},
+      {"ScaleNum 0 keeps the base line", 1, 0, 1, 1, 3, true, false},
+      {"ScaleType 3: the background only", 3, 3, 1, 1, 3, false, false},
+      {"ScaleType -1: the background only", -1, 3, 1, 1, 3, false, false},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleType = c.scaleType;
+    look.scaleNum = c.scaleNum;
+    look.auxScaleNum = c.auxScaleNum;
+    look.showStep = c.showStep;
+    look.scaleLineWidth = c.scaleLineWidth;
+    const std::string picture = Drawn(look, 100, 200);
+    EXPECT_EQ(Count(picture, 'T') > 0, c.ticks) << c.what;
+    EXPECT_EQ(Count(picture, 'x') > 0, c.labels) << c.what;
+    EXPECT_EQ(Count(picture, '?'), 0) << c.what;
+  }
+}
+
+TEST_F(DrawScaleTest, OneMainTickStandsAtTheFirstPositionAndNegativeAuxiliaryCountsDrawNone) {
+  ScaleLook look = Defaults(font);
+  look.scaleNum = 1;
+  Expected one(100, 200, font);
+  one.Fill(71, 187, 99, 189).Label(65, 182, TA_RIGHT | TA_TOP, "0.0");
+  EXPECT_EQ(Drawn(look, 100, 200), PictureOf(one.canvas));
+
+  look.scaleNum = 3;
+  look.auxScaleNum = -4;
+  Expected mainOnly(100, 200, font);
+  for (int32_t s : {189, 101, 13}) mainOnly.Fill(71, s - 2, 99, s);
+  mainOnly.Label(65, 182, TA_RIGHT | TA_TOP, "0.0").Label(65, 94, TA_RIGHT | TA_TOP, "25.0");
+  mainOnly.Label(65, 6, TA_RIGHT | TA_TOP, "50.0");
+  EXPECT_EQ(Drawn(look, 100, 200), PictureOf(mainOnly.canvas));
+}
+
+// The largest counts any property can hold draw in bounded time: a scale of
+// more than kMaxScaleTicks ticks leaves out its auxiliary ticks, and lines
+// outside the control are never drawn.
+TEST_F(DrawScaleTest, TheLargestValuesDrawInBoundedTime) {
+  struct Case {
+    int16_t scaleNum, auxScaleNum, scaleLineWidth, scaleLength, scaleWidth, showMargin, scaleType, direction;
+  };
+  const Case cases[] = {
+      {32767, 32767, 3, 90, 30, 5, 0, 0},          {32767, 32767, 32767, 100, 100, 5, 1, 1},
+      {3, 32767, 32767, 90, 30, 32767, 0, 0},      {32767, 2, 32767, -32768, 32767, -32768, 1, 0},
+      {100, 100, -32768, 32767, -32768, 32767, 2, 1}, {-32768, -32768, 0, 0, 0, 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum;
+    look.auxScaleNum = c.auxScaleNum;
+    look.scaleLineWidth = c.scaleLineWidth;
+    look.scaleLength = c.scaleLength;
+    look.scaleWidth = c.scaleWidth;
+    look.showMargin = c.showMargin;
+    look.scaleType = c.scaleType;
+    look.scaleDirection = c.direction;
+    look.showStep = 1000;
+    Canvas canvas(60, 80);
+    DrawScale(canvas.dc, RECT{0, 0, 60, 80}, look);
+  }
+}
+
+TEST_F(DrawScaleTest, MoreTicksThanTheLimitLeaveOutTheAuxiliaryTicks) {
+  ScaleLook look = Defaults(font);
+  look.scaleNum = 3;
+  look.auxScaleNum = 32767;  // 3 + 2 * 32767 ticks: more than the limit
+  look.showStep = 32767;
+  Expected mainOnly(100, 200, font);
+  for (int32_t s : {189, 101, 13}) mainOnly.Fill(71, s - 2, 99, s);
+  mainOnly.Label(65, 182, TA_RIGHT | TA_TOP, "0.0");
+  EXPECT_EQ(Drawn(look, 100, 200), PictureOf(mainOnly.canvas));
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// DyScale as a container sees it: identity, properties and their refusals,
+// what each change repaints or marks, the stored stream, the about box,
+// metafile scaling and painting whatever a stream holds.
+#include <gmock/gmock.h>
+
+#include "base/codepage.h"
+#include "canvas.h"
+#include "ctl/about_box.h"
+#include "dyscale_fixture.h"
+#include "dyscale_toolbox_bitmap.h"
+#include "gdi/metafile.h"
+#include "stream_bytes.h"
+#include "user/focus.h"
+#include "user/input.h"
+#include "user/virtual_keys.h"
+
+namespace {
+
+TEST_F(DyScaleTest, ClassIdentity) {
+  CLSID clsid;
+  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
+  EXPECT_EQ(clsid, MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"));
+  uint32_t status = 0;
+  control->GetMiscStatus(&status);
+  EXPECT_EQ(status, 0x22191u);
+  const ControlClass& cls = CDyScaleCtrl::Class();
+  EXPECT_EQ(cls.progId, "NIVARO.DyScaleCtrl.1");
+  EXPECT_EQ(cls.userTypeNameId, 13u);
+  EXPECT_EQ(cls.toolboxBitmapId, 7);
+  EXPECT_EQ(cls.aboutDialogId, 7);
+  uint32_t count = 0;
+  const CLSID* pages = control->GetPropPageIDs(&count);
+  ASSERT_EQ(count, 3u);
+  EXPECT_EQ(pages[0], MakeGuid("{79DACA84-75A1-11CF-996F-444553540000}"));
+  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
+  EXPECT_EQ(pages[2], MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}"));
+}
+
+TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
+  const char16_t* properties[] = {u"ScaleColor",   u"BaseValue",      u"ValueInc",     u"FloatFigure",
+                                  u"ScaleNum",     u"AuxScaleNum",    u"ShowStep",     u"ScaleType",
+                                  u"ScaleWidth",   u"ShowPosition",   u"ScaleDirection", u"ShowMargin",
+                                  u"ScaleLength",  u"ScaleLineWidth", u"IntegerFigure"};
+  DispatchCall call(dispatch());
+  for (int i = 0; i < 15; ++i) {
+    DISPID id = 0;
+    ASSERT_EQ(call.GetId(properties[i], &id), S_OK);
+    EXPECT_EQ(id, i + 1) << Bstr(std::u16string(properties[i])).ToUtf8();
+  }
+  // _ScaleNum (DISPID 0) is ScaleNum, with its setter's rule.
+  Variant v;
+  ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);
+  EXPECT_EQ(v.I2(), 3);
+  ASSERT_EQ(call.Put(DISPID(0), Variant(int16_t{6})), S_OK);
+  EXPECT_EQ(Get(u"ScaleNum").I2(), 6);
+  EXCEPINFO error;
+  EXPECT_EQ(call.Put(DISPID(0), Variant(int16_t{1}), &error), DISP_E_EXCEPTION);
+  EXPECT_EQ(error.dwHelpContext, 1703u);
+  EXPECT_EQ(Get(u"ScaleNum").I2(), 6);
+  const ControlTable& table = CDyScaleCtrl::Table();
+  EXPECT_EQ(table.StockMask(), 0xEDu);
+  EXPECT_EQ(table.EventDispid("Click"), -600);
+  EXPECT_EQ(table.EventDispid("Change"), DISPID_UNKNOWN);
+}
+
+TEST_F(DyScaleTest, DefaultsAfterInitNew) {
+  const std::pair<const char16_t*, int> shorts[] = {
+      {u"FloatFigure", 1},  {u"ScaleNum", 3},      {u"AuxScaleNum", 1},    {u"ShowStep", 1},
+      {u"ScaleType", 0},    {u"ScaleWidth", 30},   {u"ShowPosition", 0},   {u"ScaleDirection", 0},
+      {u"ShowMargin", 5},   {u"ScaleLength", 90},  {u"ScaleLineWidth", 3}, {u"IntegerFigure", 0},
+  };
+  for (auto [property, value] : shorts) EXPECT_EQ(Get(property).I2(), value) << Bstr(std::u16string(property)).ToUtf8();
+  EXPECT_EQ(Get(u"ScaleColor").I4(), 0);
+  EXPECT_EQ(Get(u"BaseValue").R4(), 0.0f);
+  EXPECT_EQ(Get(u"ValueInc").R4(), 25.0f);
+}
+
+TEST_F(DyScaleTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
+  struct Refusal {
+    const char16_t* property;
+    int16_t value;
+    uint32_t helpContext;
+  };
+  const Refusal refusals[] = {
+      {u"ScaleNum", 1, 1703},        {u"ShowStep", 0, 1705},        {u"ScaleWidth", 0, 1704},
+      {u"ScaleWidth", 101, 1704},    {u"ScaleLength", 0, 1704},     {u"ScaleLength", 101, 1704},
+      {u"ScaleLineWidth", 0, 1706},  {u"ScaleType", 3, 1702},       {u"ShowPosition", 2, 1702},
+      {u"ScaleDirection", -1, 1702}, {u"AuxScaleNum", -1, 1703},    {u"IntegerFigure", -1, 1705},
+      {u"FloatFigure", -1, 1705},    {u"ShowMargin", -1, 1706},
+  };
+  for (const Refusal& r : refusals) {
+    control->SetModifiedFlag(false);
+    Variant before = Get(r.property);
+    EXCEPINFO error;
+    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION);
+    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
+    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
+    EXPECT_EQ(error.dwHelpContext, r.helpContext) << Bstr(std::u16string(r.property)).ToUtf8();
+    EXPECT_EQ(Get(r.property).I2(), before.I2());
+    EXPECT_FALSE(control->IsModified());
+    EXPECT_FALSE(Repainted());
+  }
+  // The ends that are accepted; no property is judged against another.
+  const std::pair<const char16_t*, int> accepted[] = {
+      {u"AuxScaleNum", 0}, {u"ShowMargin", 0}, {u"ScaleWidth", 100}, {u"ScaleLength", 100},
+      {u"IntegerFigure", 0}, {u"FloatFigure", 9}, {u"ScaleNum", 2}, {u"ScaleType", 2},
+  };
+  for (auto [property, value] : accepted)
+    EXPECT_EQ(Put(property, Variant(int16_t(value))), S_OK) << Bstr(std::u16string(property)).ToUtf8();
+}
+
+TEST_F(DyScaleTest, WhatEachChangeRepaintsAndMarks) {
+  struct Effect {
+    const char16_t* property;
+    Variant value;
+    bool effect;
+  };
+  const Effect effects[] = {
+      {u"ScaleColor", Variant(int32_t{0}), true},  // a member at its value still repaints
+      {u"BaseValue", Variant(0.0f), true},
+      {u"ValueInc", Variant(10.0f), true},
+      {u"ShowMargin", Variant(int16_t{5}), false},  // a validated property at its value: nothing
+      {u"ShowMargin", Variant(int16_t{8}), true},
+      {u"ScaleDirection", Variant(int16_t{1}), true},
+  };
+  for (const Effect& e : effects) {
+    control->SetModifiedFlag(false);
+    ASSERT_EQ(Put(e.property, e.value), S_OK);
+    const std::string name = Bstr(std::u16string(e.property)).ToUtf8();
+    EXPECT_EQ(control->IsModified(), e.effect) << name;
+    EXPECT_EQ(Repainted(), e.effect) << name;
+  }
+}
+
+// The head a new control of mask 0xED writes at 100 x 50 pixels: version 1.1,
+// the extent, the mask, ForeColor (button text), BackColor (button face), the
+// standard font object (9 pt "ＭＳ Ｐゴシック", Shift-JIS), BorderStyle 0,
+// Enabled, Appearance 0.
+StreamBytes NewControlHead() {
+  StreamBytes b;
+  b.U32(0x00010001).U32(2646).U32(1323).U32(0xED).U32(0x80000012).U32(0x8000000F);
+  b.U8(0).Guid(MakeGuid("{0BE35203-8F91-11CE-9DE3-00AA004BB851}"));
+  const std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
+  b.U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
+  b.U16(0).U8(1).U16(0);
+  return b;
+}
+
+TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {
+  control->SetExtent(SIZE{2646, 1323});
+  std::vector<uint8_t> saved = Save();
+  ASSERT_GT(saved.size(), 36u);
+  StreamBytes own;
+  own.U32(0).F32(0.0f).F32(25.0f);              // ScaleColor, BaseValue, ValueInc
+  own.U16(0).U16(1).U16(3).U16(1).U16(1);       // IntegerFigure, FloatFigure, ScaleNum, AuxScaleNum, ShowStep
+  own.U16(90).U16(30).U16(0).U16(3);            // ScaleLength, ScaleWidth, ScaleType, ScaleLineWidth
+  own.U16(0).U16(0).U16(5);                     // ShowPosition, ScaleDirection, ShowMargin
+  ASSERT_EQ(own.size(), 36u);
+  EXPECT_EQ(std::vector<uint8_t>(saved.end() - 36, saved.end()), own.bytes);
+  StreamBytes whole = NewControlHead();
+  whole.bytes.insert(whole.bytes.end(), own.bytes.begin(), own.bytes.end());
+  EXPECT_EQ(saved, whole.bytes);
+}
+
+TEST_F(DyScaleTest, AChangedScaleSavesLoadsBackAndResets) {
+  const std::pair<const char16_t*, Variant> changes[] = {
+      {u"ScaleColor", Variant(int32_t{0x0000FF})}, {u"BaseValue", Variant(-10.5f)},
+      {u"ValueInc", Variant(0.3f)},                {u"IntegerFigure", Variant(int16_t{3})},
+      {u"FloatFigure", Variant(int16_t{2})},       {u"ScaleNum", Variant(int16_t{11})},
+      {u"AuxScaleNum", Variant(int16_t{4})},       {u"ShowStep", Variant(int16_t{5})},
+      {u"ScaleLength", Variant(int16_t{80})},      {u"ScaleWidth", Variant(int16_t{40})},
+      {u"ScaleType", Variant(int16_t{2})},         {u"ScaleLineWidth", Variant(int16_t{1})},
+      {u"ShowPosition", Variant(int16_t{1})},      {u"ScaleDirection", Variant(int16_t{1})},
+      {u"ShowMargin", Variant(int16_t{0})},
+  };
+  for (const auto& [property, value] : changes) ASSERT_EQ(Put(property, value), S_OK);
+  std::vector<uint8_t> saved = Save();
+  StreamBytes own;
+  own.U32(0x0000FF).F32(-10.5f).F32(0.3f);
+  own.U16(3).U16(2).U16(11).U16(4).U16(5).U16(80).U16(40).U16(2).U16(1).U16(1).U16(1).U16(0);
+  EXPECT_EQ(std::vector<uint8_t>(saved.end() - 36, saved.end()), own.bytes);
+
+  control->OnResetState();
+  EXPECT_EQ(Get(u"ScaleNum").I2(), 3);
+  EXPECT_EQ(Get(u"ValueInc").R4(), 25.0f);
+  ASSERT_EQ(Load(saved), S_OK);
+  EXPECT_EQ(Get(u"ValueInc").R4(), 0.3f);
+  EXPECT_EQ(Get(u"ScaleDirection").I2(), 1);
+  EXPECT_EQ(Get(u"ShowMargin").I2(), 0);
+  EXPECT_FALSE(control->IsModified());
+  EXPECT_EQ(Save(), saved);
+}
+
+TEST_F(DyScaleTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
+  ASSERT_EQ(Put(u"ScaleNum", Variant(int16_t{9})), S_OK);
+  std::vector<uint8_t> saved = Save();
+  for (size_t cut : {size_t{10}, saved.size() - 36, saved.size() - 1}) {
+    EXPECT_NE(Load(std::vector<uint8_t>(saved.begin(), saved.begin() + cut)), S_OK) << cut;
+    EXPECT_EQ(Get(u"ScaleNum").I2(), 3) << cut;
+  }
+}
+
+TEST_F(DyScaleTest, AboutBoxNamesTheControlAndItsVersion) {
+  std::string caption, version;
+  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
+  headless.QueueInput([&] {
+    HWND box = GetActiveWindow();
+    caption = GetWindowText(box);
+    version = GetDlgItemText(box, kAboutVersionLine);
+    InjectKeyDown(VK_RETURN);
+    InjectKeyUp(VK_RETURN);
+  });
+  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
+  EXPECT_EQ(caption, "About DyScale Control");
+  EXPECT_EQ(version, "DyScale Control Version 1.11");
+}
+
+// At half the control's width a ScaleLineWidth of 3 draws with 2 (MulDiv
+// rounds 1.5 up), and reads 3 again afterwards.
+TEST_F(DyScaleTest, MetafileDrawingScalesTheLineWidthAndMarginForTheCallOnly) {
+  ASSERT_TRUE(control->SetControlSize(100, 200));
+  ASSERT_EQ(Put(u"ScaleColor", Variant(int32_t{0x0000FF})), S_OK);
+  gdi::MetafileDC metafile;
+  control->OnDrawMetafile(metafile, RECT{0, 0, 50, 100});
+  HMETAFILE recorded = metafile.Close();
+  EXPECT_EQ(Get(u"ScaleLineWidth").I2(), 3);
+  EXPECT_EQ(Get(u"ShowMargin").I2(), 5);
+  gdi::testing::Canvas canvas(50, 100, RGB(1, 2, 3));
+  ASSERT_TRUE(PlayMetaFile(canvas.dc, recorded));
+  DeleteMetaFile(recorded);
+  // 50 x 100: rows 5..94, the band in columns 35..49; the first tick at row 94.
+  EXPECT_EQ(canvas.at(45, 94), RGB(255, 0, 0));
+  EXPECT_EQ(canvas.at(45, 93), RGB(255, 0, 0));
+  EXPECT_NE(canvas.at(45, 92), RGB(255, 0, 0));
+}
+
+TEST_F(DyScaleTest, ANewScaleShowsThreeMainTicksAndFiveLabels) {
+  ASSERT_TRUE(control->SetControlSize(100, 200));
+  control->SetForeColor(0x0000FF);
+  gdi::testing::Canvas canvas(100, 200, RGB(1, 2, 3));
+  control->OnDraw(canvas.dc, RECT{0, 0, 100, 200}, RECT{0, 0, 100, 200});
+  EXPECT_EQ(canvas.at(80, 189), RGB(0, 0, 0));  // ticks in the default black
+  EXPECT_EQ(canvas.at(80, 101), RGB(0, 0, 0));
+  EXPECT_EQ(canvas.at(90, 145), RGB(0, 0, 0));  // an auxiliary tick
+  int labelRows = 0;  // rows holding label ink
+  for (int y = 0; y < 200; ++y) {
+    bool ink = false;
+    for (int x = 0; x < 66; ++x) ink |= canvas.at(x, y) == RGB(255, 0, 0);
+    labelRows += ink;
+  }
+  EXPECT_GE(labelRows, 5 * 6);
+}
+
+// Whatever a stream holds, painting neither crashes nor runs away.
+TEST_F(DyScaleTest, PaintingSurvivesEveryValueAStreamCanHold) {
+  const int16_t shorts[] = {-32768, -1, 0, 1, 2, 3, 101, 32767};
+  const std::vector<uint8_t> saved = Save();
+  const size_t own = saved.size() - 36;
+  for (int16_t s : shorts)
+    for (int field = 0; field < 12; ++field) {
+      std::vector<uint8_t> bytes = saved;
+      const size_t at = own + 12 + 2 * field;
+      bytes[at] = uint8_t(s);
+      bytes[at + 1] = uint8_t(uint16_t(s) >> 8);
+      bytes[own + 12 + 2 * 6] = uint8_t(s & 3);  // every scale type, too
+      ASSERT_EQ(Load(bytes), S_OK);
+      gdi::testing::Canvas canvas(30, 40);
+      control->OnDraw(canvas.dc, RECT{0, 0, 30, 40}, RECT{0, 0, 30, 40});
+      gdi::MetafileDC metafile;
+      control->OnDrawMetafile(metafile, RECT{0, 0, 300, 400});
+      DeleteMetaFile(metafile.Close());
+    }
+}
+
+TEST(DyScaleToolbox, TwoBlackRulersWithBlueAndRedMarksOnGrey) {
+  for (const char* row : DyScaleToolboxRows()) EXPECT_EQ(std::string(row).size(), 16u);
+  auto bitmap = DyScaleToolboxBitmap();
+  ASSERT_EQ(bitmap->width(), 16);
+  ASSERT_EQ(bitmap->height(), 15);
+  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
+  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
+  for (int y = 1; y <= 13; ++y) {
+    EXPECT_EQ(at(5, y), RGB(0, 0, 0)) << y;   // the first ruler's spine
+    EXPECT_EQ(at(13, y), RGB(0, 0, 0)) << y;  // the second's
+  }
+  EXPECT_EQ(at(1, 5), RGB(0, 0, 255));  // blue left of a main tick
+  EXPECT_EQ(at(6, 5), RGB(255, 0, 0));  // red right of it
+}
+
+}  // namespace
