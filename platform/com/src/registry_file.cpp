@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "com/registry.h"
 
@@ -30,6 +31,7 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -63,23 +65,50 @@ void WriteAll(int fd, std::string_view text, const fs::path& file) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) FailIo(file, "cannot write");
+    if (n == 0) errno = ENOSPC;  // a write that makes no progress never will
+    if (n <= 0) FailIo(file, "cannot write");
     text.remove_prefix(static_cast<size_t>(n));
   }
 }
 
+// The file a registry path names: a symbolic link (or a chain of them) is
+// followed to its target, so that replacing the file keeps the link a link.
+fs::path FollowLinks(fs::path file) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+    fs::path target = fs::read_symlink(file, ec);
+    if (ec) return file;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  throw RegistryError("component registry " + file.string() + ": too many levels of symbolic links");
+}
+
+fs::path TempPrefixOf(const fs::path& file) { return file.filename().string() + ".tmp."; }
+
+// Temporary files of writers that died before their rename. Every writer
+// holds the lock while its temporary file exists, so under the lock any
+// such file left is stale.
+void RemoveStaleTempFiles(const fs::path& file) {
+  std::string prefix = TempPrefixOf(file);
+  std::error_code ec;
+  fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().starts_with(prefix)) ::unlink(it->path().c_str());
+}
+
 // Writes the whole text to a new file beside the target, then renames it over
 // the target: a reader sees the old file or the new one, never half of one.
+// On any failure the temporary file goes and the target is untouched.
 void ReplaceAtomically(const fs::path& file, const std::string& text) {
-  fs::path temp = file;
-  temp += ".tmp." + std::to_string(::getpid());
-  ::unlink(temp.c_str());  // left by a crashed writer with our pid; we hold the lock
+  fs::path temp = file.parent_path() / (TempPrefixOf(file).string() + std::to_string(::getpid()));
   {
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (fd.get() < 0) FailIo(temp, "cannot create");
+    if (fd.get() < 0) FailIo(temp, "cannot create the temporary file");
     try {
       WriteAll(fd.get(), text, temp);
       if (::fsync(fd.get()) != 0) FailIo(temp, "cannot sync");
+      if (::close(fd.release()) != 0) FailIo(temp, "cannot close");
     } catch (...) {
       ::unlink(temp.c_str());
       throw;
@@ -118,17 +147,19 @@ RegistryData RegistryFile::Read() const {
 }
 
 void RegistryFile::Update(const std::function<void(RegistryData&)>& change) const {
+  fs::path target = FollowLinks(path_);
   std::error_code ec;
-  if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-  fs::path lockPath = path_;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  fs::path lockPath = target;
   lockPath += ".lock";
   FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
   if (lock.get() < 0) FailIo(lockPath, "cannot open lock file");
   while (::flock(lock.get(), LOCK_EX) != 0)
     if (errno != EINTR) FailIo(lockPath, "cannot lock");
+  RemoveStaleTempFiles(target);
   // Read again under the lock: another process may have written meanwhile.
   RegistryData data = Read();
   change(data);
-  ReplaceAtomically(path_, data.Serialize());
+  ReplaceAtomically(target, data.Serialize());
   // The lock goes with the descriptor.
 }
