@@ -39,23 +39,10 @@ constexpr int16_t kMeterOrder[] = {8, 3, 11, 12, 13, 4, 5, 7, 9, 10, 0, 1, 2, 6}
 
 forms::HostedControl MeterOf(const MeterRow& row) {
   const bool topRow = row.top == 960;
-  MeterValues v;
+  MeterValues v = ScreenDialValues();
   v.font = topRow ? forms::ScreenFont{"System", 9.75, kBold, ANSI_CHARSET}
                   : forms::ScreenFont{"Arial", 9, kBold, ANSI_CHARSET};
-  v.frameType = 0;
   v.borderWidth = 600;
-  v.borderColor = kGrey;
-  v.meterType = 1;
-  v.minPosition = 210;
-  v.maxPosition = -30;
-  v.needleLength = 0;
-  v.floatFigure = 0;
-  v.jointSize = 0;
-  v.jointColor = kBlack;
-  v.scaleLineWidth = 0;
-  v.scaleColor = kYellow;
-  v.panelPictureMode = 1;
-  v.greaterThanHi = v.lessThanLo = kStoredAutomationTrue;
   v.scaleLength = topRow ? 15 : 20;
   v.beltSize = topRow ? 27 : 24;
   v.needleWidth = topRow ? 210 : 250;
@@ -98,13 +85,7 @@ constexpr std::string_view kReadoutOrder[] = {"DyDigit1", "DyDigit3", "DyDigit4"
                                               "DyDigit12", "DyDigit13", "DyDigit11", "DyDigit14"};
 
 forms::HostedControl ReadoutOf(const ReadoutRow& row) {
-  DigitValues v;
-  v.frameType = 0;
-  v.bevelWidth = 2;
-  v.borderWidth = 0;
-  v.frameMargin = 0;
-  v.segmentMargin = 0;
-  v.slant = 8;
+  DigitValues v = ScreenReadoutValues();
   v.loLimit = 0;
   v.hiLimit = 0;
   v.figure = row.figure;

@@ -42,6 +42,39 @@ forms::HostedControl Hosted(std::string_view name, int16_t index, const CLSID& c
 
 }  // namespace
 
+DigitValues ScreenReadoutValues() {
+  DigitValues v;
+  v.frameType = 0;
+  v.bevelWidth = 2;
+  v.borderWidth = 0;
+  v.frameMargin = 0;
+  v.segmentMargin = 0;
+  v.slant = 8;
+  return v;
+}
+
+MeterValues ScreenDialValues() {
+  MeterValues v;
+  v.frameType = 0;
+  v.borderColor = 0x808080;
+  v.meterType = 1;
+  v.minPosition = 210;
+  v.maxPosition = -30;
+  v.needleLength = 0;
+  v.floatFigure = 0;
+  v.jointSize = 0;
+  v.jointBevelWidth = 0;
+  v.jointColor = 0x000000;
+  v.scaleLength = 20;
+  v.beltSize = 24;
+  v.scaleLineWidth = 0;
+  v.scaleColor = 0x00FFFF;
+  v.labelColor = 0x0000FF;
+  v.panelPictureMode = 1;
+  v.greaterThanHi = v.lessThanLo = kStoredAutomationTrue;
+  return v;
+}
+
 forms::HostedControl Readout(std::string_view name, int16_t index, Placement at, const DigitValues& v) {
   forms::PropertyStreamWriter w(1, 1, ExtentOf(at), Stock(v.stock, kPanelMask));
   w.Short(v.frameType).Short(v.bevelWidth).Short(v.borderWidth).Short(v.frameMargin).Short(v.segmentMargin);

@@ -77,6 +77,14 @@ struct Placement {
   int32_t left, top, width, height;
 };
 
+// What the screens' read-outs share: no frame, bevel 2, no border or margins, slant 8.
+DigitValues ScreenReadoutValues();
+// What the screens' meters share: an unframed elliptic dial from 210 to -30
+// degrees on black, grey border, no needle length, joint or tick line width,
+// yellow ticks, red labels, centred panel picture, integer scale numbers,
+// both limit flags set from automation, ticks of 20 % and belts of 24 %.
+MeterValues ScreenDialValues();
+
 forms::HostedControl Readout(std::string_view name, int16_t index, Placement at, const DigitValues& values);
 forms::HostedControl LevelBar(std::string_view name, int16_t index, Placement at, const LevelValues& values);
 forms::HostedControl Meter(std::string_view name, int16_t index, Placement at, const MeterValues& values);
