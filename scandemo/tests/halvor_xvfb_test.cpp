@@ -74,9 +74,14 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   fs::path work = fs::temp_directory_path() / ("halvor_xvfb_" + std::to_string(getpid()));
   fs::create_directories(work);
   setenv("OCX_REGISTRY", (work / "registry").c_str(), 1);
-  pid_t regsvr = 0;
-  ASSERT_EQ(Spawn({REGSVR_PATH, MORLET_PATH}, &regsvr), 0);
-  ASSERT_EQ(WaitExit(regsvr, std::chrono::seconds(30)), 0);
+  // Every module the screens host: the label, the panel controls and the meter
+  // (its stand-in while the meter module is not part of the build).
+  const char* meter = std::filesystem::exists(TESKAR_PATH) ? TESKAR_PATH : METER_STANDIN_PATH;
+  for (const char* module : {MORLET_PATH, NIVARO_PATH, meter}) {
+    pid_t regsvr = 0;
+    ASSERT_EQ(Spawn({REGSVR_PATH, module}, &regsvr), 0);
+    ASSERT_EQ(WaitExit(regsvr, std::chrono::seconds(30)), 0) << module;
+  }
 
   const char* outRoot = std::getenv("TEST_OUTPUT_DIR");
   fs::path snapshots = fs::path(outRoot ? outRoot : work.c_str()) / "halvor_xvfb";
