@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <map>
 #include <vector>
 
 #include "base/codepage.h"
@@ -131,6 +132,9 @@ void Form::CreateWindows() {
 
   // In list order: a new child goes below the older ones, so earlier items lie above.
   Application& app = Application::Get();
+  // One class object per class for the whole screen: the registry is asked
+  // once per class, not once per control (a screen hosts up to 28 of one class).
+  std::map<CLSID, ComPtr<IClassFactory>> factories;
   for (const Item& item : definition_.items) {
     if (const PictureBox* box = std::get_if<PictureBox>(&item)) {
       static const gdi::Bitmap kNoPicture;
@@ -143,9 +147,11 @@ void Form::CreateWindows() {
     if (!hosted) continue;
     const std::string what = name_ + "." + ItemName(hosted->name, hosted->index) + " (class " +
                              GuidToString(hosted->clsid) + ")";
-    ComPtr<IOleObject> object;
+    ComPtr<IClassFactory>& factory = factories[hosted->clsid];
     std::string why;
-    HRESULT hr = CoCreateInstance(hosted->clsid, &object, &why);
+    HRESULT hr = factory ? S_OK : CoGetClassObject(hosted->clsid, IClassFactory::kIid, factory.PutVoid(), &why);
+    ComPtr<IOleObject> object;
+    if (SUCCEEDED(hr)) hr = factory->CreateInstance(nullptr, IOleObject::kIid, object.PutVoid());
     if (FAILED(hr)) throw FormsError("cannot create " + what + ": " + (why.empty() ? DescribeHResult(hr) : why));
     ComPtr<ControlSite> site = MakeComObject<ControlSite>(hosted->index);
     object->SetClientSite(site.Get());
