@@ -107,8 +107,14 @@ void Form::Load() {
   if (!definition_.icon.empty()) icon_ = app.DecodedIcon(definition_.icon);
   loaded_ = std::make_unique<Loaded>();
   try {
-    loaded_->surface = PaintSurface(definition_, kScreenSize,
-                                    [&app](std::string_view name) -> const gdi::Bitmap& { return app.DecodedPicture(name); });
+    // The background goes into the surface and is not kept beside it; the
+    // legend pictures, shared by the screens, are.
+    gdi::Bitmap background;
+    loaded_->surface = PaintSurface(definition_, kScreenSize, [&](std::string_view name) -> const gdi::Bitmap& {
+      if (name != definition_.background) return app.DecodedPicture(name);
+      if (background.empty()) background = app.DecodePicture(name);
+      return background;
+    });
     CreateWindows();
   } catch (...) {
     DestroyEverything();
@@ -137,8 +143,8 @@ void Form::CreateWindows() {
   std::map<CLSID, ComPtr<IClassFactory>> factories;
   for (const Item& item : definition_.items) {
     if (const PictureBox* box = std::get_if<PictureBox>(&item)) {
-      static const gdi::Bitmap kNoPicture;
-      const gdi::Bitmap& picture = box->picture.empty() ? kNoPicture : app.DecodedPicture(box->picture);
+      // The box paints its picture once into its own bitmap, which keeps it.
+      const gdi::Bitmap picture = box->picture.empty() ? gdi::Bitmap() : app.DecodePicture(box->picture);
       HWND window = CreatePictureBox(window_, *box, picture);
       if (!window) throw FormsError(name_ + ": the picture box " + std::string(box->name) + " cannot be created");
       loaded_->pictureBoxes.emplace_back(std::string(box->name), window);
