@@ -1,6 +1,7 @@
 // The real program on a private X server: keys pressed with xdotool page
-// through all ten screens, the window title follows the screen in front,
-// every screen is saved as a PNG, and F5 on the top menu ends with status 0.
+// through all ten screens, the window title and icon follow the screen in
+// front, every screen is saved as a PNG, and F5 on the top menu ends with
+// status 0.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -57,6 +58,25 @@ class HalvorOnX : public ::testing::Test {
  protected:
   // The title of the program's window.
   std::string Title() { return Output("xdotool getwindowname " + window_ + " 2>/dev/null"); }
+  // How many of the window icon's pixels are not fully transparent; -1 when it has no icon.
+  int OpaqueIconPixels() {
+    std::string icon = Output("xprop -id " + window_ + " -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON 2>/dev/null");
+    size_t at = icon.find('=');
+    if (at == std::string::npos) return -1;
+    std::vector<unsigned long> values;
+    for (char* p = icon.data() + at + 1; *p;) {
+      char* end = nullptr;
+      unsigned long v = std::strtoul(p, &end, 10);
+      if (end == p) break;
+      values.push_back(v);
+      p = end;
+      while (*p == ',' || *p == ' ') ++p;
+    }
+    if (values.size() < 2 || values.size() != 2 + values[0] * values[1]) return -1;
+    int opaque = 0;
+    for (size_t i = 2; i < values.size(); ++i) opaque += (values[i] >> 24) != 0;
+    return opaque;
+  }
   void Key(const char* key) {
     ASSERT_EQ(std::system((std::string("xdotool key ") + key).c_str()), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -74,9 +94,8 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   fs::path work = fs::temp_directory_path() / ("halvor_xvfb_" + std::to_string(getpid()));
   fs::create_directories(work);
   setenv("OCX_REGISTRY", (work / "registry").c_str(), 1);
-  // Every module the screens host: the label, the panel controls and the meter
-  // (its stand-in while the meter module is not part of the build).
-  const char* meter = std::filesystem::exists(TESKAR_PATH) ? TESKAR_PATH : METER_STANDIN_PATH;
+  // The meter module once it is built; until then the stand-in the screen tests use.
+  const char* meter = fs::exists(TESKAR_PATH) ? TESKAR_PATH : METER_STANDIN_PATH;
   for (const char* module : {MORLET_PATH, NIVARO_PATH, meter}) {
     pid_t regsvr = 0;
     ASSERT_EQ(Spawn({REGSVR_PATH, module}, &regsvr), 0);
@@ -125,6 +144,11 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
     // A change of title may take a moment on a loaded machine.
     for (int i = 0; i < 100 && Title() != step.title; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(Title(), step.title) << "after " << step.key;
+    // Every screen has an icon but the model list, which shows none (not the one before it).
+    if (std::string(step.title) == "Form16")
+      EXPECT_EQ(OpaqueIconPixels(), 0) << "after " << step.key;
+    else
+      EXPECT_GT(OpaqueIconPixels(), 0) << "after " << step.key;
   }
   Key("F5");
   int status = WaitExit(halvor, std::chrono::seconds(30));
