@@ -22,6 +22,7 @@
 #include "dyrotary_identity.h"
 #include "dyrotary_prop_page.h"
 #include "level_type.h"
+#include "panelctl/frame_type.h"
 #include "panelctl/rotary/rotary_types.h"
 // DyLamp
 #include "dylamp_ctrl.h"
@@ -39,11 +40,6 @@ namespace {
 // String resources shared by the module's controls.
 constexpr uint32_t kInvalidPropertyValueString = 107;
 
-EnumDesc FrameTypeConstants() {
-  return {"FrameTypeConstants", "", 0,
-          {{"ftNone", 0, "なし"}, {"ftSunk", 1, "窪み"}, {"ftRaised", 2, "浮き"}, {"ftGroove", 3, "凹型"},
-           {"ftBank", 4, "凸型"}}};
-}
 
 }  // namespace
 
@@ -58,7 +54,7 @@ const TypeLibraryDesc& NivaroLibrary() {
     lib.flags = LIBFLAG_FCONTROL;
     lib.helpFile = "Nivaro.hlp";
     lib.helpString = "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ";
-    lib.enums = {FrameTypeConstants(), LevelTypeConstantsDesc()};
+    lib.enums = {FrameTypeConstantsDesc(), LevelTypeConstantsDesc()};
     const ControlTable& level = CDyLevelCtrl::Table();
     lib.interfaces.push_back(
         level.DescribeDispatch("_DDyLevel", kDyLevelDispatchIid, "Dispatch interface for DyLevel Control"));
