@@ -1,9 +1,9 @@
 #include "dydigit_ctrl.h"
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dydigit_identity.h"
 #include "panelctl/limit_events.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/table_rows.h"
 
@@ -18,7 +18,7 @@ const CDyDigitCtrl& Digit(const COleControl& c) { return static_cast<const CDyDi
 CDyDigitCtrl::CDyDigitCtrl() { InitializeIIDs(kDyDigitDispatchIid, kDyDigitEventsIid); }
 
 const ControlClass& CDyDigitCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyDigit",
       .clsid = kDyDigitClsid,
       .progId = kDyDigitProgId,
@@ -26,17 +26,12 @@ const ControlClass& CDyDigitCtrl::Class() {
       .eventsIid = kDyDigitEventsIid,
       .userTypeNameId = kDyDigitTypeNameString,
       .toolboxBitmapId = kDyDigitBitmap,
-      .miscStatus = 0x22191,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyDigitPageClsid, kStockColorPageClsid},
       .aboutDialogId = kDyDigitAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = 107,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -84,9 +79,7 @@ const ControlTable& CDyDigitCtrl::Table() {
 }
 
 void CDyDigitCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 

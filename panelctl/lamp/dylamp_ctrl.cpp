@@ -1,10 +1,10 @@
 #include "dylamp_ctrl.h"
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dylamp_identity.h"
 #include "lamp_type.h"
 #include "panelctl/frame_type.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/on_off_events.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/table_rows.h"
@@ -18,7 +18,7 @@ constexpr OnOffEventIds kLampEvents{.change = 1, .on = 2, .off = 3};
 CDyLampCtrl::CDyLampCtrl() { InitializeIIDs(kDyLampDispatchIid, kDyLampEventsIid); }
 
 const ControlClass& CDyLampCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyLamp",
       .clsid = kDyLampClsid,
       .progId = kDyLampProgId,
@@ -26,18 +26,12 @@ const ControlClass& CDyLampCtrl::Class() {
       .eventsIid = kDyLampEventsIid,
       .userTypeNameId = kDyLampTypeNameString,
       .toolboxBitmapId = kDyLampToolboxBitmap,
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyLampPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
       .aboutDialogId = kDyLampAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kDyLampInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -82,9 +76,7 @@ const ControlTable& CDyLampCtrl::Table() {
 }
 
 void CDyLampCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 

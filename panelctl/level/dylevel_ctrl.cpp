@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dylevel_identity.h"
 #include "level_type.h"
 #include "panelctl/frame.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/table_rows.h"
 #include "panelctl/value_map.h"
@@ -23,7 +23,7 @@ constexpr LimitEventIds kLevelEvents{.change = 5, .insideLimit = 1, .overLimit =
 CDyLevelCtrl::CDyLevelCtrl() { InitializeIIDs(kDyLevelDispatchIid, kDyLevelEventsIid); }
 
 const ControlClass& CDyLevelCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyLevel",
       .clsid = kDyLevelClsid,
       .progId = kDyLevelProgId,
@@ -31,18 +31,12 @@ const ControlClass& CDyLevelCtrl::Class() {
       .eventsIid = kDyLevelEventsIid,
       .userTypeNameId = kDyLevelTypeNameString,
       .toolboxBitmapId = kDyLevelToolboxBitmap,
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyLevelPageClsid, kStockColorPageClsid},
       .aboutDialogId = kDyLevelAboutDialog,
       .aboutVersion = "1.11",
       .aboutNote = "Copyright (C) Nivaro panel controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kNivaroInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+  });
   return cls;
 }
 
@@ -87,9 +81,7 @@ const ControlTable& CDyLevelCtrl::Table() {
 }
 
 void CDyLevelCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 

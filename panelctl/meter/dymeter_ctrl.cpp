@@ -1,12 +1,12 @@
 #include "dymeter_ctrl.h"
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dymeter_identity.h"
 #include "meter_type.h"
 #include "ole/standard_pages.h"
 #include "panelctl/frame_type.h"
 #include "panelctl/meter/draw_meter.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/table_rows.h"
 
@@ -19,7 +19,7 @@ constexpr LimitEventIds kMeterEvents{.change = 1, .insideLimit = 2, .overLimit =
 CDyMeterCtrl::CDyMeterCtrl() { InitializeIIDs(kDyMeterDispatchIid, kDyMeterEventsIid); }
 
 const ControlClass& CDyMeterCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyMeter",
       .clsid = kDyMeterClsid,
       .progId = kDyMeterProgId,
@@ -27,18 +27,12 @@ const ControlClass& CDyMeterCtrl::Class() {
       .eventsIid = kDyMeterEventsIid,
       .userTypeNameId = kDyMeterTypeNameString,
       .toolboxBitmapId = kDyMeterToolboxBitmap,
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyMeterPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
       .aboutDialogId = kDyMeterAboutDialog,
       .aboutVersion = "1.12",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kDyMeterInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -112,9 +106,7 @@ const ControlTable& CDyMeterCtrl::Table() {
 }
 
 void CDyMeterCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dyrotary_identity.h"
 #include "panelctl/circle_hit.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/rotary/knob_input.h"
 #include "panelctl/rotary/rotary_types.h"
@@ -26,7 +26,7 @@ bool Differs(float a, float b) { return !std::isnan(a) && !std::isnan(b) && a !=
 CDyRotaryCtrl::CDyRotaryCtrl() { InitializeIIDs(kDyRotaryDispatchIid, kDyRotaryEventsIid); }
 
 const ControlClass& CDyRotaryCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyRotary",
       .clsid = kDyRotaryClsid,
       .progId = kDyRotaryProgId,
@@ -34,19 +34,12 @@ const ControlClass& CDyRotaryCtrl::Class() {
       .eventsIid = kDyRotaryEventsIid,
       .userTypeNameId = kDyRotaryTypeNameString,
       .toolboxBitmapId = kDyRotaryToolboxBitmap,
-      // Operable: no OLEMISC_ACTSLIKELABEL.
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kOperablePanelMiscStatus,
       .propertyPages = {kDyRotaryPageClsid, kStockColorPageClsid},
       .aboutDialogId = kDyRotaryAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kDyRotaryInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -108,9 +101,7 @@ const ControlTable& CDyRotaryCtrl::Table() {
 }
 
 void CDyRotaryCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) {
     m_prevRotationValue = m_rotationValue;
     m_prevValue = m_value;

@@ -1,8 +1,8 @@
 #include "dyscale_ctrl.h"
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dyscale_identity.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/scale/scale_constants.h"
 #include "panelctl/table_rows.h"
@@ -10,7 +10,7 @@
 CDyScaleCtrl::CDyScaleCtrl() { InitializeIIDs(kDyScaleDispatchIid, kDyScaleEventsIid); }
 
 const ControlClass& CDyScaleCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyScale",
       .clsid = kDyScaleClsid,
       .progId = kDyScaleProgId,
@@ -18,18 +18,12 @@ const ControlClass& CDyScaleCtrl::Class() {
       .eventsIid = kDyScaleEventsIid,
       .userTypeNameId = kDyScaleTypeNameString,
       .toolboxBitmapId = kDyScaleToolboxBitmap,
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyScalePageClsid, kStockColorPageClsid, CLSID_StockFontPage},
       .aboutDialogId = kDyScaleAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kDyScaleInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -77,9 +71,7 @@ const ControlTable& CDyScaleCtrl::Table() {
 
 // There is no value to remember and no event.
 void CDyScaleCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
 }
 
 void CDyScaleCtrl::OnLookChanged() {

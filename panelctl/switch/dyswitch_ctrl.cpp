@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dyswitch_identity.h"
 #include "panelctl/circle_hit.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/on_off_events.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/round_frame.h"
@@ -30,7 +30,7 @@ void Deflate(RECT& r, int32_t by) { InflateRect(&r, -by, -by); }
 CDySwitchCtrl::CDySwitchCtrl() { InitializeIIDs(kDySwitchDispatchIid, kDySwitchEventsIid); }
 
 const ControlClass& CDySwitchCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DySwitch",
       .clsid = kDySwitchClsid,
       .progId = kDySwitchProgId,
@@ -38,19 +38,12 @@ const ControlClass& CDySwitchCtrl::Class() {
       .eventsIid = kDySwitchEventsIid,
       .userTypeNameId = kDySwitchTypeNameString,
       .toolboxBitmapId = kDySwitchToolboxBitmap,
-      // Operable: no OLEMISC_ACTSLIKELABEL.
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kOperablePanelMiscStatus,
       .propertyPages = {kDySwitchPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
       .aboutDialogId = kDySwitchAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = 107,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -88,9 +81,7 @@ const ControlTable& CDySwitchCtrl::Table() {
 }
 
 void CDySwitchCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 
