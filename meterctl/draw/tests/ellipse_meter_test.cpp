@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "meterctl/draw/draw_meter.h"
@@ -176,6 +177,9 @@ TEST(EllipseMeter, TheNeedleStopsAtTheEndsAndFollowsReversedAndEmptyRanges) {
   EXPECT_EQ(NeedleAt(k, 4, 0, 1), NeedleAt(k, 0, 4, 3));
   EXPECT_EQ(NeedleAt(k, 2, 2, 2), atMin);
   EXPECT_EQ(NeedleAt(k, 2, 2, 1.9), atMax);
+  // Infinite ends leave no position to compute: the Min end.
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(NeedleAt(k, -inf, inf, 0), atMin);
 }
 
 TEST(EllipseMeter, AReversedRangeDrawsTheMirroredAscendingOne) {
