@@ -57,7 +57,7 @@ POINT BeltEdge(const Geometry& g, double a, double nudge) {
 }
 
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k) {
-  const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R);
+  const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R, g.lw);
   double p = kMinEnd;
   for (int32_t i = 0; i <= n.main; ++i) {
     const double a = MapIndexToDouble(kMinEnd, kMaxEnd, 0, n.main, i, false);

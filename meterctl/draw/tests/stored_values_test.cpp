@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "dial_support.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/teskar_paint.h"
 #include "teskar_test_support.h"
@@ -98,11 +99,28 @@ TEST(StoredValues, NoNumberInfinitiesAndOddCountsDrawWithoutFault) {
 }
 
 TEST(StoredValues, DivisionCountsAreCappedNotDrawnForEver) {
-  // 32767 x 32766 auxiliary ticks would be a billion lines; the dial draws at
-  // most 16 lines per pixel of radius (at least 1024) and fills the same fan.
+  struct Case {
+    int32_t division, aux, radius, pen;
+    int32_t main, auxOut;
+  };
+  const Case cases[] = {
+      {5, 2, 80, 1, 5, 2},                   // ordinary scales keep their counts
+      {32767, 32767, 80, 1, 1280, 1},        // 16 lines per pixel of radius, no auxiliary ones
+      {100, 32767, 80, 1, 100, 12},          // auxiliary ticks share what is left
+      {32767, 32767, 20000, 1, 32767, 2},    // at most 65536 lines in all
+      {32767, 1, 100, 10000, 64, 1},         // lines as wide as the dial: 64 at most
+      {-5, 32767, 80, 1, -5, 32767},         // nothing to draw anyway
+      {0, 32767, 80, 1, 0, 32767},
+  };
+  for (const Case& k : cases) {
+    const dial::TickCounts t = dial::CappedTicks(k.division, k.aux, k.radius, k.pen);
+    EXPECT_EQ(t.main, k.main) << k.division << "/" << k.aux << " radius " << k.radius << " pen " << k.pen;
+    EXPECT_EQ(t.aux, k.auxOut) << k.division << "/" << k.aux << " radius " << k.radius << " pen " << k.pen;
+  }
+  // A billion auxiliary ticks draw as the capped scale.
   auto dense = [](TeskarLook& k) { k.scaleDivision = 32767, k.auxScaleDivision = 32767, k.showScaleValue = false; };
-  auto capped = [](TeskarLook& k) { k.scaleDivision = 1024, k.auxScaleDivision = 1, k.showScaleValue = false; };
-  for (int16_t type : {0, 1}) EXPECT_EQ(Picture(type, dense), Picture(type, capped)) << type;
+  auto mainOnly = [](TeskarLook& k) { k.scaleDivision = 32767, k.auxScaleDivision = 1, k.showScaleValue = false; };
+  for (int16_t type : {0, 1}) EXPECT_EQ(Picture(type, dense), Picture(type, mainOnly)) << type;
 }
 
 TEST(StoredValues, RectanglesBeyondAnyDeviceDrawNothing) {
