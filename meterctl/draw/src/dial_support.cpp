@@ -47,12 +47,13 @@ std::string TickText(double value, const TeskarLook& look) {
   return FormatFixed(value, width, look.floatFigure);
 }
 
-int32_t TickLineLimit(int32_t radius) {
-  return static_cast<int32_t>(std::clamp<int64_t>(16 * int64_t{radius}, 1024, 65536));
+int32_t TickLineLimit(int32_t radius, int32_t penWidth) {
+  const int64_t lines = 16 * int64_t{radius} / std::max(penWidth, 1);
+  return static_cast<int32_t>(std::clamp<int64_t>(lines, 64, 65536));
 }
 
-TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius) {
-  const int32_t limit = TickLineLimit(radius);
+TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius, int32_t penWidth) {
+  const int32_t limit = TickLineLimit(radius, penWidth);
   TickCounts t{scaleDivision, auxScaleDivision};
   if (t.main > limit) {
     t.main = limit;

@@ -121,16 +121,17 @@ ValueFrame ValueFrameOf(const TeskarLook& look);
 // FloatFigure (+1 for the point) and FloatFigure decimals.
 std::string TickText(double value, const TeskarLook& look);
 
-// The most tick lines a dial of this radius draws. Far more lines than
-// pixels round the dial paint one solid fan; beyond this many the main ticks
-// (and with them the auxiliary ones) are spread evenly instead, so that no
-// stored division count makes a paint run for ever.
-int32_t TickLineLimit(int32_t radius);
+// The most tick lines a dial of this radius draws with a pen this wide.
+// About 16 lines per pen width along the rim (at least 64, at most 65536)
+// already paint one solid fan; beyond that the main ticks (and with them the
+// auxiliary ones) are spread evenly instead, so that no stored division
+// count, however fine or however thick its lines, makes a paint run away.
+int32_t TickLineLimit(int32_t radius, int32_t penWidth);
 struct TickCounts {
   int32_t main;  // main divisions: main ticks are 0..main
   int32_t aux;   // auxiliary divisions of each main one
 };
-TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius);
+TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius, int32_t penWidth);
 
 inline SIZE TextExtent(gdi::DeviceContext& dc, std::string_view text) {
   SIZE size{0, 0};

@@ -39,7 +39,7 @@ Sweep SweepOf(int16_t minPosition, int16_t maxPosition) {
 struct Geometry {
   RECT square;  // the dial square inside the frame; every text is clipped to it
   int32_t cx, cy;
-  int32_t R, sl, rb, rAux;
+  int32_t R, sl, rb, rAux, lw;
 };
 
 void Line(gdi::DeviceContext& dc, POINT from, POINT to) {
@@ -118,7 +118,7 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const 
 }
 
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const TeskarLook& k, const ValueFrame& v) {
-  const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R);
+  const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R, g.lw);
   auto start = [&](double value) { return InBelt(k, v, value) ? g.rb : g.R; };
   double p = s.a0;
   for (int32_t i = 0; i <= n.main; ++i) {
@@ -238,7 +238,8 @@ HPALETTE DrawEllipseMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLo
   const ValueFrame v = ValueFrameOf(k);
   DrawBelts(dc, g, s, k, v, panel);
 
-  Owned<HPEN> scale(CreatePen(PS_SOLID, MulDiv(g.R, k.scaleLineWidth, 10000), k.scaleColor));
+  g.lw = MulDiv(g.R, k.scaleLineWidth, 10000);
+  Owned<HPEN> scale(CreatePen(PS_SOLID, g.lw, k.scaleColor));
   dc.SelectObject(static_cast<HPEN>(scale));
   dc.SetTextColor(k.scaleValueColor);
   dc.SetBkMode(TRANSPARENT);

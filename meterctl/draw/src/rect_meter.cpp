@@ -57,7 +57,7 @@ POINT BeltEdge(const Geometry& g, double a, double nudge) {
 }
 
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k) {
-  const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R);
+  const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R, g.lw);
   double p = kMinEnd;
   for (int32_t i = 0; i <= n.main; ++i) {
     const double a = MapIndexToDouble(kMinEnd, kMaxEnd, 0, n.main, i, false);
@@ -200,7 +200,9 @@ HPALETTE DrawRectMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook&
   const int32_t nw = std::max(MulDiv(g.R, k.needleWidth, 10000), 1);
   Owned<HPEN> needle(CreatePen(PS_SOLID, nw, k.needleColor));
   dc.SelectObject(static_cast<HPEN>(needle));
-  const double a = MapDouble(kMinEnd, kMaxEnd, v.mn, v.mx, v.lev, true);
+  double a = MapDouble(kMinEnd, kMaxEnd, v.mn, v.mx, v.lev, true);
+  // A position that cannot be computed (infinite ends) stays at the Min end.
+  if (!std::isfinite(a)) a = kMinEnd;
   const POINT tip = Polar(g.cx, g.cy, a, g.R);
   Line(dc, {g.cx, g.cy - nw / 2 - 1}, {tip.x, tip.y - 1});
 

@@ -3,6 +3,7 @@
 // values against labels, reversed and empty ranges, and the pinned needle.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "meterctl/draw/draw_meter.h"
@@ -202,6 +203,9 @@ TEST(RectMeter, TheNeedleStopsAtTheEndsAndFollowsReversedAndEmptyRanges) {
   EXPECT_EQ(NeedleAt(k, 2, 2, 2), atMin);
   EXPECT_EQ(NeedleAt(k, 2, 2, 5), atMin);
   EXPECT_EQ(NeedleAt(k, 2, 2, 1.9), atMax);
+  // Infinite ends leave no position to compute: the Min end.
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(NeedleAt(k, -inf, inf, 0), atMin);
 }
 
 TEST(RectMeter, AReversedRangeDrawsTheMirroredAscendingOne) {
