@@ -4,6 +4,8 @@
 // UserMode ambient, and a sink records its events in order.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,37 +30,24 @@ class TeskarSite final : public ComObject<IOleClientSite> {
   std::optional<bool> userMode;
 };
 
-// Records each event as "Name(arg, arg)", and runs an optional handler.
-class TeskarEventLog final : public ComObject<IDispatch> {
- public:
-  HRESULT GetTypeInfoCount(uint32_t* count) override {
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT GetTypeInfo(uint32_t, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(const IID&, const Bstr*, uint32_t, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID id, const IID&, LCID, uint16_t, DISPPARAMS* params, Variant*, EXCEPINFO*,
-                 uint32_t*) override {
-    static const char* const kNames[] = {"",          "Change",     "OverLimit",  "UnderLimit",
-                                         "InsideLimit", "OverRange", "UnderRange", "InsideRange"};
-    std::ostringstream line;
-    line << (id >= 1 && id <= 7 ? kNames[id] : "Stock" + std::to_string(id)) << "(";
-    // Arguments arrive last first.
-    for (uint32_t i = params ? params->cArgs : 0; i-- > 0;) {
-      const Variant& a = params->rgvarg[i];
-      if (a.vt() == VT_R8) line << a.R8();
-      else if (a.vt() == VT_I2) line << a.I2();
-      else line << "?";
-      if (i > 0) line << ", ";
-    }
-    line << ")";
-    events.push_back(line.str());
-    if (onEvent) onEvent(id);
-    return S_OK;
+// Records each event as "Name(arg, arg)", and runs an optional handler;
+// connected while it lives.
+struct TeskarEventLog {
+  ~TeskarEventLog() {
+    if (point) point->Unadvise(cookie);
   }
   std::vector<std::string> events;
   std::function<void(DISPID)> onEvent;
+  ComPtr<EventSink> sink;
+  ComPtr<IConnectionPoint> point;
+  uint32_t cookie = 0;
 };
+
+inline std::string EventName(DISPID id) {
+  static const char* const kNames[] = {"",          "Change",    "OverLimit",  "UnderLimit",
+                                       "InsideLimit", "OverRange", "UnderRange", "InsideRange"};
+  return id >= 1 && id <= 7 ? kNames[id] : "Stock" + std::to_string(id);
+}
 
 class TeskarTest : public HostedControlTest<CTeskarCtrl> {
  protected:
@@ -68,12 +57,25 @@ class TeskarTest : public HostedControlTest<CTeskarCtrl> {
     Repainted();
   }
   // Connects an event log to the control's event interface.
-  ComPtr<TeskarEventLog> Listen() {
-    auto log = MakeComObject<TeskarEventLog>();
-    ComPtr<IConnectionPoint> point;
-    EXPECT_EQ(control->FindConnectionPoint(kTeskarEventsIid, point.Put()), S_OK);
-    uint32_t cookie = 0;
-    EXPECT_EQ(point->Advise(log.Get(), &cookie), S_OK);
+  std::shared_ptr<TeskarEventLog> Listen() {
+    auto log = std::make_shared<TeskarEventLog>();
+    TeskarEventLog* raw = log.get();
+    log->sink = MakeComObject<EventSink>(kTeskarEventsIid, [raw](DISPID id, std::span<Variant> args) {
+      std::ostringstream line;
+      line << EventName(id) << "(";
+      for (size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) line << ", ";
+        if (args[i].vt() == VT_R8) line << args[i].R8();
+        else if (args[i].vt() == VT_I2) line << args[i].I2();
+        else line << "?";
+      }
+      line << ")";
+      raw->events.push_back(line.str());
+      if (raw->onEvent) raw->onEvent(id);
+      return S_OK;
+    });
+    EXPECT_EQ(control->FindConnectionPoint(kTeskarEventsIid, log->point.Put()), S_OK);
+    EXPECT_EQ(log->point->Advise(static_cast<IDispatch*>(log->sink.Get()), &log->cookie), S_OK);
     return log;
   }
 
