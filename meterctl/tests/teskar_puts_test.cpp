@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "picture_files.h"
 #include "teskar_fixture.h"
 #include "width_budget.h"
 
@@ -207,25 +208,6 @@ TEST_F(TeskarTest, ALevelChangeNotifiesTheBoundPropertyAfterItsEvents) {
   point->Unadvise(cookie);
 }
 
-// A small icon file: one 16 x 16 image, 32 bits per pixel, all opaque.
-std::vector<uint8_t> IconFile() {
-  std::vector<uint8_t> f;
-  auto u16 = [&](uint16_t v) { f.push_back(uint8_t(v)); f.push_back(uint8_t(v >> 8)); };
-  auto u32 = [&](uint32_t v) { u16(uint16_t(v)); u16(uint16_t(v >> 16)); };
-  u16(0); u16(1); u16(1);
-  f.push_back(16); f.push_back(16); f.push_back(0); f.push_back(0); u16(1); u16(32);
-  u32(40 + 16 * 16 * 4 + 16 * 4); u32(6 + 16);
-  u32(40); u32(16); u32(32); u16(1); u16(32); for (int i = 0; i < 6; ++i) u32(0);
-  for (int i = 0; i < 16 * 16; ++i) u32(0xFF0080FF);
-  for (int i = 0; i < 16; ++i) u32(0);
-  return f;
-}
-
-Variant PictureVariant(IPicture* picture) {
-  ComPtr<IPictureDisp> disp = ComPtr<IPicture>(picture).As<IPictureDisp>();
-  return Variant(static_cast<IDispatch*>(disp.Get()));
-}
-
 int16_t TypeOf(const Variant& v) {
   if (!v.Dispatch()) return -100;  // none
   ComPtr<IPicture> picture;
@@ -239,8 +221,8 @@ TEST_F(TeskarTest, PicturePutsWithNullAndWithAnObjectThatIsNoPicture) {
   // After a reset both hold an empty picture object, not none.
   EXPECT_EQ(TypeOf(Get(u"PanelPicture")), PICTYPE_NONE);
   EXPECT_EQ(TypeOf(Get(u"MouseIcon")), PICTYPE_NONE);
-  ComPtr<IPicture> icon;
-  ASSERT_EQ(CreatePictureFromFileImage(IconFile(), IID_IPicture, icon.PutVoid()), S_OK);
+  ComPtr<IPicture> icon = PictureOf(IconFile());
+  ASSERT_TRUE(icon);
   auto notAPicture = MakeComObject<EventSink>(kTeskarEventsIid, EventSink::Handler{});  // not a picture
   struct Case {
     const char16_t* property;

@@ -5,6 +5,7 @@
 
 #include "base/codepage.h"
 #include "ole/font.h"
+#include "picture_files.h"
 #include "stream_bytes.h"
 #include "teskar_fixture.h"
 
@@ -72,31 +73,6 @@ TEST_F(TeskarStreamTest, TheDefaultsSaveInTheDocumentedLayout) {
   EXPECT_EQ(Save(), expected.s.bytes);
 }
 
-// A small icon file: one 16 x 16 image, 32 bits per pixel, all opaque.
-std::vector<uint8_t> IconFile() {
-  StreamBytes s;
-  s.U16(0).U16(1).U16(1);                               // reserved, type icon, one image
-  s.U8(16).U8(16).U8(0).U8(0).U16(1).U16(32);           // 16 x 16, planes, bits
-  const uint32_t image = 40 + 16 * 16 * 4 + 16 * 4;     // header, pixels, mask rows of 4 bytes
-  s.U32(image).U32(6 + 16);
-  s.U32(40).U32(16).U32(32).U16(1).U16(32).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0);
-  for (int i = 0; i < 16 * 16; ++i) s.U32(0xFF0080FF);
-  for (int i = 0; i < 16; ++i) s.U32(0);
-  return s.bytes;
-}
-
-ComPtr<IPicture> Picture(const std::vector<uint8_t>& file) {
-  ComPtr<IPicture> picture;
-  std::string why;
-  EXPECT_EQ(CreatePictureFromFileImage(file, IID_IPicture, picture.PutVoid(), &why), S_OK) << why;
-  return picture;
-}
-
-Variant PictureVariant(IPicture* picture) {
-  ComPtr<IPictureDisp> disp = ComPtr<IPicture>(picture).As<IPictureDisp>();
-  return Variant(static_cast<IDispatch*>(disp.Get()));
-}
-
 TEST_F(TeskarStreamTest, EveryPropertyChangedLoadsBackToTheSameValuesAndBytes) {
   struct Change {
     const char16_t* name;
@@ -132,7 +108,8 @@ TEST_F(TeskarStreamTest, EveryPropertyChangedLoadsBackToTheSameValuesAndBytes) {
       {u"Enabled", Variant(false)},                 {u"Appearance", Variant(int16_t{1})},
   };
   for (const Change& c : changes) ASSERT_EQ(Put(c.name, c.value), S_OK) << Utf8(c.name);
-  ComPtr<IPicture> icon = Picture(IconFile());
+  ComPtr<IPicture> icon = PictureOf(IconFile());
+  ASSERT_TRUE(icon);
   ASSERT_EQ(Put(u"MouseIcon", PictureVariant(icon.Get())), S_OK);
   ASSERT_EQ(Put(u"PanelPicture", PictureVariant(icon.Get())), S_OK);
   const std::vector<uint8_t> saved = Save();
