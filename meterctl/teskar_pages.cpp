@@ -1,12 +1,9 @@
 #include "teskar_pages.h"
 
-// The pages are not built yet: their classes register, but cannot be made.
-HRESULT CreateTeskarPage(const IID&, void** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
-}
+#include "ctl/object_factory.h"
+#include "general2_prop_page.h"
+#include "teskar_prop_page.h"
 
-HRESULT CreateGeneral2Page(const IID&, void** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
-}
+HRESULT CreateTeskarPage(const IID& iid, void** out) { return CreateAndQuery<CTeskarPropPage>(iid, out); }
+
+HRESULT CreateGeneral2Page(const IID& iid, void** out) { return CreateAndQuery<CDyGeneral2PropPage>(iid, out); }
