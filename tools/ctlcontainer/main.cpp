@@ -5,7 +5,8 @@
 //   size W H                  put NAME VALUE               get NAME
 //   call NAME [ARG ...]       paint FILE.png               metafile W H FILE.png
 //   key VK    click X Y    drag X1 Y1 X2 Y2    modified
-//   page N    field ID TEXT    apply    help ID       (the control's N-th page)
+//   page N    field ID TEXT    apply    help ID       (the control's N-th page;
+//                                                     the standard pages in-process)
 // Errors print "error 0xHHHHHHHH CONTEXT DESCRIPTION"; events print
 // "event NAME PARAM=VALUE ...". Exit status 1 when a line was not understood.
 //
