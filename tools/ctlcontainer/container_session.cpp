@@ -14,6 +14,7 @@
 #include "gdi/image_io.h"
 #include "ole/extent.h"
 #include "help/winhelp.h"
+#include "ole/property_frame.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 #include "gdi/metafile.h"
@@ -379,9 +380,11 @@ void ContainerSession::Page(int32_t index) {
     return PrintError(E_INVALIDARG, nullptr, "the control has " + std::to_string(pages.size()) + " pages");
   if (page_) page_->Deactivate();
   page_.Reset();
-  std::string why;
-  HRESULT hr = CoCreateInstance(pages[static_cast<size_t>(index)], nullptr, IID_IPropertyPage, page_.PutVoid(), &why);
-  if (FAILED(hr)) return PrintError(hr, nullptr, why);
+  // As the property frame makes them: the standard font, colour and picture
+  // pages in-process, every other page through the registry.
+  HRESULT hr = CreatePropertyPage(pages[static_cast<size_t>(index)], &page_);
+  if (FAILED(hr)) return PrintError(hr, nullptr);
+  if (!page_) return PrintError(E_NOINTERFACE, nullptr, "the page object is no property page");
   IDispatch* objects[] = {control_.Get()};
   page_->SetObjects(1, objects);
   if (FAILED(hr = page_->Activate(form_, RECT{0, 100, 420, 330}))) return PrintError(hr, nullptr);
@@ -409,7 +412,10 @@ void ContainerSession::Field(int32_t id, const std::string& text) {
   } else if (code & DLGC_HASSETSEL) {
     SetWindowText(field, Utf8ToCp932(text));
   } else if (ToInt(text, &number)) {
-    SendMessage(field, CB_SETCURSEL, static_cast<WPARAM>(number), 0);  // a list: the item index
+    // A list: the item index, chosen as a user would (the page hears of it).
+    SendMessage(field, CB_SETCURSEL, static_cast<WPARAM>(number), 0);
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE),
+                static_cast<LPARAM>(field.id));
   } else {
     return PrintError(E_INVALIDARG, nullptr, "a list field takes an item index");
   }

@@ -5,7 +5,8 @@
 //   size W H                  put NAME VALUE               get NAME
 //   call NAME [ARG ...]       paint FILE.png               metafile W H FILE.png
 //   key VK    click X Y    drag X1 Y1 X2 Y2    modified
-//   page N    field ID TEXT    apply    help ID       (the control's N-th page)
+//   page N    field ID TEXT    apply    help ID       (the control's N-th page;
+//                                                     the standard pages in-process)
 // A value (put, field, call arguments) in double quotes may be empty or hold
 // blanks at either end: put Caption "  two blanks first"; \" and \\ stand for
 // a quote and a backslash inside. A line that starts with # is a comment.
