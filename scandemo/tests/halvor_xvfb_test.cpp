@@ -55,6 +55,18 @@ int WaitExit(pid_t pid, std::chrono::seconds limit) {
   return -1;
 }
 
+// Registers every module the screens host: the label, the panel controls and
+// the meter (its stand-in while the meter module is not part of the build).
+::testing::AssertionResult RegisterHostedModules() {
+  const char* meter = fs::exists(TESKAR_PATH) ? TESKAR_PATH : METER_STANDIN_PATH;
+  for (const char* module : {MORLET_PATH, NIVARO_PATH, meter}) {
+    pid_t regsvr = 0;
+    if (Spawn({REGSVR_PATH, module}, &regsvr) != 0 || WaitExit(regsvr, std::chrono::seconds(30)) != 0)
+      return ::testing::AssertionFailure() << "regsvr " << module << " failed";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 class HalvorOnX : public ::testing::Test {
  protected:
   // The title of the program's window.
@@ -95,13 +107,8 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   fs::path work = fs::temp_directory_path() / ("halvor_xvfb_" + std::to_string(getpid()));
   fs::create_directories(work);
   setenv("OCX_REGISTRY", (work / "registry").c_str(), 1);
-  // The meter module once it is built; until then the stand-in the screen tests use.
-  const char* meter = fs::exists(TESKAR_PATH) ? TESKAR_PATH : METER_STANDIN_PATH;
-  for (const char* module : {MORLET_PATH, NIVARO_PATH, meter}) {
-    pid_t regsvr = 0;
-    ASSERT_EQ(Spawn({REGSVR_PATH, module}, &regsvr), 0);
-    ASSERT_EQ(WaitExit(regsvr, std::chrono::seconds(30)), 0) << module;
-  }
+  ASSERT_TRUE(RegisterHostedModules());
+
 
   const char* outRoot = std::getenv("TEST_OUTPUT_DIR");
   fs::path snapshots = fs::path(outRoot ? outRoot : work.c_str()) / "halvor_xvfb";
@@ -174,9 +181,7 @@ TEST_F(HalvorOnX, ASignalEndsItWithTheConventionalStatus) {
   fs::path work = fs::temp_directory_path() / ("halvor_signal_" + std::to_string(getpid()));
   fs::create_directories(work);
   setenv("OCX_REGISTRY", (work / "registry").c_str(), 1);
-  pid_t regsvr = 0;
-  ASSERT_EQ(Spawn({REGSVR_PATH, MORLET_PATH}, &regsvr), 0);
-  ASSERT_EQ(WaitExit(regsvr, std::chrono::seconds(30)), 0);
+  ASSERT_TRUE(RegisterHostedModules());
   std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
   setenv("ASAN_OPTIONS", ((asan.empty() ? "" : asan + ":") + "detect_leaks=0").c_str(), 1);
   for (int signal : {SIGTERM, SIGINT}) {
