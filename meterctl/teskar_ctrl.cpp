@@ -358,6 +358,7 @@ TeskarLook CTeskarCtrl::Look() const {
       .borderWidth = m_borderWidth,
       .borderColor = TranslateColor(m_borderColor),
       .meterType = m_meterType,
+      .backColor = TranslateColor(GetBackColor()),
       .panelColor = TranslateColor(m_panelColor),
       .panelPicture = m_panelPicture.Get(),
       .panelPictureMode = m_panelPictureMode,

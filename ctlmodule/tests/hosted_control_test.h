@@ -1,7 +1,8 @@
 #pragma once
 // A control hosted the way a form hosts it, in a window of a headless
 // desktop, so that its repaint requests show as the window's update region;
-// with the calls every control test makes (put, get, save, load).
+// with the calls every control test makes (put, get, save, load), its events
+// heard, and real mouse input.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "advised_sink.h"
 #include "base/codepage.h"
 #include "com/dispatch.h"
 #include "com/stream.h"
@@ -17,6 +19,7 @@
 #include "user/dialog.h"
 #include "user/display.h"
 #include "user/headless_display.h"
+#include "user/input.h"
 #include "user/message_loop.h"
 #include "user/paint.h"
 #include "user/window.h"
@@ -44,8 +47,33 @@ class HostedControlTest : public ::testing::Test {
     PumpWaitingMessages();
   }
   void TearDown() override {
+    listener.Unadvise();
     if (control) control->Close();
     ShutdownDisplay();
+  }
+
+  // Hands the control's events to `handler` until TearDown.
+  ::testing::AssertionResult ListenToEvents(const IID& eventsIid, EventSink::Handler handler) {
+    return listener.Advise(*control.Get(), eventsIid, std::move(handler));
+  }
+
+  // Real mouse input at client coordinates of the control, each delivered before the next.
+  POINT Screen(int32_t x, int32_t y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    return p;
+  }
+  void Press(int32_t x, int32_t y) {
+    InjectMouseButton(MouseButton::Left, true, Screen(x, y));
+    PumpWaitingMessages();
+  }
+  void MoveTo(int32_t x, int32_t y) {
+    InjectMouseMove(Screen(x, y));
+    PumpWaitingMessages();
+  }
+  void Release(int32_t x, int32_t y) {
+    InjectMouseButton(MouseButton::Left, false, Screen(x, y));
+    PumpWaitingMessages();
   }
 
   // Whether the control asked to be repainted since the last call.
@@ -77,6 +105,7 @@ class HostedControlTest : public ::testing::Test {
   HWND form;
   HWND window;
   ComPtr<Control> control;
+  AdvisedSink listener;
 };
 
 // A control's own property page activated on the control that `Fixture`

@@ -1,7 +1,9 @@
 #pragma once
 // An automation object that notes every property a page reads or writes, in
-// order, answering every read with the short 1: a page's exchange order.
+// order, answering every read with the short 1 (or what `answer` gives): a
+// page's exchange order.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,13 @@ class RecordingObject final : public ComObject<IDispatch> {
     const std::string& name = known[size_t(id - 1)];
     if (flags & DISPATCH_PROPERTYGET) {
       reads.push_back(name);
-      if (result) *result = Variant(int16_t{1});
+      if (result) *result = answer(name);
     } else {
       writes.push_back(name);
     }
     return S_OK;
   }
   std::vector<std::string> known, reads, writes;
+  // What a read returns: a page reading a text property wants a string.
+  std::function<Variant(const std::string& name)> answer = [](const std::string&) { return Variant(int16_t{1}); };
 };

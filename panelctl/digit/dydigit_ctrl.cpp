@@ -1,10 +1,11 @@
 #include "dydigit_ctrl.h"
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dydigit_identity.h"
 #include "panelctl/limit_events.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
+#include "panelctl/table_rows.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const CDyDigitCtrl& Digit(const COleControl& c) { return static_cast<const CDyDi
 CDyDigitCtrl::CDyDigitCtrl() { InitializeIIDs(kDyDigitDispatchIid, kDyDigitEventsIid); }
 
 const ControlClass& CDyDigitCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyDigit",
       .clsid = kDyDigitClsid,
       .progId = kDyDigitProgId,
@@ -25,17 +26,12 @@ const ControlClass& CDyDigitCtrl::Class() {
       .eventsIid = kDyDigitEventsIid,
       .userTypeNameId = kDyDigitTypeNameString,
       .toolboxBitmapId = kDyDigitBitmap,
-      .miscStatus = 0x22191,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyDigitPageClsid, kStockColorPageClsid},
       .aboutDialogId = kDyDigitAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = 107,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -47,52 +43,43 @@ const ControlTable& CDyDigitCtrl::Table() {
   static const Accepts figure{[](const COleControl& c, double v) { return v >= 1 && v > Digit(c).m_floatFigure; }};
   static const Accepts floatFigure{[](const COleControl& c, double v) { return v >= 0 && v < Digit(c).m_figure; }};
   static const ControlTable table(
-      {
-          MemberProperty<Color>("LedColor", &C::m_ledColor, 0x0000FF00u, &C::OnLedColorChanged)
-              .Help(kDyDigitHelpLook).Stream(9),
-          MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
-              .Help(kDyDigitHelpValue).Stream(13).DefaultMember(),
-          MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnLimitChanged).Help(kDyDigitHelpValue).Stream(12),
-          MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnLimitChanged).Help(kDyDigitHelpValue).Stream(11),
-          ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyDigitHelpFrame).Stream(2),
-          ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0)).Help(kDyDigitHelpFrame).Stream(3),
-          ValidatedProperty<Short>("FrameType", &C::m_frameType, 1, InRange(0, 4))
-              .Help(kDyDigitHelpFrame).Stream(1).Enum("FrameTypeConstants"),
-          ValidatedProperty<Short>("Figure", &C::m_figure, 5, figure).Help(kDyDigitHelpFigure).Stream(7),
-          ValidatedProperty<Short>("FloatFigure", &C::m_floatFigure, 1, floatFigure).Help(kDyDigitHelpFigure).Stream(8),
-          ValidatedProperty<Short>("FrameMargin", &C::m_frameMargin, 1, AtLeast(0)).Help(kDyDigitHelpLook).Stream(4),
-          ValidatedProperty<Short>("LedWidth", &C::m_ledWidth, 2, AtLeast(1)).Help(kDyDigitHelpLook).Stream(6),
-          ValidatedProperty<Short>("SegmentMargin", &C::m_segmentMargin, 1, AtLeast(0)).Help(kDyDigitHelpLook).Stream(5),
-          ValidatedProperty<Short>("Slant", &C::m_slant, 10, InRange(0, 45)).Help(kDyDigitHelpLook).Stream(10),
-          StockProperty(Stock::Appearance),
-          StockProperty(Stock::BackColor),
-          StockProperty(Stock::BorderStyle),
-          StockProperty(Stock::Enabled),
-          StockProperty(Stock::hWnd),
-          StockMethod(Stock::DoClick),
-          StockMethod(Stock::Refresh),
-          StockMethod(Stock::AboutBox),
-      },
-      {
-          ControlEvent("Change", {{"PrevValue", VT_BYREF | VT_R4}}).Help(kDyDigitHelpChange),
-          ControlEvent("InsideLimit", {{"PrevValue", VT_BYREF | VT_R4}}).Help(kDyDigitHelpLimit),
-          ControlEvent("OverLimit", {{"PrevValue", VT_BYREF | VT_R4}}).Help(kDyDigitHelpLimit),
-          ControlEvent("UnderLimit", {{"PrevValue", VT_BYREF | VT_R4}}).Help(kDyDigitHelpLimit),
-          ControlEvent("PassLimit", {{"PrevValue", VT_BYREF | VT_R4}, {"PassFlag", VT_BYREF | VT_I2}})
-              .Help(kDyDigitHelpLimit),
-          StockEvent(Stock::Click),
-          StockEvent(Stock::DblClick),
-          StockEvent(Stock::MouseDown),
-          StockEvent(Stock::MouseMove),
-          StockEvent(Stock::MouseUp),
-      });
+      JoinRows<ControlMember>({
+          {
+              MemberProperty<Color>("LedColor", &C::m_ledColor, 0x0000FF00u, &C::OnLedColorChanged)
+                  .Help(kDyDigitHelpLook).Stream(9),
+              MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
+                  .Help(kDyDigitHelpValue).Stream(13).DefaultMember(),
+              MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnLimitChanged)
+                  .Help(kDyDigitHelpValue).Stream(12),
+              MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnLimitChanged)
+                  .Help(kDyDigitHelpValue).Stream(11),
+              ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyDigitHelpFrame).Stream(2),
+              ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0))
+                  .Help(kDyDigitHelpFrame).Stream(3),
+              ValidatedProperty<Short>("FrameType", &C::m_frameType, 1, InRange(0, 4))
+                  .Help(kDyDigitHelpFrame).Stream(1).Enum("FrameTypeConstants"),
+              ValidatedProperty<Short>("Figure", &C::m_figure, 5, figure).Help(kDyDigitHelpFigure).Stream(7),
+              ValidatedProperty<Short>("FloatFigure", &C::m_floatFigure, 1, floatFigure)
+                  .Help(kDyDigitHelpFigure).Stream(8),
+              ValidatedProperty<Short>("FrameMargin", &C::m_frameMargin, 1, AtLeast(0))
+                  .Help(kDyDigitHelpLook).Stream(4),
+              ValidatedProperty<Short>("LedWidth", &C::m_ledWidth, 2, AtLeast(1)).Help(kDyDigitHelpLook).Stream(6),
+              ValidatedProperty<Short>("SegmentMargin", &C::m_segmentMargin, 1, AtLeast(0))
+                  .Help(kDyDigitHelpLook).Stream(5),
+              ValidatedProperty<Short>("Slant", &C::m_slant, 10, InRange(0, 45)).Help(kDyDigitHelpLook).Stream(10),
+          },
+          PanelStockProperties(),
+          PanelStockMethods(),
+      }),
+      JoinRows<ControlEvent>({
+          LimitEventRows(kDigitEvents, kDyDigitHelpChange, kDyDigitHelpLimit),
+          MouseStockEvents(),
+      }));
   return table;
 }
 
 void CDyDigitCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/codepage.h"
 #include "dydigit_identity.h"
-#include "help/winhelp.h"
+#include "panelctl/frame_type.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
 
@@ -50,23 +50,10 @@ DialogTemplate PageTemplate() {
 
 }  // namespace
 
-CDyDigitPropPage::CDyDigitPropPage() : COlePropertyPage(PageTemplate(), "全般") {
-  SetHelpInfo("", "Nivaro.hlp", kDyDigitHelp);
-}
+CDyDigitPropPage::CDyDigitPropPage()
+    : CPanelPropPage(PageTemplate(), kDyDigitPageClsid, kDyDigitHelp, HelpContextOf) {}
 
-HRESULT CDyDigitPropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kDyDigitPageClsid;
-  return S_OK;
-}
-
-void CDyDigitPropPage::OnInitDialog() {
-  // Each item begins with its value, so the sorted order keeps index = value.
-  for (const char* text : {"0 - なし", "1 - 窪み", "2 - 浮き", "3 - 凹型", "4 - 凸型"}) {
-    std::string cp932 = Utf8ToCp932(text);
-    SendDlgItemMessage(GetSafeHwnd(), kFrameTypeList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp932.c_str()));
-  }
-}
+void CDyDigitPropPage::OnInitDialog() { FillList(kFrameTypeList, kFrameTypeListItems); }
 
 // Figure before FloatFigure: the control judges each against the other.
 void CDyDigitPropPage::DoDataExchange(CDataExchange& dx) {
@@ -101,12 +88,4 @@ uint32_t CDyDigitPropPage::HelpContextOf(int32_t controlId) {
   for (const Field& f : kFields)
     if (f.id == controlId) return f.help;
   return kDyDigitHelp;
-}
-
-bool CDyDigitPropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

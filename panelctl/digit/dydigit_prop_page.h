@@ -4,15 +4,13 @@
 // nothing: the control's Set functions refuse what they must.
 #include <cstdint>
 
-#include "ctl/property_page.h"
+#include "panelctl/panel_prop_page.h"
 
-class CDyDigitPropPage final : public COlePropertyPage {
+class CDyDigitPropPage final : public CPanelPropPage {
  public:
   CDyDigitPropPage();
-  HRESULT GetClassID(CLSID* clsid) override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnInitDialog() override;
-  bool OnHelpInfo(HELPINFO* info) override;
 
   static constexpr int32_t kFrameTypeList = 201;
   static constexpr int32_t kBevelWidthEdit = 202;

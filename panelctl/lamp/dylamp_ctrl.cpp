@@ -1,28 +1,24 @@
 #include "dylamp_ctrl.h"
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dylamp_identity.h"
 #include "lamp_type.h"
 #include "panelctl/frame_type.h"
+#include "panelctl/nivaro_class.h"
+#include "panelctl/on_off_events.h"
 #include "panelctl/panel_drawing.h"
+#include "panelctl/table_rows.h"
 
 namespace {
 
-// Event numbers.
-constexpr DISPID kChangeEvent = 1;
-constexpr DISPID kOnEvent = 2;
-constexpr DISPID kOffEvent = 3;
-
-// Any non-zero value is on: a put of TRUE stores -1, a loaded TRUE 1.
-bool IsOn(BOOL value) { return value != FALSE; }
+constexpr OnOffEventIds kLampEvents{.change = 1, .on = 2, .off = 3};
 
 }  // namespace
 
 CDyLampCtrl::CDyLampCtrl() { InitializeIIDs(kDyLampDispatchIid, kDyLampEventsIid); }
 
 const ControlClass& CDyLampCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyLamp",
       .clsid = kDyLampClsid,
       .progId = kDyLampProgId,
@@ -30,18 +26,12 @@ const ControlClass& CDyLampCtrl::Class() {
       .eventsIid = kDyLampEventsIid,
       .userTypeNameId = kDyLampTypeNameString,
       .toolboxBitmapId = kDyLampToolboxBitmap,
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyLampPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
       .aboutDialogId = kDyLampAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kDyLampInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -50,54 +40,43 @@ const ControlTable& CDyLampCtrl::Table() {
   using C = CDyLampCtrl;
   using enum PropType;
   static const ControlTable table(
-      {
-          StockProperty(Stock::Appearance),
-          StockProperty(Stock::BackColor),
-          StockProperty(Stock::BorderStyle),
-          StockProperty(Stock::Enabled),
-          StockProperty(Stock::Font),
-          StockProperty(Stock::hWnd),
-          MemberProperty<Color>("OnColor", &C::m_onColor, 0x00FF00u, &C::OnLookChanged).Help(kDyLampHelpValue).Stream(4),
-          MemberProperty<Color>("OffColor", &C::m_offColor, 0x404040u, &C::OnLookChanged)
-              .Help(kDyLampHelpValue).Stream(5),
-          MemberProperty<Bool>("Value", &C::m_value, FALSE, &C::OnValueChanged)
-              .Help(kDyLampHelpValue).Stream(8).DefaultMember(),
-          StockProperty(Stock::ForeColor),
-          // Version 1.0 streams end before the label.
-          MemberProperty<String>("LampLabel", &C::m_lampLabel, std::string(), &C::OnLookChanged)
-              .Help(kDyLampHelpLamp).Stream(10).OnlyInStreamVersion(kNivaro.StreamVersion()),
-          MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
-              .Help(kDyLampHelpFrame).Stream(6),
-          ValidatedProperty<Short>("FrameType", &C::m_frameType, ftBank, InRange(ftNone, ftBank))
-              .Help(kDyLampHelpFrame).Stream(1).Enum("FrameTypeConstants"),
-          ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyLampHelpFrame).Stream(2),
-          ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 2, AtLeast(0)).Help(kDyLampHelpFrame).Stream(3),
-          ValidatedProperty<Short>("LampType", &C::m_lampType, ltEllipse, InRange(ltSquare, ltEllipse))
-              .Help(kDyLampHelpLamp).Stream(7).Enum("LampTypeConstants"),
-          ValidatedProperty<Short>("RoundRate", &C::m_roundRate, 0, InRange(0, 100)).Help(kDyLampHelpLamp).Stream(9),
-          StockMethod(Stock::DoClick),
-          StockMethod(Stock::Refresh),
-          StockMethod(Stock::AboutBox),
-      },
+      JoinRows<ControlMember>({
+          PanelStockProperties({Stock::Font}),
+          {
+              MemberProperty<Color>("OnColor", &C::m_onColor, 0x00FF00u, &C::OnLookChanged)
+                  .Help(kDyLampHelpValue).Stream(4),
+              MemberProperty<Color>("OffColor", &C::m_offColor, 0x404040u, &C::OnLookChanged)
+                  .Help(kDyLampHelpValue).Stream(5),
+              MemberProperty<Bool>("Value", &C::m_value, FALSE, &C::OnValueChanged)
+                  .Help(kDyLampHelpValue).Stream(8).DefaultMember(),
+          },
+          StockProperties({Stock::ForeColor}),
+          {
+              // Version 1.0 streams end before the label.
+              MemberProperty<String>("LampLabel", &C::m_lampLabel, std::string(), &C::OnLookChanged)
+                  .Help(kDyLampHelpLamp).Stream(10).OnlyInStreamVersion(kNivaro.StreamVersion()),
+              MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
+                  .Help(kDyLampHelpFrame).Stream(6),
+              ValidatedProperty<Short>("FrameType", &C::m_frameType, ftBank, InRange(ftNone, ftBank))
+                  .Help(kDyLampHelpFrame).Stream(1).Enum("FrameTypeConstants"),
+              ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyLampHelpFrame).Stream(2),
+              ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 2, AtLeast(0))
+                  .Help(kDyLampHelpFrame).Stream(3),
+              ValidatedProperty<Short>("LampType", &C::m_lampType, ltEllipse, InRange(ltSquare, ltEllipse))
+                  .Help(kDyLampHelpLamp).Stream(7).Enum("LampTypeConstants"),
+              ValidatedProperty<Short>("RoundRate", &C::m_roundRate, 0, InRange(0, 100))
+                  .Help(kDyLampHelpLamp).Stream(9),
+          },
+          PanelStockMethods(),
+      }),
       // The stock events first, as the type library lists them; the custom
       // ones still take 1, 2, 3.
-      {
-          StockEvent(Stock::Click),
-          StockEvent(Stock::DblClick),
-          StockEvent(Stock::MouseDown),
-          StockEvent(Stock::MouseMove),
-          StockEvent(Stock::MouseUp),
-          ControlEvent("Change").Help(kDyLampHelpEvents),
-          ControlEvent("On").Help(kDyLampHelpEvents),
-          ControlEvent("Off").Help(kDyLampHelpEvents),
-      });
+      JoinRows<ControlEvent>({MouseStockEvents(), OnOffEventRows(kLampEvents, kDyLampHelpEvents)}));
   return table;
 }
 
 void CDyLampCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 
@@ -108,19 +87,7 @@ void CDyLampCtrl::OnLookChanged() {
 
 // Only a move between off and on counts: a put of TRUE on a lamp that is lit
 // reports nothing, however the stored TRUE is encoded.
-void CDyLampCtrl::OnValueChanged() {
-  if (IsOn(m_value) == IsOn(m_prevValue)) return;
-  InvalidateControl();
-  FireOnOffEvents();
-  m_prevValue = m_value;  // read again: a Change handler may have set it
-  SetModifiedFlag();
-}
-
-// Change, then On or Off for the value as it stands after Change returns.
-void CDyLampCtrl::FireOnOffEvents() {
-  FireEvent(kChangeEvent, {});
-  FireEvent(IsOn(m_value) ? kOnEvent : kOffEvent, {});
-}
+void CDyLampCtrl::OnValueChanged() { OnOnOffValueChanged(*this, &m_prevValue, &m_value, kLampEvents); }
 
 void CDyLampCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
   DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawLamp(mem, r); });

@@ -31,7 +31,6 @@ class CDyLampCtrl final : public COleControl {
  private:
   void OnValueChanged();
   void OnLookChanged();  // repaint and mark modified
-  void FireOnOffEvents();
   // The face and its label on the selected objects: brush of the state, null pen, stock font.
   void DrawFace(gdi::DeviceContext& dc, const RECT& face, const RECT& labelClip, SIZE corner, bool round);
 

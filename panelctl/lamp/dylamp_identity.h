@@ -20,7 +20,6 @@ inline constexpr uint32_t kDyLampPageNameString = 6;  // "DyLamp Property Page"
 inline constexpr int kDyLampToolboxBitmap = 3;
 inline constexpr int kDyLampAboutDialog = 3;
 inline constexpr int32_t kDyLampPageDialog = 102;  // also the caption string
-inline constexpr uint32_t kDyLampInvalidValueString = 107;
 
 // Help contexts in Nivaro.hlp.
 inline constexpr uint32_t kDyLampHelp = 1200;        // the control, the page, its labels

@@ -1,10 +1,8 @@
 #include "dylamp_prop_page.h"
 
-#include <span>
-
 #include "base/codepage.h"
 #include "dylamp_identity.h"
-#include "help/winhelp.h"
+#include "panelctl/frame_type.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
 
@@ -38,11 +36,7 @@ constexpr Item kItems[] = {
 };
 
 DialogTemplate PageTemplate() {
-  DialogTemplate t;
-  t.style = WS_CHILD | DS_SETFONT;
-  t.dlu = RECT{0, 0, 234, 98};
-  t.fontFace = Utf8ToCp932("ＭＳ Ｐゴシック");
-  t.pointSize = 9;
+  DialogTemplate t = PanelPageTemplate(RECT{0, 0, 234, 98});
   for (const Item& item : kItems) {
     const RECT at{item.x, item.y, item.x + item.cx, item.y + item.cy};
     const std::string text = Utf8ToCp932(item.text);
@@ -61,7 +55,6 @@ DialogTemplate PageTemplate() {
 }
 
 // Each item begins with its value, so the sorted order keeps index = value.
-constexpr const char* kFrameTypeItems[] = {"0 - なし", "1 - 窪み", "2 - 浮き", "3 - 凹型", "4 - 凸型"};
 constexpr const char* kLampTypeItems[] = {"0 - 四角", "1 - 丸型"};
 
 struct FieldHelp {
@@ -77,25 +70,12 @@ constexpr FieldHelp kFieldHelp[] = {
 
 }  // namespace
 
-CDyLampPropPage::CDyLampPropPage() : COlePropertyPage(PageTemplate(), "全般") {
-  SetHelpInfo("", "Nivaro.hlp", kDyLampHelp);
-}
-
-HRESULT CDyLampPropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kDyLampPageClsid;
-  return S_OK;
-}
+CDyLampPropPage::CDyLampPropPage()
+    : CPanelPropPage(PageTemplate(), kDyLampPageClsid, kDyLampHelp, HelpContextOf) {}
 
 void CDyLampPropPage::OnInitDialog() {
-  auto fill = [this](int32_t id, std::span<const char* const> items) {
-    for (const char* text : items) {
-      std::string cp932 = Utf8ToCp932(text);
-      SendDlgItemMessage(GetSafeHwnd(), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp932.c_str()));
-    }
-  };
-  fill(kFrameTypeList, kFrameTypeItems);
-  fill(kLampTypeList, kLampTypeItems);
+  FillList(kFrameTypeList, kFrameTypeListItems);
+  FillList(kLampTypeList, kLampTypeItems);
 }
 
 // Alphabetical by property, as the page was generated.
@@ -121,12 +101,4 @@ uint32_t CDyLampPropPage::HelpContextOf(int32_t id) {
   for (const FieldHelp& f : kFieldHelp)
     if (f.id == id) return f.context;
   return kDyLampHelp;
-}
-
-bool CDyLampPropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

@@ -5,15 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "ctl/property_page.h"
+#include "panelctl/panel_prop_page.h"
 
-class CDyLampPropPage final : public COlePropertyPage {
+class CDyLampPropPage final : public CPanelPropPage {
  public:
   CDyLampPropPage();
-  HRESULT GetClassID(CLSID* clsid) override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnInitDialog() override;
-  bool OnHelpInfo(HELPINFO* info) override;
 
   // Dialog control ids.
   static constexpr int32_t kFrameTypeList = 201;

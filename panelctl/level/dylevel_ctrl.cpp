@@ -5,11 +5,12 @@
 #include <limits>
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dylevel_identity.h"
 #include "level_type.h"
 #include "panelctl/frame.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
+#include "panelctl/table_rows.h"
 #include "panelctl/value_map.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr LimitEventIds kLevelEvents{.change = 5, .insideLimit = 1, .overLimit =
 CDyLevelCtrl::CDyLevelCtrl() { InitializeIIDs(kDyLevelDispatchIid, kDyLevelEventsIid); }
 
 const ControlClass& CDyLevelCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyLevel",
       .clsid = kDyLevelClsid,
       .progId = kDyLevelProgId,
@@ -30,73 +31,57 @@ const ControlClass& CDyLevelCtrl::Class() {
       .eventsIid = kDyLevelEventsIid,
       .userTypeNameId = kDyLevelTypeNameString,
       .toolboxBitmapId = kDyLevelToolboxBitmap,
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyLevelPageClsid, kStockColorPageClsid},
       .aboutDialogId = kDyLevelAboutDialog,
       .aboutVersion = "1.11",
       .aboutNote = "Copyright (C) Nivaro panel controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kNivaroInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+  });
   return cls;
 }
 
 const ControlTable& CDyLevelCtrl::Table() {
   using C = CDyLevelCtrl;
   using enum PropType;
-  const ParamDesc prev{"PrevValue", VT_BYREF | VT_R4};
   static const ControlTable table(
-      {
-          MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
-              .Help(kDyLevelHelpValues).Stream(5).DefaultMember(),
-          MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnBarChanged).Help(kDyLevelHelpValues).Stream(6),
-          MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnBarChanged).Help(kDyLevelHelpValues).Stream(7),
-          MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnBarChanged).Help(kDyLevelHelpValues).Stream(8),
-          MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnBarChanged).Help(kDyLevelHelpValues).Stream(9),
-          MemberProperty<Color>("LoColor", &C::m_loColor, 0x00FFFFu, &C::OnBarChanged).Help(kDyLevelHelpBar).Stream(10),
-          MemberProperty<Color>("MiddleColor", &C::m_middleColor, 0x00FF00u, &C::OnBarChanged)
-              .Help(kDyLevelHelpBar).Stream(11),
-          MemberProperty<Color>("HiColor", &C::m_hiColor, 0x0000FFu, &C::OnBarChanged).Help(kDyLevelHelpBar).Stream(12),
-          MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnFrameColorChanged)
-              .Help(kDyLevelHelpFrame).Stream(13),
-          ValidatedProperty<Short>("FrameType", &C::m_frameType, ftSunk, InRange(ftNone, ftBank))
-              .Help(kDyLevelHelpFrame).Stream(1).Enum("FrameTypeConstants"),
-          ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyLevelHelpFrame).Stream(2),
-          ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0)).Help(kDyLevelHelpFrame).Stream(3),
-          ValidatedProperty<Short>("LevelType", &C::m_levelType, ltVert, InRange(ltVert, ltHorz))
-              .Help(kDyLevelHelpBar).Stream(4).Enum("LevelTypeConstants"),
-          StockProperty(Stock::Appearance),
-          StockProperty(Stock::BackColor),
-          StockProperty(Stock::BorderStyle),
-          StockProperty(Stock::Enabled),
-          StockProperty(Stock::hWnd),
-          StockMethod(Stock::Refresh),
-          StockMethod(Stock::DoClick),
-          StockMethod(Stock::AboutBox),
-      },
-      {
-          ControlEvent("InsideLimit", {prev}).Help(kDyLevelHelpLimits),
-          ControlEvent("OverLimit", {prev}).Help(kDyLevelHelpLimits),
-          ControlEvent("UnderLimit", {prev}).Help(kDyLevelHelpLimits),
-          ControlEvent("PassLimit", {prev, {"PassFlag", VT_BYREF | VT_I2}}).Help(kDyLevelHelpLimits),
-          ControlEvent("Change", {prev}).Help(kDyLevelHelpChange),
-          StockEvent(Stock::Click),
-          StockEvent(Stock::DblClick),
-          StockEvent(Stock::MouseDown),
-          StockEvent(Stock::MouseMove),
-          StockEvent(Stock::MouseUp),
-      });
+      JoinRows<ControlMember>({
+          {
+              MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
+                  .Help(kDyLevelHelpValues).Stream(5).DefaultMember(),
+              MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnBarChanged).Help(kDyLevelHelpValues).Stream(6),
+              MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnBarChanged).Help(kDyLevelHelpValues).Stream(7),
+              MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnBarChanged)
+                  .Help(kDyLevelHelpValues).Stream(8),
+              MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnBarChanged)
+                  .Help(kDyLevelHelpValues).Stream(9),
+              MemberProperty<Color>("LoColor", &C::m_loColor, 0x00FFFFu, &C::OnBarChanged)
+                  .Help(kDyLevelHelpBar).Stream(10),
+              MemberProperty<Color>("MiddleColor", &C::m_middleColor, 0x00FF00u, &C::OnBarChanged)
+                  .Help(kDyLevelHelpBar).Stream(11),
+              MemberProperty<Color>("HiColor", &C::m_hiColor, 0x0000FFu, &C::OnBarChanged)
+                  .Help(kDyLevelHelpBar).Stream(12),
+              MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnFrameColorChanged)
+                  .Help(kDyLevelHelpFrame).Stream(13),
+              ValidatedProperty<Short>("FrameType", &C::m_frameType, ftSunk, InRange(ftNone, ftBank))
+                  .Help(kDyLevelHelpFrame).Stream(1).Enum("FrameTypeConstants"),
+              ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyLevelHelpFrame).Stream(2),
+              ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0))
+                  .Help(kDyLevelHelpFrame).Stream(3),
+              ValidatedProperty<Short>("LevelType", &C::m_levelType, ltVert, InRange(ltVert, ltHorz))
+                  .Help(kDyLevelHelpBar).Stream(4).Enum("LevelTypeConstants"),
+          },
+          PanelStockProperties(),
+          StockMethods({Stock::Refresh, Stock::DoClick, Stock::AboutBox}),
+      }),
+      JoinRows<ControlEvent>({
+          LimitEventRows(kLevelEvents, kDyLevelHelpChange, kDyLevelHelpLimits),
+          MouseStockEvents(),
+      }));
   return table;
 }
 
 void CDyLevelCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 

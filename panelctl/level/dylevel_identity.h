@@ -19,7 +19,6 @@ inline constexpr uint32_t kDyLevelPageNameString = 8;   // "DyLevel Property Pag
 inline constexpr int kDyLevelToolboxBitmap = 4;
 inline constexpr int kDyLevelAboutDialog = 4;
 inline constexpr int32_t kDyLevelPageDialog = 103;      // also the caption string
-inline constexpr uint32_t kNivaroInvalidValueString = 107;
 
 // Help contexts in Nivaro.hlp.
 inline constexpr uint32_t kDyLevelHelp = 1300;        // the control, the page

@@ -1,10 +1,8 @@
 #include "dylevel_prop_page.h"
 
-#include <span>
-
 #include "base/codepage.h"
 #include "dylevel_identity.h"
-#include "help/winhelp.h"
+#include "panelctl/frame_type.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
 
@@ -33,11 +31,7 @@ constexpr FieldLayout kLayout[] = {
 };
 
 DialogTemplate PageTemplate() {
-  DialogTemplate t;
-  t.style = WS_CHILD | DS_SETFONT;
-  t.dlu = RECT{0, 0, 209, 128};
-  t.fontFace = Utf8ToCp932("ＭＳ Ｐゴシック");
-  t.pointSize = 9;
+  DialogTemplate t = PanelPageTemplate(RECT{0, 0, 209, 128});
   for (const FieldLayout& f : kLayout) {
     t.items.push_back({WC_STATIC, f.label, -1, SS_LEFT, RECT{f.labelX, f.y + 2, f.fieldX - 2, f.y + 10}, 0});
     if (f.list)
@@ -51,7 +45,6 @@ DialogTemplate PageTemplate() {
 }
 
 // Each item begins with its value, so the sorted order keeps index = value.
-constexpr const char* kFrameTypeItems[] = {"0 - なし", "1 - 窪み", "2 - 浮き", "3 - 凹型", "4 - 凸型"};
 constexpr const char* kLevelTypeItems[] = {"0 - 縦", "1 - 横"};
 
 struct FieldHelp {
@@ -68,25 +61,12 @@ constexpr FieldHelp kFieldHelp[] = {
 
 }  // namespace
 
-CDyLevelPropPage::CDyLevelPropPage() : COlePropertyPage(PageTemplate(), "全般") {
-  SetHelpInfo("", "Nivaro.hlp", kDyLevelHelp);
-}
-
-HRESULT CDyLevelPropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kDyLevelPageClsid;
-  return S_OK;
-}
+CDyLevelPropPage::CDyLevelPropPage()
+    : CPanelPropPage(PageTemplate(), kDyLevelPageClsid, kDyLevelHelp, HelpContextOf) {}
 
 void CDyLevelPropPage::OnInitDialog() {
-  auto fill = [this](int32_t id, std::span<const char* const> items) {
-    for (const char* text : items) {
-      std::string cp932 = Utf8ToCp932(text);
-      SendDlgItemMessage(GetSafeHwnd(), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp932.c_str()));
-    }
-  };
-  fill(kFrameTypeList, kFrameTypeItems);
-  fill(kLevelTypeList, kLevelTypeItems);
+  FillList(kFrameTypeList, kFrameTypeListItems);
+  FillList(kLevelTypeList, kLevelTypeItems);
 }
 
 // Alphabetical by property, as the page was generated.
@@ -116,12 +96,4 @@ uint32_t CDyLevelPropPage::HelpContextOf(int32_t id) {
   for (const FieldHelp& f : kFieldHelp)
     if (f.id == id) return f.context;
   return kDyLevelHelp;
-}
-
-bool CDyLevelPropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

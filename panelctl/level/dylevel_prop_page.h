@@ -4,15 +4,13 @@
 // edited on the standard colour page.
 #include <cstdint>
 
-#include "ctl/property_page.h"
+#include "panelctl/panel_prop_page.h"
 
-class CDyLevelPropPage final : public COlePropertyPage {
+class CDyLevelPropPage final : public CPanelPropPage {
  public:
   CDyLevelPropPage();
-  HRESULT GetClassID(CLSID* clsid) override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnInitDialog() override;
-  bool OnHelpInfo(HELPINFO* info) override;
 
   // Dialog control ids.
   static constexpr int32_t kFrameTypeList = 201;

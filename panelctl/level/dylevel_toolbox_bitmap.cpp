@@ -3,7 +3,7 @@
 namespace {
 
 // g light grey, s shadow grey, w white, r red, y yellow, n green.
-constexpr std::array<const char*, kToolboxHeight> kRows = {
+constexpr ToolboxRows kRows = {
     "gggggggggggggggg",
     "gggggssssssggggg",
     "gggggsrrrrwggggg",
@@ -21,24 +21,16 @@ constexpr std::array<const char*, kToolboxHeight> kRows = {
     "gggggggggggggggg",
 };
 
-COLORREF ColorOf(char c) {
-  switch (c) {
-    case 's': return RGB(128, 128, 128);
-    case 'w': return RGB(255, 255, 255);
-    case 'r': return RGB(255, 0, 0);
-    case 'y': return RGB(255, 255, 0);
-    case 'n': return RGB(0, 255, 0);
-    default: return RGB(192, 192, 192);
-  }
-}
+constexpr ToolboxInk kLegend[] = {
+    {'s', RGB(128, 128, 128)},
+    {'w', RGB(255, 255, 255)},
+    {'r', RGB(255, 0, 0)},
+    {'y', RGB(255, 255, 0)},
+    {'n', RGB(0, 255, 0)},
+};
 
 }  // namespace
 
-const std::array<const char*, kToolboxHeight>& DyLevelToolboxRows() { return kRows; }
+const ToolboxRows& DyLevelToolboxRows() { return kRows; }
 
-std::shared_ptr<gdi::Bitmap> DyLevelToolboxBitmap() {
-  auto bitmap = std::make_shared<gdi::Bitmap>(kToolboxWidth, kToolboxHeight, gdi::PixelFromColor(RGB(192, 192, 192)));
-  for (int32_t y = 0; y < kToolboxHeight; ++y)
-    for (int32_t x = 0; x < kToolboxWidth; ++x) bitmap->set(x, y, gdi::PixelFromColor(ColorOf(kRows[y][x])));
-  return bitmap;
-}
+std::shared_ptr<gdi::Bitmap> DyLevelToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }

@@ -2,16 +2,9 @@
 // DyLevel's toolbox picture (bitmap 4): 16 x 15 pixels of the 16-colour
 // palette, a vertical bar in a sunk frame on light grey, red at the top,
 // yellow in the middle, green at the bottom.
-#include <array>
-#include <cstdint>
-#include <memory>
-
-#include "gdi/gdi.h"
-
-inline constexpr int32_t kToolboxWidth = 16;
-inline constexpr int32_t kToolboxHeight = 15;
+#include "panelctl/toolbox_picture.h"
 
 // One character per pixel, top row first (legend in the .cpp).
-const std::array<const char*, kToolboxHeight>& DyLevelToolboxRows();
+const ToolboxRows& DyLevelToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyLevelToolboxBitmap();

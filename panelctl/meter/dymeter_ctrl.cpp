@@ -1,13 +1,14 @@
 #include "dymeter_ctrl.h"
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dymeter_identity.h"
 #include "meter_type.h"
 #include "ole/standard_pages.h"
 #include "panelctl/frame_type.h"
 #include "panelctl/meter/draw_meter.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
+#include "panelctl/table_rows.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr LimitEventIds kMeterEvents{.change = 1, .insideLimit = 2, .overLimit =
 CDyMeterCtrl::CDyMeterCtrl() { InitializeIIDs(kDyMeterDispatchIid, kDyMeterEventsIid); }
 
 const ControlClass& CDyMeterCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyMeter",
       .clsid = kDyMeterClsid,
       .progId = kDyMeterProgId,
@@ -26,102 +27,86 @@ const ControlClass& CDyMeterCtrl::Class() {
       .eventsIid = kDyMeterEventsIid,
       .userTypeNameId = kDyMeterTypeNameString,
       .toolboxBitmapId = kDyMeterToolboxBitmap,
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kPanelMiscStatus,
       .propertyPages = {kDyMeterPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
       .aboutDialogId = kDyMeterAboutDialog,
       .aboutVersion = "1.12",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kDyMeterInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
 const ControlTable& CDyMeterCtrl::Table() {
   using C = CDyMeterCtrl;
   using enum PropType;
-  const ParamDesc prev{"PrevValue", VT_BYREF | VT_R4};
   static const ControlTable table(
-      {
-          MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnDialChanged).Help(kDyMeterHelpValues).Stream(10),
-          MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnDialChanged).Help(kDyMeterHelpValues).Stream(11),
-          MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
-              .Help(kDyMeterHelpValues).Stream(12).DefaultMember(),
-          MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnLoLimitChanged)
-              .Help(kDyMeterHelpValues).Stream(13),
-          MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnDialChanged).Help(kDyMeterHelpValues).Stream(14),
-          MemberProperty<String>("UnitLabel", &C::m_unitLabel, "V", &C::OnDialChanged)
-              .Help(kDyMeterHelpLabels).Stream(9),
-          MemberProperty<String>("TitleLabel", &C::m_titleLabel, "", &C::OnDialChanged)
-              .Help(kDyMeterHelpLabels).Stream(8),
-          MemberProperty<Color>("PanelColor", &C::m_panelColor, 0x000000u, &C::OnDialChanged)
-              .Help(kDyMeterHelpNeedle).Stream(19),
-          MemberProperty<Color>("NeedleColor", &C::m_needleColor, 0x0000FFu, &C::OnDialChanged)
-              .Help(kDyMeterHelpNeedle).Stream(21),
-          MemberProperty<String>("MinLabel", &C::m_minLabel, "0.0", &C::OnDialChanged)
-              .Help(kDyMeterHelpLabels).Stream(4),
-          MemberProperty<String>("MaxLabel", &C::m_maxLabel, "1.0", &C::OnDialChanged)
-              .Help(kDyMeterHelpLabels).Stream(6),
-          MemberProperty<String>("MiddleLabel", &C::m_middleLabel, "0.5", &C::OnDialChanged)
-              .Help(kDyMeterHelpLabels).Stream(5),
-          MemberProperty<String>("LimitLabel", &C::m_limitLabel, "0.7", &C::OnDialChanged)
-              .Help(kDyMeterHelpLabels).Stream(7),
-          MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnDialChanged)
-              .Help(kDyMeterHelpFrame).Stream(20),
-          MemberProperty<Short>("MinPosition", &C::m_minPosition, 180, &C::OnPositionChanged)
-              .Help(kDyMeterHelpDial).Stream(17),
-          MemberProperty<Short>("MaxPosition", &C::m_maxPosition, -45, &C::OnPositionChanged)
-              .Help(kDyMeterHelpDial).Stream(18),
-          MemberProperty<Color>("ScaleColor", &C::m_scaleColor, 0xFFFFFFu, &C::OnDialChanged)
-              .Help(kDyMeterHelpScale).Stream(22),
-          MemberProperty<Color>("JointColor", &C::m_jointColor, 0x808080u, &C::OnDialChanged)
-              .Help(kDyMeterHelpNeedle).Stream(24),
-          ValidatedProperty<Short>("FrameType", &C::m_frameType, ftSunk, InRange(ftNone, ftBank))
-              .Help(kDyMeterHelpFrame).Stream(1).Enum("FrameTypeConstants"),
-          ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyMeterHelpFrame).Stream(2),
-          ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0)).Help(kDyMeterHelpFrame).Stream(3),
-          ValidatedProperty<Short>("MeterType", &C::m_meterType, mtInst, InRange(mtInst, mtSpeed))
-              .Help(kDyMeterHelpDial).Stream(15).Enum("MeterTypeConstants"),
-          ValidatedProperty<Short>("ScaleDivision", &C::m_scaleDivision, 10, AtLeast(1))
-              .Help(kDyMeterHelpScale).Stream(16),
-          ValidatedProperty<Short>("JointSize", &C::m_jointSize, 20, InRange(0, 50)).Help(kDyMeterHelpNeedle).Stream(23),
-          ValidatedProperty<Short>("ScaleSize", &C::m_scaleSize, 10, InRange(0, 50)).Help(kDyMeterHelpScale).Stream(25),
-          ValidatedProperty<Short>("NeedleWidth", &C::m_needleWidth, 1, AtLeast(0)).Help(kDyMeterHelpNeedle).Stream(26),
-          ValidatedProperty<Short>("ScaleLineWidth", &C::m_scaleLineWidth, 1, AtLeast(1))
-              .Help(kDyMeterHelpScale).Stream(27),
-          StockProperty(Stock::Appearance),
-          StockProperty(Stock::BackColor),
-          StockProperty(Stock::BorderStyle),
-          StockProperty(Stock::Enabled),
-          StockProperty(Stock::hWnd),
-          StockProperty(Stock::Font),
-          StockMethod(Stock::DoClick),
-          StockMethod(Stock::Refresh),
-          StockMethod(Stock::AboutBox),
-      },
-      {
-          ControlEvent("Change", {prev}).Help(kDyMeterHelpChange),
-          ControlEvent("InsideLimit", {prev}).Help(kDyMeterHelpLimits),
-          ControlEvent("OverLimit", {prev}).Help(kDyMeterHelpLimits),
-          ControlEvent("UnderLimit", {prev}).Help(kDyMeterHelpLimits),
-          ControlEvent("PassLimit", {prev, {"PassFlag", VT_BYREF | VT_I2}}).Help(kDyMeterHelpLimits),
-          StockEvent(Stock::Click),
-          StockEvent(Stock::DblClick),
-          StockEvent(Stock::MouseDown),
-          StockEvent(Stock::MouseMove),
-          StockEvent(Stock::MouseUp),
-      });
+      JoinRows<ControlMember>({
+          {
+              MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnDialChanged).Help(kDyMeterHelpValues).Stream(10),
+              MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnDialChanged).Help(kDyMeterHelpValues).Stream(11),
+              MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
+                  .Help(kDyMeterHelpValues).Stream(12).DefaultMember(),
+              MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnLoLimitChanged)
+                  .Help(kDyMeterHelpValues).Stream(13),
+              MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnDialChanged)
+                  .Help(kDyMeterHelpValues).Stream(14),
+              MemberProperty<String>("UnitLabel", &C::m_unitLabel, "V", &C::OnDialChanged)
+                  .Help(kDyMeterHelpLabels).Stream(9),
+              MemberProperty<String>("TitleLabel", &C::m_titleLabel, "", &C::OnDialChanged)
+                  .Help(kDyMeterHelpLabels).Stream(8),
+              MemberProperty<Color>("PanelColor", &C::m_panelColor, 0x000000u, &C::OnDialChanged)
+                  .Help(kDyMeterHelpNeedle).Stream(19),
+              MemberProperty<Color>("NeedleColor", &C::m_needleColor, 0x0000FFu, &C::OnDialChanged)
+                  .Help(kDyMeterHelpNeedle).Stream(21),
+              MemberProperty<String>("MinLabel", &C::m_minLabel, "0.0", &C::OnDialChanged)
+                  .Help(kDyMeterHelpLabels).Stream(4),
+              MemberProperty<String>("MaxLabel", &C::m_maxLabel, "1.0", &C::OnDialChanged)
+                  .Help(kDyMeterHelpLabels).Stream(6),
+              MemberProperty<String>("MiddleLabel", &C::m_middleLabel, "0.5", &C::OnDialChanged)
+                  .Help(kDyMeterHelpLabels).Stream(5),
+              MemberProperty<String>("LimitLabel", &C::m_limitLabel, "0.7", &C::OnDialChanged)
+                  .Help(kDyMeterHelpLabels).Stream(7),
+              MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnDialChanged)
+                  .Help(kDyMeterHelpFrame).Stream(20),
+              MemberProperty<Short>("MinPosition", &C::m_minPosition, 180, &C::OnPositionChanged)
+                  .Help(kDyMeterHelpDial).Stream(17),
+              MemberProperty<Short>("MaxPosition", &C::m_maxPosition, -45, &C::OnPositionChanged)
+                  .Help(kDyMeterHelpDial).Stream(18),
+              MemberProperty<Color>("ScaleColor", &C::m_scaleColor, 0xFFFFFFu, &C::OnDialChanged)
+                  .Help(kDyMeterHelpScale).Stream(22),
+              MemberProperty<Color>("JointColor", &C::m_jointColor, 0x808080u, &C::OnDialChanged)
+                  .Help(kDyMeterHelpNeedle).Stream(24),
+              ValidatedProperty<Short>("FrameType", &C::m_frameType, ftSunk, InRange(ftNone, ftBank))
+                  .Help(kDyMeterHelpFrame).Stream(1).Enum("FrameTypeConstants"),
+              ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyMeterHelpFrame).Stream(2),
+              ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0))
+                  .Help(kDyMeterHelpFrame).Stream(3),
+              ValidatedProperty<Short>("MeterType", &C::m_meterType, mtInst, InRange(mtInst, mtSpeed))
+                  .Help(kDyMeterHelpDial).Stream(15).Enum("MeterTypeConstants"),
+              ValidatedProperty<Short>("ScaleDivision", &C::m_scaleDivision, 10, AtLeast(1))
+                  .Help(kDyMeterHelpScale).Stream(16),
+              ValidatedProperty<Short>("JointSize", &C::m_jointSize, 20, InRange(0, 50))
+                  .Help(kDyMeterHelpNeedle).Stream(23),
+              ValidatedProperty<Short>("ScaleSize", &C::m_scaleSize, 10, InRange(0, 50))
+                  .Help(kDyMeterHelpScale).Stream(25),
+              ValidatedProperty<Short>("NeedleWidth", &C::m_needleWidth, 1, AtLeast(0))
+                  .Help(kDyMeterHelpNeedle).Stream(26),
+              ValidatedProperty<Short>("ScaleLineWidth", &C::m_scaleLineWidth, 1, AtLeast(1))
+                  .Help(kDyMeterHelpScale).Stream(27),
+          },
+          PanelStockProperties(),
+          StockProperties({Stock::Font}),
+          PanelStockMethods(),
+      }),
+      JoinRows<ControlEvent>({
+          LimitEventRows(kMeterEvents, kDyMeterHelpChange, kDyMeterHelpLimits),
+          MouseStockEvents(),
+      }));
   return table;
 }
 
 void CDyMeterCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 

@@ -19,7 +19,6 @@ inline constexpr uint32_t kDyMeterPageNameString = 4;  // "DyMeter Property Page
 inline constexpr int kDyMeterToolboxBitmap = 2;
 inline constexpr int kDyMeterAboutDialog = 2;
 inline constexpr int32_t kDyMeterPageDialog = 101;     // also the caption string
-inline constexpr uint32_t kDyMeterInvalidValueString = 107;
 
 // Help contexts in Nivaro.hlp.
 inline constexpr uint32_t kDyMeterHelp = 1400;           // the control, the page

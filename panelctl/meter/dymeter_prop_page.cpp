@@ -1,10 +1,8 @@
 #include "dymeter_prop_page.h"
 
-#include <span>
-
 #include "base/codepage.h"
 #include "dymeter_identity.h"
-#include "help/winhelp.h"
+#include "panelctl/frame_type.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
 
@@ -54,11 +52,7 @@ struct Column {
 constexpr Column kColumns[] = {{7, 50, 96}, {103, 160, 197}, {204, 250, 297}};
 
 DialogTemplate PageTemplate() {
-  DialogTemplate t;
-  t.style = WS_CHILD | DS_SETFONT;
-  t.dlu = RECT{0, 0, 304, 167};
-  t.fontFace = Utf8ToCp932("ＭＳ Ｐゴシック");
-  t.pointSize = 9;
+  DialogTemplate t = PanelPageTemplate(RECT{0, 0, 304, 167});
   for (const Field& f : kFields) {
     const Column& c = kColumns[f.column];
     const int32_t y = 8 + 18 * f.row;
@@ -74,30 +68,16 @@ DialogTemplate PageTemplate() {
 }
 
 // Each item begins with its value, so the sorted order keeps index = value.
-constexpr const char* kFrameTypeItems[] = {"0 - なし", "1 - 窪み", "2 - 浮き", "3 - 凹型", "4 - 凸型"};
 constexpr const char* kMeterTypeItems[] = {"0 - 計器型", "1 - 丸型"};
 
 }  // namespace
 
-CDyMeterPropPage::CDyMeterPropPage() : COlePropertyPage(PageTemplate(), "全般") {
-  SetHelpInfo("", "Nivaro.hlp", kDyMeterHelp);
-}
-
-HRESULT CDyMeterPropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kDyMeterPageClsid;
-  return S_OK;
-}
+CDyMeterPropPage::CDyMeterPropPage()
+    : CPanelPropPage(PageTemplate(), kDyMeterPageClsid, kDyMeterHelp, HelpContextOf) {}
 
 void CDyMeterPropPage::OnInitDialog() {
-  auto fill = [this](int32_t id, std::span<const char* const> items) {
-    for (const char* text : items) {
-      std::string cp932 = Utf8ToCp932(text);
-      SendDlgItemMessage(GetSafeHwnd(), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp932.c_str()));
-    }
-  };
-  fill(kFrameTypeList, kFrameTypeItems);
-  fill(kMeterTypeList, kMeterTypeItems);
+  FillList(kFrameTypeList, kFrameTypeListItems);
+  FillList(kMeterTypeList, kMeterTypeItems);
 }
 
 // The generated order: alphabetical up to Value, then the properties the
@@ -154,12 +134,4 @@ uint32_t CDyMeterPropPage::HelpContextOf(int32_t id) {
   for (const Field& f : kFields)
     if (f.id == id) return f.help;
   return kDyMeterHelp;
-}
-
-bool CDyMeterPropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

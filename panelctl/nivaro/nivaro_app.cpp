@@ -1,48 +1,96 @@
 #include "nivaro_app.h"
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ctlmodule/control_factory.h"
-#include "ctlmodule/module_versions.h"
 #include "dydigit_ctrl.h"
 #include "dydigit_identity.h"
 #include "dydigit_prop_page.h"
+#include "dylamp_ctrl.h"
+#include "dylamp_identity.h"
+#include "dylamp_prop_page.h"
 #include "dylevel_ctrl.h"
 #include "dylevel_identity.h"
 #include "dylevel_prop_page.h"
 #include "dymeter_ctrl.h"
 #include "dymeter_identity.h"
 #include "dymeter_prop_page.h"
-#include "level_type.h"
-// DySwitch
-#include "dyswitch_ctrl.h"
-#include "dyswitch_identity.h"
-#include "dyswitch_prop_page.h"
-#include "switch_type.h"
-#include "meter_type.h"
 #include "dyrotary_ctrl.h"
 #include "dyrotary_identity.h"
 #include "dyrotary_prop_page.h"
-#include "level_type.h"
-#include "panelctl/rotary/rotary_types.h"
-// DyLamp
-#include "dylamp_ctrl.h"
-#include "dylamp_identity.h"
-#include "dylamp_prop_page.h"
-#include "lamp_type.h"
-// DyScale
 #include "dyscale_ctrl.h"
 #include "dyscale_identity.h"
 #include "dyscale_prop_page.h"
+#include "dyswitch_ctrl.h"
+#include "dyswitch_identity.h"
+#include "dyswitch_prop_page.h"
+#include "lamp_type.h"
+#include "level_type.h"
+#include "meter_type.h"
+#include "panelctl/frame_type.h"
+#include "panelctl/nivaro_class.h"
+#include "panelctl/rotary/rotary_types.h"
 #include "panelctl/scale/scale_constants.h"
+#include "switch_type.h"
 
 namespace {
 
-// String resources shared by the module's controls.
-constexpr uint32_t kInvalidPropertyValueString = 107;
+// What the library and the string resources hold of one control.
+struct ModuleControl {
+  const ControlClass& cls;
+  const ControlTable& table;
+  uint32_t helpContext;         // the control's own in Nivaro.hlp
+  std::vector<EnumDesc> enums;  // the enumerations it adds to the library, before its interfaces
+  const char* typeName;         // the user type name
+  uint32_t pageNameId;          // string resource: "DyLevel Property Page"
+  int32_t pageDialogId;         // its page; also the page's caption string
+};
 
-EnumDesc FrameTypeConstants() {
-  return {"FrameTypeConstants", "", 0,
-          {{"ftNone", 0, "なし"}, {"ftSunk", 1, "窪み"}, {"ftRaised", 2, "浮き"}, {"ftGroove", 3, "凹型"},
-           {"ftBank", 4, "凸型"}}};
+// In the order the library lists them.
+std::vector<ModuleControl> ModuleControls() {
+  return {
+      {CDyLevelCtrl::Class(), CDyLevelCtrl::Table(), kDyLevelHelp, {LevelTypeConstantsDesc()}, "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ",
+       kDyLevelPageNameString, kDyLevelPageDialog},
+      {CDyDigitCtrl::Class(), CDyDigitCtrl::Table(), kDyDigitHelp, {}, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ", kDyDigitPageNameString,
+       kDyDigitPageDialog},
+      {CDySwitchCtrl::Class(), CDySwitchCtrl::Table(), kDySwitchHelp, {SwitchTypeConstantsDesc()},
+       "Dy ON/OFFｽｲｯﾁｺﾝﾄﾛｰﾙ", kDySwitchPageNameString, kDySwitchPageDialog},
+      {CDyMeterCtrl::Class(), CDyMeterCtrl::Table(), kDyMeterHelp, {MeterTypeConstantsDesc()}, "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ",
+       kDyMeterPageNameString, kDyMeterPageDialog},
+      {CDyRotaryCtrl::Class(), CDyRotaryCtrl::Table(), kDyRotaryHelp,
+       {VolumeTypeConstantsDesc(), KnobTypeConstantsDesc()}, "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ", kDyRotaryPageNameString,
+       kDyRotaryPageDialog},
+      {CDyLampCtrl::Class(), CDyLampCtrl::Table(), kDyLampHelp, {LampTypeConstantsDesc()}, "Dy ﾗﾝﾌﾟｺﾝﾄﾛｰﾙ",
+       kDyLampPageNameString, kDyLampPageDialog},
+      {CDyScaleCtrl::Class(), CDyScaleCtrl::Table(), kDyScaleHelp,
+       {ScaleDirectionConstantsDesc(), ScaleTypeConstantsDesc(), ShowPositionConstantsDesc()}, "Dy 目盛りｺﾝﾄﾛｰﾙ",
+       kDyScalePageNameString, kDyScalePageDialog},
+  };
+}
+
+// The control's enumerations, its dispatch and event interfaces and its class.
+void Describe(TypeLibraryDesc& lib, const ModuleControl& c) {
+  const std::string& name = c.cls.name;
+  lib.enums.insert(lib.enums.end(), c.enums.begin(), c.enums.end());
+  lib.interfaces.push_back(
+      c.table.DescribeDispatch("_D" + name, c.cls.dispatchIid, "Dispatch interface for " + name + " Control"));
+  lib.interfaces.push_back(
+      c.table.DescribeEvents("_D" + name + "Events", c.cls.eventsIid, "Event interface for " + name + " Control"));
+  lib.coclasses.push_back({name, c.cls.clsid, name + " Control", c.helpContext, TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL,
+                           c.cls.dispatchIid, c.cls.eventsIid});
+}
+
+std::map<uint32_t, std::string> ModuleStrings() {
+  std::map<uint32_t, std::string> strings{{kNivaroInvalidValueString, "プロパティの値が正しくありません"}};
+  for (const ModuleControl& c : ModuleControls()) {
+    strings[c.cls.userTypeNameId] = c.typeName;
+    strings[c.pageNameId] = c.cls.name + " Property Page";
+    strings[c.pageDialogId] = "全般";
+  }
+  return strings;
 }
 
 }  // namespace
@@ -56,132 +104,40 @@ const TypeLibraryDesc& NivaroLibrary() {
     lib.minorVersion = kNivaro.minor;
     lib.lcid = LOCALE_ENGLISH_US;
     lib.flags = LIBFLAG_FCONTROL;
-    lib.helpFile = "Nivaro.hlp";
+    lib.helpFile = kNivaroHelpFile;
     lib.helpString = "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ";
-    lib.enums = {FrameTypeConstants(), LevelTypeConstantsDesc()};
-    const ControlTable& level = CDyLevelCtrl::Table();
-    lib.interfaces.push_back(
-        level.DescribeDispatch("_DDyLevel", kDyLevelDispatchIid, "Dispatch interface for DyLevel Control"));
-    lib.interfaces.push_back(
-        level.DescribeEvents("_DDyLevelEvents", kDyLevelEventsIid, "Event interface for DyLevel Control"));
-    lib.coclasses.push_back({"DyLevel", kDyLevelClsid, "DyLevel Control", kDyLevelHelp,
-                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyLevelDispatchIid, kDyLevelEventsIid});
-    const ControlTable& digit = CDyDigitCtrl::Table();
-    lib.interfaces.push_back(
-        digit.DescribeDispatch("_DDyDigit", kDyDigitDispatchIid, "Dispatch interface for DyDigit Control"));
-    lib.interfaces.push_back(
-        digit.DescribeEvents("_DDyDigitEvents", kDyDigitEventsIid, "Event interface for DyDigit Control"));
-    lib.coclasses.push_back({"DyDigit", kDyDigitClsid, "DyDigit Control", kDyDigitHelp,
-                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyDigitDispatchIid, kDyDigitEventsIid});
-    // DySwitch
-    lib.enums.push_back(SwitchTypeConstantsDesc());
-    const ControlTable& dySwitch = CDySwitchCtrl::Table();
-    lib.interfaces.push_back(
-        dySwitch.DescribeDispatch("_DDySwitch", kDySwitchDispatchIid, "Dispatch interface for DySwitch Control"));
-    lib.interfaces.push_back(
-        dySwitch.DescribeEvents("_DDySwitchEvents", kDySwitchEventsIid, "Event interface for DySwitch Control"));
-    lib.coclasses.push_back({"DySwitch", kDySwitchClsid, "DySwitch Control", kDySwitchHelp,
-                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDySwitchDispatchIid, kDySwitchEventsIid});
-    // DyMeter
-    lib.enums.push_back(MeterTypeConstantsDesc());
-    const ControlTable& meter = CDyMeterCtrl::Table();
-    lib.interfaces.push_back(
-        meter.DescribeDispatch("_DDyMeter", kDyMeterDispatchIid, "Dispatch interface for DyMeter Control"));
-    lib.interfaces.push_back(
-        meter.DescribeEvents("_DDyMeterEvents", kDyMeterEventsIid, "Event interface for DyMeter Control"));
-    lib.coclasses.push_back({"DyMeter", kDyMeterClsid, "DyMeter Control", kDyMeterHelp,
-                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyMeterDispatchIid, kDyMeterEventsIid});
-    // DyRotary.
-    lib.enums.push_back(VolumeTypeConstantsDesc());
-    lib.enums.push_back(KnobTypeConstantsDesc());
-    const ControlTable& rotary = CDyRotaryCtrl::Table();
-    lib.interfaces.push_back(
-        rotary.DescribeDispatch("_DDyRotary", kDyRotaryDispatchIid, "Dispatch interface for DyRotary Control"));
-    lib.interfaces.push_back(
-        rotary.DescribeEvents("_DDyRotaryEvents", kDyRotaryEventsIid, "Event interface for DyRotary Control"));
-    lib.coclasses.push_back({"DyRotary", kDyRotaryClsid, "DyRotary Control", kDyRotaryHelp,
-                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyRotaryDispatchIid, kDyRotaryEventsIid});
-    // DyLamp
-    lib.enums.push_back(LampTypeConstantsDesc());
-    const ControlTable& lamp = CDyLampCtrl::Table();
-    lib.interfaces.push_back(
-        lamp.DescribeDispatch("_DDyLamp", kDyLampDispatchIid, "Dispatch interface for DyLamp Control"));
-    lib.interfaces.push_back(
-        lamp.DescribeEvents("_DDyLampEvents", kDyLampEventsIid, "Event interface for DyLamp Control"));
-    lib.coclasses.push_back({"DyLamp", kDyLampClsid, "DyLamp Control", kDyLampHelp,
-                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyLampDispatchIid, kDyLampEventsIid});
-    // DyScale
-    lib.enums.push_back(ScaleDirectionConstantsDesc());
-    lib.enums.push_back(ScaleTypeConstantsDesc());
-    lib.enums.push_back(ShowPositionConstantsDesc());
-    const ControlTable& scale = CDyScaleCtrl::Table();
-    lib.interfaces.push_back(
-        scale.DescribeDispatch("_DDyScale", kDyScaleDispatchIid, "Dispatch interface for DyScale Control"));
-    lib.interfaces.push_back(
-        scale.DescribeEvents("_DDyScaleEvents", kDyScaleEventsIid, "Event interface for DyScale Control"));
-    lib.coclasses.push_back({"DyScale", kDyScaleClsid, "DyScale Control", kDyScaleHelp,
-                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDyScaleDispatchIid, kDyScaleEventsIid});
+    lib.enums = {FrameTypeConstantsDesc()};
+    for (const ModuleControl& c : ModuleControls()) Describe(lib, c);
     return lib;
   }();
   return library;
 }
 
-CNivaroApp::CNivaroApp()
-    : COleControlModule("", NivaroLibrary(),
-                        {{kInvalidPropertyValueString, "プロパティの値が正しくありません"},
-                         {kDyLevelTypeNameString, "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ"},
-                         {kDyLevelPageNameString, "DyLevel Property Page"},
-                         {kDyLevelPageDialog, "全般"},
-                         {kDyDigitTypeNameString, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ"},
-                         {kDyDigitPageNameString, "DyDigit Property Page"},
-                         {kDyDigitPageDialog, "全般"},
-                         // DySwitch
-                         {kDySwitchTypeNameString, "Dy ON/OFFｽｲｯﾁｺﾝﾄﾛｰﾙ"},
-                         {kDySwitchPageNameString, "DySwitch Property Page"},
-                         {kDySwitchPageDialog, "全般"},
-                         {kDyMeterTypeNameString, "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ"},
-                         {kDyMeterPageNameString, "DyMeter Property Page"},
-                         {kDyMeterPageDialog, "全般"},
-                         {kDyRotaryTypeNameString, "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ"},
-                         {kDyRotaryPageNameString, "DyRotary Property Page"},
-                         {kDyRotaryPageDialog, "全般"},
-                         // DyLamp
-                         {kDyLampTypeNameString, "Dy ﾗﾝﾌﾟｺﾝﾄﾛｰﾙ"},
-                         {kDyLampPageNameString, "DyLamp Property Page"},
-                         {kDyLampPageDialog, "全般"},
-                         // DyScale
-                         {kDyScaleTypeNameString, "Dy 目盛りｺﾝﾄﾛｰﾙ"},
-                         {kDyScalePageNameString, "DyScale Property Page"},
-                         {kDyScalePageDialog, "全般"}}) {}
+CNivaroApp::CNivaroApp() : COleControlModule("", NivaroLibrary(), ModuleStrings()) {}
 
 CNivaroApp theApp;
 
 namespace {
 
-// The module's class objects, one per control and one per page.
-ControlFactory<CDyLevelCtrl> dyLevelFactory(CDyLevelCtrl::Class());
-const PageClass kDyLevelPage{kDyLevelPageClsid, kDyLevelPageProgId, kDyLevelPageNameString};
-PageFactory dyLevelPageFactory(kDyLevelPage, CreateAndQuery<CDyLevelPropPage>);
-ControlFactory<CDyDigitCtrl> dyDigitFactory(CDyDigitCtrl::Class());
-const PageClass kDyDigitPage{kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString};
-PageFactory dyDigitPageFactory(kDyDigitPage, CreateAndQuery<CDyDigitPropPage>);
-// DySwitch
-ControlFactory<CDySwitchCtrl> dySwitchFactory(CDySwitchCtrl::Class());
-const PageClass kDySwitchPage{kDySwitchPageClsid, kDySwitchPageProgId, kDySwitchPageNameString};
-PageFactory dySwitchPageFactory(kDySwitchPage, CreateAndQuery<CDySwitchPropPage>);
-ControlFactory<CDyMeterCtrl> dyMeterFactory(CDyMeterCtrl::Class());
-const PageClass kDyMeterPage{kDyMeterPageClsid, kDyMeterPageProgId, kDyMeterPageNameString};
-PageFactory dyMeterPageFactory(kDyMeterPage, CreateAndQuery<CDyMeterPropPage>);
-ControlFactory<CDyRotaryCtrl> dyRotaryFactory(CDyRotaryCtrl::Class());
-const PageClass kDyRotaryPage{kDyRotaryPageClsid, kDyRotaryPageProgId, kDyRotaryPageNameString};
-PageFactory dyRotaryPageFactory(kDyRotaryPage, CreateAndQuery<CDyRotaryPropPage>);
-// DyLamp
-ControlFactory<CDyLampCtrl> dyLampFactory(CDyLampCtrl::Class());
-const PageClass kDyLampPage{kDyLampPageClsid, kDyLampPageProgId, kDyLampPageNameString};
-PageFactory dyLampPageFactory(kDyLampPage, CreateAndQuery<CDyLampPropPage>);
-// DyScale
-ControlFactory<CDyScaleCtrl> dyScaleFactory(CDyScaleCtrl::Class());
-const PageClass kDyScalePage{kDyScalePageClsid, kDyScalePageProgId, kDyScalePageNameString};
-PageFactory dyScalePageFactory(kDyScalePage, CreateAndQuery<CDyScalePropPage>);
+// The class objects of one control and of its page.
+template <class Ctrl, class Page>
+struct ClassObjects {
+  ClassObjects(const CLSID& pageClsid, std::string pageProgId, uint32_t pageNameId)
+      : page{pageClsid, std::move(pageProgId), pageNameId} {}
+
+  ControlFactory<Ctrl> control{Ctrl::Class()};
+  const PageClass page;
+  PageFactory pageFactory{page, CreateAndQuery<Page>};
+};
+
+ClassObjects<CDyLevelCtrl, CDyLevelPropPage> dyLevel(kDyLevelPageClsid, kDyLevelPageProgId, kDyLevelPageNameString);
+ClassObjects<CDyDigitCtrl, CDyDigitPropPage> dyDigit(kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString);
+ClassObjects<CDySwitchCtrl, CDySwitchPropPage> dySwitch(kDySwitchPageClsid, kDySwitchPageProgId,
+                                                        kDySwitchPageNameString);
+ClassObjects<CDyMeterCtrl, CDyMeterPropPage> dyMeter(kDyMeterPageClsid, kDyMeterPageProgId, kDyMeterPageNameString);
+ClassObjects<CDyRotaryCtrl, CDyRotaryPropPage> dyRotary(kDyRotaryPageClsid, kDyRotaryPageProgId,
+                                                        kDyRotaryPageNameString);
+ClassObjects<CDyLampCtrl, CDyLampPropPage> dyLamp(kDyLampPageClsid, kDyLampPageProgId, kDyLampPageNameString);
+ClassObjects<CDyScaleCtrl, CDyScalePropPage> dyScale(kDyScalePageClsid, kDyScalePageProgId, kDyScalePageNameString);
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dyrotary_identity.h"
 #include "panelctl/circle_hit.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/rotary/knob_input.h"
 #include "panelctl/rotary/rotary_types.h"
+#include "panelctl/table_rows.h"
 #include "user/capture.h"
 #include "user/focus.h"
 #include "user/virtual_keys.h"
@@ -25,7 +26,7 @@ bool Differs(float a, float b) { return !std::isnan(a) && !std::isnan(b) && a !=
 CDyRotaryCtrl::CDyRotaryCtrl() { InitializeIIDs(kDyRotaryDispatchIid, kDyRotaryEventsIid); }
 
 const ControlClass& CDyRotaryCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DyRotary",
       .clsid = kDyRotaryClsid,
       .progId = kDyRotaryProgId,
@@ -33,19 +34,12 @@ const ControlClass& CDyRotaryCtrl::Class() {
       .eventsIid = kDyRotaryEventsIid,
       .userTypeNameId = kDyRotaryTypeNameString,
       .toolboxBitmapId = kDyRotaryToolboxBitmap,
-      // Operable: no OLEMISC_ACTSLIKELABEL.
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kOperablePanelMiscStatus,
       .propertyPages = {kDyRotaryPageClsid, kStockColorPageClsid},
       .aboutDialogId = kDyRotaryAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = kDyRotaryInvalidValueString,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -55,64 +49,59 @@ const ControlTable& CDyRotaryCtrl::Table() {
   // A step is judged against the division as it stands at the time of the put.
   static const Accepts step{[](const COleControl& c, double v) { return v >= 0 && v <= Rotary(c).m_rotationDivision; }};
   static const ControlTable table(
-      {
-          MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
-              .Help(kDyRotaryHelpValues).Stream(2).DefaultMember(),
-          MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnDialChanged).Help(kDyRotaryHelpValues).Stream(3),
-          MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnDialChanged).Help(kDyRotaryHelpValues).Stream(4),
-          MemberProperty<Short>("MinPosition", &C::m_minPosition, 225, &C::OnDialChanged)
-              .Help(kDyRotaryHelpDial).Stream(5),
-          MemberProperty<Short>("MaxPosition", &C::m_maxPosition, -45, &C::OnDialChanged)
-              .Help(kDyRotaryHelpDial).Stream(6),
-          MemberProperty<Color>("VolumeColor", &C::m_volumeColor, 0xC0C0C0u, &C::OnDialChanged)
-              .Help(kDyRotaryHelpDial).Stream(11),
-          MemberProperty<Color>("ScaleColor", &C::m_scaleColor, 0xFFFFFFu, &C::OnDialChanged)
-              .Help(kDyRotaryHelpScale).Stream(12),
-          MemberProperty<Color>("KnobColor", &C::m_knobColor, 0x808080u, &C::OnKnobColorChanged)
-              .Help(kDyRotaryHelpKnob).Stream(18),
-          ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyRotaryHelpBevel).Stream(1),
-          ValidatedProperty<Short>("RotationDivision", &C::m_rotationDivision, 10, AtLeast(1))
-              .Help(kDyRotaryHelpValues).Stream(9),
-          ValidatedProperty<Short>("RotationValue", &C::m_rotationValue, 0, step).Help(kDyRotaryHelpValues).Stream(10),
-          ValidatedProperty<Short>("ScaleDivision", &C::m_scaleDivision, 10, AtLeast(1))
-              .Help(kDyRotaryHelpScale).Stream(7),
-          ValidatedProperty<Short>("ScaleLength", &C::m_scaleLength, 10, AtLeast(0)).Help(kDyRotaryHelpScale).Stream(13),
-          ValidatedProperty<Short>("AuxScaleDivision", &C::m_auxScaleDivision, 2, AtLeast(1))
-              .Help(kDyRotaryHelpScale).Stream(8),
-          ValidatedProperty<Short>("ScaleLineWidth", &C::m_scaleLineWidth, 1, AtLeast(1))
-              .Help(kDyRotaryHelpScale).Stream(14),
-          ValidatedProperty<Short>("KnobSize", &C::m_knobSize, 20, InRange(1, 50)).Help(kDyRotaryHelpKnob).Stream(15),
-          ValidatedProperty<Short>("VolumeType", &C::m_volumeType, vtVolume, InRange(vtVolume, vtSwitch))
-              .Help(kDyRotaryHelpDial).Stream(16).Enum("VolumeTypeConstants"),
-          ValidatedProperty<Short>("KnobType", &C::m_knobType, ktEllipse, InRange(ktEllipse, ktTriangle))
-              .Help(kDyRotaryHelpKnob).Stream(17).Enum("KnobTypeConstants"),
-          StockProperty(Stock::Appearance),
-          StockProperty(Stock::BackColor),
-          StockProperty(Stock::BorderStyle),
-          StockProperty(Stock::Enabled),
-          StockProperty(Stock::hWnd),
-          StockMethod(Stock::DoClick),
-          StockMethod(Stock::Refresh),
-          StockMethod(Stock::AboutBox),
-      },
-      {
-          ControlEvent("Change", {{"PrevValue", VT_BYREF | VT_R4}, {"PrevRotationValue", VT_BYREF | VT_I2}})
-              .Help(kDyRotaryHelpChange),
-          StockEvent(Stock::Click),
-          StockEvent(Stock::DblClick),
-          StockEvent(Stock::KeyDown),
-          StockEvent(Stock::KeyPress),
-          StockEvent(Stock::MouseMove),
-          StockEvent(Stock::MouseDown),
-          StockEvent(Stock::MouseUp),
-      });
+      JoinRows<ControlMember>({
+          {
+              MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
+                  .Help(kDyRotaryHelpValues).Stream(2).DefaultMember(),
+              MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnDialChanged).Help(kDyRotaryHelpValues).Stream(3),
+              MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnDialChanged).Help(kDyRotaryHelpValues).Stream(4),
+              MemberProperty<Short>("MinPosition", &C::m_minPosition, 225, &C::OnDialChanged)
+                  .Help(kDyRotaryHelpDial).Stream(5),
+              MemberProperty<Short>("MaxPosition", &C::m_maxPosition, -45, &C::OnDialChanged)
+                  .Help(kDyRotaryHelpDial).Stream(6),
+              MemberProperty<Color>("VolumeColor", &C::m_volumeColor, 0xC0C0C0u, &C::OnDialChanged)
+                  .Help(kDyRotaryHelpDial).Stream(11),
+              MemberProperty<Color>("ScaleColor", &C::m_scaleColor, 0xFFFFFFu, &C::OnDialChanged)
+                  .Help(kDyRotaryHelpScale).Stream(12),
+              MemberProperty<Color>("KnobColor", &C::m_knobColor, 0x808080u, &C::OnKnobColorChanged)
+                  .Help(kDyRotaryHelpKnob).Stream(18),
+              ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0))
+                  .Help(kDyRotaryHelpBevel).Stream(1),
+              ValidatedProperty<Short>("RotationDivision", &C::m_rotationDivision, 10, AtLeast(1))
+                  .Help(kDyRotaryHelpValues).Stream(9),
+              ValidatedProperty<Short>("RotationValue", &C::m_rotationValue, 0, step)
+                  .Help(kDyRotaryHelpValues).Stream(10),
+              ValidatedProperty<Short>("ScaleDivision", &C::m_scaleDivision, 10, AtLeast(1))
+                  .Help(kDyRotaryHelpScale).Stream(7),
+              ValidatedProperty<Short>("ScaleLength", &C::m_scaleLength, 10, AtLeast(0))
+                  .Help(kDyRotaryHelpScale).Stream(13),
+              ValidatedProperty<Short>("AuxScaleDivision", &C::m_auxScaleDivision, 2, AtLeast(1))
+                  .Help(kDyRotaryHelpScale).Stream(8),
+              ValidatedProperty<Short>("ScaleLineWidth", &C::m_scaleLineWidth, 1, AtLeast(1))
+                  .Help(kDyRotaryHelpScale).Stream(14),
+              ValidatedProperty<Short>("KnobSize", &C::m_knobSize, 20, InRange(1, 50))
+                  .Help(kDyRotaryHelpKnob).Stream(15),
+              ValidatedProperty<Short>("VolumeType", &C::m_volumeType, vtVolume, InRange(vtVolume, vtSwitch))
+                  .Help(kDyRotaryHelpDial).Stream(16).Enum("VolumeTypeConstants"),
+              ValidatedProperty<Short>("KnobType", &C::m_knobType, ktEllipse, InRange(ktEllipse, ktTriangle))
+                  .Help(kDyRotaryHelpKnob).Stream(17).Enum("KnobTypeConstants"),
+          },
+          PanelStockProperties(),
+          PanelStockMethods(),
+      }),
+      JoinRows<ControlEvent>({
+          {
+              ControlEvent("Change", {{"PrevValue", VT_BYREF | VT_R4}, {"PrevRotationValue", VT_BYREF | VT_I2}})
+                  .Help(kDyRotaryHelpChange),
+          },
+          StockEvents({Stock::Click, Stock::DblClick, Stock::KeyDown, Stock::KeyPress, Stock::MouseMove,
+                       Stock::MouseDown, Stock::MouseUp}),
+      }));
   return table;
 }
 
 void CDyRotaryCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) {
     m_prevRotationValue = m_rotationValue;
     m_prevValue = m_value;

@@ -19,7 +19,6 @@ inline constexpr uint32_t kDyRotaryPageNameString = 12;  // "DyRotary Property P
 inline constexpr int kDyRotaryToolboxBitmap = 6;
 inline constexpr int kDyRotaryAboutDialog = 6;
 inline constexpr int32_t kDyRotaryPageDialog = 105;      // also the caption string
-inline constexpr uint32_t kDyRotaryInvalidValueString = 107;
 
 // Help contexts in Nivaro.hlp.
 inline constexpr uint32_t kDyRotaryHelp = 1500;           // the control, the page

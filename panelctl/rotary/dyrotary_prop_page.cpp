@@ -1,10 +1,7 @@
 #include "dyrotary_prop_page.h"
 
-#include <span>
-
 #include "base/codepage.h"
 #include "dyrotary_identity.h"
-#include "help/winhelp.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
 
@@ -42,11 +39,7 @@ bool IsList(int32_t id) { return id == P::kVolumeTypeList || id == P::kKnobTypeL
 
 // Two columns of label/field rows, in tab order down the left column first.
 DialogTemplate PageTemplate() {
-  DialogTemplate t;
-  t.style = WS_CHILD | DS_SETFONT;
-  t.dlu = RECT{0, 0, 260, 140};
-  t.fontFace = Utf8ToCp932("ＭＳ Ｐゴシック");
-  t.pointSize = 9;
+  DialogTemplate t = PanelPageTemplate(RECT{0, 0, 260, 140});
   int row = 0;
   for (const Field& f : kFields) {
     const int32_t x = row < kRowsPerColumn ? 8 : 134;
@@ -69,25 +62,12 @@ constexpr const char* kKnobTypeItems[] = {"0 - まる", "1 - 三角"};
 
 }  // namespace
 
-CDyRotaryPropPage::CDyRotaryPropPage() : COlePropertyPage(PageTemplate(), "全般") {
-  SetHelpInfo("", "Nivaro.hlp", kDyRotaryHelp);
-}
-
-HRESULT CDyRotaryPropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kDyRotaryPageClsid;
-  return S_OK;
-}
+CDyRotaryPropPage::CDyRotaryPropPage()
+    : CPanelPropPage(PageTemplate(), kDyRotaryPageClsid, kDyRotaryHelp, HelpContextOf) {}
 
 void CDyRotaryPropPage::OnInitDialog() {
-  auto fill = [this](int32_t id, std::span<const char* const> items) {
-    for (const char* text : items) {
-      std::string cp932 = Utf8ToCp932(text);
-      SendDlgItemMessage(GetSafeHwnd(), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp932.c_str()));
-    }
-  };
-  fill(kVolumeTypeList, kVolumeTypeItems);
-  fill(kKnobTypeList, kKnobTypeItems);
+  FillList(kVolumeTypeList, kVolumeTypeItems);
+  FillList(kKnobTypeList, kKnobTypeItems);
 }
 
 // RotationDivision goes before RotationValue: a new step is judged against
@@ -130,12 +110,4 @@ uint32_t CDyRotaryPropPage::HelpContextOf(int32_t controlId) {
   for (const Field& f : kFields)
     if (f.id == controlId) return f.help;
   return kDyRotaryHelp;
-}
-
-bool CDyRotaryPropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

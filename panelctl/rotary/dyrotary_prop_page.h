@@ -6,15 +6,13 @@
 // RotationValue, which is judged against it.
 #include <cstdint>
 
-#include "ctl/property_page.h"
+#include "panelctl/panel_prop_page.h"
 
-class CDyRotaryPropPage final : public COlePropertyPage {
+class CDyRotaryPropPage final : public CPanelPropPage {
  public:
   CDyRotaryPropPage();
-  HRESULT GetClassID(CLSID* clsid) override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnInitDialog() override;
-  bool OnHelpInfo(HELPINFO* info) override;
 
   // Dialog control ids.
   static constexpr int32_t kBevelWidthEdit = 202;

@@ -2,12 +2,9 @@
 // DyRotary's toolbox picture (bitmap 6): 16 x 15 pixels of the 16-colour
 // palette, a raised circle on light grey with a small black pointer mark at
 // its upper left.
-#include <array>
-#include <memory>
-
-#include "gdi/gdi.h"
+#include "panelctl/toolbox_picture.h"
 
 // One character per pixel, top row first (legend in the .cpp).
-const std::array<const char*, 15>& DyRotaryToolboxRows();
+const ToolboxRows& DyRotaryToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyRotaryToolboxBitmap();

@@ -21,7 +21,6 @@ inline constexpr uint32_t kDyScalePageNameString = 14;  // "DyScale Property Pag
 inline constexpr int kDyScaleToolboxBitmap = 7;
 inline constexpr int kDyScaleAboutDialog = 7;
 inline constexpr int32_t kDyScalePageDialog = 106;  // also the caption string
-inline constexpr uint32_t kDyScaleInvalidValueString = 107;
 
 // Help contexts in Nivaro.hlp.
 inline constexpr uint32_t kDyScaleHelp = 1700;         // the control, the page, its labels

@@ -4,7 +4,6 @@
 
 #include "base/codepage.h"
 #include "dyscale_identity.h"
-#include "help/winhelp.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
 
@@ -41,11 +40,7 @@ constexpr Field kRightColumn[] = {
 
 // Two columns of seven label/field rows, 18 dialog units apart.
 DialogTemplate PageTemplate() {
-  DialogTemplate t;
-  t.style = WS_CHILD | DS_SETFONT;
-  t.dlu = RECT{0, 0, 264, 151};
-  t.fontFace = Utf8ToCp932("ＭＳ Ｐゴシック");
-  t.pointSize = 9;
+  DialogTemplate t = PanelPageTemplate(RECT{0, 0, 264, 151});
   auto column = [&t](std::span<const Field> fields, int32_t x) {
     int32_t y = 10;
     for (const Field& f : fields) {
@@ -71,26 +66,13 @@ constexpr const char* kPositionItems[] = {"0 - 目盛りの左／上側", "1 - �
 
 }  // namespace
 
-CDyScalePropPage::CDyScalePropPage() : COlePropertyPage(PageTemplate(), "全般") {
-  SetHelpInfo("", "Nivaro.hlp", kDyScaleHelp);
-}
-
-HRESULT CDyScalePropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kDyScalePageClsid;
-  return S_OK;
-}
+CDyScalePropPage::CDyScalePropPage()
+    : CPanelPropPage(PageTemplate(), kDyScalePageClsid, kDyScaleHelp, HelpContextOf) {}
 
 void CDyScalePropPage::OnInitDialog() {
-  auto fill = [this](int32_t id, std::span<const char* const> items) {
-    for (const char* text : items) {
-      std::string cp932 = Utf8ToCp932(text);
-      SendDlgItemMessage(GetSafeHwnd(), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp932.c_str()));
-    }
-  };
-  fill(kScaleDirectionList, kDirectionItems);
-  fill(kScaleTypeList, kTypeItems);
-  fill(kShowPositionList, kPositionItems);
+  FillList(kScaleDirectionList, kDirectionItems);
+  FillList(kScaleTypeList, kTypeItems);
+  FillList(kShowPositionList, kPositionItems);
 }
 
 // Alphabetical as the page was first generated; the last three were added later.
@@ -131,12 +113,4 @@ uint32_t CDyScalePropPage::HelpContextOf(int32_t id) {
     for (const Field& f : column)
       if (f.id == id) return f.help;
   return kDyScaleHelp;
-}
-
-bool CDyScalePropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

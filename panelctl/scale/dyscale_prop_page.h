@@ -5,15 +5,13 @@
 // the standard colour page, the label font on the font page.
 #include <cstdint>
 
-#include "ctl/property_page.h"
+#include "panelctl/panel_prop_page.h"
 
-class CDyScalePropPage final : public COlePropertyPage {
+class CDyScalePropPage final : public CPanelPropPage {
  public:
   CDyScalePropPage();
-  HRESULT GetClassID(CLSID* clsid) override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnInitDialog() override;
-  bool OnHelpInfo(HELPINFO* info) override;
 
   // Dialog control ids.
   static constexpr int32_t kFloatFigureEdit = 211;

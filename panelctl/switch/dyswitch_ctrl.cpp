@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "ctl/control_members.h"
-#include "ctlmodule/module_versions.h"
 #include "dyswitch_identity.h"
 #include "panelctl/circle_hit.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/on_off_events.h"
 #include "panelctl/panel_drawing.h"
 #include "panelctl/round_frame.h"
+#include "panelctl/table_rows.h"
 #include "switch_type.h"
 #include "user/capture.h"
 #include "user/virtual_keys.h"
@@ -29,7 +30,7 @@ void Deflate(RECT& r, int32_t by) { InflateRect(&r, -by, -by); }
 CDySwitchCtrl::CDySwitchCtrl() { InitializeIIDs(kDySwitchDispatchIid, kDySwitchEventsIid); }
 
 const ControlClass& CDySwitchCtrl::Class() {
-  static const ControlClass cls{
+  static const ControlClass cls = InNivaroModule({
       .name = "DySwitch",
       .clsid = kDySwitchClsid,
       .progId = kDySwitchProgId,
@@ -37,19 +38,12 @@ const ControlClass& CDySwitchCtrl::Class() {
       .eventsIid = kDySwitchEventsIid,
       .userTypeNameId = kDySwitchTypeNameString,
       .toolboxBitmapId = kDySwitchToolboxBitmap,
-      // Operable: no OLEMISC_ACTSLIKELABEL.
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST,
+      .miscStatus = kOperablePanelMiscStatus,
       .propertyPages = {kDySwitchPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
       .aboutDialogId = kDySwitchAboutDialog,
       .aboutVersion = "1.11",
-      .aboutNote = "Nivaro panel instrument controls",
-      .helpFile = "Nivaro.hlp",
-      .invalidValueStringId = 107,
-      .libraryGuid = kNivaro.libraryGuid,
-      .majorVersion = kNivaro.major,
-      .minorVersion = kNivaro.minor,
-  };
+      .aboutNote = kNivaroAboutNote,
+  });
   return cls;
 }
 
@@ -57,49 +51,37 @@ const ControlTable& CDySwitchCtrl::Table() {
   using C = CDySwitchCtrl;
   using enum PropType;
   static const ControlTable table(
-      {
-          MemberProperty<Color>("OnColor", &C::m_onColor, 0xC0C0C0u, &C::OnOnColorChanged)
-              .Help(kDySwitchHelpValue).Stream(3),
-          MemberProperty<Color>("OffColor", &C::m_offColor, 0xC0C0C0u, &C::OnOffColorChanged)
-              .Help(kDySwitchHelpValue).Stream(4),
-          MemberProperty<Bool>("Value", &C::m_value, FALSE, &C::OnValueChanged)
-              .Help(kDySwitchHelpValue).Stream(6).DefaultMember(),
-          MemberProperty<String>("SwitchLabel", &C::m_switchLabel, "", &C::OnLookChanged)
-              .Help(kDySwitchHelpShape).Stream(7),
-          MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
-              .Help(kDySwitchHelpFrame).Stream(5),
-          ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDySwitchHelpFrame).Stream(1),
-          ValidatedProperty<Short>("SwitchType", &C::m_switchType, stVertSlide, InRange(stSquarePush, stHorzSlide))
-              .Help(kDySwitchHelpShape).Stream(2).Enum("SwitchTypeConstants"),
-          StockProperty(Stock::BackColor),
-          StockProperty(Stock::Font),
-          StockProperty(Stock::ForeColor),
-          StockProperty(Stock::BorderStyle),
-          StockProperty(Stock::Enabled),
-          StockProperty(Stock::Appearance),
-          StockProperty(Stock::hWnd),
-          StockMethod(Stock::AboutBox),
-      },
-      {
-          ControlEvent("Change", {}).Help(kDySwitchHelpEvents),
-          ControlEvent("On", {}).Help(kDySwitchHelpEvents),
-          ControlEvent("Off", {}).Help(kDySwitchHelpEvents),
-          StockEvent(Stock::Click),
-          StockEvent(Stock::DblClick),
-          StockEvent(Stock::KeyDown),
-          StockEvent(Stock::KeyPress),
-          StockEvent(Stock::KeyUp),
-          StockEvent(Stock::MouseDown),
-          StockEvent(Stock::MouseMove),
-          StockEvent(Stock::MouseUp),
-      });
+      JoinRows<ControlMember>({
+          {
+              MemberProperty<Color>("OnColor", &C::m_onColor, 0xC0C0C0u, &C::OnOnColorChanged)
+                  .Help(kDySwitchHelpValue).Stream(3),
+              MemberProperty<Color>("OffColor", &C::m_offColor, 0xC0C0C0u, &C::OnOffColorChanged)
+                  .Help(kDySwitchHelpValue).Stream(4),
+              MemberProperty<Bool>("Value", &C::m_value, FALSE, &C::OnValueChanged)
+                  .Help(kDySwitchHelpValue).Stream(6).DefaultMember(),
+              MemberProperty<String>("SwitchLabel", &C::m_switchLabel, "", &C::OnLookChanged)
+                  .Help(kDySwitchHelpShape).Stream(7),
+              MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
+                  .Help(kDySwitchHelpFrame).Stream(5),
+              ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0))
+                  .Help(kDySwitchHelpFrame).Stream(1),
+              ValidatedProperty<Short>("SwitchType", &C::m_switchType, stVertSlide, InRange(stSquarePush, stHorzSlide))
+                  .Help(kDySwitchHelpShape).Stream(2).Enum("SwitchTypeConstants"),
+          },
+          StockProperties({Stock::BackColor, Stock::Font, Stock::ForeColor, Stock::BorderStyle, Stock::Enabled,
+                           Stock::Appearance, Stock::hWnd}),
+          StockMethods({Stock::AboutBox}),
+      }),
+      JoinRows<ControlEvent>({
+          OnOffEventRows(kSwitchEvents, kDySwitchHelpEvents),
+          StockEvents({Stock::Click, Stock::DblClick, Stock::KeyDown, Stock::KeyPress, Stock::KeyUp, Stock::MouseDown,
+                       Stock::MouseMove, Stock::MouseUp}),
+      }));
   return table;
 }
 
 void CDySwitchCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeVersion(px, kNivaro.StreamVersion());
-  COleControl::DoPropExchange(px);
-  ExchangeOwnProperties(px);
+  ExchangeNivaroStream(*this, px);
   if (px.IsLoading()) m_prevValue = m_value;
 }
 
@@ -107,13 +89,7 @@ void CDySwitchCtrl::DoPropExchange(CPropExchange& px) {
 
 // Compared by state: a put of TRUE (-1) on a switch the user turned on (1)
 // reports nothing.
-void CDySwitchCtrl::OnValueChanged() {
-  if (SameOnOffState(m_value, m_prevValue)) return;
-  InvalidateControl();
-  FireOnOffEvents();
-  m_prevValue = m_value;
-  SetModifiedFlag();
-}
+void CDySwitchCtrl::OnValueChanged() { OnOnOffValueChanged(*this, &m_prevValue, &m_value, kSwitchEvents); }
 
 void CDySwitchCtrl::OnOnColorChanged() {
   if (IsOn(m_value)) InvalidateControl();

@@ -2,7 +2,6 @@
 
 #include "base/codepage.h"
 #include "dyswitch_identity.h"
-#include "help/winhelp.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
 
@@ -14,11 +13,7 @@ using P = CDySwitchPropPage;
 RECT At(int32_t x, int32_t y, int32_t cx, int32_t cy) { return RECT{x, y, x + cx, y + cy}; }
 
 DialogTemplate PageTemplate() {
-  DialogTemplate t;
-  t.style = WS_CHILD | DS_SETFONT;
-  t.dlu = RECT{0, 0, 233, 82};
-  t.fontFace = Utf8ToCp932("ＭＳ Ｐゴシック");
-  t.pointSize = 9;
+  DialogTemplate t = PanelPageTemplate(RECT{0, 0, 233, 82});
   // In tab order.
   t.items = {
       {WC_STATIC, "BevelWidth", -1, SS_LEFT, At(13, 16, 34, 8), 0},
@@ -48,22 +43,10 @@ constexpr FieldHelp kFieldHelp[] = {
 
 }  // namespace
 
-CDySwitchPropPage::CDySwitchPropPage() : COlePropertyPage(PageTemplate(), "全般") {
-  SetHelpInfo("", "Nivaro.hlp", kDySwitchHelp);
-}
+CDySwitchPropPage::CDySwitchPropPage()
+    : CPanelPropPage(PageTemplate(), kDySwitchPageClsid, kDySwitchHelp, HelpContextOf) {}
 
-HRESULT CDySwitchPropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kDySwitchPageClsid;
-  return S_OK;
-}
-
-void CDySwitchPropPage::OnInitDialog() {
-  for (const char* text : kSwitchTypeItems) {
-    std::string cp932 = Utf8ToCp932(text);
-    SendDlgItemMessage(GetSafeHwnd(), kSwitchTypeList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp932.c_str()));
-  }
-}
+void CDySwitchPropPage::OnInitDialog() { FillList(kSwitchTypeList, kSwitchTypeItems); }
 
 void CDySwitchPropPage::DoDataExchange(CDataExchange& dx) {
   DDP_Text(dx, kBevelWidthEdit, m_bevelWidth, "BevelWidth");
@@ -81,12 +64,4 @@ uint32_t CDySwitchPropPage::HelpContextOf(int32_t id) {
   for (const FieldHelp& f : kFieldHelp)
     if (f.id == id) return f.context;
   return kDySwitchHelp;
-}
-
-bool CDySwitchPropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

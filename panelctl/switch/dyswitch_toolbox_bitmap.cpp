@@ -1,15 +1,9 @@
 #include "dyswitch_toolbox_bitmap.h"
 
-#include <array>
-#include <cstdint>
-
 namespace {
 
-constexpr int32_t kWidth = 16;
-constexpr int32_t kHeight = 15;
-
 // g light grey, s shadow grey, w white, r red.
-constexpr std::array<const char*, kHeight> kRows = {
+constexpr ToolboxRows kRows = {
     "gggggggggggggggg",
     "ggggssssssswgggg",
     "ggggsggggggwgggg",
@@ -27,20 +21,12 @@ constexpr std::array<const char*, kHeight> kRows = {
     "gggggggggggggggg",
 };
 
-COLORREF ColorOf(char c) {
-  switch (c) {
-    case 's': return RGB(128, 128, 128);
-    case 'w': return RGB(255, 255, 255);
-    case 'r': return RGB(255, 0, 0);
-    default: return RGB(192, 192, 192);
-  }
-}
+constexpr ToolboxInk kLegend[] = {
+    {'s', RGB(128, 128, 128)},
+    {'w', RGB(255, 255, 255)},
+    {'r', RGB(255, 0, 0)},
+};
 
 }  // namespace
 
-std::shared_ptr<gdi::Bitmap> DySwitchToolboxBitmap() {
-  auto bitmap = std::make_shared<gdi::Bitmap>(kWidth, kHeight, gdi::PixelFromColor(RGB(192, 192, 192)));
-  for (int32_t y = 0; y < kHeight; ++y)
-    for (int32_t x = 0; x < kWidth; ++x) bitmap->set(x, y, gdi::PixelFromColor(ColorOf(kRows[y][x])));
-  return bitmap;
-}
+std::shared_ptr<gdi::Bitmap> DySwitchToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }

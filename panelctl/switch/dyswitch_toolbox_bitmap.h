@@ -2,8 +2,6 @@
 // DySwitch's toolbox picture (bitmap 5): 16 x 15 pixels of the 16-colour
 // palette, a grey sunk slot with a raised knob with a red face in its lower
 // half.
-#include <memory>
-
-#include "gdi/gdi.h"
+#include "panelctl/toolbox_picture.h"
 
 std::shared_ptr<gdi::Bitmap> DySwitchToolboxBitmap();

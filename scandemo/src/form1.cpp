@@ -1,5 +1,8 @@
 // All-wheel-drive system: the diagram with label controls and read-outs on
 // the left, meters and lamp-style status labels on the right.
+#include <algorithm>
+
+#include "instruments.h"
 #include "screen_frame.h"
 #include "screens.h"
 
@@ -23,11 +26,75 @@ forms::HostedControl Supply(int16_t index, std::string_view caption, int32_t lef
   return MorletLabel("Morlet2", index, caption, left, top, width, 255, SIZE{extentWidth, 450}, kRed, Gothic(9));
 }
 
+struct MeterRow {
+  int16_t index;
+  int32_t left, top;
+  std::string_view title;
+  double level, min, max, loLimit, hiLimit;
+  int16_t floatFigure, jointBevelWidth;
+  COLORREF loColor;
+};
+constexpr MeterRow kMeters[] = {
+    {9, 6480, 720, "THROTTLE", 3.82, 0, 6, 0.5, 5, 0, 0, kBlue},
+    {1, 9000, 720, "横Gｾﾝｻ", 0.68, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
+    {0, 6480, 3000, "前後Gｾﾝｻ1", 0.74, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
+    {4, 9000, 3000, "前後Gｾﾝｻ2", 0.75, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
+};
+
+forms::HostedControl MeterAt(int16_t index) {
+  const MeterRow& row = *std::find_if(std::begin(kMeters), std::end(kMeters),
+                                      [index](const MeterRow& r) { return r.index == index; });
+  MeterValues v = ScreenDialValues();
+  v.font = Gothic(9);
+  v.borderWidth = 600;
+  v.minPosition = 200;
+  v.maxPosition = -20;
+  v.scaleDivision = 6;
+  v.auxScaleDivision = 5;
+  v.middleColor = kBlue;
+  v.needleWidth = 270;
+  v.titleLabel = row.title;
+  v.level = row.level;
+  v.min = row.min;
+  v.max = row.max;
+  v.loLimit = row.loLimit;
+  v.hiLimit = row.hiLimit;
+  v.floatFigure = row.floatFigure;
+  v.jointBevelWidth = row.jointBevelWidth;
+  v.loColor = row.loColor;
+  return Meter("Teskar1", index, Placement{row.left, row.top, 2175, 2175}, v);
+}
+
+struct ReadoutRow {
+  int16_t index;
+  int32_t left, top, width;
+  int16_t figure, floatFigure;
+  float value;
+};
+constexpr ReadoutRow kReadouts[] = {
+    {2, 1440, 1560, 855, 3, 0, 55},      {1, 5160, 1560, 855, 3, 0, 52},      // front wheels
+    {4, 1560, 6240, 855, 3, 0, 56},      {3, 5040, 6240, 855, 3, 0, 51},      // rear wheels
+    {11, 3480, 1680, 1095, 4, 2, 8.13f}, {12, 2040, 3000, 1095, 4, 2, 8.12f},  // under the label controls
+    {19, 4680, 2880, 975, 4, 2, 0.54f},  {18, 3240, 6720, 975, 4, 2, 1.05f},
+    {15, 7200, 2340, 735, 3, 2, 3.82f},  {13, 9600, 2340, 975, 4, 2, 0.68f},  // in the meters
+    {9, 7080, 4620, 975, 4, 2, 0.74f},   {10, 9600, 4620, 975, 4, 2, 0.75f},
+};
+
+forms::HostedControl ReadoutAt(int16_t index) {
+  const ReadoutRow& row = *std::find_if(std::begin(kReadouts), std::end(kReadouts),
+                                        [index](const ReadoutRow& r) { return r.index == index; });
+  DigitValues v = ScreenReadoutValues();
+  v.figure = row.figure;
+  v.floatFigure = row.floatFigure;
+  v.value = row.value;
+  return Readout("DyDigit1", index, Placement{row.left, row.top, row.width, 375}, v);
+}
+
 forms::FormDefinition Definition() {
-  return forms::FormDefinition{
-      "Form1", kCaption, kTilesIcon, "bg_form1",
-      {
-          // The read-outs (DyDigit1) and the meters (Teskar1) come first in the list.
+  forms::FormDefinition form{"Form1", kCaption, kTilesIcon, "bg_form1", {}};
+  for (int16_t index : {1, 2, 3, 4, 9, 10, 11, 12, 13, 15, 18, 19}) form.items.push_back(ReadoutAt(index));
+  for (int16_t index : {9, 4, 0, 1}) form.items.push_back(MeterAt(index));
+  form.items.insert(form.items.end(), {
           Supply(0, "Gｾﾝｻ1電源", 3480, 1440, 1095, 1931),
           Supply(2, "E-TS電流", 4680, 2640, 975, 1720),
           Supply(1, "Gｾﾝｻ2電源", 2040, 2760, 1095, 1931),
@@ -54,7 +121,8 @@ forms::FormDefinition Definition() {
           Legend("Image3", 1, 2, "f2_stop"),
           Legend("Image2", 0, 1, "f1_start"),
           Legend("Image2", 4, 5, "f5_exit"),
-      }};
+      });
+  return form;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Rear-wheel-steering system: the block diagram with read-outs and label
 // controls, two meters, the level bars and their scale labels.
+#include <algorithm>
+
+#include "instruments.h"
 #include "screen_frame.h"
 #include "screens.h"
 
@@ -28,13 +31,106 @@ forms::Label Signal(int16_t index, std::string_view text, int32_t left, int32_t 
   return MakeLabel("Label1", index, text, left, top, width, height, Gothic(9.75), fore, back, Alignment::Centre);
 }
 
+template <class Row, size_t N>
+const Row& RowOf(const Row (&rows)[N], int16_t index) {
+  return *std::find_if(std::begin(rows), std::end(rows), [index](const Row& r) { return r.index == index; });
+}
+
+struct ReadoutRow {
+  int16_t index;
+  int32_t left, top, width;
+  int16_t figure, floatFigure;
+  float value;
+};
+constexpr ReadoutRow kReadouts[] = {
+    {5, 4680, 1440, 855, 3, 2, 0.82f},   {2, 4800, 3480, 855, 3, 0, 175},     // on the diagram
+    {10, 3960, 4440, 855, 3, 2, 4.8f},   {8, 4680, 5640, 855, 3, 2, 4.81f},
+    {0, 7080, 2880, 855, 3, 0, 81},      {4, 9600, 2880, 1095, 5, 0, 7650},   // in the meters
+    {6, 10200, 3840, 855, 3, 2, 1.67f},  {7, 10200, 4560, 855, 3, 2, 1.66f},  // beside the level bars
+    {9, 10200, 5280, 855, 3, 2, 0.9f},   {12, 10200, 6000, 855, 3, 1, 14.1f},
+    {13, 10200, 6720, 855, 3, 1, 13.9f},
+};
+
+forms::HostedControl ReadoutAt(int16_t index) {
+  const ReadoutRow& row = RowOf(kReadouts, index);
+  DigitValues v = ScreenReadoutValues();
+  v.figure = row.figure;
+  v.floatFigure = row.floatFigure;
+  v.value = row.value;
+  return Readout("DyDigit1", index, Placement{row.left, row.top, row.width, 375}, v);
+}
+
+struct MeterRow {
+  int16_t index;
+  int32_t left;
+  std::string_view title;
+  double level, max, loLimit, hiLimit;
+  int16_t scaleDivision, auxScaleDivision;
+};
+constexpr MeterRow kMeters[] = {
+    {1, 6240, "Km/h", 81, 320, 100, 120, 8, 4},
+    {0, 8880, "RPM", 7.6, 10, 8, 9, 10, 5},
+};
+
+forms::HostedControl MeterAt(int16_t index) {
+  const MeterRow& row = RowOf(kMeters, index);
+  MeterValues v = ScreenDialValues();
+  v.font = Gothic(11.25);
+  v.borderWidth = 550;
+  v.min = 0;
+  v.loColor = kBlue;
+  v.middleColor = kYellow;
+  v.needleWidth = 240;
+  v.titleLabel = row.title;
+  v.level = row.level;
+  v.max = row.max;
+  v.loLimit = row.loLimit;
+  v.hiLimit = row.hiLimit;
+  v.scaleDivision = row.scaleDivision;
+  v.auxScaleDivision = row.auxScaleDivision;
+  return Meter("Teskar1", index, Placement{row.left, 960, 2535, 2535}, v);
+}
+
+// Two styles of bar: green with black zones, black with green zones.
+struct LevelRow {
+  int16_t index;
+  int32_t left, top, width;
+  bool greenBack;
+  float min, max, value;
+};
+constexpr LevelRow kLevels[] = {
+    {1, 7680, 3840, 1200, true, 0, 2.5f, 2.5f},  {3, 8895, 3840, 1200, false, 0, 2.5f, 1.6f},
+    {2, 7680, 4560, 1200, true, 0, 2.5f, 2.5f},  {4, 8895, 4560, 1200, false, 0, 2.5f, 1.6f},
+    {9, 7680, 5280, 1200, true, 0, 2.5f, 0.4f},  {0, 8895, 5280, 1200, false, 2.5f, 5, 0},
+    {12, 7680, 6000, 2415, false, 0, 16, 14.1f}, {13, 7680, 6720, 2415, false, 0, 16, 13.9f},
+};
+
+forms::HostedControl LevelAt(int16_t index) {
+  const LevelRow& row = RowOf(kLevels, index);
+  LevelValues v;
+  v.stock.backColor = row.greenBack ? kGreen : kBlack;
+  v.frameType = 0;
+  v.levelType = 1;
+  v.loLimit = 0;
+  v.hiLimit = 0;
+  const COLORREF zones = row.greenBack ? kBlack : kGreen;
+  v.loColor = v.middleColor = v.hiColor = zones;
+  v.min = row.min;
+  v.max = row.max;
+  v.value = row.value;
+  return LevelBar("DyLevel1", index, Placement{row.left, row.top, row.width, 375}, v);
+}
+
 forms::FormDefinition Definition() {
   forms::FormDefinition form{"Form10", kCaption, kTilesIcon, "bg_form10", {}};
   auto& items = form.items;
   items.push_back(MorletLabel("Morlet3", -1,
                               "（テスト内容） . . .　車両を疑似走行状態に制御して、電動 ＳＵＰＥＲ ＨＩＣＡＳシステムをテストできます ",
                               1080, 7470, 9855, 255, SIZE{17383, 450}, kGreen, Gothic(9)));
-  // The read-outs (DyDigit1), level bars (DyLevel1) and meters (Teskar1) stand here in the list.
+  for (int16_t index : {7, 4, 0, 2, 5, 6, 8, 9, 10, 12, 13}) items.push_back(ReadoutAt(index));
+  for (int16_t index : {9, 12, 13}) items.push_back(LevelAt(index));
+  for (int16_t index : {1, 0}) items.push_back(MeterAt(index));
+  for (int16_t index : {0, 1, 2, 3, 4}) items.push_back(LevelAt(index));
   items.push_back(MorletLabel("Morlet1", 1, "ﾖｰﾚｲﾄ電源", 3840, 4200, 1335, 255, SIZE{2355, 450}, kRed, Gothic(9)));
   items.push_back(MorletLabel("Morlet1", 2, "V", 4800, 4440, 375, 375, SIZE{661, 661}, kGreen, Gothic(11.25)));
   items.push_back(MorletLabel("Morlet1", 3, "ﾀﾞｶｸR電源", 4560, 5400, 1335, 255, SIZE{2355, 450}, kRed, Gothic(9)));

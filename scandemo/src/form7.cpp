@@ -1,4 +1,5 @@
 // Fuel map monitor: the map table in a framed picture box over five meters.
+#include "instruments.h"
 #include "screen_frame.h"
 #include "screens.h"
 
@@ -10,12 +11,80 @@ forms::Line Frame(std::string_view name, int32_t x1, int32_t y1, int32_t x2, int
   return forms::Line{name, x1, y1, x2, y2, kSilver, 2};
 }
 
+// The five meters, all at top 5595, left to right.
+struct MeterRow {
+  int16_t index;
+  int32_t left;
+  std::string_view title;
+  double level, max, loLimit, hiLimit;
+  int16_t scaleDivision, auxScaleDivision;
+};
+constexpr MeterRow kMeters[] = {
+    {7, 600, "AIR FLOW", 4.5, 6, 4.5, 5, 6, 5},   {9, 2760, "THROTTLE", 3.89, 6, 0.5, 5, 6, 5},
+    {0, 4950, "BTDC", 23, 70, 40, 50, 7, 5},      {6, 7110, "msec", 19.4, 50, 15, 30, 10, 5},
+    {1, 9270, "Km/h", 137, 320, 110, 110, 8, 4},
+};
+
+forms::HostedControl MeterAt(int16_t index) {
+  const MeterRow* row = nullptr;
+  for (const MeterRow& r : kMeters)
+    if (r.index == index) row = &r;
+  MeterValues v = ScreenDialValues();
+  v.font = Gothic(9);
+  v.borderWidth = 550;
+  v.min = 0;
+  v.loColor = kBlue;
+  v.middleColor = kBlue;
+  v.needleWidth = 240;
+  v.titleLabel = row->title;
+  v.level = row->level;
+  v.max = row->max;
+  v.loLimit = row->loLimit;
+  v.hiLimit = row->hiLimit;
+  v.scaleDivision = row->scaleDivision;
+  v.auxScaleDivision = row->auxScaleDivision;
+  return Meter("Teskar1", index, Placement{row->left, 5595, 2175, 2055}, v);
+}
+
+// The five read-outs, all at top 7155, each in the lower part of one meter.
+struct ReadoutRow {
+  int16_t index;
+  int32_t left;
+  int16_t floatFigure;
+  float value;
+};
+constexpr ReadoutRow kReadouts[] = {
+    {5, 1395, 2, 4.52f}, {4, 3555, 2, 3.89f}, {3, 5670, 0, 23}, {0, 7905, 1, 19.4f}, {6, 10065, 0, 137},
+};
+
+forms::HostedControl ReadoutAt(int16_t index) {
+  const ReadoutRow* row = nullptr;
+  for (const ReadoutRow& r : kReadouts)
+    if (r.index == index) row = &r;
+  DigitValues v = ScreenReadoutValues();
+  v.loLimit = 0;
+  v.hiLimit = 0;
+  v.figure = 3;
+  v.floatFigure = row->floatFigure;
+  v.value = row->value;
+  return Readout("DyDigit9", index, Placement{row->left, 7155, 615, 375}, v);
+}
+
 forms::FormDefinition Definition() {
   return forms::FormDefinition{
       "Form7", kCaption, kTilesIcon, "bg_plain",
       {
           forms::PictureBox{"Picture1", 920, 1150, 10215, 4215, forms::SystemColor(5), "fuel_map"},
-          // The read-outs (DyDigit9) and the meters (Teskar1) follow the picture box here.
+          ReadoutAt(6),
+          MeterAt(1),
+          ReadoutAt(5),
+          ReadoutAt(4),
+          ReadoutAt(3),
+          ReadoutAt(0),
+          MeterAt(0),
+          MeterAt(6),
+          MeterAt(9),
+          MeterAt(7),
           MakeLabel("Label9", -1, "BCNR33  RB26DETT      FUEL MAP 1", 1080, 675, 8775, 255, Gothic(14.25), kWhite,
                     kTransparent, Alignment::Left),
           Frame("Line1", 750, 1035, 11200, 1035),

@@ -1,6 +1,7 @@
 // Trouble codes: twenty-six diagnosis items in two columns, three of them red.
 #include <array>
 
+#include "instruments.h"
 #include "screen_frame.h"
 #include "screens.h"
 
@@ -13,11 +14,12 @@ struct DiagnosisItem {
   std::string_view text;
   int32_t width;
   COLORREF fore;
+  float count = 0;  // engine starts since the fault was found, on the item's counter
 };
 constexpr std::array<DiagnosisItem, 26> kItems = {{
     {0, "１１  クランク角（ＰＨＡＳＥ）センサー信号系統", 3735, kWhite},
     {1, "１２  エアフローメーター信号系統", 2895, kWhite},
-    {2, "１３  水温センサー信号系統", 2415, kRed},
+    {2, "１３  水温センサー信号系統", 2415, kRed, 27},
     {3, "１４  車速センサー信号系統", 2415, kWhite},
     {4, "１５  Ｏ２センサー信号系統", 2295, kWhite},
     {5, "１６  モータースロットル　スイッチ信号系統", 3615, kWhite},
@@ -26,7 +28,7 @@ constexpr std::array<DiagnosisItem, 26> kItems = {{
     {8, "２６  過給圧センサー信号系統", 2655, kWhite},
     {9, "２８  オーバーヒート", 1695, kWhite},
     {10, "３２  ＥＧＲ信号系統", 1815, kWhite},
-    {11, "３４  ノックセンサー信号系統", 2535, kRed},
+    {11, "３４  ノックセンサー信号系統", 2535, kRed, 14},
     {12, "４１  吸気温センサー信号系統", 2655, kWhite},
     {13, "４２  燃温センサー信号系統", 2535, kWhite},
     {14, "４３  スロットルセンサー信号系統", 2895, kWhite},
@@ -35,7 +37,7 @@ constexpr std::array<DiagnosisItem, 26> kItems = {{
     {17, "５４  Ａ／Ｔ信号系統", 1815, kWhite},
     {19, "１４１　ロックモード制御中", 3975, kWhite},
     {20, "１４２　始動許可コード", 3975, kWhite},
-    {21, "１４３　ＥＣＣＳ Ｃ／Ｕ ～ イモビライザー Ｃ／Ｕ間通信不良", 5175, kRed},
+    {21, "１４３　ＥＣＣＳ Ｃ／Ｕ ～ イモビライザー Ｃ／Ｕ間通信不良", 5175, kRed, 5},
     {22, "１４４　ＥＣＣＳ Ｃ／Ｕ ～ イモビライザー Ｃ／Ｕ間通信不良", 5175, kWhite},
     {23, "１４５　イモビライザー Ｃ／Ｕ ～ キー間通信不可", 4095, kWhite},
     {24, "１４６　キー新品、又はキー相違", 4095, kWhite},
@@ -43,18 +45,39 @@ constexpr std::array<DiagnosisItem, 26> kItems = {{
     {26, "１４８　イモビライザー Ｃ／Ｕ内蔵ＥＥＰ－ＲＯＭ故障", 4455, kWhite},
 }};
 
+POINT ItemPosition(int16_t index) {
+  if (index == 17) return POINT{5880, 1305};
+  if (index >= 19) return POINT{5760, 1665 + 360 * (index - 19)};
+  return POINT{840, 1305 + 360 * index};  // left column
+}
+
 forms::Label Item(const DiagnosisItem& item) {
-  int32_t left = 840, top = 1305 + 360 * item.index;  // left column
-  if (item.index == 17) left = 5880, top = 1305;
-  if (item.index >= 19) left = 5760, top = 1665 + 360 * (item.index - 19);
-  return MakeLabel("Label1", item.index, item.text, left, top, item.width, 255, Gothic(9.75, kRegular), item.fore,
+  POINT at = ItemPosition(item.index);
+  return MakeLabel("Label1", item.index, item.text, at.x, at.y, item.width, 255, Gothic(9.75, kRegular), item.fore,
                    kBlack, Alignment::Left);
+}
+
+// The item's counter on its row: index 18 holds the verdict, so the right
+// column's counters are numbered one below their items.
+forms::HostedControl Counter(const DiagnosisItem& item) {
+  const int16_t counter = item.index >= 19 ? item.index - 1 : item.index;
+  const bool rightColumn = item.index >= 17;
+  DigitValues v;
+  v.frameType = 0;
+  v.borderWidth = 0;
+  v.frameMargin = 0;
+  v.figure = 3;
+  v.floatFigure = 0;
+  v.slant = 8;
+  v.value = item.count;
+  return Readout("DyDigit1", counter, Placement{rightColumn ? 10320 : 4560, ItemPosition(item.index).y, 855, 375}, v);
 }
 
 forms::FormDefinition Definition() {
   forms::FormDefinition form{"Form9", kCaption, kTilesIcon, "bg_form9", {}};
   auto& items = form.items;
   // The counters (DyDigit1 25 to 0) lie above everything else.
+  for (auto item = kItems.rbegin(); item != kItems.rend(); ++item) items.push_back(Counter(*item));
   items.push_back(MakeLabel("Label2", -1, "＊ 緑色の数字は故障判断後の始動回数です", 6000, 7080, 5055, 375, Gothic(12),
                             kGreen, kTransparent, Alignment::Left));
   items.push_back(TopLine("Label16", -1, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415));

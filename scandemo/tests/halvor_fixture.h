@@ -1,6 +1,7 @@
 #pragma once
-// Halvor on a headless desktop with its own registry, the label control
-// module registered (or not), started as the program starts.
+// Halvor on a headless desktop with its own registry, the instrument
+// modules and the label control module registered (or not), started as the
+// program starts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,11 @@
 #include "forms/application.h"
 #include "screens.h"
 #include "user/win_types.h"
+
+// The meter module is built by its own folder; until it is part of the build
+// a stand-in that checks the meter's stream layout takes its place.
+bool HaveMeterModule();
+const char* MeterModulePath();
 
 class HalvorTest : public ::testing::Test {
  protected:

@@ -148,7 +148,7 @@ TEST_F(NavigationTest, F5OnTheTopMenuEndsTheProgramWithScreensLoaded) {
   EXPECT_TRUE(Loaded("Form1"));
   EXPECT_TRUE(Loaded("Form13"));
   EXPECT_TRUE(Loaded("Form3"));
-  EXPECT_EQ(LoadedModuleCount(), 1u);  // the label control's module
+  EXPECT_EQ(LoadedModuleCount(), 3u);  // the label control's, the panel instruments' and the meter's modules
   Press(VK_F5);
   auto& app = forms::Application::Get();
   EXPECT_TRUE(app.ended());

@@ -1,8 +1,9 @@
 // regsvr MODULE      registers a module (calls its DllRegisterServer)
 // regsvr -u MODULE   unregisters it (DllUnregisterServer)
 // The registry is the one the module itself writes: $OCX_REGISTRY, or the
-// per-user default. Exit status 0 on success, 1 when the call fails, 2 when
-// the module cannot be called at all.
+// per-user default. Exit status 0 on success, 1 when the call fails (with the
+// reason the module left: file, operation, system error), 2 when the module
+// cannot be called at all.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "com/error_info.h"
 #include "com/hresult.h"
 #include "com/module.h"
 #include "com/registry.h"
@@ -56,10 +58,17 @@ int main(int argc, char** argv) {
     ::dlclose(handle);
     return 2;
   }
+  TakeErrorDescription();
   HRESULT hr = call();
+  std::string why = TakeErrorDescription();
   ::dlclose(handle);
-  std::printf("%s %s in %s: %s\n", entry, SUCCEEDED(hr) ? "succeeded" : "failed", module.c_str(),
-              DescribeHResult(hr).c_str());
+  if (SUCCEEDED(hr)) {
+    std::printf("%s succeeded in %s: %s\n", entry, module.c_str(), DescribeHResult(hr).c_str());
+  } else {
+    // The code's name only: its stock meaning speaks of registering even when unregistering.
+    std::printf("%s failed in %s: %s %s\n", entry, module.c_str(), HResultHex(hr).c_str(), HResultName(hr));
+    std::printf("regsvr: %s\n", why.empty() ? "the module gives no reason" : why.c_str());
+  }
   std::printf("registry: %s\n", registry.path().c_str());
   return SUCCEEDED(hr) ? 0 : 1;
 }

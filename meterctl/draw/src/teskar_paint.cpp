@@ -1,22 +1,48 @@
+// The two paint entries: the screen paint double-buffered, with the panel
+// picture's palette realised in the target before the copy; the metafile
+// paint as vector drawing, or through one bitmap of the control's size when
+// there is a panel picture.
 #include "meterctl/draw/teskar_paint.h"
 
+#include "dial_support.h"
 #include "gdi/objects.h"
+#include "meterctl/draw/draw_meter.h"
+#include "meterctl/draw/panel_picture.h"
+#include "ole/picture.h"
+#include "panelctl/panel_drawing.h"
 
-namespace {
-// Until the dials exist the meter shows its panel colour.
-void FillPanel(gdi::DeviceContext& dc, const RECT& r, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  dc.FillRect(r, brush);
-  DeleteObject(brush);
+HPALETTE PaintTeskarScreen(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid, const TeskarLook& look) {
+  HPALETTE palette{};
+  DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& memory, const RECT& r) {
+    palette = DrawMeter(memory, r, look);
+    if (palette) {
+      dc.SelectPalette(palette, false);
+      dc.RealizePalette();
+    }
+  });
+  return palette;
 }
-}  // namespace
 
-HPALETTE PaintTeskarScreen(gdi::DeviceContext& dc, const RECT& bounds, const RECT&, const TeskarLook& look) {
-  FillPanel(dc, bounds, look.panelColor);
-  return HPALETTE{};
-}
-
-void PaintTeskarMetafile(gdi::DeviceContext& dc, const RECT& bounds, int32_t, int32_t, const TeskarLook& look,
-                         const FontForContext&) {
-  FillPanel(dc, bounds, look.panelColor);
+void PaintTeskarMetafile(gdi::DeviceContext& dc, const RECT& bounds, int32_t controlCx, int32_t controlCy,
+                         const TeskarLook& look, const FontForContext& realiseFont) {
+  if (PanelPictureType(look.panelPicture) == PICTYPE_NONE) {
+    // Every size of the meter is relative to the rectangle: no scaling.
+    DrawMeter(dc, bounds, look);
+    return;
+  }
+  if (!dial::Drawable(bounds)) return;
+  const HDC memory = CreateCompatibleDC(HDC{});
+  gdi::DeviceContext* memoryDc = gdi::DeviceContextFromHandle(memory);
+  const HBITMAP bitmap = CreateCompatibleBitmap(HDC{}, controlCx, controlCy);
+  if (memoryDc && bitmap) {
+    const HBITMAP old = memoryDc->SelectObject(bitmap);
+    TeskarLook k = look;
+    if (realiseFont) k.font = realiseFont(*memoryDc);
+    DrawMeter(*memoryDc, RECT{0, 0, controlCx, controlCy}, k);
+    dc.StretchBlt(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, memoryDc, 0, 0,
+                  controlCx, controlCy, SRCCOPY);
+    memoryDc->SelectObject(old);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
 }

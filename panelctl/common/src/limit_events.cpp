@@ -1,8 +1,10 @@
 #include "panelctl/limit_events.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ctl/ole_control.h"
+#include "panelctl/table_rows.h"
 
 namespace {
 
@@ -56,6 +58,18 @@ std::vector<FiredLimitEvent> LimitEventSequence(LimitDecision decision, float pr
   if (decision == LimitDecision::ByPreviousZone) ByPreviousZone(out, prev, value, lo, hi);
   else ByNewZone(out, prev, value, lo, hi);
   return out;
+}
+
+std::vector<ControlEvent> LimitEventRows(const LimitEventIds& ids, uint32_t changeHelp, uint32_t limitsHelp) {
+  const ParamDesc prev{"PrevValue", VT_BYREF | VT_R4};
+  std::vector<std::pair<DISPID, ControlEvent>> numbered = {
+      {ids.change, ControlEvent("Change", {prev}).Help(changeHelp)},
+      {ids.insideLimit, ControlEvent("InsideLimit", {prev}).Help(limitsHelp)},
+      {ids.overLimit, ControlEvent("OverLimit", {prev}).Help(limitsHelp)},
+      {ids.underLimit, ControlEvent("UnderLimit", {prev}).Help(limitsHelp)},
+      {ids.passLimit, ControlEvent("PassLimit", {prev, {"PassFlag", VT_BYREF | VT_I2}}).Help(limitsHelp)},
+  };
+  return EventsInNumberOrder(std::move(numbered));
 }
 
 void FireLimitEvents(COleControl& control, const LimitedValue& limited) {

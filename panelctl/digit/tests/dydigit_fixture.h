@@ -26,22 +26,12 @@ class DyDigitTest : public HostedControlTest<CDyDigitCtrl> {
   void SetUp() override {
     Host(RECT{10, 20, 110, 60}, SIZE{2646, 1058});  // 100 x 40 pixels
     Repainted();
-    sink = MakeComObject<EventSink>(kDyDigitEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDyDigitEventsIid, [this](DISPID id, std::span<Variant> args) {
       SeenEvent e{id, args.empty() ? 0.0f : *args[0].RefTarget<float>()};
       if (args.size() > 1) e.passFlag = *args[1].RefTarget<int16_t>();
       events.push_back(e);
       return S_OK;
-    });
-    ASSERT_EQ(control->FindConnectionPoint(kDyDigitEventsIid, point.Put()), S_OK);
-    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
+    }));
   }
-  void TearDown() override {
-    if (point) point->Unadvise(cookie);
-    HostedControlTest::TearDown();
-  }
-
-  ComPtr<EventSink> sink;
-  ComPtr<IConnectionPoint> point;
-  uint32_t cookie = 0;
   std::vector<SeenEvent> events;
 };

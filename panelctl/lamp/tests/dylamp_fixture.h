@@ -24,21 +24,12 @@ class DyLampEvents : public DyLampTest {
  protected:
   void SetUp() override {
     DyLampTest::SetUp();
-    sink = MakeComObject<EventSink>(kDyLampEventsIid, [this](DISPID id, std::span<Variant>) {
+    ASSERT_TRUE(ListenToEvents(kDyLampEventsIid, [this](DISPID id, std::span<Variant>) {
       heard.push_back(id);
       if (handler) handler(id);
       return S_OK;
-    });
-    ASSERT_EQ(control->FindConnectionPoint(kDyLampEventsIid, point.Put()), S_OK);
-    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
+    }));
   }
-  void TearDown() override {
-    point->Unadvise(cookie);
-    DyLampTest::TearDown();
-  }
-  ComPtr<EventSink> sink;
-  ComPtr<IConnectionPoint> point;
-  uint32_t cookie = 0;
   std::vector<DISPID> heard;
   std::function<void(DISPID)> handler;
 };

@@ -29,24 +29,14 @@ class DyMeterTest : public HostedControlTest<CDyMeterCtrl> {
   void SetUp() override {
     Host(RECT{10, 20, 210, 140}, SIZE{5292, 3175});  // 200 x 120 pixels
     Repainted();
-    sink = MakeComObject<EventSink>(kDyMeterEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDyMeterEventsIid, [this](DISPID id, std::span<Variant> args) {
       SeenEvent e{id, args.empty() ? 0.0f : *args[0].RefTarget<float>()};
       if (args.size() > 1) e.passFlag = *args[1].RefTarget<int16_t>();
       events.push_back(e);
       if (handler) handler(id, args);
       return S_OK;
-    });
-    ASSERT_EQ(control->FindConnectionPoint(kDyMeterEventsIid, point.Put()), S_OK);
-    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
+    }));
   }
-  void TearDown() override {
-    if (point) point->Unadvise(cookie);
-    HostedControlTest::TearDown();
-  }
-
-  ComPtr<EventSink> sink;
-  ComPtr<IConnectionPoint> point;
-  uint32_t cookie = 0;
   std::vector<SeenEvent> events;
   std::function<void(DISPID, std::span<Variant>)> handler;
 };

@@ -9,6 +9,7 @@
 #include "dymeter_fixture.h"
 #include "dymeter_prop_page.h"
 #include "help/winhelp.h"
+#include "recording_object.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 
@@ -16,37 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using P = CDyMeterPropPage;
-
-// An object that notes every property the page reads or writes, in order.
-class RecordingObject final : public ComObject<IDispatch> {
- public:
-  HRESULT GetTypeInfoCount(uint32_t* count) override {
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT GetTypeInfo(uint32_t, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(const IID&, const Bstr* names, uint32_t count, LCID, DISPID* ids) override {
-    for (uint32_t i = 0; i < count; ++i) {
-      std::string name = names[i].ToUtf8();
-      auto it = std::find(known.begin(), known.end(), name);
-      if (it == known.end()) it = known.insert(known.end(), name);
-      ids[i] = DISPID(it - known.begin() + 1);
-    }
-    return S_OK;
-  }
-  HRESULT Invoke(DISPID id, const IID&, LCID, uint16_t flags, DISPPARAMS*, Variant* result, EXCEPINFO*,
-                 uint32_t*) override {
-    const std::string& name = known[size_t(id - 1)];
-    if (flags & DISPATCH_PROPERTYGET) {
-      reads.push_back(name);
-      if (result) *result = name.ends_with("Label") ? Variant(Bstr::FromUtf8("x")) : Variant(int16_t{1});
-    } else {
-      writes.push_back(name);
-    }
-    return S_OK;
-  }
-  std::vector<std::string> known, reads, writes;
-};
 
 const std::vector<std::string> kExchangeOrder = {
     "BevelWidth", "BorderWidth", "FrameType",   "HiLimit",     "LimitLabel", "LoLimit",       "Max",
@@ -57,6 +27,9 @@ const std::vector<std::string> kExchangeOrder = {
 TEST_F(DyMeterTest, ThePageReadsAndWritesThePropertiesInItsExchangeOrder) {
   auto page = MakeComObject<CDyMeterPropPage>();
   auto object = MakeComObject<RecordingObject>();
+  object->answer = [](const std::string& name) {
+    return name.ends_with("Label") ? Variant(Bstr::FromUtf8("x")) : Variant(int16_t{1});
+  };
   IDispatch* objects[] = {object.Get()};
   page->SetObjects(1, objects);
   ASSERT_EQ(page->Activate(form, RECT{0, 0, 300, 200}), S_OK);

@@ -23,7 +23,7 @@ class DyRotaryTest : public HostedControlTest<CDyRotaryCtrl> {
   void SetUp() override {
     Host(RECT{10, 20, 110, 120}, SIZE{2646, 2646});  // 100 x 100 pixels
     Repainted();
-    sink = MakeComObject<EventSink>(kDyRotaryEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDyRotaryEventsIid, [this](DISPID id, std::span<Variant> args) {
       std::ostringstream line;
       switch (id) {
         case 1: line << "Change " << *args[0].RefTarget<float>() << " " << *args[1].RefTarget<int16_t>(); break;
@@ -38,32 +38,7 @@ class DyRotaryTest : public HostedControlTest<CDyRotaryCtrl> {
       if (id != DISPID_MOUSEMOVE) events.push_back(line.str());
       if (handler) handler(id, args);
       return S_OK;
-    });
-    ASSERT_EQ(control->FindConnectionPoint(kDyRotaryEventsIid, point.Put()), S_OK);
-    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
-  }
-  void TearDown() override {
-    if (point) point->Unadvise(cookie);
-    HostedControlTest::TearDown();
-  }
-
-  // Real input at client coordinates of the control, each delivered before the next.
-  POINT Screen(int32_t x, int32_t y) {
-    POINT p{x, y};
-    ClientToScreen(window, &p);
-    return p;
-  }
-  void Press(int32_t x, int32_t y) {
-    InjectMouseButton(MouseButton::Left, true, Screen(x, y));
-    PumpWaitingMessages();
-  }
-  void MoveTo(int32_t x, int32_t y) {
-    InjectMouseMove(Screen(x, y));
-    PumpWaitingMessages();
-  }
-  void Release(int32_t x, int32_t y) {
-    InjectMouseButton(MouseButton::Left, false, Screen(x, y));
-    PumpWaitingMessages();
+    }));
   }
   void Drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     Press(x1, y1);
@@ -82,9 +57,6 @@ class DyRotaryTest : public HostedControlTest<CDyRotaryCtrl> {
     SetPreTranslateHook(previous);
   }
 
-  ComPtr<EventSink> sink;
-  ComPtr<IConnectionPoint> point;
-  uint32_t cookie = 0;
   std::vector<std::string> events;
   std::function<void(DISPID, std::span<Variant>)> handler;
 };

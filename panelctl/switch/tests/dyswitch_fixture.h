@@ -24,21 +24,18 @@ class DySwitchTest : public HostedControlTest<CDySwitchCtrl> {
     Host(RECT{10, 20, 50, 100});
     ASSERT_TRUE(control->SetControlSize(40, 80));
     SetPreTranslateHook([this](MSG& msg) { return control->TranslateAccelerator(&msg) == S_OK; });
-    sink = MakeComObject<EventSink>(kDySwitchEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDySwitchEventsIid, [this](DISPID id, std::span<Variant> args) {
       std::string name = NameOf(id);
       if (id == -602 || id == -603 || id == -604) name += " " + std::to_string(args[0].Dereferenced().I2());
       if (id != -606) events.push_back(name);
       if (handler) handler(id);
       return S_OK;
-    });
-    ASSERT_EQ(control->FindConnectionPoint(kDySwitchEventsIid, point.Put()), S_OK);
-    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
+    }));
     PumpWaitingMessages();
     Repainted();
   }
   void TearDown() override {
     SetPreTranslateHook(nullptr);
-    if (point) point->Unadvise(cookie);
     HostedControlTest::TearDown();
   }
 
@@ -71,23 +68,7 @@ class DySwitchTest : public HostedControlTest<CDySwitchCtrl> {
     Repainted();
   }
 
-  POINT Screen(int32_t x, int32_t y) {
-    POINT p{x, y};
-    ClientToScreen(window, &p);
-    return p;
-  }
-  void Press(int32_t x, int32_t y) {
-    InjectMouseButton(MouseButton::Left, true, Screen(x, y));
-    PumpWaitingMessages();
-  }
-  void Move(int32_t x, int32_t y) {
-    InjectMouseMove(Screen(x, y));
-    PumpWaitingMessages();
-  }
-  void Release(int32_t x, int32_t y) {
-    InjectMouseButton(MouseButton::Left, false, Screen(x, y));
-    PumpWaitingMessages();
-  }
+  void Move(int32_t x, int32_t y) { MoveTo(x, y); }
   // A key pressed and let go on the focused control.
   void Key(WPARAM vk) {
     SetFocus(window);
@@ -97,9 +78,6 @@ class DySwitchTest : public HostedControlTest<CDySwitchCtrl> {
     PumpWaitingMessages();
   }
 
-  ComPtr<EventSink> sink;
-  ComPtr<IConnectionPoint> point;
-  uint32_t cookie = 0;
   std::vector<std::string> events;
   std::function<void(DISPID)> handler;
 };

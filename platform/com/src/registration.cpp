@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "com/error_info.h"
 #include "com/registry.h"
+#include "com/registry_transaction.h"
 #include "module_file.h"
 
 namespace {
@@ -18,13 +20,9 @@ bool ValidProgId(std::string_view id) {
   return true;
 }
 
-HRESULT Update(const std::function<void(RegistryData&)>& change) {
-  try {
-    RegistryFile::Default().Update(change);
-    return S_OK;
-  } catch (const RegistryError&) {
-    return REGDB_E_WRITEREGDB;
-  }
+HRESULT Refuse(const std::string& why) {
+  SetErrorDescription(why);
+  return E_INVALIDARG;
 }
 
 }  // namespace
@@ -32,10 +30,13 @@ HRESULT Update(const std::function<void(RegistryData&)>& change) {
 std::string ClassKey(const CLSID& clsid) { return "CLSID\\" + GuidToString(clsid); }
 
 HRESULT RegisterControlClass(const ControlClassInfo& info) {
-  if (!ValidProgId(info.progId) || info.modulePath.empty()) return E_INVALIDARG;
+  if (!ValidProgId(info.progId))
+    return Refuse("class " + GuidToString(info.clsid) + ": \"" + info.progId + "\" is not a ProgID");
+  if (info.modulePath.empty()) return Refuse("class " + GuidToString(info.clsid) + " names no module file");
   std::string key = ClassKey(info.clsid);
   std::string clsidText = GuidToString(info.clsid);
-  return Update([&](RegistryData& reg) {
+  // The change runs later when a transaction is open: it keeps its own copies.
+  return ApplyRegistryChange([info, key, clsidText](RegistryData& reg) {
     reg.DeleteTree(key);  // nothing of an older registration lingers
     reg.SetValue(key, "", info.userTypeName);
     reg.SetValue(key + "\\InprocServer32", "", info.modulePath);
@@ -52,37 +53,37 @@ HRESULT RegisterControlClass(const ControlClassInfo& info) {
     reg.DeleteTree(info.progId);
     reg.SetValue(info.progId, "", info.userTypeName);
     reg.SetValue(info.progId + "\\CLSID", "", clsidText);
-  });
+  }, REGDB_E_WRITEREGDB);
 }
 
 HRESULT RegisterPropertyPageClass(const CLSID& clsid, std::string_view registryName,
                                   std::string_view modulePath) {
-  if (modulePath.empty()) return E_INVALIDARG;
+  if (modulePath.empty()) return Refuse("class " + GuidToString(clsid) + " names no module file");
   std::string key = ClassKey(clsid);
-  return Update([&](RegistryData& reg) {
+  return ApplyRegistryChange([key, name = std::string(registryName), module = std::string(modulePath)](RegistryData& reg) {
     reg.DeleteTree(key);
-    reg.SetValue(key, "", registryName);
-    reg.SetValue(key + "\\InprocServer32", "", modulePath);
+    reg.SetValue(key, "", name);
+    reg.SetValue(key + "\\InprocServer32", "", module);
     reg.SetValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
-  });
+  }, REGDB_E_WRITEREGDB);
 }
 
 HRESULT UnregisterClass(const CLSID& clsid, std::string_view progId) {
-  if (!progId.empty() && !ValidProgId(progId)) return E_INVALIDARG;
-  std::string clsidText = GuidToString(clsid);
-  return Update([&](RegistryData& reg) {
+  if (!progId.empty() && !ValidProgId(progId))
+    return Refuse("class " + GuidToString(clsid) + ": \"" + std::string(progId) + "\" is not a ProgID");
+  return ApplyRegistryChange([clsid, id = std::string(progId)](RegistryData& reg) {
     reg.DeleteTree(ClassKey(clsid));
-    if (progId.empty()) return;
-    auto named = reg.GetValue(std::string(progId) + "\\CLSID");
-    if (named && GuidFromString(*named) == clsid) reg.DeleteTree(progId);
-  });
+    if (id.empty()) return;
+    auto named = reg.GetValue(id + "\\CLSID");
+    if (named && GuidFromString(*named) == clsid) reg.DeleteTree(id);
+  }, REGDB_E_WRITEREGDB);
 }
 
 HRESULT CLSIDFromProgID(std::string_view progId, CLSID* clsid, std::string* why) {
   if (!clsid) return E_POINTER;
   if (!ValidProgId(progId)) return Explain(CO_E_CLASSSTRING, why, "\"" + std::string(progId) + "\" is not a ProgID");
   try {
-    auto text = RegistryFile::Default().Read().GetValue(std::string(progId) + "\\CLSID");
+    auto text = RegistryFile::Default().Snapshot()->GetValue(std::string(progId) + "\\CLSID");
     auto guid = text ? GuidFromString(*text) : std::nullopt;
     if (!guid) return Explain(CO_E_CLASSSTRING, why, "ProgID " + std::string(progId) + " is not registered");
     *clsid = *guid;
@@ -106,7 +107,8 @@ HRESULT CLSIDFromString(std::string_view text, CLSID* clsid, std::string* why) {
 HRESULT GetRegisteredClass(const CLSID& clsid, RegisteredClass* out, std::string* why) {
   if (!out) return E_POINTER;
   try {
-    RegistryData reg = RegistryFile::Default().Read();
+    std::shared_ptr<const RegistryData> snapshot = RegistryFile::Default().Snapshot();
+    const RegistryData& reg = *snapshot;
     std::string key = ClassKey(clsid);
     if (!reg.HasKey(key))
       return Explain(REGDB_E_CLASSNOTREG, why, "class " + GuidToString(clsid) + " is not registered");

@@ -6,7 +6,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "com/registry.h"
 
@@ -30,25 +34,36 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
 };
 
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
+// The registry file opened for reading, with what fstat says of it; nullopt
+// when there is no file.
+struct OpenedFile {
+  std::unique_ptr<FileDescriptor> fd;
+  struct stat st {};
+};
+
+std::optional<OpenedFile> OpenForReading(const fs::path& file) {
+  OpenedFile opened{std::make_unique<FileDescriptor>(::open(file.c_str(), O_RDONLY | O_CLOEXEC))};
+  if (opened.fd->get() < 0) {
     if (errno == ENOENT) return std::nullopt;
     FailIo(file, "cannot open");
   }
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) FailIo(file, "cannot stat");
-  if (!S_ISREG(st.st_mode)) throw RegistryError("component registry " + file.string() + " is not a regular file");
-  if (st.st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
+  if (::fstat(opened.fd->get(), &opened.st) != 0) FailIo(file, "cannot stat");
+  if (!S_ISREG(opened.st.st_mode)) throw RegistryError("component registry " + file.string() + " is not a regular file");
+  if (opened.st.st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
+  return opened;
+}
+
+RegistryData ReadAndParse(const OpenedFile& opened, const fs::path& file) {
   std::string text;
   char buffer[65536];
   for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    ssize_t n = ::read(opened.fd->get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) FailIo(file, "cannot read");
     if (n == 0) break;
@@ -56,30 +71,83 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     if (text.size() > static_cast<size_t>(kMaxFileSize))
       throw RegistryError("component registry " + file.string() + " is too large");
   }
-  return text;
+  return RegistryData::Parse(text, file.string());
+}
+
+// What tells one version of the file from another: a replaced file is a new
+// inode, a rewritten one has a new size or change time.
+struct FileVersion {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  int64_t modifiedNs, changedNs;
+  bool operator==(const FileVersion&) const = default;
+};
+
+FileVersion VersionOf(const struct stat& st) {
+  auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  return FileVersion{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+// Each registry file parsed once per process and kept while it is unchanged.
+struct ParsedRegistries {
+  std::mutex mutex;
+  std::map<std::string, std::pair<FileVersion, std::shared_ptr<const RegistryData>>> byPath;
+};
+
+ParsedRegistries& Parsed() {
+  static auto* parsed = new ParsedRegistries;  // lives until exit: modules may read it while the process ends
+  return *parsed;
 }
 
 void WriteAll(int fd, std::string_view text, const fs::path& file) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) FailIo(file, "cannot write");
+    if (n == 0) errno = ENOSPC;  // a write that makes no progress never will
+    if (n <= 0) FailIo(file, "cannot write");
     text.remove_prefix(static_cast<size_t>(n));
   }
 }
 
+// The file a registry path names: a symbolic link (or a chain of them) is
+// followed to its target, so that replacing the file keeps the link a link.
+fs::path FollowLinks(fs::path file) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+    fs::path target = fs::read_symlink(file, ec);
+    if (ec) return file;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  throw RegistryError("component registry " + file.string() + ": too many levels of symbolic links");
+}
+
+fs::path TempPrefixOf(const fs::path& file) { return file.filename().string() + ".tmp."; }
+
+// Temporary files of writers that died before their rename. Every writer
+// holds the lock while its temporary file exists, so under the lock any
+// such file left is stale.
+void RemoveStaleTempFiles(const fs::path& file) {
+  std::string prefix = TempPrefixOf(file);
+  std::error_code ec;
+  fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().starts_with(prefix)) ::unlink(it->path().c_str());
+}
+
 // Writes the whole text to a new file beside the target, then renames it over
 // the target: a reader sees the old file or the new one, never half of one.
+// On any failure the temporary file goes and the target is untouched.
 void ReplaceAtomically(const fs::path& file, const std::string& text) {
-  fs::path temp = file;
-  temp += ".tmp." + std::to_string(::getpid());
-  ::unlink(temp.c_str());  // left by a crashed writer with our pid; we hold the lock
+  fs::path temp = file.parent_path() / (TempPrefixOf(file).string() + std::to_string(::getpid()));
   {
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (fd.get() < 0) FailIo(temp, "cannot create");
+    if (fd.get() < 0) FailIo(temp, "cannot create the temporary file");
     try {
       WriteAll(fd.get(), text, temp);
       if (::fsync(fd.get()) != 0) FailIo(temp, "cannot sync");
+      if (::close(fd.release()) != 0) FailIo(temp, "cannot close");
     } catch (...) {
       ::unlink(temp.c_str());
       throw;
@@ -111,24 +179,41 @@ fs::path RegistryFile::DefaultPath() {
 
 RegistryFile RegistryFile::Default() { return RegistryFile(DefaultPath()); }
 
-RegistryData RegistryFile::Read() const {
-  auto text = ReadWholeFile(path_);
-  if (!text) return RegistryData();
-  return RegistryData::Parse(*text, path_.string());
+RegistryData RegistryFile::Read() const { return *Snapshot(); }
+
+std::shared_ptr<const RegistryData> RegistryFile::Snapshot() const {
+  static const auto empty = std::make_shared<const RegistryData>();
+  auto opened = OpenForReading(path_);
+  if (!opened) return empty;
+  FileVersion version = VersionOf(opened->st);
+  ParsedRegistries& parsed = Parsed();
+  {
+    std::lock_guard lock(parsed.mutex);
+    auto it = parsed.byPath.find(path_.string());
+    if (it != parsed.byPath.end() && it->second.first == version) return it->second.second;
+  }
+  auto data = std::make_shared<const RegistryData>(ReadAndParse(*opened, path_));
+  std::lock_guard lock(parsed.mutex);
+  parsed.byPath[path_.string()] = {version, data};
+  return data;
 }
 
 void RegistryFile::Update(const std::function<void(RegistryData&)>& change) const {
+  fs::path target = FollowLinks(path_);
   std::error_code ec;
-  if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-  fs::path lockPath = path_;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  fs::path lockPath = target;
   lockPath += ".lock";
   FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
   if (lock.get() < 0) FailIo(lockPath, "cannot open lock file");
   while (::flock(lock.get(), LOCK_EX) != 0)
     if (errno != EINTR) FailIo(lockPath, "cannot lock");
-  // Read again under the lock: another process may have written meanwhile.
-  RegistryData data = Read();
+  RemoveStaleTempFiles(target);
+  // Read again under the lock, from the file itself: another process may
+  // have written meanwhile, within the same tick of the file times.
+  auto opened = OpenForReading(target);
+  RegistryData data = opened ? ReadAndParse(*opened, target) : RegistryData();
   change(data);
-  ReplaceAtomically(path_, data.Serialize());
+  ReplaceAtomically(target, data.Serialize());
   // The lock goes with the descriptor.
 }

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "com/module.h"
+#include "com/error_info.h"
 #include "com/registry.h"
+#include "com/registry_transaction.h"
 #include "com/typelib.h"
 #include "module_file.h"
 
@@ -66,7 +68,7 @@ HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID l
   *out = nullptr;
   std::string path;
   try {
-    HRESULT hr = FindLibraryModule(RegistryFile::Default().Read(), libid, major, minor, lcid, &path, why);
+    HRESULT hr = FindLibraryModule(*RegistryFile::Default().Snapshot(), libid, major, minor, lcid, &path, why);
     if (FAILED(hr)) return hr;
   } catch (const RegistryError& e) {
     return Explain(TYPE_E_REGISTRYACCESS, why, e.what());
@@ -89,35 +91,38 @@ HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID l
 
 HRESULT RegisterTypeLib(const TypeLibraryDesc& desc, const std::string& modulePath,
                         const std::string& helpDir) {
-  if (desc.guid == GUID_NULL || modulePath.empty()) return E_INVALIDARG;
-  std::string versionKey = LibraryKey(desc.guid) + "\\" + VersionKey(desc.majorVersion, desc.minorVersion);
-  try {
-    RegistryFile::Default().Update([&](RegistryData& reg) {
-      reg.SetValue(versionKey, "", desc.helpString.empty() ? desc.name : desc.helpString);
-      reg.SetValue(versionKey + "\\" + Hex(desc.lcid) + "\\win32", "", modulePath);
-      reg.SetValue(versionKey + "\\FLAGS", "", std::to_string(desc.flags));
-      reg.SetValue(versionKey + "\\HELPDIR", "", helpDir);
-    });
-  } catch (const RegistryError&) {
-    return TYPE_E_REGISTRYACCESS;
+  if (desc.guid == GUID_NULL) {
+    SetErrorDescription("type library " + desc.name + " has no library identifier");
+    return E_INVALIDARG;
   }
-  return S_OK;
+  if (modulePath.empty()) {
+    SetErrorDescription("type library " + desc.name + " names no module file");
+    return E_INVALIDARG;
+  }
+  std::string versionKey = LibraryKey(desc.guid) + "\\" + VersionKey(desc.majorVersion, desc.minorVersion);
+  // The change runs later when a transaction is open: it keeps its own copies.
+  return ApplyRegistryChange(
+      [versionKey, title = desc.helpString.empty() ? desc.name : desc.helpString, locale = Hex(desc.lcid),
+       flags = std::to_string(desc.flags), modulePath, helpDir](RegistryData& reg) {
+        reg.SetValue(versionKey, "", title);
+        reg.SetValue(versionKey + "\\" + locale + "\\win32", "", modulePath);
+        reg.SetValue(versionKey + "\\FLAGS", "", flags);
+        reg.SetValue(versionKey + "\\HELPDIR", "", helpDir);
+      },
+      TYPE_E_REGISTRYACCESS);
 }
 
 HRESULT UnRegisterTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID lcid) {
   std::string libKey = LibraryKey(libid);
   std::string versionKey = libKey + "\\" + VersionKey(major, minor);
-  try {
-    RegistryFile::Default().Update([&](RegistryData& reg) {
-      reg.DeleteTree(versionKey + "\\" + Hex(lcid));
-      bool localeLeft = false;
-      for (const auto& name : reg.SubKeys(versionKey))
-        localeLeft |= reg.HasKey(versionKey + "\\" + name + "\\win32");
-      if (!localeLeft) reg.DeleteTree(versionKey);
-      if (reg.SubKeys(libKey).empty()) reg.DeleteTree(libKey);
-    });
-  } catch (const RegistryError&) {
-    return TYPE_E_REGISTRYACCESS;
-  }
-  return S_OK;
+  return ApplyRegistryChange(
+      [libKey, versionKey, locale = Hex(lcid)](RegistryData& reg) {
+        reg.DeleteTree(versionKey + "\\" + locale);
+        bool localeLeft = false;
+        for (const auto& name : reg.SubKeys(versionKey))
+          localeLeft |= reg.HasKey(versionKey + "\\" + name + "\\win32");
+        if (!localeLeft) reg.DeleteTree(versionKey);
+        if (reg.SubKeys(libKey).empty()) reg.DeleteTree(libKey);
+      },
+      TYPE_E_REGISTRYACCESS);
 }

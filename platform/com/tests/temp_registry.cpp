@@ -50,6 +50,26 @@ ProgramResult Run(std::vector<std::string> argv, const std::filesystem::path& ou
   return Program(std::move(argv), outputFile).Wait();
 }
 
+ProgramResult RunPrepared(std::vector<std::string> argv, const std::filesystem::path& outputFile,
+                          const std::function<void()>& prepare) {
+  std::vector<char*> args;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) ::_exit(127);
+    prepare();
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  ProgramResult result;
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  result.output = ReadFile(outputFile);
+  return result;
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ class Program {
 };
 
 ProgramResult Run(std::vector<std::string> argv, const std::filesystem::path& outputFile);
+// Runs the program with `prepare` called in the child before the program
+// starts: resource limits, signal dispositions, another user.
+ProgramResult RunPrepared(std::vector<std::string> argv, const std::filesystem::path& outputFile,
+                          const std::function<void()>& prepare);
 
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);

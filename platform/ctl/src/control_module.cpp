@@ -1,6 +1,8 @@
 #include "ctl/control_module.h"
 
+#include "com/error_info.h"
 #include "com/object.h"
+#include "com/registry_transaction.h"
 #include "ctl/object_factory.h"
 #include "ctl/registration.h"
 
@@ -25,18 +27,27 @@ COleControlModule::~COleControlModule() {
 
 COleControlModule* COleControlModule::Current() { return g_module; }
 
-HRESULT COleControlModule::RegisterServer() {
-  ModuleStateScope scope(AfxGetStaticModuleState());
-  if (!AfxOleRegisterTypeLib(AfxGetInstanceHandle(), library_.guid)) return SELFREG_E_TYPELIB;
-  if (!COleObjectFactoryEx::UpdateRegistryAll(true)) return SELFREG_E_CLASS;
-  return S_OK;
-}
+HRESULT COleControlModule::RegisterServer() { return UpdateRegistry(true); }
 
-HRESULT COleControlModule::UnregisterServer() {
+HRESULT COleControlModule::UnregisterServer() { return UpdateRegistry(false); }
+
+HRESULT COleControlModule::UpdateRegistry(bool registering) {
   ModuleStateScope scope(AfxGetStaticModuleState());
-  if (!AfxOleUnregisterTypeLib(library_.guid)) return SELFREG_E_TYPELIB;
-  if (!COleObjectFactoryEx::UpdateRegistryAll(false)) return SELFREG_E_CLASS;
-  return S_OK;
+  TakeErrorDescription();  // what is left from before is not about this
+  // The library's and every class's changes land together or not at all.
+  RegistryTransaction transaction;
+  bool library = registering ? AfxOleRegisterTypeLib(AfxGetInstanceHandle(), library_.guid)
+                             : AfxOleUnregisterTypeLib(library_.guid);
+  if (!library) {
+    std::string why = TakeErrorDescription();
+    SetErrorDescription("type library " + GuidToString(library_.guid) + " of module " + AfxGetModuleState()->name +
+                        (registering ? " could not be registered" : " could not be unregistered") +
+                        (why.empty() ? "" : ": " + why));
+    return SELFREG_E_TYPELIB;
+  }
+  if (!COleObjectFactoryEx::UpdateRegistryAll(registering)) return SELFREG_E_CLASS;
+  // Nothing was written yet: a file that cannot be written fails at the first step.
+  return SUCCEEDED(transaction.Commit()) ? S_OK : SELFREG_E_TYPELIB;
 }
 
 HRESULT COleControlModule::GetClassObject(const CLSID& clsid, const IID& iid, void** out) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "com/error_info.h"
 #include "ctl/module_state.h"
 
 namespace {
@@ -37,8 +38,14 @@ HRESULT COleObjectFactoryEx::GetClassObject(const IID& iid, void** out) {
 std::span<COleObjectFactoryEx* const> COleObjectFactoryEx::Factories() { return FactoryList(); }
 
 bool COleObjectFactoryEx::UpdateRegistryAll(bool registering) {
-  for (COleObjectFactoryEx* factory : FactoryList())
-    if (!factory->UpdateRegistry(registering)) return false;
+  for (COleObjectFactoryEx* factory : FactoryList()) {
+    if (factory->UpdateRegistry(registering)) continue;
+    std::string why = TakeErrorDescription();
+    SetErrorDescription("class " + GuidToString(factory->GetClassID()) +
+                        (registering ? " could not be registered" : " could not be unregistered") +
+                        (why.empty() ? "" : ": " + why));
+    return false;
+  }
   return true;
 }
 

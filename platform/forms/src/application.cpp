@@ -22,24 +22,29 @@ std::span<const uint8_t> Application::Picture(std::string_view name) const {
   return pictures_ ? pictures_(name) : std::span<const uint8_t>();
 }
 
-const gdi::Bitmap& Application::DecodedPicture(std::string_view name) {
-  std::string key(name);
-  if (auto found = decoded_.find(key); found != decoded_.end()) return found->second;
+gdi::Bitmap Application::DecodePicture(std::string_view name) const {
   std::span<const uint8_t> bytes = Picture(name);
-  if (bytes.empty()) throw FormsError("the picture \"" + key + "\" is missing");
+  if (bytes.empty()) throw FormsError("the picture \"" + std::string(name) + "\" is missing");
   gdi::ImageResult<gdi::Bitmap> bitmap = gdi::DecodeBmp(bytes);
-  if (!bitmap) throw FormsError("the picture \"" + key + "\" cannot be read: " + bitmap.error());
-  return decoded_.emplace(key, std::move(*bitmap)).first->second;
+  if (!bitmap) throw FormsError("the picture \"" + std::string(name) + "\" cannot be read: " + bitmap.error());
+  return std::move(*bitmap);
+}
+
+const gdi::Bitmap& Application::DecodedPicture(std::string_view name) {
+  std::span<const uint8_t> bytes = Picture(name);
+  std::string_view key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (auto found = decoded_.find(key); found != decoded_.end()) return found->second;
+  return decoded_.emplace(std::string(key), DecodePicture(name)).first->second;
 }
 
 const gdi::Bitmap& Application::DecodedIcon(std::string_view name) {
-  std::string key = "icon:" + std::string(name);
-  if (auto found = decoded_.find(key); found != decoded_.end()) return found->second;
+  std::string key(name);
+  if (auto found = icons_.find(key); found != icons_.end()) return found->second;
   std::span<const uint8_t> bytes = Picture(name);
   if (bytes.empty()) throw FormsError("the icon \"" + std::string(name) + "\" is missing");
   gdi::ImageResult<gdi::Icon> icon = gdi::DecodeIcoBest(bytes, 32);
   if (!icon) throw FormsError("the icon \"" + std::string(name) + "\" cannot be read: " + icon.error());
-  return decoded_.emplace(key, std::move(icon->color)).first->second;
+  return icons_.emplace(key, std::move(icon->color)).first->second;
 }
 
 void Application::NoteActive(const Form& form) const {
@@ -122,6 +127,7 @@ void Application::Reset() {
   ReleaseEverything();
   instances_.clear();
   decoded_.clear();
+  icons_.clear();
   if (started_) SetPreTranslateHook(nullptr);
   started_ = false;
   ended_ = false;

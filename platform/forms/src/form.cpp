@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <map>
 #include <vector>
 
 #include "base/codepage.h"
@@ -106,8 +107,14 @@ void Form::Load() {
   if (!definition_.icon.empty()) icon_ = app.DecodedIcon(definition_.icon);
   loaded_ = std::make_unique<Loaded>();
   try {
-    loaded_->surface = PaintSurface(definition_, kScreenSize,
-                                    [&app](std::string_view name) -> const gdi::Bitmap& { return app.DecodedPicture(name); });
+    // The background goes into the surface and is not kept beside it; the
+    // legend pictures, shared by the screens, are.
+    gdi::Bitmap background;
+    loaded_->surface = PaintSurface(definition_, kScreenSize, [&](std::string_view name) -> const gdi::Bitmap& {
+      if (name != definition_.background) return app.DecodedPicture(name);
+      if (background.empty()) background = app.DecodePicture(name);
+      return background;
+    });
     CreateWindows();
   } catch (...) {
     DestroyEverything();
@@ -131,10 +138,13 @@ void Form::CreateWindows() {
 
   // In list order: a new child goes below the older ones, so earlier items lie above.
   Application& app = Application::Get();
+  // One class object per class for the whole screen: the registry is asked
+  // once per class, not once per control (a screen hosts up to 28 of one class).
+  std::map<CLSID, ComPtr<IClassFactory>> factories;
   for (const Item& item : definition_.items) {
     if (const PictureBox* box = std::get_if<PictureBox>(&item)) {
-      static const gdi::Bitmap kNoPicture;
-      const gdi::Bitmap& picture = box->picture.empty() ? kNoPicture : app.DecodedPicture(box->picture);
+      // The box paints its picture once into its own bitmap, which keeps it.
+      const gdi::Bitmap picture = box->picture.empty() ? gdi::Bitmap() : app.DecodePicture(box->picture);
       HWND window = CreatePictureBox(window_, *box, picture);
       if (!window) throw FormsError(name_ + ": the picture box " + std::string(box->name) + " cannot be created");
       loaded_->pictureBoxes.emplace_back(std::string(box->name), window);
@@ -143,9 +153,11 @@ void Form::CreateWindows() {
     if (!hosted) continue;
     const std::string what = name_ + "." + ItemName(hosted->name, hosted->index) + " (class " +
                              GuidToString(hosted->clsid) + ")";
-    ComPtr<IOleObject> object;
+    ComPtr<IClassFactory>& factory = factories[hosted->clsid];
     std::string why;
-    HRESULT hr = CoCreateInstance(hosted->clsid, &object, &why);
+    HRESULT hr = factory ? S_OK : CoGetClassObject(hosted->clsid, IClassFactory::kIid, factory.PutVoid(), &why);
+    ComPtr<IOleObject> object;
+    if (SUCCEEDED(hr)) hr = factory->CreateInstance(nullptr, IOleObject::kIid, object.PutVoid());
     if (FAILED(hr)) throw FormsError("cannot create " + what + ": " + (why.empty() ? DescribeHResult(hr) : why));
     ComPtr<ControlSite> site = MakeComObject<ControlSite>(hosted->index);
     object->SetClientSite(site.Get());

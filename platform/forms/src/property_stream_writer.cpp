@@ -12,6 +12,8 @@ namespace forms {
 namespace {
 // The standard font object, whose data follows its class identifier.
 constexpr GUID kStandardFontClsid = MakeGuid("{0BE35203-8F91-11CE-9DE3-00AA004BB851}");
+// The standard picture object, whose data follows its class identifier and a small header.
+constexpr GUID kStandardPictureClsid = MakeGuid("{0BE35204-8F91-11CE-9DE3-00AA004BB851}");
 }  // namespace
 
 PropertyStreamWriter::PropertyStreamWriter(uint16_t major, uint16_t minor, SIZE extent, const StockValues& stock) {
@@ -76,12 +78,23 @@ PropertyStreamWriter& PropertyStreamWriter::String(std::string_view utf8) {
   return *this;
 }
 
-PropertyStreamWriter& PropertyStreamWriter::Font(const ScreenFont& font) {
+void PropertyStreamWriter::ObjectHead(const GUID& clsid) {
   U8(0x00);  // an object follows
-  U32(kStandardFontClsid.Data1);
-  U16(kStandardFontClsid.Data2);
-  U16(kStandardFontClsid.Data3);
-  bytes_.insert(bytes_.end(), kStandardFontClsid.Data4.begin(), kStandardFontClsid.Data4.end());
+  U32(clsid.Data1);
+  U16(clsid.Data2);
+  U16(clsid.Data3);
+  bytes_.insert(bytes_.end(), clsid.Data4.begin(), clsid.Data4.end());
+}
+
+PropertyStreamWriter& PropertyStreamWriter::EmptyPicture() {
+  ObjectHead(kStandardPictureClsid);
+  for (uint8_t b : {0x6C, 0x74, 0x00, 0x00}) U8(b);  // "lt", then two zero bytes
+  U32(0);  // no picture data
+  return *this;
+}
+
+PropertyStreamWriter& PropertyStreamWriter::Font(const ScreenFont& font) {
+  ObjectHead(kStandardFontClsid);
   std::string face = Utf8ToCp932(font.face);
   U8(1);  // font data version
   U16(font.charset);

@@ -8,6 +8,7 @@
 
 #include "com/activation.h"
 #include "forms/application.h"
+#include "gdi/image_io.h"
 #include "user/display.h"
 #include "user/focus.h"
 #include "user/headless_display.h"
@@ -176,6 +177,35 @@ TEST_F(FormRuntimeTest, AnErrorLeavingAKeyHandlerIsReportedAndEndsTheProgram) {
   EXPECT_EQ(app.exitStatus(), 1);
   EXPECT_EQ(b.loadCount(), 1);  // the step before the failure was done: B was unloaded
   EXPECT_FALSE(forms::TheForm<Broken>().loaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormRuntimeTest, PicturesWithTheSameBytesShareOneDecodedBitmap) {
+  gdi::Bitmap red(4, 3, 0xFF0000), blue(4, 3, 0x0000FF);
+  const gdi::Bytes redBytes = *gdi::EncodeBmp(red), blueBytes = *gdi::EncodeBmp(blue);
+  const gdi::Bytes redAgain = redBytes;  // the same bytes stored apart
+  forms::Application& app = forms::Application::Get();
+  app.SetPictureSource([&](std::string_view name) -> std::span<const uint8_t> {
+    if (name == "red") return redBytes;
+    if (name == "crimson") return redAgain;
+    if (name == "blue") return blueBytes;
+    return {};
+  });
+  const gdi::Bitmap& first = app.DecodedPicture("red");
+  EXPECT_EQ(&app.DecodedPicture("crimson"), &first);
+  EXPECT_EQ(&app.DecodedPicture("red"), &first);
+  const gdi::Bitmap& other = app.DecodedPicture("blue");
+  EXPECT_NE(&other, &first);
+  EXPECT_EQ(first.at(1, 1), 0xFF0000u);
+  EXPECT_EQ(other.at(1, 1), 0x0000FFu);
+  EXPECT_THROW(app.DecodedPicture("missing"), forms::FormsError);
+  // A picture decoded for one painting is the caller's alone.
+  gdi::Bitmap own = app.DecodePicture("red");
+  EXPECT_NE(own.pixels().data(), first.pixels().data());
+  EXPECT_EQ(own.at(0, 0), 0xFF0000u);
 }
 
 }  // namespace

@@ -50,4 +50,13 @@ TEST(PropertyStreamWriter, TextsAndFacesAreStoredInCodePage932) {
   EXPECT_EQ(std::vector<uint8_t>(b.end() - 5, b.end()), (std::vector<uint8_t>{4, 0x93, 0x64, 0x97, 0xac}));
 }
 
+TEST(PropertyStreamWriter, AnEmptyPictureIsTheStandardObjectWithNoData) {
+  forms::StockValues none;
+  forms::PropertyStreamWriter w(1, 0, SIZE{}, none);
+  w.EmptyPicture();
+  const std::vector<uint8_t> expected = {0x00, 0x04, 0x52, 0xe3, 0x0b, 0x91, 0x8f, 0xce, 0x11, 0x9d, 0xe3, 0x00, 0xaa,
+                                         0x00, 0x4b, 0xb8, 0x51, 0x6c, 0x74, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_EQ(std::vector<uint8_t>(w.bytes().begin() + 16, w.bytes().end()), expected);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "com/dispatch.h"
+#include "ctl/control_table.h"
 
 class COleControl;
 
@@ -50,6 +51,12 @@ struct LimitEventIds {
   DISPID underLimit;
   DISPID passLimit;
 };
+
+// The five rows of a control's table, ordered by their numbers in `ids`:
+// a table numbers its custom events 1, 2, ... in order, so `ids` must hold 1
+// to 5 and the rows come first among the custom events. Every event passes
+// PrevValue, PassLimit also PassFlag. Throws std::logic_error for other ids.
+std::vector<ControlEvent> LimitEventRows(const LimitEventIds& ids, uint32_t changeHelp, uint32_t limitsHelp);
 
 // Where a control keeps what the events read; the pointers are read again
 // after Change returns, so a handler's writes count.

@@ -4,7 +4,10 @@
 // TRUE as -1 and the controls' own changes store 1, so two values are
 // compared by their state, never as integers: turning on what is already on
 // reports nothing, however it was turned on.
+#include <vector>
+
 #include "com/dispatch.h"
+#include "ctl/control_table.h"
 #include "ctl/ctl_types.h"
 
 class COleControl;
@@ -22,3 +25,13 @@ struct OnOffEventIds {
 // Fires Change, then reads *value again (a Change handler may set it) and
 // fires On when it is on, else Off. Makes no test of its own.
 void FireChangeAndOnOff(COleControl& control, const BOOL* value, const OnOffEventIds& ids = {});
+
+// The notification of Value: when its state differs from *prevValue's:
+// repaint, FireChangeAndOnOff, *prevValue := *value (read again: a Change
+// handler may have set it), mark modified. The same state does nothing.
+void OnOnOffValueChanged(COleControl& control, BOOL* prevValue, const BOOL* value, const OnOffEventIds& ids = {});
+
+// Change, On and Off for a control's table, ordered by their numbers in
+// `ids` (1 to 3: the rows come first among the custom events), each with
+// `help`. Throws std::logic_error for other ids.
+std::vector<ControlEvent> OnOffEventRows(const OnOffEventIds& ids, uint32_t help);

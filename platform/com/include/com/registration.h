@@ -12,7 +12,9 @@
 //   CLSID\{clsid}\Version               = "major.minor"
 //   ProgID                              = user type name
 //   ProgID\CLSID                        = {clsid}
-// Every call is one locked, atomic update of the registry file.
+// Every call is one locked, atomic update of the registry file, or one queued
+// change of the thread's open RegistryTransaction (registry_transaction.h).
+// A failure leaves its reason as the thread's error description (error_info.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

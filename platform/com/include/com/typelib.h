@@ -44,7 +44,9 @@ HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID l
 
 // Writes the library's keys: version key (help string), locale\win32 =
 // modulePath, FLAGS and HELPDIR. E_INVALIDARG for a null library GUID,
-// TYPE_E_REGISTRYACCESS when the registry cannot be written.
+// TYPE_E_REGISTRYACCESS when the registry cannot be written. Both calls join
+// the thread's open RegistryTransaction and leave the reason of a failure as
+// the thread's error description.
 HRESULT RegisterTypeLib(const TypeLibraryDesc& desc, const std::string& modulePath,
                         const std::string& helpDir);
 // Removes the locale's keys, the version when no locale is left and the

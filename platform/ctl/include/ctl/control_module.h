@@ -25,9 +25,11 @@ class COleControlModule {
 
   const TypeLibraryDesc& Library() const { return library_; }
 
-  // The type library, then every class (UpdateRegistry(true) on each factory):
-  // SELFREG_E_TYPELIB when the library fails (no class is touched then),
-  // SELFREG_E_CLASS when a class fails, else S_OK.
+  // The type library, then every class (UpdateRegistry(true) on each factory),
+  // as one update of the registry file: SELFREG_E_TYPELIB when the library
+  // fails or the file cannot be written, SELFREG_E_CLASS when a class fails,
+  // else S_OK. On failure the file is as it was, and the thread's error
+  // description says why.
   HRESULT RegisterServer();
   // The same steps, unregistering.
   HRESULT UnregisterServer();
@@ -36,5 +38,7 @@ class COleControlModule {
   HRESULT GetTypeLibrary(const GUID& libid, const TypeLibraryDesc** out);
 
  private:
+  HRESULT UpdateRegistry(bool registering);
+
   const TypeLibraryDesc& library_;
 };

@@ -26,8 +26,12 @@ class Application {
 
   void SetPictureSource(PictureSource source) { pictures_ = std::move(source); }
   std::span<const uint8_t> Picture(std::string_view name) const;
-  // Decoded once and kept; throw FormsError when the picture is missing or unreadable.
+  // Decoded once and kept, one bitmap for every name with the same bytes (the
+  // legend pictures); throw FormsError when the picture is missing or unreadable.
   const gdi::Bitmap& DecodedPicture(std::string_view name);
+  // Decoded afresh and not kept: for a picture a screen paints once into a
+  // bitmap of its own (background, picture box), which then is its only copy.
+  gdi::Bitmap DecodePicture(std::string_view name) const;
   const gdi::Bitmap& DecodedIcon(std::string_view name);
   void SetActiveFormListener(ActiveFormListener listener) { listener_ = std::move(listener); }
   void NoteActive(const Form& form) const;
@@ -68,7 +72,13 @@ class Application {
 
   std::unordered_map<std::type_index, std::unique_ptr<Form>> instances_;
   PictureSource pictures_;
-  std::unordered_map<std::string, gdi::Bitmap> decoded_;
+  // Looked up by a picture's bytes without copying them.
+  struct BytesHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+  };
+  std::unordered_map<std::string, gdi::Bitmap, BytesHash, std::equal_to<>> decoded_;  // by the picture's bytes
+  std::unordered_map<std::string, gdi::Bitmap> icons_;
   ActiveFormListener listener_;
   bool started_ = false;
   bool ended_ = false;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "com/guid.h"
 #include "forms/screen_font.h"
 #include "gdi/types.h"
 
@@ -46,6 +47,7 @@ class PropertyStreamWriter {
   PropertyStreamWriter& Bool(uint8_t storedByte);  // 0x00 FALSE, 0x01 or 0xFF TRUE
   PropertyStreamWriter& String(std::string_view utf8);  // written in code page 932
   PropertyStreamWriter& Font(const ScreenFont& font);
+  PropertyStreamWriter& EmptyPicture();  // a picture object that holds no picture
   PropertyStreamWriter& Raw(std::span<const uint8_t> bytes);
 
   const std::vector<uint8_t>& bytes() const { return bytes_; }
@@ -54,6 +56,7 @@ class PropertyStreamWriter {
   void U8(uint8_t v) { bytes_.push_back(v); }
   void U16(uint16_t v);
   void U32(uint32_t v);
+  void ObjectHead(const GUID& clsid);  // the flag byte and the object's class identifier
 
   std::vector<uint8_t> bytes_;
 };

@@ -1,6 +1,7 @@
 #include "dib_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string>
 
@@ -86,6 +87,19 @@ void DecodeUncompressed(const DibHeader& h, std::span<const uint8_t> dib, size_t
          std::to_string(bitsOffset > dib.size() ? 0 : dib.size() - bitsOffset) + " present)");
   }
   out.end = bitsOffset + static_cast<size_t>(total);
+
+  if (h.bitCount == 8) {
+    // The common 8-bit picture: every index through a full table, one load
+    // per pixel (an index past the file's table shows black, as below).
+    std::array<Pixel, 256> table{};
+    std::copy_n(h.colorTable.begin(), std::min<size_t>(table.size(), h.colorTable.size()), table.begin());
+    for (int32_t row = 0; row < h.height; ++row) {
+      const uint8_t* src = dib.data() + bitsOffset + static_cast<size_t>(stride) * row;
+      Pixel* dst = out.bitmap.row(h.topDown ? row : h.height - 1 - row);
+      for (int32_t x = 0; x < h.width; ++x) dst[x] = table[src[x]];
+    }
+    return;
+  }
 
   const Channel r(h.masks[0]), g(h.masks[1]), b(h.masks[2]), a(h.masks[3]);
   const bool plain32 = h.bitCount == 32 && h.compression == kBiRgb;

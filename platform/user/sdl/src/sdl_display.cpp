@@ -145,15 +145,19 @@ void SdlDisplay::SetTitle(const std::string& title) {
 }
 
 void SdlDisplay::SetIcon(const gdi::Bitmap& icon) {
-  if (icon.empty()) {
-    SDL_SetWindowIcon(impl_->window, nullptr);
-    return;
+  // SDL ignores a null icon and keeps the one before, so "no icon" is shown
+  // as a blank one: 32 x 32 fully transparent pixels.
+  constexpr int kBlankSize = 32;
+  const bool blank = icon.empty();
+  const int width = blank ? kBlankSize : icon.width(), height = blank ? kBlankSize : icon.height();
+  std::vector<uint32_t> argb(static_cast<size_t>(width) * height, 0);
+  if (!blank) {
+    // Pixels are 0x00RRGGBB; the icon is opaque.
+    argb.assign(icon.pixels().begin(), icon.pixels().end());
+    for (uint32_t& p : argb) p |= 0xFF000000u;
   }
-  // Pixels are 0x00RRGGBB; the icon is opaque.
-  std::vector<uint32_t> argb(icon.pixels().begin(), icon.pixels().end());
-  for (uint32_t& p : argb) p |= 0xFF000000u;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icon.width(), icon.height(), 32,
-                                                            icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return;
   SDL_SetWindowIcon(impl_->window, surface);
   SDL_FreeSurface(surface);

@@ -20,6 +20,7 @@ struct TeskarLook {
 
   // Panel
   int16_t meterType = 0;  // 0 rectangular dial, any other value elliptic
+  COLORREF backColor = 0xFFFFFF;  // the stock BackColor: round the elliptic dial's square
   COLORREF panelColor = 0x000000;
   IPicture* panelPicture = nullptr;  // not owned; null or an empty picture draws none
   int16_t panelPictureMode = 0;

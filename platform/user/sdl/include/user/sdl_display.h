@@ -22,7 +22,7 @@ class SdlDisplay : public Display {
 
   // The title and icon the window manager shows (the program's active window's).
   void SetTitle(const std::string& title);
-  void SetIcon(const gdi::Bitmap& icon);  // an empty bitmap removes it
+  void SetIcon(const gdi::Bitmap& icon);  // an empty bitmap shows a blank icon
 
   // What the SDL window shows now, read back from its surface.
   gdi::Bitmap ReadBack() const;

@@ -1,0 +1,145 @@
+// libFuzzer entry: a TeskarLook filled from the bytes (any stored value a
+// stream can hold: negative or huge widths and percentages, any division
+// counts, positions and types, NaN or infinite values), with no picture or a
+// small bitmap, icon or metafile picture, painted with both dials into a
+// bitmap of a fuzzed size and through both metafile paths. Nothing may
+// crash, read or write outside a buffer, convert a float out of range or run
+// away.
+//
+// The two figures come from one signed byte each: field widths of thousands
+// of characters are correct but make every tick text that long, which only
+// slows the fuzzer down (the number formatter has fuzzing of its own).
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "com/com_ptr.h"
+#include "gdi/gdi.h"
+#include "gdi/metafile.h"
+#include "meterctl/draw/draw_meter.h"
+#include "meterctl/draw/teskar_paint.h"
+#include "ole/picture.h"
+
+namespace {
+
+double AnyDouble(FuzzedDataProvider& in) {
+  switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+    case 0: return in.ConsumeFloatingPoint<double>();
+    case 1: return in.ConsumeIntegralInRange<int>(-5, 5) * 0.25;
+    case 2: {
+      const double special[] = {0.0, -0.0, 1e308, -1e308, __builtin_inf(), -__builtin_inf(), __builtin_nan("")};
+      return special[in.ConsumeIntegralInRange<size_t>(0, 6)];
+    }
+    default: return in.ConsumeIntegral<int16_t>();
+  }
+}
+
+ComPtr<IPicture> AnyPicture(FuzzedDataProvider& in) {
+  PICTDESC desc;
+  desc.picType = static_cast<int16_t>(in.ConsumeIntegralInRange<int>(-1, 4));
+  const int32_t w = in.ConsumeIntegralInRange<int32_t>(1, 40), h = in.ConsumeIntegralInRange<int32_t>(1, 40);
+  switch (desc.picType) {
+    case PICTYPE_BITMAP: {
+      gdi::Bitmap pixels(w, h, in.ConsumeIntegral<uint32_t>() & 0xFFFFFF);
+      desc.hbitmap = CreateBitmapFromPixels(std::move(pixels));
+      if (in.ConsumeBool()) {
+        const PALETTEENTRY entries[] = {{1, 2, 3, 0}, {200, 100, 50, 0}};
+        desc.hpal = CreatePalette(entries);
+      }
+      break;
+    }
+    case PICTYPE_ICON:
+      desc.hicon = CreateIconFromImages(gdi::Bitmap(w, h, 0x00FF00), gdi::Bitmap(w, h, 0));
+      break;
+    case PICTYPE_METAFILE: {
+      gdi::MetafileDC recorder;
+      HBRUSH brush = CreateSolidBrush(0x0000FF);
+      recorder.FillRect(RECT{0, 0, w, h}, brush);
+      DeleteObject(brush);
+      desc.hmeta = recorder.Close();
+      desc.xExt = in.ConsumeIntegralInRange<int32_t>(0, 5000);
+      desc.yExt = in.ConsumeIntegralInRange<int32_t>(0, 5000);
+      break;
+    }
+    case PICTYPE_NONE:
+      break;
+    default:
+      return nullptr;  // no picture at all (an enhanced metafile cannot be made here)
+  }
+  ComPtr<IPicture> picture;
+  if (FAILED(OleCreatePictureIndirect(&desc, IID_IPicture, true, picture.PutVoid()))) return nullptr;
+  return picture;
+}
+
+TeskarLook AnyLook(FuzzedDataProvider& in, IPicture* picture) {
+  TeskarLook k;
+  k.frameType = in.ConsumeIntegral<int16_t>();
+  k.bevelOuterWidth = in.ConsumeIntegral<int16_t>();
+  k.bevelInnerWidth = in.ConsumeIntegral<int16_t>();
+  k.borderWidth = in.ConsumeIntegral<int16_t>();
+  k.meterType = in.ConsumeIntegral<int16_t>();
+  k.panelPicture = picture;
+  k.panelPictureMode = in.ConsumeIntegral<int16_t>();
+  k.level = AnyDouble(in);
+  k.min = AnyDouble(in);
+  k.max = AnyDouble(in);
+  k.loLimit = AnyDouble(in);
+  k.hiLimit = AnyDouble(in);
+  k.needleLength = in.ConsumeIntegral<int16_t>();
+  k.minPosition = in.ConsumeIntegral<int16_t>();
+  k.maxPosition = in.ConsumeIntegral<int16_t>();
+  k.showScaleValue = in.ConsumeBool();
+  k.integerFigure = in.ConsumeIntegral<int8_t>();
+  k.floatFigure = in.ConsumeIntegral<int8_t>();
+  k.scaleDivision = in.ConsumeIntegral<int16_t>();
+  k.auxScaleDivision = in.ConsumeIntegral<int16_t>();
+  k.scaleLength = in.ConsumeIntegral<int16_t>();
+  k.scaleLineWidth = in.ConsumeIntegral<int16_t>();
+  k.beltSize = in.ConsumeIntegral<int16_t>();
+  k.showLoBelt = in.ConsumeBool();
+  k.showMiddleBelt = in.ConsumeBool();
+  k.showHiBelt = in.ConsumeBool();
+  k.needleWidth = in.ConsumeIntegral<int16_t>();
+  k.needleType = in.ConsumeIntegral<int16_t>();
+  k.jointSize = in.ConsumeIntegral<int16_t>();
+  k.jointBevelWidth = in.ConsumeIntegral<int16_t>();
+  k.minLabel = in.ConsumeRandomLengthString(16);
+  k.loLimitLabel = in.ConsumeRandomLengthString(16);
+  k.titleLabel = in.ConsumeRandomLengthString(16);
+  return k;
+}
+
+}  // namespace
+
+// The font library keeps a few blocks of its configuration parse out of
+// reach for good; it is read once per process, on the first text a paint
+// measures. Nothing of ours is suppressed.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  const int32_t w = in.ConsumeIntegralInRange<int32_t>(0, 160), h = in.ConsumeIntegralInRange<int32_t>(0, 160);
+  const RECT bounds{in.ConsumeIntegralInRange<int32_t>(-40, 40), in.ConsumeIntegralInRange<int32_t>(-40, 40),
+                    in.ConsumeIntegralInRange<int32_t>(-40, 200), in.ConsumeIntegralInRange<int32_t>(-40, 200)};
+  ComPtr<IPicture> picture = AnyPicture(in);
+  const TeskarLook look = AnyLook(in, picture.Get());
+
+  auto pixels = std::make_shared<gdi::Bitmap>(w, h);
+  HBITMAP bitmap = CreateBitmapOver(pixels);
+  {
+    gdi::DeviceContext dc;
+    HBITMAP previous = dc.SelectObject(bitmap);
+    DrawRectMeter(dc, bounds, look);
+    DrawEllipseMeter(dc, bounds, look);
+    PaintTeskarScreen(dc, RECT{0, 0, w, h}, bounds, look);
+    dc.SelectObject(previous);
+  }
+  DeleteObject(bitmap);
+
+  gdi::MetafileDC metafile;
+  PaintTeskarMetafile(metafile, bounds, w, h, look, [](gdi::DeviceContext&) { return HFONT{}; });
+  DeleteMetaFile(metafile.Close());
+  return 0;
+}

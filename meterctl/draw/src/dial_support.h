@@ -1,0 +1,146 @@
+#pragma once
+// What the frames, the picture placement and the two dials share: bounded
+// pixel arithmetic, points by angle, the objects of one paint, the look made
+// drawable, the frame descriptor and the value frame.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/numeric.h"
+#include "gdi/device_context.h"
+#include "gdi/objects.h"
+#include "meterctl/draw/frame_ex.h"
+#include "meterctl/draw/teskar_look.h"
+
+namespace dial {
+
+// Rectangles handed to the dials lie within +-kMaxCoordinate (anything
+// further is not drawn), and every derived pixel quantity is kept within
+// +-kFar, so that sums of a few of them never overflow.
+inline constexpr int32_t kMaxCoordinate = 1 << 20;
+inline constexpr int64_t kFar = int64_t{1} << 28;
+
+inline int32_t Bounded(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kFar, kFar)); }
+inline int32_t Trunc(double v) { return TruncToInt(v); }
+
+// A pixel width in a frame descriptor's 16 bits: a frame wider than that
+// covers any rectangle a context can hold anyway.
+inline int16_t Width16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); }
+
+inline bool Drawable(const RECT& r) {
+  auto near = [](int32_t v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; };
+  return near(r.left) && near(r.top) && near(r.right) && near(r.bottom);
+}
+
+// P(a, r): the point at angle a (radians, counter-clockwise, y up) and
+// distance r from (cx, cy), each offset truncated toward zero. An angle that
+// is not a number (from infinite values) gives the centre.
+inline POINT Polar(int32_t cx, int32_t cy, double a, int32_t r) {
+  if (!std::isfinite(a)) return {cx, cy};
+  return {Bounded(int64_t{cx} + Trunc(r * std::cos(a))), Bounded(int64_t{cy} - Trunc(r * std::sin(a)))};
+}
+
+inline RECT Deflated(const RECT& r, int32_t by) {
+  return {Bounded(int64_t{r.left} + by), Bounded(int64_t{r.top} + by), Bounded(int64_t{r.right} - by),
+          Bounded(int64_t{r.bottom} - by)};
+}
+
+// A pen or brush of one paint, deleted when the routine ends (also through
+// an exception).
+template <class H>
+class Owned {
+ public:
+  explicit Owned(H h) : h_(h) {}
+  ~Owned() { DeleteObject(h_); }
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  operator H() const { return h_; }
+
+ private:
+  H h_;
+};
+
+// The pen, brush and font selected when a routine starts, selected back when
+// it ends.
+class KeepSelection {
+ public:
+  explicit KeepSelection(gdi::DeviceContext& dc)
+      : dc_(dc), pen_(dc.GetCurrentPen()), brush_(dc.GetCurrentBrush()), font_(dc.GetCurrentFont()) {}
+  ~KeepSelection() {
+    dc_.SelectObject(pen_);
+    dc_.SelectObject(brush_);
+    dc_.SelectObject(font_);
+  }
+  KeepSelection(const KeepSelection&) = delete;
+  KeepSelection& operator=(const KeepSelection&) = delete;
+
+ private:
+  gdi::DeviceContext& dc_;
+  HPEN pen_;
+  HBRUSH brush_;
+  HFONT font_;
+};
+
+inline HPEN NullPen() { return CreatePen(PS_NULL, 0, 0); }
+inline HBRUSH HollowBrush() {
+  LOGBRUSH lb;
+  lb.lbStyle = BS_NULL;
+  return CreateBrushIndirect(lb);
+}
+
+// Fills r exactly with the selected brush under the null pen (GDI leaves out
+// the last column and row of a box drawn without a pen).
+inline void FillBox(gdi::DeviceContext& dc, const RECT& r) {
+  dc.Rectangle(r.left, r.top, Bounded(int64_t{r.right} + 1), Bounded(int64_t{r.bottom} + 1));
+}
+inline void FillDisc(gdi::DeviceContext& dc, const RECT& r) {
+  dc.Ellipse(r.left, r.top, Bounded(int64_t{r.right} + 1), Bounded(int64_t{r.bottom} + 1));
+}
+
+// The look with every stored value that no setter accepts moved to the
+// nearest one a setter accepts (widths, lengths and sizes into their ranges,
+// the figures to 0 and up). ScaleDivision and AuxScaleDivision keep their
+// values: the tick loops give 0 and negative counts their meaning.
+TeskarLook DrawableLook(const TeskarLook& look);
+
+// The frame descriptor of a dial's frame on r: widths relative to half the
+// shorter side.
+FrameDesc FrameFor(const RECT& r, const TeskarLook& look);
+
+// Min, Max, LoLimit, HiLimit and Level as the belts, limit labels and needle
+// see them: all negated unless Max > Min, so a reversed range is drawn with
+// the geometry of an ascending one.
+struct ValueFrame {
+  double mn, mx, lo, hi, lev;
+};
+ValueFrame ValueFrameOf(const TeskarLook& look);
+
+// The text of a tick value: "%*.*f" with the field width IntegerFigure +
+// FloatFigure (+1 for the point) and FloatFigure decimals.
+std::string TickText(double value, const TeskarLook& look);
+
+// The most tick lines a dial of this radius draws with a pen this wide.
+// About 16 lines per pen width along the rim (at least 64, at most 65536)
+// already paint one solid fan; beyond that the main ticks (and with them the
+// auxiliary ones) are spread evenly instead, so that no stored division
+// count, however fine or however thick its lines, makes a paint run away.
+int32_t TickLineLimit(int32_t radius, int32_t penWidth);
+struct TickCounts {
+  int32_t main;  // main divisions: main ticks are 0..main
+  int32_t aux;   // auxiliary divisions of each main one
+};
+TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius, int32_t penWidth);
+
+inline SIZE TextExtent(gdi::DeviceContext& dc, std::string_view text) {
+  SIZE size{0, 0};
+  dc.AttributeDC().GetTextExtentPoint(text, &size);
+  return size;
+}
+
+inline void ClippedText(gdi::DeviceContext& dc, POINT at, const RECT& clip, std::string_view text) {
+  dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
+}
+
+}  // namespace dial

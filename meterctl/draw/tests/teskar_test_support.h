@@ -1,0 +1,100 @@
+#pragma once
+// What the drawing tests share: the canvas of the drawing layer's tests, a
+// legend of the meter's fixed tones, a known font, and pictures made from
+// pixels, icons and recordings.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "canvas.h"
+#include "com/com_ptr.h"
+#include "gdi/gdi.h"
+#include "ole/picture.h"
+
+namespace teskar_testing {
+
+using gdi::testing::Canvas;
+using gdi::testing::Rows;
+
+constexpr COLORREF kBackground = RGB(1, 2, 3);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kFrameGrey = RGB(192, 192, 192);
+inline COLORREF Shadow() { return GetSysColor(COLOR_BTNSHADOW); }
+
+// IPAPGothic at 12 pixels, the font the dial tests measure their texts in.
+struct TwelvePixelFont {
+  TwelvePixelFont() {
+    LOGFONT lf;
+    lf.lfHeight = -12;
+    lf.lfFaceName = "IPAPGothic";
+    handle = CreateFontIndirect(lf);
+  }
+  ~TwelvePixelFont() { DeleteObject(handle); }
+  HFONT handle;
+};
+
+// A bitmap picture of w x h pixels, each pixel given by fill(x, y).
+template <class Fill>
+ComPtr<IPicture> BitmapPicture(int32_t w, int32_t h, Fill fill, HPALETTE palette = {}) {
+  gdi::Bitmap pixels(w, h);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) pixels.set(x, y, gdi::PixelFromColor(fill(x, y)));
+  PICTDESC desc;
+  desc.picType = PICTYPE_BITMAP;
+  desc.hbitmap = CreateBitmapFromPixels(std::move(pixels));
+  desc.hpal = palette;
+  ComPtr<IPicture> picture;
+  EXPECT_EQ(OleCreatePictureIndirect(&desc, IID_IPicture, true, picture.PutVoid()), S_OK);
+  return picture;
+}
+
+// A solid icon of size x size pixels.
+inline ComPtr<IPicture> IconPicture(int32_t size, COLORREF colour) {
+  gdi::Bitmap image(size, size, gdi::PixelFromColor(colour));
+  gdi::Bitmap mask(size, size, 0);
+  PICTDESC desc;
+  desc.picType = PICTYPE_ICON;
+  desc.hicon = CreateIconFromImages(std::move(image), std::move(mask));
+  ComPtr<IPicture> picture;
+  EXPECT_EQ(OleCreatePictureIndirect(&desc, IID_IPicture, true, picture.PutVoid()), S_OK);
+  return picture;
+}
+
+// A metafile that fills its 4 x 4 frame with one colour.
+inline ComPtr<IPicture> MetafilePicture(COLORREF colour) {
+  gdi::MetafileDC recorder;
+  HBRUSH brush = CreateSolidBrush(colour);
+  recorder.FillRect(RECT{0, 0, 4, 4}, brush);
+  DeleteObject(brush);
+  PICTDESC desc;
+  desc.picType = PICTYPE_METAFILE;
+  desc.hmeta = recorder.Close();
+  desc.xExt = 106;  // 4 pixels in HIMETRIC
+  desc.yExt = 106;
+  ComPtr<IPicture> picture;
+  EXPECT_EQ(OleCreatePictureIndirect(&desc, IID_IPicture, true, picture.PutVoid()), S_OK);
+  return picture;
+}
+
+// The bounding box of the pixels of one colour (empty when there are none).
+inline RECT BoxOf(const Canvas& c, COLORREF colour) {
+  RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (int32_t y = 0; y < c.pixels->height(); ++y)
+    for (int32_t x = 0; x < c.pixels->width(); ++x)
+      if (c.at(x, y) == colour) {
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x + 1);
+        box.bottom = std::max(box.bottom, y + 1);
+      }
+  if (box.left == INT32_MAX) return RECT{};
+  return box;
+}
+
+inline std::string Describe(const RECT& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + ")";
+}
+
+}  // namespace teskar_testing

@@ -1,0 +1,146 @@
+// Each screen as shown, probed against its definition: inside every hosted
+// control's rectangle, where no window above it covers the spot, the pixels
+// show the control's own colours from its stored stream.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "forms/twips.h"
+#include "halvor_fixture.h"
+#include "instruments.h"
+#include "screen_frame.h"
+#include "user/display.h"
+#include "user/virtual_keys.h"
+
+namespace {
+
+using PixelProbesTest = HalvorTest;
+
+gdi::Pixel ToPixel(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
+
+uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+RECT PixelRect(int32_t left, int32_t top, int32_t width, int32_t height) {
+  return RECT{forms::TwipsToPixels(left), forms::TwipsToPixels(top), forms::TwipsToPixels(left + width),
+              forms::TwipsToPixels(top + height)};
+}
+
+struct Window {
+  std::string name;
+  RECT at;
+  const forms::HostedControl* control;  // null for a picture box
+};
+
+// The screen's windows, top first.
+std::vector<Window> WindowsOf(const forms::FormDefinition& form) {
+  std::vector<Window> windows;
+  for (const forms::Item& item : form.items) {
+    if (const auto* c = std::get_if<forms::HostedControl>(&item))
+      windows.push_back({std::string(c->name) + "(" + std::to_string(c->index) + ")",
+                         PixelRect(c->left, c->top, c->width, c->height), c});
+    if (const auto* box = std::get_if<forms::PictureBox>(&item))
+      windows.push_back({std::string(box->name), PixelRect(box->left, box->top, box->width, box->height), nullptr});
+  }
+  return windows;
+}
+
+bool CoveredAbove(const std::vector<Window>& windows, size_t which, POINT p) {
+  for (size_t i = 0; i < which; ++i)
+    if (PtInRect(windows[i].at, p)) return true;
+  return false;
+}
+
+// The colour the control fills its background with, and the colour of what
+// it draws on it (LED segments, caption), from its stored stream; 0 for the
+// meter's and level bar's drawing, which the tables below probe.
+struct OwnColours {
+  COLORREF back;
+  std::optional<COLORREF> drawn;
+};
+
+OwnColours ColoursOf(const forms::HostedControl& c) {
+  const std::vector<uint8_t>& s = c.stream;
+  if (c.clsid == scandemo::kMorletClsid) return {Le32(s, 20), Le32(s, 16)};  // ForeColor comes first
+  if (c.clsid == scandemo::kDyDigitClsid) return {Le32(s, 16), Le32(s, 25 + 16)};  // LedColor after 8 shorts
+  return {Le32(s, 16), std::nullopt};
+}
+
+struct Visit {
+  std::vector<WPARAM> keys;
+  const char* screen;
+};
+const Visit kVisits[] = {{{VK_F1, VK_F1}, "Form13"}, {{VK_F1, VK_F2}, "Form7"}, {{VK_F1, VK_F4}, "Form9"},
+                         {{VK_F2}, "Form1"},          {{VK_F3}, "Form10"}};
+
+TEST_F(PixelProbesTest, EveryHostedControlShowsItsBackColourAtItsCornersAndDrawsInItsOwnColour) {
+  for (const Visit& visit : kVisits) {
+    Start(true);
+    PressAll(visit.keys);
+    ASSERT_EQ(Active(), visit.screen);
+    const gdi::Bitmap& shown = GetScreenSurface();
+    std::vector<Window> windows = WindowsOf(Screen(visit.screen)->definition());
+    for (size_t i = 0; i < windows.size(); ++i) {
+      const Window& w = windows[i];
+      if (!w.control || w.control->clsid == scandemo::kDyLevelClsid) continue;  // bars: the table below
+      const std::string where = std::string(visit.screen) + "." + w.name;
+      OwnColours colours = ColoursOf(*w.control);
+      auto shows = [&](COLORREF colour) {
+        for (int y = w.at.top; y < w.at.bottom; ++y)
+          for (int x = w.at.left; x < w.at.right; ++x)
+            if (!CoveredAbove(windows, i, POINT{x, y}) && shown.at(x, y) == ToPixel(colour)) return true;
+        return false;
+      };
+      if (w.control->clsid == scandemo::kMorletClsid) {
+        // A caption starts at the label's very corner: its colours are probed anywhere inside.
+        EXPECT_TRUE(shows(colours.back)) << where << " shows none of its back colour";
+      } else {
+        int probed = 0;
+        for (POINT p : {POINT{w.at.left + 1, w.at.top + 1}, POINT{w.at.right - 2, w.at.top + 1},
+                        POINT{w.at.left + 1, w.at.bottom - 2}, POINT{w.at.right - 2, w.at.bottom - 2}}) {
+          if (CoveredAbove(windows, i, p)) continue;
+          ++probed;
+          EXPECT_EQ(shown.at(p.x, p.y), ToPixel(colours.back)) << where << " at " << p.x << "," << p.y;
+        }
+        EXPECT_GT(probed, 0) << where << " is covered at every corner";
+      }
+      if (!colours.drawn) continue;
+      const bool drawn = shows(*colours.drawn);
+      EXPECT_TRUE(drawn) << where << " draws nothing in its own colour";
+    }
+  }
+}
+
+// The rear-wheel-steering screen's level bars, probed along their middle row:
+// the fill in the zone colour up to the value, the back colour beyond it.
+TEST_F(PixelProbesTest, LevelBarsFillUpToTheirValueInTheirZoneColour) {
+  struct Probe {
+    int16_t index;
+    double at;  // the spot, as a fraction of the bar's width from its left end
+    COLORREF expected;
+  };
+  const Probe probes[] = {
+      {1, 0.1, 0x000000}, {1, 0.9, 0x000000},  // Value = Max: black over the whole width
+      {3, 0.1, 0x00FF00}, {3, 0.55, 0x00FF00}, {3, 0.75, 0x000000},  // 1.6 of 2.5: green to 64 %
+      {2, 0.5, 0x000000}, {4, 0.3, 0x00FF00},  {4, 0.9, 0x000000},
+      {9, 0.1, 0x000000}, {9, 0.5, 0x00FF00},  {9, 0.9, 0x00FF00},  // 0.4 of 2.5: black to 16 %
+      {0, 0.1, 0x000000}, {0, 0.5, 0x000000},  {0, 0.9, 0x000000},  // below its Min: no fill
+      {12, 0.5, 0x00FF00}, {12, 0.85, 0x00FF00}, {12, 0.95, 0x000000},  // 14.1 of 16
+      {13, 0.5, 0x00FF00}, {13, 0.84, 0x00FF00}, {13, 0.93, 0x000000},  // 13.9 of 16
+  };
+  PressAll({VK_F3});
+  ASSERT_EQ(Active(), "Form10");
+  const gdi::Bitmap& shown = GetScreenSurface();
+  std::vector<Window> windows = WindowsOf(Screen("Form10")->definition());
+  for (const Probe& probe : probes) {
+    auto w = std::find_if(windows.begin(), windows.end(),
+                          [&](const Window& w) { return w.name == "DyLevel1(" + std::to_string(probe.index) + ")"; });
+    ASSERT_NE(w, windows.end()) << probe.index;
+    const int x = w->at.left + static_cast<int>(probe.at * (w->at.right - w->at.left));
+    const int y = (w->at.top + w->at.bottom) / 2;
+    EXPECT_EQ(shown.at(x, y), ToPixel(probe.expected)) << "DyLevel1(" << probe.index << ") at " << probe.at;
+  }
+}
+
+}  // namespace
