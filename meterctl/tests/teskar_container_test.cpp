@@ -76,7 +76,7 @@ TEST_F(TeskarContainerTest, CreatePutGetSaveLoadAndEvents) {
             "MousePointer = 99\n"
             "MousePointer2 = 16\n");
 
-  // Until the dials are drawn the meter shows its panel colour.
+  // The panel shows its colour under the scale.
   auto paint = gdi::ReadPng(Out("meter.png"));
   ASSERT_TRUE(paint) << paint.error();
   EXPECT_EQ(gdi::ColorFromPixel(paint.value().bitmap.at(80, 60)), RGB(0x30, 0x20, 0x10));

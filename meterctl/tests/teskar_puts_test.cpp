@@ -261,17 +261,19 @@ TEST_F(TeskarTest, ItsWindowSkipsErasingTheBackground) {
   EXPECT_EQ(SendMessage(window, WM_ERASEBKGND, 0, 0), 1);
 }
 
-TEST_F(TeskarTest, UntilTheDialsAreDrawnTheMeterShowsItsPanelColour) {
+// The screen paint goes through the drawing library with the control's
+// look: the panel colour shows in the middle of the panel, under the scale.
+TEST_F(TeskarTest, ThePaintShowsThePanelColour) {
   ASSERT_EQ(Put(u"PanelColor", Variant(int32_t{0x00203040})), S_OK);
-  auto pixels = std::make_shared<gdi::Bitmap>(40, 30);
+  auto pixels = std::make_shared<gdi::Bitmap>(160, 120);
   HBITMAP bitmap = CreateBitmapOver(pixels);
   gdi::DeviceContext dc;
   HBITMAP previous = dc.SelectObject(bitmap);
-  control->OnDraw(dc, RECT{0, 0, 40, 30}, RECT{0, 0, 40, 30});
+  control->OnDraw(dc, RECT{0, 0, 160, 120}, RECT{0, 0, 160, 120});
   dc.SelectObject(previous);
   DeleteObject(bitmap);
-  EXPECT_EQ(gdi::ColorFromPixel(pixels->at(20, 15)), RGB(0x40, 0x30, 0x20));
-  EXPECT_FALSE(control->PanelPalette());
+  EXPECT_EQ(gdi::ColorFromPixel(pixels->at(80, 60)), RGB(0x40, 0x30, 0x20));
+  EXPECT_FALSE(control->PanelPalette());  // no panel picture
 }
 
 }  // namespace
