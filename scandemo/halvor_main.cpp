@@ -1,20 +1,73 @@
 // Halvor: shows the top menu on an 800 x 600 borderless window and pages
 // between the screens with F1 to F5 until F5 on the top menu ends it.
 //   halvor [--snapshots FOLDER]   also writes FOLDER/<screen>.png each time a screen comes up
+// Before the window opens it checks that every control class the screens host
+// can be created, and ends with status 1 naming those that cannot. Ended by
+// SIGTERM or SIGINT, it exits with 128 + the signal's number.
+#include <signal.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "embedded_pictures.h"
 #include "forms/application.h"
 #include "gdi/image_io.h"
+#include "hosted_classes.h"
 #include "screen_frame.h"
 #include "screens.h"
 #include "user/display.h"
 #include "user/message_loop.h"
 #include "user/sdl_display.h"
+
+namespace {
+
+// The module files of this build (separated by |), offered to name the one to register.
+#ifndef HALVOR_MODULES
+#define HALVOR_MODULES ""
+#endif
+
+std::vector<std::string> BuildModules() {
+  std::vector<std::string> modules;
+  std::string list = HALVOR_MODULES;
+  for (size_t start = 0; start < list.size();) {
+    size_t end = list.find('|', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) modules.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return modules;
+}
+
+// The display library turns SIGTERM and SIGINT into a quit request; this
+// notes which signal it was (and hands on to the library's handler) so that
+// the exit status can say so.
+volatile sig_atomic_t g_endingSignal = 0;
+struct sigaction g_previous[2];
+
+void NoteSignal(int signal) {
+  g_endingSignal = signal;
+  const struct sigaction& previous = g_previous[signal == SIGINT ? 0 : 1];
+  if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+    previous.sa_handler(signal);
+  } else {
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+  }
+}
+
+void NoteEndingSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &g_previous[0]);
+  sigaction(SIGTERM, &action, &g_previous[1]);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::filesystem::path snapshots;
@@ -25,11 +78,18 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // A screen that cannot host its controls is found now, not when a user opens it.
+  if (auto missing = scandemo::UnavailableClasses(scandemo::HostedClasses(), BuildModules()); !missing.empty()) {
+    std::fputs(scandemo::DescribeUnavailable(missing).c_str(), stderr);
+    return 1;
+  }
+
   SdlDisplay* sdl = nullptr;
   try {
     auto display = std::make_unique<SdlDisplay>(SIZE{800, 600}, std::string(scandemo::kCaption), true);
     sdl = display.get();
     AttachDisplay(std::move(display));
+    NoteEndingSignals();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "halvor: no display: %s\n", error.what());
     return 1;
@@ -60,5 +120,5 @@ int main(int argc, char** argv) {
   }
   app.Reset();
   ShutdownDisplay();
-  return status;
+  return g_endingSignal ? 128 + g_endingSignal : status;
 }

@@ -2,10 +2,13 @@
 // cannot be read (each gives an error and leaves the control at its defaults).
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "base/codepage.h"
 #include "base/numeric.h"
 #include "control_fixture.h"
 #include "gdi/image_io.h"
+#include "ole/extent.h"
 #include "ole/font.h"
 #include "ole/object_stream.h"
 #include "ole/picture.h"
@@ -259,6 +262,63 @@ TEST_F(PersistenceTest, ResetKeepsTheExtentAndRestoresEveryDefault) {
   ChangeEverything();
   control->OnResetState();
   EXPECT_EQ(Save(), DefaultsSaved());
+}
+
+}  // namespace
+
+namespace {
+
+// The stored extent becomes the control's size: a negative one is refused, one
+// larger than any screen is kept to the largest control, and the container's
+// SetExtent follows the same rules.
+TEST_F(PersistenceTest, StoredAndRequestedExtentsAreBounded) {
+  struct Case {
+    int32_t width, height;  // HIMETRIC
+    bool refused;
+    int32_t pixelsWide, pixelsHigh;
+  };
+  const Case cases[] = {
+      {4260, 661, false, 161, 25},
+      {0, 0, false, 0, 0},
+      {-1, 661, true, 0, 0},
+      {4260, INT32_MIN, true, 0, 0},
+      {kMaxControlHimetric, kMaxControlHimetric, false, kMaxControlPixels, kMaxControlPixels},
+      {kMaxControlHimetric + 1, 661, false, kMaxControlPixels, 25},
+      {INT32_MAX, INT32_MAX, false, kMaxControlPixels, kMaxControlPixels},
+  };
+  for (const Case& c : cases) {
+    std::string name = std::to_string(c.width) + " x " + std::to_string(c.height);
+    DefaultStream d;
+    std::vector<uint8_t> bytes = d.s.bytes;
+    std::memcpy(&bytes[4], &c.width, 4);
+    std::memcpy(&bytes[8], &c.height, 4);
+    ASSERT_EQ(control->SetExtent(SIZE{2646, 1323}), S_OK);
+    HRESULT loaded = Load(bytes);
+    int32_t cx = -1, cy = -1;
+    control->GetControlSize(&cx, &cy);
+    if (c.refused) {
+      EXPECT_EQ(loaded, CTL_E_INVALIDFILEFORMAT) << name;
+      EXPECT_THAT(control->LastStreamError(), HasSubstr("is negative")) << name;
+      EXPECT_EQ(cx, 100) << name << ": the extent before the load stays";
+      EXPECT_EQ(cy, 50) << name;
+    } else {
+      EXPECT_EQ(loaded, S_OK) << name << ": " << control->LastStreamError();
+      EXPECT_EQ(cx, c.pixelsWide) << name;
+      EXPECT_EQ(cy, c.pixelsHigh) << name;
+    }
+    EXPECT_EQ(control->SetExtent(SIZE{c.width, c.height}), c.refused ? E_INVALIDARG : S_OK) << name;
+    if (!c.refused) {
+      control->GetControlSize(&cx, &cy);
+      EXPECT_EQ(cx, c.pixelsWide) << name;
+      EXPECT_EQ(cy, c.pixelsHigh) << name;
+    }
+  }
+  // A size asked for in pixels is bounded the same way.
+  EXPECT_TRUE(control->SetControlSize(40000, 10));
+  int32_t cx = 0, cy = 0;
+  control->GetControlSize(&cx, &cy);
+  EXPECT_EQ(cx, kMaxControlPixels);
+  EXPECT_EQ(cy, 10);
 }
 
 }  // namespace

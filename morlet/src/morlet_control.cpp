@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/numeric.h"
+#include "com/error_info.h"
+#include "ole/extent.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
 #include "user/paint.h"
@@ -32,8 +34,9 @@ HRESULT MorletControl::SetClientSite(IOleClientSite* site) {
 }
 
 HRESULT MorletControl::SetExtent(SIZE himetric) {
-  properties_.extentWidth = himetric.cx;
-  properties_.extentHeight = himetric.cy;
+  if (himetric.cx < 0 || himetric.cy < 0) return E_INVALIDARG;
+  properties_.extentWidth = BoundedExtent(himetric.cx);
+  properties_.extentHeight = BoundedExtent(himetric.cy);
   return S_OK;
 }
 
@@ -133,15 +136,16 @@ LRESULT MorletControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       RECT client;
       GetClientRect(hwnd, &client);
       if (self && !IsRectEmpty(client)) {
-        // Drawn whole into a bitmap of the client area, then shown.
-        auto pixels = std::make_shared<gdi::Bitmap>(client.Width(), client.Height());
-        gdi::DeviceContext dc;
-        HBITMAP target = CreateBitmapOver(pixels);
-        HBITMAP old = dc.SelectObject(target);
-        self->Draw(dc.handle(), client);
-        dc.SelectObject(old);
-        DeleteObject(target);
-        PaintClientPixels(hwnd, *pixels);
+        // Drawn whole into a bitmap of the client area, then shown; no
+        // bitmap of that size, no drawing.
+        if (HBITMAP target = CreateCompatibleBitmap(HDC{}, client.Width(), client.Height())) {
+          gdi::DeviceContext dc;
+          HBITMAP old = dc.SelectObject(target);
+          self->Draw(dc.handle(), client);
+          dc.SelectObject(old);
+          PaintClientPixels(hwnd, *GetBitmapPixels(target));
+          DeleteObject(target);
+        }
       }
       EndPaint(hwnd, &ps);
       return 0;
@@ -161,6 +165,7 @@ HRESULT MorletControl::GetClassID(CLSID* clsid) {
 HRESULT MorletControl::Load(IStream* stream) {
   std::string why;
   HRESULT hr = ReadMorletProperties(stream, &properties_, &why);
+  if (FAILED(hr)) SetErrorDescription(why);  // for the host, which sees only the code
   if (SUCCEEDED(hr) && window_) {
     SetWindowText(window_, properties_.caption);
     InvalidateRect(window_, nullptr, true);

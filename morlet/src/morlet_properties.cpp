@@ -1,6 +1,7 @@
 #include "morlet_properties.h"
 
 #include "com/guid.h"
+#include "ole/extent.h"
 
 namespace morlet {
 
@@ -86,6 +87,12 @@ HRESULT ReadMorletProperties(IStream* stream, MorletProperties* out, std::string
   if (!in.failed() && p.version >> 16 != 1) in.Fail("the stream is of an unknown version");
   p.extentWidth = static_cast<int32_t>(in.U32("the extent"));
   p.extentHeight = static_cast<int32_t>(in.U32("the extent"));
+  if (!in.failed() && (p.extentWidth < 0 || p.extentHeight < 0))
+    in.Fail("the stored extent " + std::to_string(p.extentWidth) + " x " + std::to_string(p.extentHeight) +
+            " is negative");
+  // Larger than any screen: kept to the largest control rather than refused.
+  p.extentWidth = BoundedExtent(p.extentWidth);
+  p.extentHeight = BoundedExtent(p.extentHeight);
   p.stockMask = in.U32("the stock-property mask");
   if (p.stockMask & 0x08) p.foreColor = in.U32("ForeColor");
   if (p.stockMask & 0x01) p.backColor = in.U32("BackColor");

@@ -2,13 +2,16 @@
 // caption in its colours.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
+#include "com/error_info.h"
 #include "com/stream.h"
 #include "forms/property_stream_writer.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
 #include "morlet_control.h"
+#include "ole/extent.h"
 
 namespace {
 
@@ -101,6 +104,42 @@ TEST(MorletStream, RefusesWhatItCannotRead) {
   longCaption[longCaption.size() - 22] = 200;  // a caption length past the end
   EXPECT_EQ(read(longCaption), STG_E_READFAULT);
   EXPECT_NE(why.find("caption"), std::string::npos);
+}
+
+TEST(MorletStream, ExtentsAreBoundedAndNeverNegative) {
+  struct Case {
+    int32_t width, height;
+    HRESULT loaded;
+    SIZE kept;
+  };
+  const Case cases[] = {
+      {1931, 450, S_OK, {1931, 450}},
+      {-1931, 450, STG_E_READFAULT, {}},
+      {1931, INT32_MIN, STG_E_READFAULT, {}},
+      {INT32_MAX, 450, S_OK, {kMaxControlHimetric, 450}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = ScreenStream("x");
+    std::memcpy(&bytes[4], &c.width, 4);
+    std::memcpy(&bytes[8], &c.height, 4);
+    auto control = NewControl();
+    TakeErrorDescription();
+    EXPECT_EQ(LoadBytes(control.Get(), bytes), c.loaded) << c.width << " x " << c.height;
+    if (FAILED(c.loaded)) {
+      EXPECT_NE(TakeErrorDescription().find("is negative"), std::string::npos);
+      continue;
+    }
+    SIZE extent{};
+    control->GetExtent(&extent);
+    EXPECT_EQ(extent.cx, c.kept.cx);
+    EXPECT_EQ(extent.cy, c.kept.cy);
+  }
+  auto control = NewControl();
+  EXPECT_EQ(control->SetExtent(SIZE{-1, 5}), E_INVALIDARG);
+  EXPECT_EQ(control->SetExtent(SIZE{INT32_MAX, 5}), S_OK);
+  SIZE extent{};
+  control->GetExtent(&extent);
+  EXPECT_EQ(extent.cx, kMaxControlHimetric);
 }
 
 TEST(MorletDraw, CaptionInForeColourOnBackColour) {

@@ -1,7 +1,7 @@
 // The real program on a private X server: keys pressed with xdotool page
 // through all ten screens, the window title and icon follow the screen in
 // front, every screen is saved as a PNG, and F5 on the top menu ends with
-// status 0.
+// status 0; SIGTERM or SIGINT ends it with 128 + the signal.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -54,6 +55,18 @@ int WaitExit(pid_t pid, std::chrono::seconds limit) {
   return -1;
 }
 
+// Registers every module the screens host: the label, the panel controls and
+// the meter (its stand-in while the meter module is not part of the build).
+::testing::AssertionResult RegisterHostedModules() {
+  const char* meter = fs::exists(TESKAR_PATH) ? TESKAR_PATH : METER_STANDIN_PATH;
+  for (const char* module : {MORLET_PATH, NIVARO_PATH, meter}) {
+    pid_t regsvr = 0;
+    if (Spawn({REGSVR_PATH, module}, &regsvr) != 0 || WaitExit(regsvr, std::chrono::seconds(30)) != 0)
+      return ::testing::AssertionFailure() << "regsvr " << module << " failed";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 class HalvorOnX : public ::testing::Test {
  protected:
   // The title of the program's window.
@@ -94,13 +107,8 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   fs::path work = fs::temp_directory_path() / ("halvor_xvfb_" + std::to_string(getpid()));
   fs::create_directories(work);
   setenv("OCX_REGISTRY", (work / "registry").c_str(), 1);
-  // The meter module once it is built; until then the stand-in the screen tests use.
-  const char* meter = fs::exists(TESKAR_PATH) ? TESKAR_PATH : METER_STANDIN_PATH;
-  for (const char* module : {MORLET_PATH, NIVARO_PATH, meter}) {
-    pid_t regsvr = 0;
-    ASSERT_EQ(Spawn({REGSVR_PATH, module}, &regsvr), 0);
-    ASSERT_EQ(WaitExit(regsvr, std::chrono::seconds(30)), 0) << module;
-  }
+  ASSERT_TRUE(RegisterHostedModules());
+
 
   const char* outRoot = std::getenv("TEST_OUTPUT_DIR");
   fs::path snapshots = fs::path(outRoot ? outRoot : work.c_str()) / "halvor_xvfb";
@@ -156,6 +164,41 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   EXPECT_EQ(status, 0);
   for (const char* screen : {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})
     EXPECT_TRUE(fs::exists(snapshots / (std::string(screen) + ".png"))) << screen;
+  fs::remove_all(work);
+}
+
+}  // namespace
+
+namespace {
+
+// Ended from outside, the program says by which signal: 128 + its number.
+TEST_F(HalvorOnX, ASignalEndsItWithTheConventionalStatus) {
+  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.Start(1024, 768));
+  setenv("DISPLAY", server.displayName().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  fs::path work = fs::temp_directory_path() / ("halvor_signal_" + std::to_string(getpid()));
+  fs::create_directories(work);
+  setenv("OCX_REGISTRY", (work / "registry").c_str(), 1);
+  ASSERT_TRUE(RegisterHostedModules());
+  std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+  setenv("ASAN_OPTIONS", ((asan.empty() ? "" : asan + ":") + "detect_leaks=0").c_str(), 1);
+  for (int signal : {SIGTERM, SIGINT}) {
+    pid_t halvor = 0;
+    ASSERT_EQ(Spawn({HALVOR_PATH}, &halvor), 0);
+    std::string window;
+    for (int i = 0; i < 300 && window.empty(); ++i) {
+      window = Output("xdotool search --name 'QX4100' 2>/dev/null | head -1");
+      if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(window.empty()) << "no window appeared";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the first screen comes up
+    kill(halvor, signal);
+    int status = WaitExit(halvor, std::chrono::seconds(30));
+    if (status == -1) kill(halvor, SIGKILL), waitpid(halvor, nullptr, 0);
+    EXPECT_EQ(status, 128 + signal) << strsignal(signal);
+  }
   fs::remove_all(work);
 }
 

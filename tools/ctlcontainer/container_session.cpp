@@ -1,15 +1,20 @@
 #include "container_session.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <new>
 
 #include "base/numeric.h"
 #include "com/activation.h"
 #include "com/connection.h"
+#include "com/error_info.h"
 #include "com/registration.h"
 #include "base/codepage.h"
 #include "gdi/image_io.h"
+#include "ole/extent.h"
 #include "help/winhelp.h"
+#include "ole/property_frame.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 #include "gdi/metafile.h"
@@ -20,11 +25,11 @@
 #include "user/input.h"
 #include "user/message_loop.h"
 #include "user/window.h"
+#include "script_words.h"
 #include "value_text.h"
 
 namespace {
 
-constexpr int32_t kHimetricPerInch = 2540;
 constexpr const char* kFormClass = "ContainerForm";
 
 // The container's side: run mode, no control arrays.
@@ -41,25 +46,6 @@ class Site final : public ComObject<IOleClientSite> {
   }
 };
 
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-// The text after the first n words.
-std::string RestAfter(const std::string& line, size_t n) {
-  size_t pos = 0;
-  for (size_t i = 0; i < n; ++i) {
-    pos = line.find_first_not_of(" \t", pos);
-    pos = line.find_first_of(" \t", pos);
-    if (pos == std::string::npos) return {};
-  }
-  pos = line.find_first_not_of(" \t", pos);
-  return pos == std::string::npos ? std::string() : line.substr(pos);
-}
-
 bool ToInt(const std::string& text, int32_t* out) {
   try {
     size_t used = 0;
@@ -72,10 +58,30 @@ bool ToInt(const std::string& text, int32_t* out) {
   }
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes) {
+// A stored stream is never larger than this; a larger file is not one.
+constexpr uintmax_t kMaxStreamFileBytes = 64 << 20;
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string* why) {
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    *why = "cannot read " + path + ": no such file";
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    *why = "cannot read " + path + ": not a regular file";
+    return false;
+  }
+  if (std::filesystem::file_size(path, ec) > kMaxStreamFileBytes) {
+    *why = "cannot read " + path + ": larger than any stored stream";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in) bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    *why = "cannot read " + path;
+    return false;
+  }
   return true;
 }
 
@@ -163,6 +169,7 @@ void ContainerSession::Create(const std::string& classText, const std::vector<ui
   }
   auto site = MakeComObject<Site>();
   object_->SetClientSite(site.Get());
+  TakeErrorDescription();
   if (stream) {
     auto in = MakeComObject<MemoryStream>(*stream);
     hr = persist_->Load(in.Get());
@@ -171,7 +178,8 @@ void ContainerSession::Create(const std::string& classText, const std::vector<ui
   }
   if (FAILED(hr)) {
     Release();
-    return PrintError(hr, nullptr);
+    // The control says which property, at which offset, and what it expected.
+    return PrintError(hr, nullptr, TakeErrorDescription());
   }
 
   // Names for printing come from the control's registered type information.
@@ -192,10 +200,7 @@ void ContainerSession::Create(const std::string& classText, const std::vector<ui
       point_->Advise(static_cast<IDispatch*>(sink_.Get()), &cookie_);
   }
 
-  SIZE extent{};
-  object_->GetExtent(&extent);
-  width_ = MulDiv(extent.cx, kLogPixels, kHimetricPerInch);
-  height_ = MulDiv(extent.cy, kLogPixels, kHimetricPerInch);
+  TakeExtent();
   object_->Activate(form_, RECT{0, 0, width_, height_});
   object_->GetWindow(&window_);
   PumpWaitingMessages();
@@ -236,8 +241,9 @@ void ContainerSession::Call(const std::string& name, const std::vector<std::stri
 
 void ContainerSession::Save(const std::string& file) {
   auto stream = MakeComObject<MemoryStream>();
+  TakeErrorDescription();
   HRESULT hr = persist_->Save(stream.Get(), true);
-  if (FAILED(hr)) return PrintError(hr, nullptr);
+  if (FAILED(hr)) return PrintError(hr, nullptr, TakeErrorDescription());
   std::ofstream outFile(file, std::ios::binary);
   outFile.write(reinterpret_cast<const char*>(stream->bytes().data()),
                 static_cast<std::streamsize>(stream->bytes().size()));
@@ -248,13 +254,25 @@ void ContainerSession::Save(const std::string& file) {
 namespace {
 // A white bitmap of w x h with a context drawing into it.
 struct Picture {
-  Picture(int32_t w, int32_t h) : pixels(std::make_shared<gdi::Bitmap>(w, h, 0xFFFFFF)) {
+  explicit Picture(std::shared_ptr<gdi::Bitmap> p) : pixels(std::move(p)) {
     bitmap = CreateBitmapOver(pixels);
     previous = dc.SelectObject(bitmap);
   }
   ~Picture() {
     dc.SelectObject(previous);
     DeleteObject(bitmap);
+  }
+  // Null, with the reason, when no bitmap of that size can be made.
+  static std::unique_ptr<Picture> Make(int32_t w, int32_t h, std::string* why) {
+    try {
+      return std::make_unique<Picture>(std::make_shared<gdi::Bitmap>(w, h, 0xFFFFFF));
+    } catch (const std::bad_alloc&) {
+      *why = "not enough memory";
+    } catch (const std::exception& e) {
+      *why = e.what();
+    }
+    *why = "cannot make the picture: " + *why;
+    return nullptr;
   }
   std::shared_ptr<gdi::Bitmap> pixels;
   gdi::DeviceContext dc;
@@ -265,10 +283,13 @@ struct Picture {
 void ContainerSession::Paint(const std::string& file) {
   auto view = control_.As<IViewObject>();
   if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
-  Picture picture(width_, height_);
-  HRESULT hr = view->Draw(picture.dc.handle(), RECT{0, 0, width_, height_});
-  if (FAILED(hr)) return PrintError(hr, nullptr);
-  if (auto written = gdi::WritePng(*picture.pixels, file); !written)
+  std::string why;
+  auto picture = Picture::Make(width_, height_, &why);
+  if (!picture) return PrintError(E_OUTOFMEMORY, nullptr, why);
+  TakeErrorDescription();
+  HRESULT hr = view->Draw(picture->dc.handle(), RECT{0, 0, width_, height_});
+  if (FAILED(hr)) return PrintError(hr, nullptr, TakeErrorDescription());
+  if (auto written = gdi::WritePng(*picture->pixels, file); !written)
     return PrintError(STG_E_WRITEFAULT, nullptr, written.error());
   out_("painted " + std::to_string(width_) + " x " + std::to_string(height_) + " " + file);
 }
@@ -276,29 +297,40 @@ void ContainerSession::Paint(const std::string& file) {
 void ContainerSession::Metafile(int32_t width, int32_t height, const std::string& file) {
   auto view = control_.As<IViewObject>();
   if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
+  std::string why;
+  auto picture = Picture::Make(width, height, &why);
+  if (!picture) return PrintError(E_OUTOFMEMORY, nullptr, why);
   gdi::MetafileDC recording;
+  TakeErrorDescription();
   HRESULT hr = view->Draw(recording.handle(), RECT{0, 0, width, height});
   HMETAFILE metafile = recording.Close();
   if (FAILED(hr)) {
     DeleteMetaFile(metafile);
-    return PrintError(hr, nullptr);
+    return PrintError(hr, nullptr, TakeErrorDescription());
   }
-  Picture picture(width, height);
-  PlayMetaFile(picture.dc, metafile);
+  PlayMetaFile(picture->dc, metafile);
   DeleteMetaFile(metafile);
-  if (auto written = gdi::WritePng(*picture.pixels, file); !written)
+  if (auto written = gdi::WritePng(*picture->pixels, file); !written)
     return PrintError(STG_E_WRITEFAULT, nullptr, written.error());
   out_("metafile " + std::to_string(width) + " x " + std::to_string(height) + " " + file);
 }
 
 void ContainerSession::Size(int32_t width, int32_t height) {
   if (width < 0 || height < 0) return PrintError(E_INVALIDARG, nullptr, "a size is never negative");
-  width_ = width;
-  height_ = height;
-  object_->SetExtent(SIZE{MulDiv(width, kHimetricPerInch, kLogPixels), MulDiv(height, kHimetricPerInch, kLogPixels)});
-  object_->Activate(form_, RECT{0, 0, width, height});
+  HRESULT hr = object_->SetExtent(SIZE{PixelsToHimetric(width), PixelsToHimetric(height)});
+  if (FAILED(hr)) return PrintError(hr, nullptr, "the control refuses the size");
+  // The control may keep a smaller size than asked for: the largest control is bounded.
+  TakeExtent();
+  object_->Activate(form_, RECT{0, 0, width_, height_});
   PumpWaitingMessages();
-  out_("size " + std::to_string(width) + " x " + std::to_string(height));
+  out_("size " + std::to_string(width_) + " x " + std::to_string(height_));
+}
+
+void ContainerSession::TakeExtent() {
+  SIZE extent{};
+  object_->GetExtent(&extent);
+  width_ = std::clamp(HimetricToPixels(extent.cx), 0, kMaxControlPixels);
+  height_ = std::clamp(HimetricToPixels(extent.cy), 0, kMaxControlPixels);
 }
 
 POINT ContainerSession::Screen(int32_t x, int32_t y) const {
@@ -348,9 +380,11 @@ void ContainerSession::Page(int32_t index) {
     return PrintError(E_INVALIDARG, nullptr, "the control has " + std::to_string(pages.size()) + " pages");
   if (page_) page_->Deactivate();
   page_.Reset();
-  std::string why;
-  HRESULT hr = CoCreateInstance(pages[static_cast<size_t>(index)], nullptr, IID_IPropertyPage, page_.PutVoid(), &why);
-  if (FAILED(hr)) return PrintError(hr, nullptr, why);
+  // As the property frame makes them: the standard font, colour and picture
+  // pages in-process, every other page through the registry.
+  HRESULT hr = CreatePropertyPage(pages[static_cast<size_t>(index)], &page_);
+  if (FAILED(hr)) return PrintError(hr, nullptr);
+  if (!page_) return PrintError(E_NOINTERFACE, nullptr, "the page object is no property page");
   IDispatch* objects[] = {control_.Get()};
   page_->SetObjects(1, objects);
   if (FAILED(hr = page_->Activate(form_, RECT{0, 100, 420, 330}))) return PrintError(hr, nullptr);
@@ -378,7 +412,10 @@ void ContainerSession::Field(int32_t id, const std::string& text) {
   } else if (code & DLGC_HASSETSEL) {
     SetWindowText(field, Utf8ToCp932(text));
   } else if (ToInt(text, &number)) {
-    SendMessage(field, CB_SETCURSEL, static_cast<WPARAM>(number), 0);  // a list: the item index
+    // A list: the item index, chosen as a user would (the page hears of it).
+    SendMessage(field, CB_SETCURSEL, static_cast<WPARAM>(number), 0);
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE),
+                static_cast<LPARAM>(field.id));
   } else {
     return PrintError(E_INVALIDARG, nullptr, "a list field takes an item index");
   }
@@ -421,22 +458,49 @@ void ContainerSession::AboutBox() {
 }
 
 bool ContainerSession::Run(const std::string& line) {
-  std::vector<std::string> w = Words(line);
-  if (w.empty() || w[0][0] == '#') return true;
+  // Whatever a command runs into, the script goes on: one error line for it.
+  try {
+    return RunCommand(line);
+  } catch (const std::bad_alloc&) {
+    PrintError(E_OUTOFMEMORY, nullptr, "not enough memory for: " + line);
+  } catch (const std::exception& e) {
+    PrintError(E_FAIL, nullptr, std::string(e.what()) + ": " + line);
+  }
+  return true;
+}
+
+bool ContainerSession::RunCommand(const std::string& line) {
+  std::vector<ScriptWord> words;
+  std::string why;
+  if (!SplitScriptLine(line, &words, &why)) {
+    PrintError(E_INVALIDARG, nullptr, why + ": " + line);
+    return false;
+  }
+  if (words.empty() || (!words[0].quoted && words[0].text[0] == '#')) return true;
+  std::vector<std::string> w;
+  for (const auto& word : words) w.push_back(word.text);
   const std::string& command = w[0];
   int32_t a = 0, b = 0, c = 0, d = 0;
   auto args = [&](size_t n) { return w.size() == n + 1; };
+  // A value (put, field) runs to the end of the line.
+  std::string value;
+  auto valueFrom = [&](size_t n) {
+    if (ValueFrom(line, words, n, &value, &why)) return true;
+    PrintError(E_INVALIDARG, nullptr, why + ": " + line);
+    return false;
+  };
 
   if (command == "create" && args(1)) {
     Create(w[1], nullptr);
   } else if (command == "load" && args(2)) {
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(w[2], &bytes)) PrintError(STG_E_READFAULT, nullptr, "cannot read " + w[2]);
+    if (!ReadFileBytes(w[2], &bytes, &why)) PrintError(STG_E_READFAULT, nullptr, why);
     else Create(w[1], &bytes);
   } else if (!Hosting()) {
-    return true;
+    return false;
   } else if (command == "put" && w.size() >= 3) {
-    Put(w[1], RestAfter(line, 2));
+    if (!valueFrom(2)) return false;
+    Put(w[1], value);
   } else if (command == "get" && args(1)) {
     Get(w[1]);
   } else if (command == "call" && w.size() >= 2) {
@@ -461,9 +525,10 @@ bool ContainerSession::Run(const std::string& line) {
   } else if (command == "page" && args(1) && ToInt(w[1], &a)) {
     Page(a);
   } else if ((command == "field" || command == "apply" || command == "help") && !HasPage()) {
-    return true;
+    return false;
   } else if (command == "field" && w.size() >= 3 && ToInt(w[1], &a)) {
-    Field(a, RestAfter(line, 2));
+    if (!valueFrom(2)) return false;
+    Field(a, value);
   } else if (command == "apply" && args(0)) {
     Apply();
   } else if (command == "help" && args(1) && ToInt(w[1], &a)) {

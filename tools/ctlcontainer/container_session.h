@@ -26,7 +26,9 @@ class ContainerSession {
   explicit ContainerSession(Output out, std::unique_ptr<Display> display = nullptr);
   ~ContainerSession();
 
-  // Runs one script line; false for an unknown command (an error is printed).
+  // Runs one script line; false for a line not understood (an unknown
+  // command, bad arguments, no control or page to act on). Every failure
+  // prints an error line; none ends the session.
   bool Run(const std::string& line);
   // The Properties verb and the about box, for the interactive window.
   void PropertiesVerb();
@@ -36,6 +38,7 @@ class ContainerSession {
   bool IsOwnWindow(HWND hwnd) const { return hwnd == form_ || IsChild(form_, hwnd); }
 
  private:
+  bool RunCommand(const std::string& line);
   void Create(const std::string& classText, const std::vector<uint8_t>* stream);
   void Release();
   void Put(const std::string& name, const std::string& value);
@@ -45,6 +48,8 @@ class ContainerSession {
   void Paint(const std::string& file);
   void Metafile(int32_t width, int32_t height, const std::string& file);
   void Size(int32_t width, int32_t height);
+  // width_ and height_ from the control's extent.
+  void TakeExtent();
   void Click(int32_t x, int32_t y);
   void Drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void Key(uint32_t vk);

@@ -5,9 +5,15 @@
 //   size W H                  put NAME VALUE               get NAME
 //   call NAME [ARG ...]       paint FILE.png               metafile W H FILE.png
 //   key VK    click X Y    drag X1 Y1 X2 Y2    modified
-//   page N    field ID TEXT    apply    help ID       (the control's N-th page)
-// Errors print "error 0xHHHHHHHH CONTEXT DESCRIPTION"; events print
-// "event NAME PARAM=VALUE ...". Exit status 1 when a line was not understood.
+//   page N    field ID TEXT    apply    help ID       (the control's N-th page;
+//                                                     the standard pages in-process)
+// A value (put, field, call arguments) in double quotes may be empty or hold
+// blanks at either end: put Caption "  two blanks first"; \" and \\ stand for
+// a quote and a backslash inside. A line that starts with # is a comment.
+// Errors print "error 0xHHHHHHHH CONTEXT DESCRIPTION" and the script goes on;
+// events print "event NAME PARAM=VALUE ...". Exit status 1 when a line was not
+// understood: an unknown command, bad arguments, a command before any control
+// (or page) to act on.
 //
 // ctlcontainer --interactive PROGID|{CLSID}: the control in a window on the
 // screen, its events logged to standard output; F2 runs its Properties verb,

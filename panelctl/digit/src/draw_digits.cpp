@@ -19,7 +19,9 @@ void DrawFigures(gdi::DeviceContext& dc, const RECT& digits, const DigitLook& lo
   const DigitMetrics metrics{look.figure, NotNegative(look.ledWidth), NotNegative(look.segmentMargin),
                              std::clamp<int32_t>(look.slant, 0, 45)};
   const std::optional<DigitLayout> layout = LayOutDigits(digits, metrics);
-  if (!layout) return;
+  // Cells narrower than a pixel show nothing; a stored Figure of thousands
+  // would otherwise draw thousands of empty outlines.
+  if (!layout || layout->cellWidth < 1) return;
 
   for (int32_t i = 0; i < layout->figure; ++i) {
     const DigitCell& cell = cells[static_cast<size_t>(i)];

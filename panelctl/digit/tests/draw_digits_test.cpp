@@ -125,6 +125,23 @@ TEST(DrawDigits, DamagedValuesDrawWithoutFault) {
   for (int32_t x0 : kOrigins) EXPECT_EQ(c.at(x0 + 7, kMidLine - 1), kLed) << x0;
 }
 
+// Cells narrower than a pixel are skipped: a stored Figure in the thousands
+// lights nothing rather than drawing thousands of outlines on one spot.
+TEST(DrawDigits, CellsNarrowerThanAPixelAreSkipped) {
+  struct Case {
+    int16_t figure;
+    bool lit;
+  };
+  for (const Case& k : {Case{5, true}, Case{1000, false}, Case{30000, false}, Case{32767, false}}) {
+    DigitLook look = Defaults(88888.0f);
+    look.figure = k.figure;
+    look.floatFigure = 0;
+    Canvas c(100, 40, RGB(1, 2, 3));
+    DrawDigits(c.dc, RECT{0, 0, 100, 40}, look);
+    EXPECT_EQ(LitIn(c, RECT{0, 0, 100, 40}) > 0, k.lit) << k.figure;
+  }
+}
+
 TEST(DrawDigits, TooLowForFiguresStillDraws) {
   Canvas c(100, 10, RGB(1, 2, 3));
   DrawDigits(c.dc, RECT{0, 0, 100, 10}, Defaults(8.0f));

@@ -89,11 +89,8 @@ TEST_F(DyMeterContainerTest, ThePageEditsThroughTheRegisteredModule) {
   EXPECT_NE(r.output.find("ScaleDivision = 4\nTitleLabel = 回転数\nNeedleWidth = 1\n"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("help Nivaro.hlp 1406\nhelp Nivaro.hlp 1405\nhelp Nivaro.hlp 1400\n"), std::string::npos)
       << r.output;
-  // Then the standard colour and font pages, which this registry does not hold.
-  EXPECT_NE(r.output.find("class {0BE35201-8F91-11CE-9DE3-00AA004BB851} is not registered\n"
-                          "error 0x80040154 0 class {0BE35200-8F91-11CE-9DE3-00AA004BB851} is not registered"),
-            std::string::npos)
-      << r.output;
+  // Then the standard colour and font pages, made in-process as the property frame makes them.
+  EXPECT_NE(r.output.find("help Nivaro.hlp 1400\npage 1 色\npage 2 フォント\n"), std::string::npos) << r.output;
 }
 
 TEST_F(DyMeterContainerTest, RegistersTheControlAndItsPage) {

@@ -1,5 +1,6 @@
 #include "com/coerce.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -51,28 +52,35 @@ std::string FormatNumber(const Variant& v) {
   return text;
 }
 
-std::optional<double> ParseNumber(const Bstr& text) {
+// DISP_E_TYPEMISMATCH for text that is no number, DISP_E_OVERFLOW for a
+// number beyond a double ("1e400" would otherwise read as infinity).
+HRESULT ParseNumber(const Bstr& text, double* out) {
   std::string utf8 = text.ToUtf8();
   const char* begin = utf8.c_str();
   while (*begin == ' ' || *begin == '\t') ++begin;
-  if (*begin == '\0') return std::nullopt;
+  if (*begin == '\0') return DISP_E_TYPEMISMATCH;
   char* end = nullptr;
+  errno = 0;
   double value = std::strtod(begin, &end);
+  bool overflow = errno == ERANGE && std::isinf(value);
   while (*end == ' ' || *end == '\t') ++end;
-  if (*end != '\0') return std::nullopt;
-  return value;
+  if (*end != '\0') return DISP_E_TYPEMISMATCH;
+  if (overflow) return DISP_E_OVERFLOW;
+  *out = value;
+  return S_OK;
 }
 
 // A number of the source's kind from text: integers for integral targets may
 // still come from "2.5" and are rounded like any float.
-std::optional<Variant> TextAsNumber(const Bstr& text, VARTYPE target) {
+HRESULT TextAsNumber(const Bstr& text, VARTYPE target, Variant* out) {
   if (target == VT_BOOL) {
-    if (NamesEqual(text.str(), u"True")) return Variant(true);
-    if (NamesEqual(text.str(), u"False")) return Variant(false);
+    if (NamesEqual(text.str(), u"True")) return *out = Variant(true), S_OK;
+    if (NamesEqual(text.str(), u"False")) return *out = Variant(false), S_OK;
   }
-  auto number = ParseNumber(text);
-  if (!number) return std::nullopt;
-  return Variant(*number);
+  double number = 0;
+  HRESULT hr = ParseNumber(text, &number);
+  if (SUCCEEDED(hr)) *out = Variant(number);
+  return hr;
 }
 
 HRESULT NumberTo(Variant* dest, const Variant& src, VARTYPE vt) {
@@ -138,8 +146,9 @@ HRESULT VariantChangeType(Variant* dest, const Variant& source, uint16_t flags, 
   } else if (vt == VT_DISPATCH || vt == VT_UNKNOWN || vt == VT_ERROR || src.vt() == VT_ERROR) {
     hr = DISP_E_TYPEMISMATCH;
   } else if (src.vt() == VT_BSTR) {
-    auto number = TextAsNumber(src.Str(), vt);
-    hr = number ? NumberTo(&result, *number, vt) : DISP_E_TYPEMISMATCH;
+    Variant number;
+    hr = TextAsNumber(src.Str(), vt, &number);
+    if (SUCCEEDED(hr)) hr = NumberTo(&result, number, vt);
   } else if (IsNumeric(src.vt())) {
     hr = NumberTo(&result, src, vt);
   } else {

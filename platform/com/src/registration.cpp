@@ -83,7 +83,7 @@ HRESULT CLSIDFromProgID(std::string_view progId, CLSID* clsid, std::string* why)
   if (!clsid) return E_POINTER;
   if (!ValidProgId(progId)) return Explain(CO_E_CLASSSTRING, why, "\"" + std::string(progId) + "\" is not a ProgID");
   try {
-    auto text = RegistryFile::Default().Read().GetValue(std::string(progId) + "\\CLSID");
+    auto text = RegistryFile::Default().Snapshot()->GetValue(std::string(progId) + "\\CLSID");
     auto guid = text ? GuidFromString(*text) : std::nullopt;
     if (!guid) return Explain(CO_E_CLASSSTRING, why, "ProgID " + std::string(progId) + " is not registered");
     *clsid = *guid;
@@ -107,7 +107,8 @@ HRESULT CLSIDFromString(std::string_view text, CLSID* clsid, std::string* why) {
 HRESULT GetRegisteredClass(const CLSID& clsid, RegisteredClass* out, std::string* why) {
   if (!out) return E_POINTER;
   try {
-    RegistryData reg = RegistryFile::Default().Read();
+    std::shared_ptr<const RegistryData> snapshot = RegistryFile::Default().Snapshot();
+    const RegistryData& reg = *snapshot;
     std::string key = ClassKey(clsid);
     if (!reg.HasKey(key))
       return Explain(REGDB_E_CLASSNOTREG, why, "class " + GuidToString(clsid) + " is not registered");

@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -37,20 +40,30 @@ class FileDescriptor {
   int fd_;
 };
 
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
+// The registry file opened for reading, with what fstat says of it; nullopt
+// when there is no file.
+struct OpenedFile {
+  std::unique_ptr<FileDescriptor> fd;
+  struct stat st {};
+};
+
+std::optional<OpenedFile> OpenForReading(const fs::path& file) {
+  OpenedFile opened{std::make_unique<FileDescriptor>(::open(file.c_str(), O_RDONLY | O_CLOEXEC))};
+  if (opened.fd->get() < 0) {
     if (errno == ENOENT) return std::nullopt;
     FailIo(file, "cannot open");
   }
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) FailIo(file, "cannot stat");
-  if (!S_ISREG(st.st_mode)) throw RegistryError("component registry " + file.string() + " is not a regular file");
-  if (st.st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
+  if (::fstat(opened.fd->get(), &opened.st) != 0) FailIo(file, "cannot stat");
+  if (!S_ISREG(opened.st.st_mode)) throw RegistryError("component registry " + file.string() + " is not a regular file");
+  if (opened.st.st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
+  return opened;
+}
+
+RegistryData ReadAndParse(const OpenedFile& opened, const fs::path& file) {
   std::string text;
   char buffer[65536];
   for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    ssize_t n = ::read(opened.fd->get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) FailIo(file, "cannot read");
     if (n == 0) break;
@@ -58,7 +71,33 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     if (text.size() > static_cast<size_t>(kMaxFileSize))
       throw RegistryError("component registry " + file.string() + " is too large");
   }
-  return text;
+  return RegistryData::Parse(text, file.string());
+}
+
+// What tells one version of the file from another: a replaced file is a new
+// inode, a rewritten one has a new size or change time.
+struct FileVersion {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  int64_t modifiedNs, changedNs;
+  bool operator==(const FileVersion&) const = default;
+};
+
+FileVersion VersionOf(const struct stat& st) {
+  auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  return FileVersion{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+// Each registry file parsed once per process and kept while it is unchanged.
+struct ParsedRegistries {
+  std::mutex mutex;
+  std::map<std::string, std::pair<FileVersion, std::shared_ptr<const RegistryData>>> byPath;
+};
+
+ParsedRegistries& Parsed() {
+  static auto* parsed = new ParsedRegistries;  // lives until exit: modules may read it while the process ends
+  return *parsed;
 }
 
 void WriteAll(int fd, std::string_view text, const fs::path& file) {
@@ -140,10 +179,23 @@ fs::path RegistryFile::DefaultPath() {
 
 RegistryFile RegistryFile::Default() { return RegistryFile(DefaultPath()); }
 
-RegistryData RegistryFile::Read() const {
-  auto text = ReadWholeFile(path_);
-  if (!text) return RegistryData();
-  return RegistryData::Parse(*text, path_.string());
+RegistryData RegistryFile::Read() const { return *Snapshot(); }
+
+std::shared_ptr<const RegistryData> RegistryFile::Snapshot() const {
+  static const auto empty = std::make_shared<const RegistryData>();
+  auto opened = OpenForReading(path_);
+  if (!opened) return empty;
+  FileVersion version = VersionOf(opened->st);
+  ParsedRegistries& parsed = Parsed();
+  {
+    std::lock_guard lock(parsed.mutex);
+    auto it = parsed.byPath.find(path_.string());
+    if (it != parsed.byPath.end() && it->second.first == version) return it->second.second;
+  }
+  auto data = std::make_shared<const RegistryData>(ReadAndParse(*opened, path_));
+  std::lock_guard lock(parsed.mutex);
+  parsed.byPath[path_.string()] = {version, data};
+  return data;
 }
 
 void RegistryFile::Update(const std::function<void(RegistryData&)>& change) const {
@@ -157,8 +209,10 @@ void RegistryFile::Update(const std::function<void(RegistryData&)>& change) cons
   while (::flock(lock.get(), LOCK_EX) != 0)
     if (errno != EINTR) FailIo(lockPath, "cannot lock");
   RemoveStaleTempFiles(target);
-  // Read again under the lock: another process may have written meanwhile.
-  RegistryData data = Read();
+  // Read again under the lock, from the file itself: another process may
+  // have written meanwhile, within the same tick of the file times.
+  auto opened = OpenForReading(target);
+  RegistryData data = opened ? ReadAndParse(*opened, target) : RegistryData();
   change(data);
   ReplaceAtomically(target, data.Serialize());
   // The lock goes with the descriptor.

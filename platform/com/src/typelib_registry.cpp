@@ -68,7 +68,7 @@ HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID l
   *out = nullptr;
   std::string path;
   try {
-    HRESULT hr = FindLibraryModule(RegistryFile::Default().Read(), libid, major, minor, lcid, &path, why);
+    HRESULT hr = FindLibraryModule(*RegistryFile::Default().Snapshot(), libid, major, minor, lcid, &path, why);
     if (FAILED(hr)) return hr;
   } catch (const RegistryError& e) {
     return Explain(TYPE_E_REGISTRYACCESS, why, e.what());

@@ -159,3 +159,55 @@ TEST(RegistryFile, TwoProcessesUpdatingAtOnceLoseNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Look-ups share one parse of the file while it is unchanged; any change by
+// anyone (this process, another one, an editor writing in place, removal)
+// is seen by the next look-up.
+TEST(RegistryFile, ParsedOnceAndReadAgainOnlyWhenTheFileChanges) {
+  TempRegistry temp;
+  RegistryFile file(temp.file());
+  EXPECT_EQ(file.Snapshot()->KeyCount(), 0u);  // no file yet
+  file.Update([](RegistryData& reg) { reg.SetValue("A.Thing.1", "", "one"); });
+  auto first = file.Snapshot();
+  EXPECT_EQ(first->GetValue("A.Thing.1"), "one");
+  EXPECT_EQ(file.Snapshot(), first) << "parsed again although unchanged";
+  EXPECT_EQ(RegistryFile(temp.file()).Snapshot(), first) << "each RegistryFile parsed on its own";
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    std::optional<std::string> expected;  // A.Thing.1 afterwards
+  };
+  const Change changes[] = {
+      {"another process updates",
+       [&] {
+         pid_t child = ::fork();
+         if (child == 0) {
+           RegistryFile(temp.file()).Update([](RegistryData& reg) { reg.SetValue("A.Thing.1", "", "two"); });
+           ::_exit(0);
+         }
+         ::waitpid(child, nullptr, 0);
+       },
+       "two"},
+      {"rewritten in place, longer",
+       [&] {
+         RegistryData reg = file.Read();
+         reg.SetValue("A.Thing.1", "", "three!");
+         WriteFile(temp.file(), reg.Serialize());
+       },
+       "three!"},
+      {"removed", [&] { std::filesystem::remove(temp.file()); }, std::nullopt},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    EXPECT_EQ(file.Snapshot()->GetValue("A.Thing.1"), c.expected) << c.what;
+  }
+  WriteFile(temp.file(), "instruments-registry 1\n[A.Thing.1]\n=four\nend 1\n");
+  EXPECT_EQ(file.Snapshot()->GetValue("A.Thing.1"), "four");
+  WriteFile(temp.file(), "instruments-registry 1\n[A.Thing.1]\n=four\n");  // truncated now
+  EXPECT_THROW(file.Snapshot(), RegistryError);
+}
+
+}  // namespace

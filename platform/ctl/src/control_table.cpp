@@ -35,6 +35,7 @@ std::string DescTypeName(const ControlMember& row) {
   if (!row.enumName.empty()) return row.enumName;
   if (row.kind == ControlMemberKind::StockProperty && row.stock == Stock::Font) return std::string(kFontDispTypeName);
   if (row.type == PropType::Color) return std::string(kOleColorTypeName);
+  if (row.type == PropType::Picture) return std::string(kPictureDispTypeName);
   return {};
 }
 
@@ -49,6 +50,7 @@ VARTYPE AutomationType(PropType type) {
     case PropType::Double: return VT_R8;
     case PropType::Bool: return VT_BOOL;
     case PropType::String: return VT_BSTR;
+    case PropType::Picture: return VT_DISPATCH;
   }
   return VT_EMPTY;
 }
@@ -84,6 +86,8 @@ std::vector<DispatchMember> BuildDispatch(const std::vector<ControlMember>& rows
     desc.params = row.params;
     desc.helpString = row.helpString;
     desc.helpContext = row.helpContext;
+    desc.hidden = row.hidden;
+    desc.bindFlags = row.bindFlags;
     DispatchMember m{std::move(desc), nullptr, nullptr, nullptr};
     const ControlMember* r = &row;
     if (row.get) m.get = [r](void* self) { return r->get(*static_cast<COleControl*>(self)); };

@@ -49,6 +49,11 @@ void DDX_Text(CDataExchange& dx, int32_t id, int32_t& value) {
   }
 }
 
+void DDV_MinMaxInt(CDataExchange& dx, int32_t id, int32_t value, int32_t low, int32_t high) {
+  if (dx.failed() || !dx.IsSaving() || (value >= low && value <= high)) return;
+  dx.Fail(id, "Enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".");
+}
+
 void DDX_Text(CDataExchange& dx, int32_t id, float& value) {
   if (dx.failed()) return;
   if (!dx.IsSaving()) {

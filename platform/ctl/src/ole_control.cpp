@@ -1,18 +1,21 @@
 #include "ctl/ole_control.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "base/numeric.h"
 #include "com/coerce.h"
 #include "com/dispatch_table.h"
 #include "com/typelib.h"
 #include "ctl/module_state.h"
+#include "com/error_info.h"
 #include "gdi/objects.h"
+#include "ole/extent.h"
 #include "stock_defaults.h"
 #include "user/paint.h"
 #include "user/window.h"
 
 namespace {
-
-constexpr int32_t kHimetricPerInch = 2540;
 
 // Tells the control when its font object changes (a container setting
 // Font.Size through the object the Font property handed out). It holds the
@@ -78,10 +81,19 @@ void COleControl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) { O
 HRESULT COleControl::Draw(HDC dc, const RECT& bounds) {
   gdi::DeviceContext* context = gdi::DeviceContextFromHandle(dc);
   if (!context) return E_INVALIDARG;
-  if (context->IsRecording())
-    OnDrawMetafile(*context, bounds);
-  else
-    OnDraw(*context, bounds, bounds);
+  // Nothing the drawing runs into crosses to the container as an exception.
+  try {
+    if (context->IsRecording())
+      OnDrawMetafile(*context, bounds);
+    else
+      OnDraw(*context, bounds, bounds);
+  } catch (const std::bad_alloc&) {
+    SetErrorDescription("not enough memory to draw the control");
+    return E_OUTOFMEMORY;
+  } catch (const std::exception& e) {
+    SetErrorDescription(std::string("the control cannot draw: ") + e.what());
+    return E_FAIL;
+  }
   return S_OK;
 }
 
@@ -106,13 +118,15 @@ COLORREF COleControl::TranslateColor(OLE_COLOR color, HPALETTE palette) const {
 }
 
 void COleControl::GetControlSize(int32_t* cx, int32_t* cy) const {
-  if (cx) *cx = MulDiv(extent_.cx, kLogPixels, kHimetricPerInch);
-  if (cy) *cy = MulDiv(extent_.cy, kLogPixels, kHimetricPerInch);
+  if (cx) *cx = HimetricToPixels(extent_.cx);
+  if (cy) *cy = HimetricToPixels(extent_.cy);
 }
 
 bool COleControl::SetControlSize(int32_t cx, int32_t cy) {
   if (cx < 0 || cy < 0) return false;
-  extent_ = {MulDiv(cx, kHimetricPerInch, kLogPixels), MulDiv(cy, kHimetricPerInch, kLogPixels)};
+  cx = BoundedPixels(cx);
+  cy = BoundedPixels(cy);
+  extent_ = {PixelsToHimetric(cx), PixelsToHimetric(cy)};
   if (hwnd_ && IsWindow(hwnd_)) {
     RECT r;
     GetWindowRect(hwnd_, &r);
@@ -146,7 +160,7 @@ HRESULT COleControl::SetClientSite(IOleClientSite* site) {
 
 HRESULT COleControl::SetExtent(SIZE himetric) {
   if (himetric.cx < 0 || himetric.cy < 0) return E_INVALIDARG;
-  extent_ = himetric;
+  extent_ = {BoundedExtent(himetric.cx), BoundedExtent(himetric.cy)};
   InvalidateControl();
   return S_OK;
 }

@@ -1,7 +1,9 @@
 // The control's persisted stream: the framework's part (extent, stock mask,
 // stock values) and loading, saving and resetting as a whole.
+#include "com/error_info.h"
 #include "ctl/ole_control.h"
 #include "ctl/px.h"
+#include "ole/extent.h"
 #include "stock_defaults.h"
 
 bool COleControl::ExchangeVersion(CPropExchange& px, uint32_t currentVersion, bool) {
@@ -13,6 +15,15 @@ void COleControl::DoPropExchange(CPropExchange& px) {
     // The extent stays what the container made it when the control is reset.
     PX_Long(px, "extent width", extent_.cx, extent_.cx);
     PX_Long(px, "extent height", extent_.cy, extent_.cy);
+    if (px.IsLoading() && px.ok()) {
+      if (extent_.cx < 0 || extent_.cy < 0) {
+        px.Fail(CTL_E_INVALIDFILEFORMAT, "the stored extent " + std::to_string(extent_.cx) + " x " +
+                                             std::to_string(extent_.cy) + " is negative");
+        return;
+      }
+      // Larger than any screen: kept to the largest control rather than refused.
+      extent_ = {BoundedExtent(extent_.cx), BoundedExtent(extent_.cy)};
+    }
   }
   ExchangeStockProperties(px);
 }
@@ -97,6 +108,7 @@ HRESULT COleControl::Load(IStream* stream) {
   if (!px.ok()) {
     // Nothing half-loaded survives: the control goes back to its defaults.
     lastStreamError_ = px.errorText();
+    SetErrorDescription(lastStreamError_);  // for the host, which sees only the code
     extent_ = extentBefore;
     OnResetState();
     modified_ = false;
@@ -115,6 +127,7 @@ HRESULT COleControl::Save(IStream* stream, bool clearDirty) {
   DoPropExchange(px);
   if (!px.ok()) {
     lastStreamError_ = px.errorText();
+    SetErrorDescription(lastStreamError_);
     return px.error();
   }
   const auto& bytes = px.saved();

@@ -1,6 +1,7 @@
 // The creation, inspection and deletion calls of pens, brushes, fonts,
 // bitmaps, palettes and icons.
 #include <algorithm>
+#include <new>
 
 #include "gdi/device_context.h"
 #include "gdi/image_io.h"
@@ -128,10 +129,16 @@ bool GetObject(HBITMAP bitmap, BITMAP* out) {
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int32_t width, int32_t height) {
   if (dc && !DeviceContextFromHandle(dc)) return {};
-  if (width < 0 || height < 0 || width > 32768 || height > 32768) return {};
+  if (width < 0 || height < 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
+      static_cast<int64_t>(width) * height > kMaxBitmapPixels)
+    return {};
   // A zero size gives the 1 x 1 bitmap a fresh memory context holds.
   if (width == 0 || height == 0) width = height = 1;
-  return CreateBitmapOver(std::make_shared<Bitmap>(width, height));
+  try {
+    return CreateBitmapOver(std::make_shared<Bitmap>(width, height));
+  } catch (const std::bad_alloc&) {
+    return {};  // no memory for it: null, as for any size that cannot be made
+  }
 }
 
 HBITMAP CreateBitmapFromPixels(Bitmap pixels) { return CreateBitmapOver(std::make_shared<Bitmap>(std::move(pixels))); }

@@ -80,6 +80,36 @@ TEST(Objects, FreshMemoryContextDefaults) {
   EXPECT_EQ(gdi::DeviceContextFromHandle(dc.handle()), &dc);
 }
 
+// A size from outside (a stored stream, a script) that no bitmap can have is
+// a null handle from CreateCompatibleBitmap and an exception from the
+// constructor: never an attempt to allocate gigabytes.
+TEST(Objects, BitmapsBeyondTheLargestAreRefused) {
+  struct Case {
+    int32_t width, height;
+    bool made;
+  };
+  const Case cases[] = {
+      {1, 1, true},
+      {gdi::kMaxBitmapSide, 2, true},
+      {8192, 8192, true},  // exactly the most pixels
+      {-1, 5, false},
+      {5, -1, false},
+      {gdi::kMaxBitmapSide + 1, 1, false},
+      {1, gdi::kMaxBitmapSide + 1, false},
+      {8192, 8193, false},
+      {gdi::kMaxBitmapSide, gdi::kMaxBitmapSide, false},
+      {INT32_MAX, INT32_MAX, false},
+  };
+  for (const Case& c : cases) {
+    std::string name = std::to_string(c.width) + " x " + std::to_string(c.height);
+    HBITMAP bmp = CreateCompatibleBitmap(HDC{}, c.width, c.height);
+    EXPECT_EQ(static_cast<bool>(bmp), c.made) << name;
+    if (bmp) DeleteObject(bmp);
+    if (!c.made)
+      EXPECT_THROW(gdi::Bitmap(c.width, c.height), std::logic_error) << name;
+  }
+}
+
 TEST(Objects, CompatibleContextsAndBitmaps) {
   HDC mem = CreateCompatibleDC(HDC{});
   ASSERT_TRUE(mem);

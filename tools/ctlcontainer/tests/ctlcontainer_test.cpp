@@ -123,8 +123,8 @@ TEST_F(ContainerTest, PagesEditPropertiesAndGiveHelp) {
                                   "BevelWidth = 6\n"
                                   "help TestCtl.hlp 1303\n"
                                   "help TestCtl.hlp 1300\n"));
-  // The standard colour page is not registered here.
-  EXPECT_THAT(r.output, HasSubstr("error 0x80040154"));
+  // The standard colour page is made in-process, as the property frame makes it.
+  EXPECT_THAT(r.output, HasSubstr("help TestCtl.hlp 1300\npage 1 色\n"));
 }
 
 TEST_F(ContainerTest, KeysReachTheControlBeforeTranslation) {

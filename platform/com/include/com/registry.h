@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,7 +74,11 @@ class RegistryFile {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // A missing file reads as an empty registry; a damaged one throws.
+  // A missing file reads as an empty registry; a damaged one throws. The
+  // file is parsed once per process and reused while it is unchanged (same
+  // inode, size and file times), so a look-up costs a stat, not a parse.
+  std::shared_ptr<const RegistryData> Snapshot() const;
+  // A copy of the snapshot, to change.
   RegistryData Read() const;
   // Under an exclusive lock (flock on "<file>.lock"): reads the current file,
   // applies change, and replaces the file atomically (temporary file, then

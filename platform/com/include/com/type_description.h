@@ -35,6 +35,7 @@ struct MemberDesc {
   // VT_DISPATCH). Empty: `type` says all. Callers such as the standard
   // property pages pick properties by it.
   std::string typeName;
+  uint32_t bindFlags = 0;  // FUNCFLAG_FBINDABLE ... of a bound property
 };
 
 inline constexpr std::string_view kOleColorTypeName = "OLE_COLOR";
@@ -48,6 +49,13 @@ enum : uint32_t {
   TYPEFLAG_FHIDDEN = 0x10,
   TYPEFLAG_FCONTROL = 0x20,
   TYPEFLAG_FDISPATCHABLE = 0x1000,
+};
+// Flags of a bound property, as type libraries carry them.
+enum : uint32_t {
+  FUNCFLAG_FBINDABLE = 0x4,
+  FUNCFLAG_FREQUESTEDIT = 0x8,
+  FUNCFLAG_FDISPLAYBIND = 0x10,
+  FUNCFLAG_FDEFAULTBIND = 0x20,
 };
 // Library flags, also written to the registry as FLAGS.
 enum : uint32_t {

@@ -6,6 +6,8 @@
 //                    CTL_E_INVALIDPROPERTYVALUE with the row's help context and
 //                    changes nothing; the current value does nothing at all;
 //                    any other value is stored, repainted and marked modified;
+//   GetSetProperty   a get/set pair whose set function the control writes
+//                    itself (its own tests, side effects and errors);
 //   Method           a custom method;
 //   StockProperty, StockMethod  the framework's own.
 #include <functional>
@@ -24,7 +26,11 @@ Variant ToVariant(const PropValue<P>& v) {
   if constexpr (P == PropType::Color) return Variant(static_cast<int32_t>(v));
   else if constexpr (P == PropType::Bool) return Variant(v != 0);
   else if constexpr (P == PropType::String) return Variant(Bstr::FromCp932(v));
-  else return Variant(v);
+  else if constexpr (P == PropType::Picture) {
+    // The picture's dispatch interface with a reference for the caller; null when none.
+    ComPtr<IPictureDisp> disp = v ? v.template As<IPictureDisp>() : ComPtr<IPictureDisp>();
+    return Variant(static_cast<IDispatch*>(disp.Get()));
+  } else return Variant(v);
 }
 
 // v already has the property's automation type.
@@ -36,7 +42,12 @@ PropValue<P> FromVariant(const Variant& v) {
   else if constexpr (P == PropType::Float) return v.R4();
   else if constexpr (P == PropType::Double) return v.R8();
   else if constexpr (P == PropType::Bool) return static_cast<BOOL>(v.Bool());  // automation TRUE stays -1
-  else return v.Str().ToCp932();
+  else if constexpr (P == PropType::Picture) {
+    // Null, or an object that is no picture, gives none.
+    ComPtr<IPicture> picture;
+    if (IDispatch* d = v.Dispatch()) d->QueryInterface(IID_IPicture, picture.PutVoid());
+    return picture;
+  } else return v.Str().ToCp932();
 }
 
 template <PropType P>
@@ -47,6 +58,7 @@ bool Exchange(CPropExchange& px, std::string_view name, PropValue<P>& value, con
   else if constexpr (P == PropType::Float) return PX_Float(px, name, value, def);
   else if constexpr (P == PropType::Double) return PX_Double(px, name, value, def);
   else if constexpr (P == PropType::Bool) return PX_Bool(px, name, value, def);
+  else if constexpr (P == PropType::Picture) return PX_Picture(px, name, value);  // resetting: an empty picture
   else return PX_String(px, name, value, def);
 }
 
@@ -90,6 +102,37 @@ ControlMember ValidatedProperty(std::string name, PropValue<P> T::*member, PropV
     t.*member = value;
     c.InvalidateControl();
     c.SetModifiedFlag();
+  };
+  return row;
+}
+
+// A get/set pair served by the control's own functions: the get returns the
+// member, the put converts the value to the property's type and hands it to
+// `set`, which tests, stores and raises errors as the property needs. With a
+// stream position the member is persisted with its default.
+template <PropType P, class T>
+ControlMember GetSetProperty(std::string name, PropValue<P> T::*member, PropValue<P> defaultValue,
+                             void (T::*set)(PropValue<P>)) {
+  ControlMember row = ctl_detail::PropertyRow<P>(std::move(name), member, defaultValue);
+  row.validated = true;
+  row.put = [set](COleControl& c, const ControlMember&, const Variant& v) {
+    (static_cast<T&>(c).*set)(ctl_detail::FromVariant<P>(v));
+  };
+  return row;
+}
+
+// A get/set pair with no member of its own (a view of another property):
+// never persisted.
+template <PropType P, class T>
+ControlMember GetSetProperty(std::string name, PropValue<P> (T::*get)() const, void (T::*set)(PropValue<P>)) {
+  ControlMember row;
+  row.kind = ControlMemberKind::CustomProperty;
+  row.name = std::move(name);
+  row.type = P;
+  row.validated = true;
+  row.get = [get](COleControl& c) { return ctl_detail::ToVariant<P>((static_cast<T&>(c).*get)()); };
+  row.put = [set](COleControl& c, const ControlMember&, const Variant& v) {
+    (static_cast<T&>(c).*set)(ctl_detail::FromVariant<P>(v));
   };
   return row;
 }

@@ -30,12 +30,13 @@
 #include "com/dispatch_table.h"
 #include "com/type_description.h"
 #include "ctl/ctl_types.h"
+#include "ole/picture.h"
 
 class COleControl;
 class CPropExchange;
 
 // The value types a property can have, with the C++ type that holds it.
-enum class PropType : uint8_t { Short, Long, Color, Float, Double, Bool, String };
+enum class PropType : uint8_t { Short, Long, Color, Float, Double, Bool, String, Picture };
 
 template <PropType P> struct PropStorage;
 template <> struct PropStorage<PropType::Short> { using type = int16_t; };
@@ -45,6 +46,8 @@ template <> struct PropStorage<PropType::Float> { using type = float; };
 template <> struct PropStorage<PropType::Double> { using type = double; };
 template <> struct PropStorage<PropType::Bool> { using type = BOOL; };
 template <> struct PropStorage<PropType::String> { using type = std::string; };  // code page 932
+// A picture property holds the picture object, or none; automation sees its IPictureDisp.
+template <> struct PropStorage<PropType::Picture> { using type = ComPtr<IPicture>; };
 template <PropType P> using PropValue = typename PropStorage<P>::type;
 
 VARTYPE AutomationType(PropType type);
@@ -84,6 +87,8 @@ struct ControlMember {
   // An integer property whose values are an enumeration of the type library:
   // its name, so callers reading the type information see the constants.
   std::string enumName;
+  bool hidden = false;    // left out of what a browser lists
+  uint32_t bindFlags = 0;  // FUNCFLAG_ bits of a bound property
 
   std::function<Variant(COleControl&)> get;
   // The value already has the property's type; the row gives name and help context.
@@ -97,6 +102,8 @@ struct ControlMember {
   ControlMember& DefaultMember() { isDefault = true; return *this; }
   ControlMember& OnlyInStreamVersion(uint32_t version) { onlyInStreamVersion = version; return *this; }
   ControlMember& Enum(std::string name) { enumName = std::move(name); return *this; }
+  ControlMember& Hidden() { hidden = true; return *this; }
+  ControlMember& Bindable(uint32_t flags) { bindFlags = flags; return *this; }
 };
 
 struct ControlEvent {

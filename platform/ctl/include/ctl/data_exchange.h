@@ -48,6 +48,10 @@ void DDX_Text(CDataExchange& dx, int32_t id, std::string& value);  // code page 
 void DDX_CBIndex(CDataExchange& dx, int32_t id, int32_t& index);
 void DDX_Check(CDataExchange& dx, int32_t id, BOOL& value);
 
+// Saving only: a value outside low..high stops the exchange on that field
+// with a message naming the permitted range.
+void DDV_MinMaxInt(CDataExchange& dx, int32_t id, int32_t value, int32_t low, int32_t high);
+
 void DDP_Text(CDataExchange& dx, int32_t id, int32_t& member, const char* property);
 void DDP_Text(CDataExchange& dx, int32_t id, float& member, const char* property);
 void DDP_Text(CDataExchange& dx, int32_t id, std::string& member, const char* property);

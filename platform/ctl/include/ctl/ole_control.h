@@ -73,6 +73,8 @@ class COleControl
   bool ExchangeOwnProperties(CPropExchange& px);
 
   void InvalidateControl(const RECT* rect = nullptr);
+  // Tells the container that a bound property (its DISPID) has changed.
+  void BoundPropertyChanged(DISPID id) { propertyNotify_.NotifyChanged(id); }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
 

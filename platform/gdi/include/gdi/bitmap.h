@@ -20,10 +20,17 @@ constexpr COLORREF ColorFromPixel(Pixel p) {
              static_cast<uint8_t>(p & 0xFF));
 }
 
+// The largest bitmap: 32768 pixels on a side, 64 Mi pixels (256 MiB) in all.
+constexpr int32_t kMaxBitmapSide = 32768;
+constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
+
 class Bitmap {
  public:
   Bitmap() = default;
   // New content is defined: every pixel is `fill` (zero, black, by default).
+  // A negative size throws std::invalid_argument, one beyond the largest
+  // bitmap std::length_error: callers that take sizes from outside use
+  // CreateCompatibleBitmap, which answers null instead.
   Bitmap(int32_t width, int32_t height, Pixel fill = 0);
 
   int32_t width() const { return width_; }

@@ -63,7 +63,9 @@ bool GetObject(HFONT font, LOGFONT* out);
 bool GetObject(HBITMAP bitmap, BITMAP* out);
 
 // Bitmaps: always 32 bits per pixel, shared with whoever holds the pixels.
-HBITMAP CreateCompatibleBitmap(HDC dc, int32_t width, int32_t height);  // content zero
+// Content zero; null for a negative size, one beyond the largest bitmap
+// (bitmap.h) or one there is no memory for.
+HBITMAP CreateCompatibleBitmap(HDC dc, int32_t width, int32_t height);
 HBITMAP CreateBitmapFromPixels(gdi::Bitmap pixels);
 HBITMAP CreateBitmapOver(std::shared_ptr<gdi::Bitmap> pixels);  // draws go straight into `pixels`
 std::shared_ptr<gdi::Bitmap> GetBitmapPixels(HBITMAP bitmap);    // null for a bad handle

@@ -1,0 +1,52 @@
+#pragma once
+// The meter's second page ("全般2"): scale, labels and belts. It validates
+// nothing itself: the control refuses what it does not accept.
+#include <cstdint>
+#include <string>
+
+#include "ctl/property_page.h"
+
+class CDyGeneral2PropPage final : public COlePropertyPage {
+ public:
+  CDyGeneral2PropPage();
+  HRESULT GetClassID(CLSID* clsid) override;
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnInitDialog() override;
+  bool OnHelpInfo(HELPINFO* info) override;
+
+  // Dialog control ids.
+  static constexpr int32_t kBeltSizeEdit = 206;
+  static constexpr int32_t kMinLabelEdit = 207;
+  static constexpr int32_t kTitleLabelEdit = 208;
+  static constexpr int32_t kLoLimitLabelEdit = 210;
+  static constexpr int32_t kUnitLabelEdit = 211;
+  static constexpr int32_t kHiLimitLabelEdit = 212;
+  static constexpr int32_t kMiddleLabelEdit = 213;
+  static constexpr int32_t kMaxLabelEdit = 214;
+  static constexpr int32_t kScaleDivisionEdit = 215;
+  static constexpr int32_t kAuxScaleDivisionEdit = 216;
+  static constexpr int32_t kIntegerFigureEdit = 217;
+  static constexpr int32_t kFloatFigureEdit = 218;
+  static constexpr int32_t kShowScaleValueCheck = 219;
+  static constexpr int32_t kScaleLengthEdit = 220;
+  static constexpr int32_t kScaleLineWidthEdit = 221;
+  static constexpr int32_t kShowLoBeltCheck = 229;
+  static constexpr int32_t kShowMiddleBeltCheck = 230;
+  static constexpr int32_t kShowHiBeltCheck = 231;
+
+  static uint32_t HelpContextOf(int32_t id);
+
+ private:
+  int32_t m_scaleDivision = 0;
+  int32_t m_auxScaleDivision = 0;
+  int32_t m_scaleLength = 0;
+  int32_t m_scaleLineWidth = 0;
+  int32_t m_integerFigure = 0;
+  int32_t m_floatFigure = 0;
+  int32_t m_beltSize = 0;
+  std::string m_minLabel, m_middleLabel, m_maxLabel, m_loLimitLabel, m_hiLimitLabel, m_titleLabel, m_unitLabel;
+  BOOL m_showScaleValue = FALSE;
+  BOOL m_showLoBelt = FALSE;
+  BOOL m_showMiddleBelt = FALSE;
+  BOOL m_showHiBelt = FALSE;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The meter's first page ("全般"): frame, dial kind, needle, level values and
+// limits, joint, picture mode and mouse pointer. The three frame widths are
+// read last and checked against their shared budget before anything is
+// applied.
+#include <cstdint>
+
+#include "ctl/property_page.h"
+
+class CTeskarPropPage final : public COlePropertyPage {
+ public:
+  CTeskarPropPage();
+  HRESULT GetClassID(CLSID* clsid) override;
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnInitDialog() override;
+  bool OnHelpInfo(HELPINFO* info) override;
+
+  // Dialog control ids.
+  static constexpr int32_t kFrameTypeList = 205;
+  static constexpr int32_t kMeterTypeList = 209;
+  static constexpr int32_t kNeedleTypeList = 222;
+  static constexpr int32_t kMinPositionEdit = 223;
+  static constexpr int32_t kMaxPositionEdit = 224;
+  static constexpr int32_t kNeedleLengthEdit = 225;
+  static constexpr int32_t kNeedleWidthEdit = 226;
+  static constexpr int32_t kJointSizeEdit = 227;
+  static constexpr int32_t kJointBevelWidthEdit = 228;
+  static constexpr int32_t kBevelOuterWidthEdit = 232;
+  static constexpr int32_t kBevelInnerWidthEdit = 233;
+  static constexpr int32_t kBorderWidthEdit = 234;
+  static constexpr int32_t kLevelEdit = 235;
+  static constexpr int32_t kMinEdit = 236;
+  static constexpr int32_t kMaxEdit = 237;
+  static constexpr int32_t kLoLimitEdit = 238;
+  static constexpr int32_t kHiLimitEdit = 239;
+  static constexpr int32_t kPanelPictureModeList = 240;
+  static constexpr int32_t kLessThanLoCheck = 241;
+  static constexpr int32_t kGreaterThanHiCheck = 242;
+  static constexpr int32_t kMousePointerList = 243;
+
+  // The help context of a dialog control (the page's own for any other id).
+  static uint32_t HelpContextOf(int32_t id);
+
+ private:
+  int32_t m_bevelOuterWidth = 0;
+  int32_t m_bevelInnerWidth = 0;
+  int32_t m_borderWidth = 0;
+  int32_t m_needleLength = 0;
+  int32_t m_needleWidth = 0;
+  int32_t m_minPosition = 0;
+  int32_t m_maxPosition = 0;
+  int32_t m_jointSize = 0;
+  int32_t m_jointBevelWidth = 0;
+  int32_t m_frameType = -1;
+  int32_t m_meterType = -1;
+  int32_t m_needleType = -1;
+  int32_t m_panelPictureMode = -1;
+  int32_t m_mousePointer2 = -1;
+  float m_level = 0.0f;
+  float m_min = 0.0f;
+  float m_max = 0.0f;
+  float m_loLimit = 0.0f;
+  float m_hiLimit = 0.0f;
+  BOOL m_lessThanLo = FALSE;
+  BOOL m_greaterThanHi = FALSE;
+};

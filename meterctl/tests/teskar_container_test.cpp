@@ -1,0 +1,173 @@
+// A Teskar end to end in the script container: registered into a private
+// registry, created by ProgID, driven, saved and loaded again.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "container_script_test.h"
+#include "gdi/image_io.h"
+
+namespace {
+
+class TeskarContainerTest : public ContainerScriptTest {
+ protected:
+  TeskarContainerTest() : ContainerScriptTest(TESKAR_PATH) {}
+};
+
+TEST_F(TeskarContainerTest, CreatePutGetSaveLoadAndEvents) {
+  auto r = RunScript(
+      "create TESKAR.TeskarCtrl.1\n"
+      "size 160 120\n"
+      "put Level 0.5\n"
+      "put Level 0.8\n"
+      "put Level 0.8\n"
+      "put BorderWidth 9500\n"
+      "get BevelOuterWidth\n"
+      "get BevelInnerWidth\n"
+      "put FrameType 5\n"
+      "put ScaleDivision 0\n"
+      "put FrameType abc\n"
+      "put TitleLabel 油温\n"
+      "put PanelColor 0x00102030\n"
+      "put hWnd 5\n"
+      "modified\n"
+      "paint " + Out("meter.png") + "\n"
+      "save " + Out("meter.bin") + "\n"
+      "load TESKAR.TeskarCtrl.1 " + Out("meter.bin") + "\n"
+      "get Level\n"
+      "get TitleLabel\n"
+      "get BorderWidth\n"
+      "get FrameType\n"
+      "put Level 1.5\n"
+      "put MousePointer2 16\n"
+      "get MousePointer\n"
+      "get MousePointer2\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output,
+            "created TESKAR.TeskarCtrl.1 {725EB24B-106E-11D0-A949-0040051A7A82} 100 x 50\n"
+            "size 160 x 120\n"
+            "event Change PrevLevel=0\n"
+            "event InsideLimit PrevLevel=0 PassFlag=1\n"
+            "Level := 0.5\n"
+            "event Change PrevLevel=0.5\n"
+            "event OverLimit PrevLevel=0.5\n"
+            "Level := 0.8\n"
+            "Level := 0.8\n"
+            "BorderWidth := 9500\n"
+            "BevelOuterWidth = 500\n"
+            "BevelInnerWidth = 0\n"
+            "error 0x800A017C 1024 プロパティの値が正しくありません\n"
+            "error 0x800A017C 1047 プロパティの値が正しくありません\n"
+            "error 0x80020005 0 0x80020005 DISP_E_TYPEMISMATCH (type mismatch)\n"
+            "TitleLabel := 油温\n"
+            "PanelColor := 0x00102030\n"
+            "error 0x80020003 0 0x80020003 DISP_E_MEMBERNOTFOUND (member not found)\n"
+            "modified = True\n"
+            "painted 160 x 120 " + Out("meter.png") + "\n"
+            "saved 257 bytes\n"
+            "loaded TESKAR.TeskarCtrl.1 {725EB24B-106E-11D0-A949-0040051A7A82} 160 x 120\n"
+            "Level = 0.8\n"
+            "TitleLabel = 油温\n"
+            "BorderWidth = 9500\n"
+            "FrameType = 1\n"
+            "event Change PrevLevel=0.8\n"
+            "event OverRange PrevLevel=0.8\n"
+            "Level := 1.5\n"
+            "MousePointer2 := 16\n"
+            "MousePointer = 99\n"
+            "MousePointer2 = 16\n");
+
+  // The panel shows its colour under the scale.
+  auto paint = gdi::ReadPng(Out("meter.png"));
+  ASSERT_TRUE(paint) << paint.error();
+  EXPECT_EQ(gdi::ColorFromPixel(paint.value().bitmap.at(80, 60)), RGB(0x30, 0x20, 0x10));
+}
+
+// All five pages of the Properties verb, in the order the control names
+// them: its own two from the module, then the standard font, colour and
+// picture pages, which the container makes in-process as the frame does.
+TEST_F(TeskarContainerTest, AllFivePagesOpenAndEdit) {
+  auto r = RunScript(
+      "create TESKAR.TeskarCtrl.1\n"
+      "page 0\n"
+      "field 205 3\n"
+      "field 232 6000\n"
+      "field 233 5000\n"
+      "apply\n"
+      "get BevelOuterWidth\n"
+      "field 233 4000\n"
+      "field 234 0\n"
+      "field 243 16\n"
+      "field 235 0.5\n"
+      "apply\n"
+      "get FrameType\n"
+      "get BevelOuterWidth\n"
+      "get BevelInnerWidth\n"
+      "get BorderWidth\n"
+      "get MousePointer\n"
+      "help 225\n"
+      "help 999\n"
+      "page 1\n"
+      "field 215 8\n"
+      "field 208 油温\n"
+      "field 231 0\n"
+      "apply\n"
+      "field 216 0\n"
+      "apply\n"
+      "get ScaleDivision\n"
+      "get AuxScaleDivision\n"
+      "get TitleLabel\n"
+      "get ShowHiBelt\n"
+      "help 211\n"
+      "page 2\n"
+      "page 3\n"
+      "field 256 1\n"
+      "field 272 4\n"
+      "apply\n"
+      "get PanelColor\n"
+      "page 4\n"
+      "page 5\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, ::testing::HasSubstr(
+                            "page 0 全般\n"
+                            "field 205 := 3\n"
+                            "field 232 := 6000\n"
+                            "field 233 := 5000\n"
+                            "error 0x80070057 0 Enter an integer between 0 and 4000.\n"
+                            "BevelOuterWidth = 500\n"
+                            "field 233 := 4000\n"
+                            "field 234 := 0\n"
+                            "field 243 := 16\n"
+                            "field 235 := 0.5\n"
+                            "event Change PrevLevel=0\n"
+                            "event InsideLimit PrevLevel=0 PassFlag=1\n"
+                            "applied\n"
+                            "FrameType = 3\n"
+                            "BevelOuterWidth = 6000\n"
+                            "BevelInnerWidth = 4000\n"
+                            "BorderWidth = 0\n"
+                            "MousePointer = 99\n"
+                            "help Teskar.hlp 1040\n"
+                            "help Teskar.hlp 1000\n"
+                            "page 1 全般2\n"
+                            "field 215 := 8\n"
+                            "field 208 := 油温\n"
+                            "field 231 := 0\n"
+                            "applied\n"
+                            "field 216 := 0\n"
+                            "error 0x800A017C 1047 プロパティの値が正しくありません\n"
+                            "ScaleDivision = 8\n"
+                            "AuxScaleDivision = 2\n"
+                            "TitleLabel = 油温\n"
+                            "ShowHiBelt = False\n"
+                            "help Teskar.hlp 1034\n"
+                            "page 2 フォント\n"
+                            "page 3 色\n"
+                            "field 256 := 1\n"
+                            "field 272 := 4\n"
+                            "applied\n"
+                            "PanelColor = 0x00800000\n"
+                            "page 4 ピクチャ\n"
+                            "error 0x80070057 0 the control has 5 pages\n"));
+}
+
+}  // namespace

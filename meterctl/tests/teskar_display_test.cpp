@@ -1,0 +1,134 @@
+// The meter's pointer on a real screen: a Teskar in user mode in an SDL
+// window on a private X server; xdotool moves the real pointer over it, and
+// the test checks the cursor the window system was asked to show: the
+// crosshair for MousePointer 2, the icon's own cursor for a custom pointer.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "com/connection.h"
+#include "gdi/image_io.h"
+#include "picture_files.h"
+#include "teskar_ctrl.h"
+#include "user/cursor.h"
+#include "user/message_loop.h"
+#include "user/sdl_display.h"
+#include "user/window.h"
+#include "xvfb_server.h"
+
+namespace {
+
+// An SDL display that also notes every cursor it is asked to show.
+class CursorRecordingDisplay final : public SdlDisplay {
+ public:
+  using SdlDisplay::SdlDisplay;
+  void ShowCursorShape(HCURSOR cursor) override {
+    shown.push_back(cursor);
+    SdlDisplay::ShowCursorShape(cursor);
+  }
+  std::vector<HCURSOR> shown;
+};
+
+class UserModeSite final : public ComObject<IOleClientSite> {
+ public:
+  HRESULT GetAmbientProperty(DISPID id, Variant* value) override {
+    if (id != DISPID_AMBIENT_USERMODE) return DISP_E_MEMBERNOTFOUND;
+    *value = Variant(true);
+    return S_OK;
+  }
+  HRESULT GetControlIndex(int32_t* index) override {
+    *index = 0;
+    return S_OK;
+  }
+};
+
+template <typename Done>
+bool PumpUntil(Done done, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    PumpWaitingMessages();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+bool MovePointer(int x, int y) {
+  std::string command = "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y);
+  return std::system(command.c_str()) == 0;
+}
+
+TEST(TeskarOnX, ThePointerOverTheMeterIsTheOneItsPropertiesChoose) {
+  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.Start(640, 480));
+  setenv("DISPLAY", server.displayName().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+
+  auto display = std::make_unique<CursorRecordingDisplay>(SIZE{320, 240}, "TeskarOnX");
+  CursorRecordingDisplay* sdl = display.get();
+  AttachDisplay(std::move(display));
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.background = RGB(240, 240, 240);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.lpszClassName = "TeskarForm";
+  ASSERT_TRUE(RegisterClass(wc));
+  HWND form = CreateWindowEx(0, "TeskarForm", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, HWND(), 0, nullptr, nullptr);
+
+  {
+    auto site = MakeComObject<UserModeSite>();
+    auto control = MakeComObject<CTeskarCtrl>();
+    control->SetClientSite(site.Get());
+    control->InitNew();
+    DispatchCall call(static_cast<IDispatch*>(control.Get()));
+    ASSERT_EQ(call.Put(u"PanelColor", Variant(int32_t{0x00404040})), S_OK);
+    ASSERT_EQ(call.Put(u"MousePointer", Variant(int16_t{2})), S_OK);
+    ASSERT_EQ(control->Activate(form, RECT{100, 80, 220, 170}), S_OK);
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // let the window map and paint
+
+    // Over the form: the form's arrow; over the meter: the crosshair.
+    const HCURSOR cross = LoadCursor(nullptr, IDC_CROSS);
+    ASSERT_TRUE(MovePointer(20, 20));
+    ASSERT_TRUE(PumpUntil([&] { return !sdl->shown.empty() && sdl->shown.back() == LoadCursor(nullptr, IDC_ARROW); },
+                          std::chrono::seconds(5)));
+    ASSERT_TRUE(MovePointer(160, 120));
+    EXPECT_TRUE(PumpUntil([&] { return !sdl->shown.empty() && sdl->shown.back() == cross; }, std::chrono::seconds(5)));
+    CursorShape shape;
+    ASSERT_TRUE(GetCursorShape(sdl->shown.back(), &shape));
+    EXPECT_EQ(shape.stockId, IDC_CROSS);
+
+    // A custom pointer: the icon's own cursor, showing the icon's image.
+    ComPtr<IPicture> icon = PictureOf(IconFile(0xFF00C000));
+    ASSERT_TRUE(icon);
+    ASSERT_EQ(call.Put(u"MouseIcon", PictureVariant(icon.Get())), S_OK);
+    ASSERT_EQ(call.Put(u"MousePointer", Variant(int16_t{99})), S_OK);
+    ASSERT_TRUE(MovePointer(20, 20));
+    PumpUntil([&] { return !sdl->shown.empty() && sdl->shown.back() != cross; }, std::chrono::seconds(5));
+    ASSERT_TRUE(MovePointer(150, 110));
+    const HCURSOR iconCursor = control->Cursor();
+    ASSERT_TRUE(iconCursor);
+    EXPECT_TRUE(
+        PumpUntil([&] { return !sdl->shown.empty() && sdl->shown.back() == iconCursor; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(GetCursorShape(sdl->shown.back(), &shape));
+    EXPECT_EQ(shape.stockId, 0);
+    ASSERT_NE(shape.image, nullptr);
+    EXPECT_EQ(shape.image->width(), 16);
+    EXPECT_EQ(gdi::ColorFromPixel(shape.image->at(8, 8)), RGB(0, 0xC0, 0));
+
+    if (const char* out = std::getenv("TEST_OUTPUT_DIR")) {
+      std::filesystem::create_directories(out);
+      EXPECT_TRUE(gdi::WritePng(GetScreenSurface(), std::string(out) + "/teskar_pointer.png").ok());
+    }
+    control->Close();
+  }
+  ShutdownDisplay();
+  UnregisterClass("TeskarForm");
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The Teskar module registers TeskarLib 1.0, the meter and its two pages, and
+// describes them.
+#include <gtest/gtest.h>
+
+#include "com/activation.h"
+#include "com/registry.h"
+#include "com/typelib.h"
+#include "temp_registry.h"
+
+namespace {
+
+constexpr GUID kTeskarLib = MakeGuid("{725EB248-106E-11D0-A949-0040051A7A82}");
+
+TEST(TeskarModule, RegistersLibraryClassAndPagesAndUnregistersThem) {
+  TempRegistry temp;
+  auto r = ::Run({REGSVR_PATH, TESKAR_PATH}, temp.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::string module = std::filesystem::canonical(TESKAR_PATH).string();
+  const std::string lib = "TypeLib\\{725EB248-106E-11D0-A949-0040051A7A82}\\1.0";
+  const std::string control = "CLSID\\{725EB24B-106E-11D0-A949-0040051A7A82}";
+  const std::string page = "CLSID\\{725EB24C-106E-11D0-A949-0040051A7A82}";
+  const std::string page2 = "CLSID\\{E47E3EE1-187A-11D0-A949-0040051A7A82}";
+  RegistryData reg = RegistryFile::Default().Read();
+  EXPECT_EQ(reg.GetValue(lib), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
+  EXPECT_EQ(reg.GetValue(lib + "\\409\\win32"), module);
+  EXPECT_EQ(reg.GetValue(lib + "\\FLAGS"), "2");
+  EXPECT_EQ(reg.GetValue(control), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
+  EXPECT_EQ(reg.GetValue(control + "\\InprocServer32"), module);
+  EXPECT_EQ(reg.GetValue(control + "\\ProgID"), "TESKAR.TeskarCtrl.1");
+  EXPECT_EQ(reg.GetValue(control + "\\MiscStatus\\1"), std::to_string(0x22191));
+  EXPECT_EQ(reg.GetValue(control + "\\ToolboxBitmap32"), module + ", 1");
+  EXPECT_EQ(reg.GetValue(control + "\\TypeLib"), "{725EB248-106E-11D0-A949-0040051A7A82}");
+  EXPECT_EQ(reg.GetValue(control + "\\Version"), "1.0");
+  EXPECT_FALSE(reg.HasKey(control + "\\Insertable"));
+  EXPECT_EQ(reg.GetValue("TESKAR.TeskarCtrl.1\\CLSID"), "{725EB24B-106E-11D0-A949-0040051A7A82}");
+  EXPECT_EQ(reg.GetValue(page), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ");
+  EXPECT_EQ(reg.GetValue(page + "\\InprocServer32"), module);
+  EXPECT_EQ(reg.GetValue(page2), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ2");
+  // A page's ProgID goes to its factory only.
+  EXPECT_FALSE(reg.HasKey(page + "\\ProgID"));
+  EXPECT_FALSE(reg.HasKey("TESKAR.TeskarPropPage.1"));
+  EXPECT_FALSE(reg.HasKey("Teskar.CDyGeneral2PropPage"));
+
+  r = ::Run({REGSVR_PATH, "-u", TESKAR_PATH}, temp.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  reg = RegistryFile::Default().Read();
+  for (const std::string& key : {control, page, page2, std::string("TESKAR.TeskarCtrl.1"),
+                                 std::string("TypeLib\\{725EB248-106E-11D0-A949-0040051A7A82}")})
+    EXPECT_FALSE(reg.HasKey(key)) << key;
+}
+
+TEST(TeskarModule, TheRegisteredLibraryDescribesTheMeter) {
+  TempRegistry temp;
+  auto r = ::Run({REGSVR_PATH, TESKAR_PATH}, temp.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ComPtr<ITypeLib> lib;
+  std::string why;
+  ASSERT_EQ(LoadRegTypeLib(kTeskarLib, 1, 0, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
+  const TypeLibraryDesc& desc = lib->Description();
+  EXPECT_EQ(desc.name, "TeskarLib");
+  EXPECT_EQ(desc.helpFile, "teskar.hlp");
+  EXPECT_EQ(desc.lcid, 0x409u);
+  const CoClassDesc* coclass = desc.FindCoClass(MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"));
+  ASSERT_NE(coclass, nullptr);
+  EXPECT_EQ(coclass->name, "Teskar");
+  EXPECT_EQ(coclass->helpString, "Teskar Control");
+  EXPECT_EQ(coclass->helpContext, 1000u);
+  EXPECT_EQ(coclass->flags, uint32_t{TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL});
+
+  const InterfaceDesc* dispatch = desc.FindInterface(MakeGuid("{725EB249-106E-11D0-A949-0040051A7A82}"));
+  ASSERT_NE(dispatch, nullptr);
+  EXPECT_EQ(dispatch->name, "_DTeskar");
+  EXPECT_EQ(dispatch->helpString, "Dispatch interface for Teskar Control");
+  EXPECT_TRUE(dispatch->flags & TYPEFLAG_FHIDDEN);
+  struct Member {
+    const char* name;
+    DISPID dispid;
+    uint32_t help;
+    std::string typeName;
+    uint32_t bindFlags;
+    bool hidden;
+  };
+  const uint32_t bound = FUNCFLAG_FBINDABLE | FUNCFLAG_FREQUESTEDIT;
+  const Member members[] = {
+      {"BorderColor", 1, 1022, "OLE_COLOR", 0, false},
+      {"LessThanLo", 24, 1025, "", 0, false},
+      {"FrameType", 30, 1024, "FrameTypeConstants", 0, false},
+      {"BevelOuterWidth", 31, 1021, "", 0, false},
+      {"MeterType", 34, 1036, "MeterTypeConstants", 0, false},
+      {"PanelPicture", 35, 1044, "IPictureDisp", 0, false},
+      {"NeedleType", 46, 1041, "NeedleTypeConstants", 0, false},
+      {"PanelPictureMode", 48, 1045, "PictureModeConstants", 0, false},
+      {"MouseIcon", 49, 1037, "IPictureDisp", 0, false},
+      {"MousePointer", 50, 1038, "MousePointerConstants", 0, false},
+      {"MousePointer2", 51, 0, "", 0, true},
+      {"Level", 52, 1032, "", bound | FUNCFLAG_FDISPLAYBIND | FUNCFLAG_FDEFAULTBIND, false},
+      {"_Level", 0, 1032, "", bound | FUNCFLAG_FDISPLAYBIND | FUNCFLAG_FDEFAULTBIND, true},
+      {"BackColor", -501, 0, "OLE_COLOR", bound, false},
+      {"Enabled", -514, 0, "", bound, false},
+      {"Font", -512, 0, "IFontDisp", FUNCFLAG_FBINDABLE, false},
+      {"hWnd", -515, 0, "", 0, false},
+  };
+  for (const Member& m : members) {
+    const MemberDesc* d = dispatch->FindMember(m.name);
+    ASSERT_NE(d, nullptr) << m.name;
+    EXPECT_EQ(d->dispid, m.dispid) << m.name;
+    EXPECT_EQ(d->helpContext, m.help) << m.name;
+    EXPECT_EQ(d->typeName, m.typeName) << m.name;
+    EXPECT_EQ(d->bindFlags, m.bindFlags) << m.name;
+    EXPECT_EQ(d->hidden, m.hidden) << m.name;
+  }
+  EXPECT_EQ(dispatch->FindMember("hWnd")->kind, MemberKind::ReadOnlyProperty);
+  EXPECT_EQ(dispatch->FindMember("PanelPicture")->type, VT_DISPATCH);
+
+  const InterfaceDesc* events = desc.FindInterface(MakeGuid("{725EB24A-106E-11D0-A949-0040051A7A82}"));
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->name, "_DTeskarEvents");
+  EXPECT_EQ(events->helpString, "Event interface for Teskar Control");
+  struct Event {
+    const char* name;
+    DISPID dispid;
+    uint32_t help;
+    std::vector<VARTYPE> params;
+  };
+  for (const Event& e : {Event{"Change", 1, 1070, {VT_R8}}, Event{"OverLimit", 2, 1071, {VT_R8}},
+                         Event{"UnderLimit", 3, 1071, {VT_R8}}, Event{"InsideLimit", 4, 1071, {VT_R8, VT_I2}},
+                         Event{"OverRange", 5, 1072, {VT_R8}}, Event{"UnderRange", 6, 1072, {VT_R8}},
+                         Event{"InsideRange", 7, 1072, {VT_R8, VT_I2}}, Event{"Click", -600, 0, {}},
+                         Event{"MouseDown", -605, 0, {VT_I2, VT_I2, VT_I4, VT_I4}}}) {
+    const MemberDesc* d = events->FindMember(e.name);
+    ASSERT_NE(d, nullptr) << e.name;
+    EXPECT_EQ(d->dispid, e.dispid) << e.name;
+    EXPECT_EQ(d->helpContext, e.help) << e.name;
+    std::vector<VARTYPE> types;
+    for (const ParamDesc& p : d->params) types.push_back(p.type);
+    EXPECT_EQ(types, e.params) << e.name;
+  }
+
+  struct Enum {
+    const char* name;
+    size_t count;
+    size_t index;
+    const char* constant;
+    int32_t value;
+    const char* help;
+  };
+  for (const Enum& e : {Enum{"FrameTypeConstants", 5, 0, "ftNone", 0, "平面"},
+                        Enum{"PictureModeConstants", 10, 9, "pmRightBottomOuter", 9, "拡大右下合わせ"},
+                        Enum{"MousePointerConstants", 17, 16, "mpCustom", 99, "ﾕｰｻﾞ定義"},
+                        Enum{"MousePointerConstants", 17, 6, "mpSizeNESW", 6, "ｻｲｽﾞ（右上-左下）"},
+                        Enum{"MeterTypeConstants", 2, 1, "mtEllipse", 1, "円型"},
+                        Enum{"NeedleTypeConstants", 2, 1, "ntTriangle", 1, "三角"}}) {
+    const EnumDesc* d = desc.FindEnum(e.name);
+    ASSERT_NE(d, nullptr) << e.name;
+    ASSERT_EQ(d->constants.size(), e.count) << e.name;
+    EXPECT_EQ(d->constants[e.index].name, e.constant);
+    EXPECT_EQ(d->constants[e.index].value, e.value);
+    EXPECT_EQ(d->constants[e.index].helpString, e.help);
+  }
+  lib.Reset();
+  CoFreeUnusedLibraries();
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Before its window opens, Halvor makes sure it can create every control class
+// the ten screens host; when it cannot, it names each such class, with the
+// command that registers its module, and ends with status 1.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "com/activation.h"
+#include "hosted_classes.h"
+#include "screen_frame.h"
+#include "temp_registry.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace fs = std::filesystem;
+
+TEST(HostedClasses, EveryScreensControlsEachOnce) {
+  std::vector<CLSID> classes = scandemo::HostedClasses();
+  EXPECT_NE(std::find(classes.begin(), classes.end(), scandemo::kMorletClsid), classes.end());
+  for (size_t i = 0; i < classes.size(); ++i)
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), classes[i]), 1) << GuidToString(classes[i]);
+}
+
+TEST(HostedClasses, HalvorEndsAtStartUpNamingEveryClassItCannotCreate) {
+  TempRegistry temp;
+  const std::string morlet = fs::canonical(MORLET_PATH).string();
+  // A module registered from a file that is gone since.
+  fs::path moved = temp.dir() / "morlet-copy.so";
+  fs::copy_file(morlet, moved);
+  struct Case {
+    const char* name;
+    std::vector<std::string> registerFirst;
+    bool removeCopy;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"nothing registered", {}, false, "is not registered"},
+      {"the registered module file is gone", {moved.string()}, true, "does not exist"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(temp.file());
+    for (const std::string& module : c.registerFirst)
+      ASSERT_EQ(::Run({REGSVR_PATH, module}, temp.dir() / "regsvr.out").exitCode, 0);
+    if (c.removeCopy) fs::remove(moved);
+    auto r = ::Run({HALVOR_PATH}, temp.dir() / "halvor.out");
+    EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.output;
+    for (const CLSID& clsid : scandemo::HostedClasses())
+      EXPECT_THAT(r.output, HasSubstr("control class " + GuidToString(clsid) + " cannot be created")) << c.name;
+    EXPECT_THAT(r.output, HasSubstr(c.reason)) << c.name;
+    EXPECT_THAT(r.output, HasSubstr("regsvr " + morlet)) << c.name;
+    EXPECT_THAT(r.output, Not(HasSubstr("no display"))) << c.name << ": the window was tried first";
+  }
+}
+
+TEST(HostedClasses, NothingIsMissingOnceTheModulesAreRegistered) {
+  TempRegistry temp;
+  ASSERT_EQ(::Run({REGSVR_PATH, MORLET_PATH}, temp.dir() / "regsvr.out").exitCode, 0);
+  std::vector<CLSID> classes = scandemo::HostedClasses();
+  // Only the screens' classes this build has modules for can be checked here.
+  std::erase_if(classes, [](const CLSID& clsid) { return clsid != scandemo::kMorletClsid; });
+  EXPECT_TRUE(scandemo::UnavailableClasses(classes, {}).empty());
+  CoFreeUnusedLibraries();
+  EXPECT_EQ(LoadedModuleCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Whatever a script asks, the container answers each line and goes on: no
+// command ends it, sizes from a script or a stored stream are bounded, a bad
+// stream is explained by the control, and a script that is not understood
+// gives a non-zero exit status.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "container_script_test.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class ContainerBadInputTest : public ContainerScriptTest {
+ protected:
+  ContainerBadInputTest() : ContainerScriptTest(TESTCTL_PATH) {}
+
+  // The control's own stream with its stored extent (HIMETRIC width, height) replaced.
+  void WriteStreamWithExtent(const std::string& name, int32_t width, int32_t height) {
+    auto r = RunScript("create TESTCTL.TestGaugeCtrl.1\nsave " + Out("sound.bin") + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::string bytes = ReadFile(Out("sound.bin"));
+    const int32_t stored[2] = {2646, 1323};  // 100 x 50 pixels, as created
+    std::string pattern(reinterpret_cast<const char*>(stored), sizeof stored);
+    size_t at = bytes.find(pattern);
+    ASSERT_NE(at, std::string::npos);
+    const int32_t wanted[2] = {width, height};
+    bytes.replace(at, sizeof wanted, std::string(reinterpret_cast<const char*>(wanted), sizeof wanted));
+    WriteFile(Out(name), bytes);
+  }
+};
+
+TEST_F(ContainerBadInputTest, EveryLineIsAnsweredAndTheScriptGoesOn) {
+  WriteStreamWithExtent("negative.bin", -2646, 1323);
+  WriteStreamWithExtent("huge.bin", INT32_MAX, 26);
+  std::filesystem::create_directory(Out("folder"));
+  const std::string create = "create TESTCTL.TestGaugeCtrl.1\n";
+  struct Case {
+    const char* name;
+    std::string script;
+    std::vector<std::string> expected;  // in the output, in any order
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"a size wider than any control is kept to the largest",
+       create + "size 40000 10\npaint " + Out("wide.png") + "\n",
+       {"size 4096 x 10\n", "painted 4096 x 10 "},
+       0},
+      {"a metafile picture too large to make",
+       create + "metafile 40000 40000 " + Out("meta.png") + "\n",
+       {"error 0x8007000E 0 cannot make the picture: bitmap too large: 40000 x 40000"},
+       0},
+      {"a stored extent that is negative",
+       "load TESTCTL.TestGaugeCtrl.1 " + Out("negative.bin") + "\n",
+       {"error 0x800A0141 0 the stored extent -2646 x 1323 is negative"},
+       0},
+      {"a stored extent larger than any screen",
+       "load TESTCTL.TestGaugeCtrl.1 " + Out("huge.bin") + "\npaint " + Out("huge.png") + "\n",
+       {"loaded TESTCTL.TestGaugeCtrl.1 {6B1C9D40-5E3A-4C1F-9A62-3F7E0D2B8C11} 4096 x 1\n", "painted 4096 x 1 "},
+       0},
+      {"a folder given for a stream file",
+       "load TESTCTL.TestGaugeCtrl.1 " + Out("folder") + "\n",
+       {"error 0x8003001E 0 cannot read " + Out("folder") + ": not a regular file\n"},
+       0},
+      {"a stream that ends early names what it was reading",
+       "load TESTCTL.TestGaugeCtrl.1 " + Out("short.bin") + "\n",
+       {"error 0x8003001E 0 ", "extent"},
+       0},
+      {"a command before any control", "get Value\n" + create, {"error 0x8000FFFF 0 no control"}, 1},
+      {"an unknown command", create + "frobnicate 3\n", {"unknown command or arguments: frobnicate 3"}, 1},
+      {"a page command before any page", create + "apply\n", {"no page"}, 1},
+      {"a quoted text that never ends", create + "put Caption \"open\n", {"never ends"}, 1},
+      {"quoted values: empty, blanks kept, quote and backslash inside",
+       create + "put Caption \"\"\nget Caption\nput Caption \"  two \\\"x\\\\\" \nget Caption\n"
+                "put Caption a  b \nget Caption\n",
+       {"Caption := \n", "Caption = \n", "Caption :=   two \"x\\\n", "Caption =   two \"x\\\n", "Caption = a  b\n"},
+       0},
+  };
+  WriteFile(Out("short.bin"), std::string("\x01\x00\x01\x00\xa4", 5));
+  for (const Case& c : cases) {
+    // Every script ends with a line that shows the session is still there.
+    auto r = RunScript(c.script + "create TESTCTL.TestGaugeCtrl.1\nmodified\n");
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.output;
+    for (const std::string& line : c.expected) EXPECT_THAT(r.output, HasSubstr(line)) << c.name;
+    EXPECT_THAT(r.output, HasSubstr("modified = False\n")) << c.name << ": the script stopped\n" << r.output;
+  }
+}
+
+}  // namespace
