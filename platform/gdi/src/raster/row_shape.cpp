@@ -276,6 +276,16 @@ class Combination final : public RowShape {
     }
   }
   RowRange rows() const override { return rows_; }
+  bool IsUnion() const { return kind_ == Kind::Or; }
+  // Hands the parts over, leaving an empty shape.
+  void MoveParts(std::vector<ShapePtr>& to) {
+    for (ShapePtr& part : parts_) to.push_back(std::move(part));
+    parts_.clear();
+    partRows_.clear();
+    partRun_.clear();
+    allRuns_ = false;
+    rows_ = {};
+  }
   bool SingleRun() const override { return allRuns_ && kind_ == Kind::And; }
   Span Run(int32_t y, int32_t lo, int32_t hi) const override {
     Span run = PartRun(0, y, lo, hi);
@@ -419,6 +429,53 @@ class Everything final : public RowShape {
   Span Run(int32_t, int32_t lo, int32_t hi) const override { return lo < hi ? Span{lo, hi} : Span{}; }
 };
 
+// A wide pen's stroke as one shape: the two round ends and the band
+// between them, each row the union of their runs, touching runs joined
+// (the pixels of the union of the three parts, without a list per part).
+class Capsule final : public RowShape {
+ public:
+  Capsule(PointD a, PointD b, double r, std::vector<PointD> band)
+      : ends_{Ellipse(a.x, a.y, r, r), Ellipse(b.x, b.y, r, r)}, band_(std::move(band), false) {
+    partRows_[0] = ends_[0].rows();
+    partRows_[1] = band_.rows();
+    partRows_[2] = ends_[1].rows();
+    rows_ = partRows_[0];
+    for (int i = 1; i < 3; ++i) {
+      const RowRange p = partRows_[i];
+      if (p.top >= p.bottom) continue;
+      if (rows_.top >= rows_.bottom) rows_ = p;
+      rows_.top = std::min(rows_.top, p.top);
+      rows_.bottom = std::max(rows_.bottom, p.bottom);
+    }
+  }
+  // Only a band of one run per row gives runs alone.
+  bool usable() const { return band_.SingleRun(); }
+  RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    const RowShape* parts[3] = {&ends_[0], &band_, &ends_[1]};
+    Span runs[3];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (y < partRows_[i].top || y >= partRows_[i].bottom) continue;
+      const Span run = i == 1 ? band_.Run(y, lo, hi) : static_cast<const Ellipse*>(parts[i])->Run(y, lo, hi);
+      if (run.x0 < run.x1) runs[n++] = run;
+    }
+    for (int i = 1; i < n; ++i)
+      for (int j = i; j > 0 && runs[j].x0 < runs[j - 1].x0; --j) std::swap(runs[j], runs[j - 1]);
+    for (int i = 0; i < n; ++i) {
+      if (!out.empty() && out.back().x1 >= runs[i].x0) out.back().x1 = std::max(out.back().x1, runs[i].x1);
+      else out.push_back(runs[i]);
+    }
+  }
+
+ private:
+  Ellipse ends_[2];
+  Polygon band_;
+  RowRange partRows_[3];
+  RowRange rows_{};
+};
+
 double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
 
 }  // namespace
@@ -543,8 +600,12 @@ ShapePtr MakeCapsule(PointD a, PointD b, double width) {
   double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
   if (len > 0) {
     double nx = -dy / len * r, ny = dx / len * r;
-    parts.push_back(MakePolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
-                                false));
+    std::vector<PointD> band{{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    if (FastPathsEnabled()) {
+      auto capsule = std::make_unique<Capsule>(a, b, r, band);
+      if (capsule->usable()) return capsule;
+    }
+    parts.push_back(MakePolygon(std::move(band), false));
     parts.push_back(MakeEllipse(b.x, b.y, r, r));
   }
   return MakeUnion(std::move(parts));
@@ -565,6 +626,18 @@ ShapePtr MakeDifference(ShapePtr a, ShapePtr b) {
 }
 
 ShapePtr MakeUnion(std::vector<ShapePtr> parts) {
+  if (FastPathsEnabled()) {
+    // A union of one shape is that shape, and unions within a union join it:
+    // the same pixels, with fewer lists to merge (strokes of one run each
+    // then combine run by run).
+    if (parts.size() == 1) return std::move(parts.front());
+    std::vector<ShapePtr> flat;
+    for (ShapePtr& part : parts) {
+      if (auto* inner = dynamic_cast<Combination*>(part.get()); inner && inner->IsUnion()) inner->MoveParts(flat);
+      else flat.push_back(std::move(part));
+    }
+    parts = std::move(flat);
+  }
   return std::make_unique<Combination>(Combination::Kind::Or, std::move(parts));
 }
 
