@@ -476,6 +476,25 @@ class Capsule final : public RowShape {
   RowRange rows_{};
 };
 
+class RowLimited final : public RowShape {
+ public:
+  RowLimited(ShapePtr inner, RowRange limit) : inner_(std::move(inner)) {
+    rows_ = inner_->rows();
+    rows_.top = std::max(rows_.top, limit.top);
+    rows_.bottom = std::min(rows_.bottom, limit.bottom);
+    if (rows_.bottom < rows_.top) rows_.bottom = rows_.top;
+  }
+  RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override { inner_->Row(y, lo, hi, out); }
+  bool RowsAlike() const override { return inner_->RowsAlike(); }
+  bool SingleRun() const override { return inner_->SingleRun(); }
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override { return inner_->Run(y, lo, hi); }
+
+ private:
+  ShapePtr inner_;
+  RowRange rows_;
+};
+
 double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
 
 }  // namespace
@@ -616,6 +635,10 @@ ShapePtr MakeIntersection(ShapePtr a, ShapePtr b) {
   parts.push_back(std::move(a));
   parts.push_back(std::move(b));
   return std::make_unique<Combination>(Combination::Kind::And, std::move(parts));
+}
+
+ShapePtr MakeRowLimited(ShapePtr inner, RowRange limit) {
+  return std::make_unique<RowLimited>(std::move(inner), limit);
 }
 
 ShapePtr MakeDifference(ShapePtr a, ShapePtr b) {
