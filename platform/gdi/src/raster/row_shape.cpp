@@ -28,6 +28,19 @@ int64_t CeilNear(double v) {
   return i + (static_cast<double>(i) < v);
 }
 
+// The pixels whose centre lies in [a, b), within [lo, hi): every straight
+// edge's rule, inlined into the shapes' rows.
+[[gnu::always_inline]] inline Span RunOfCentres(double a, double b, int32_t lo, int32_t hi) {
+  if (!(a < b) || lo >= hi) return {};
+  // Limit first: the values can be far outside the int range.
+  int64_t first = CeilNear(Clamp(a, lo - 1.0, hi + 1.0) - 0.5);
+  int64_t last = CeilNear(Clamp(b, lo - 1.0, hi + 1.0) - 0.5);
+  first = std::max<int64_t>(first, lo);
+  last = std::min<int64_t>(last, hi);
+  if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
+  return {};
+}
+
 void PushRun(Span run, SpanList& out) {
   if (run.x0 < run.x1) out.push_back(run);
 }
@@ -42,7 +55,7 @@ class Box final : public RowShape {
   }
   bool RowsAlike() const override { return true; }
   bool SingleRun() const override { return true; }
-  Span Run(int32_t, int32_t lo, int32_t hi) const override { return CentreRun(x0_, x1_, lo, hi); }
+  Span Run(int32_t, int32_t lo, int32_t hi) const override { return RunOfCentres(x0_, x1_, lo, hi); }
 
  private:
   double x0_, y0_, x1_, y1_;
@@ -109,7 +122,7 @@ class RoundRect final : public RowShape {
       if (q <= 0) return {};
       inset = rx_ - rx_ * std::sqrt(q);
     }
-    return CentreRun(x0_ + inset, x1_ - inset, lo, hi);
+    return RunOfCentres(x0_ + inset, x1_ - inset, lo, hi);
   }
 
  private:
@@ -158,7 +171,7 @@ class Polygon final : public RowShape {
       }
     }
     if (n < 2) return {};
-    return CentreRun(std::min(x[0], x[1]), std::max(x[0], x[1]), lo, hi);
+    return RunOfCentres(std::min(x[0], x[1]), std::max(x[0], x[1]), lo, hi);
   }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
@@ -239,12 +252,12 @@ class HalfPlane final : public RowShape {
   Span Run(int32_t y, int32_t lo, int32_t hi) const override {
     if (horizontal_) {
       double yc = y + 0.5;
-      if (below_ ? yc >= a_.y : yc < a_.y) return CentreRun(-kHuge, kHuge, lo, hi);
+      if (below_ ? yc >= a_.y : yc < a_.y) return RunOfCentres(-kHuge, kHuge, lo, hi);
       return {};
     }
     double x = XAt(y + 0.5);
-    if (right_) return CentreRun(x, kHuge, lo, hi);
-    return CentreRun(-kHuge, x, lo, hi);
+    if (right_) return RunOfCentres(x, kHuge, lo, hi);
+    return RunOfCentres(-kHuge, x, lo, hi);
   }
 
  private:
@@ -508,19 +521,10 @@ RowRange CentreRows(double y0, double y1) {
 
 Span RowShape::Run(int32_t, int32_t, int32_t) const { return {}; }
 
-Span CentreRun(double a, double b, int32_t lo, int32_t hi) {
-  if (!(a < b) || lo >= hi) return {};
-  // Limit first: the values can be far outside the int range.
-  int64_t first = CeilNear(Clamp(a, lo - 1.0, hi + 1.0) - 0.5);
-  int64_t last = CeilNear(Clamp(b, lo - 1.0, hi + 1.0) - 0.5);
-  first = std::max<int64_t>(first, lo);
-  last = std::min<int64_t>(last, hi);
-  if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
-  return {};
-}
+Span CentreRun(double a, double b, int32_t lo, int32_t hi) { return RunOfCentres(a, b, lo, hi); }
 
 void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out) {
-  PushRun(CentreRun(a, b, lo, hi), out);
+  PushRun(RunOfCentres(a, b, lo, hi), out);
 }
 
 void IntersectSpans(const SpanList& a, const SpanList& b, SpanList& out) {
