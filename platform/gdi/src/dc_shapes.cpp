@@ -107,7 +107,15 @@ void Stroke(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, in
 }
 
 void PaintStrokes(const DeviceContext::Impl& d, std::vector<ShapePtr> wide) {
-  if (!wide.empty()) PaintShape(d, *raster::MakeUnion(std::move(wide)), PenColor(d));
+  if (wide.empty()) return;
+  if (FastPathsEnabled()) {
+    // One colour copied onto every pixel of the union is that colour copied
+    // stroke by stroke: each visits only its own rows, with no merging.
+    const Pixel color = PenColor(d);
+    for (const ShapePtr& stroke : wide) PaintShape(d, *stroke, color);
+    return;
+  }
+  PaintShape(d, *raster::MakeUnion(std::move(wide)), PenColor(d));
 }
 
 // Arc, Chord and Pie share their geometry: the ellipse, the two radials and
