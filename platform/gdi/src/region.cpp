@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fast_paths.h"
 #include "gdi/constants.h"
 #include "raster/row_shape.h"
 
@@ -83,6 +84,11 @@ std::vector<RECT> Region::Rects() const {
 }
 
 Region Region::Combined(const Region& other, Op op) const {
+  // Regions whose boxes do not meet: nothing in common, nothing taken away.
+  RECT common;
+  if (FastPathsEnabled() && (op == Op::And || op == Op::Diff) &&
+      (empty() || other.empty() || !IntersectRect(&common, bounds_, other.bounds_)))
+    return op == Op::And ? Region() : *this;
   std::vector<int32_t> edges;
   edges.reserve((bands_.size() + other.bands_.size()) * 2);
   for (const Band& b : bands_) edges.insert(edges.end(), {b.top, b.bottom});

@@ -211,3 +211,31 @@ TEST(FastPaths, PiesAndArcsOfEverySweepGiveTheGeneralPathsPixels) {
             }, what);
           }
 }
+
+// Regions whose boxes do not meet skip the band merge.
+TEST(FastPaths, RegionOperationsGiveTheGeneralPathsRegions) {
+  const std::vector<gdi::Region> regions = {
+      gdi::Region(),
+      gdi::Region(RECT{0, 0, 10, 10}),
+      gdi::Region(RECT{10, 0, 20, 10}),    // touching the first on the right
+      gdi::Region(RECT{0, 10, 10, 20}),    // touching it below
+      gdi::Region(RECT{5, 5, 15, 15}),     // overlapping
+      gdi::Region(RECT{30, 30, 40, 35}),   // far away
+      gdi::Region::Ellipse(RECT{2, 2, 18, 12}),
+      gdi::Region(RECT{0, 0, 4, 4}).Union(gdi::Region(RECT{12, 12, 16, 16})),  // its box holds the overlapping one
+  };
+  const gdi::Region::Op ops[] = {gdi::Region::Op::And, gdi::Region::Op::Diff, gdi::Region::Op::Or,
+                                 gdi::Region::Op::Xor};
+  for (size_t i = 0; i < regions.size(); ++i)
+    for (size_t j = 0; j < regions.size(); ++j)
+      for (gdi::Region::Op op : ops) {
+        const gdi::Region fast = regions[i].Combined(regions[j], op);
+        gdi::Region general;
+        {
+          FastPathsOff off;
+          general = regions[i].Combined(regions[j], op);
+        }
+        EXPECT_EQ(fast, general) << "regions " << i << " and " << j << " op " << static_cast<int>(op);
+        EXPECT_EQ(fast.bounds(), general.bounds()) << "regions " << i << " and " << j << " op " << static_cast<int>(op);
+      }
+}

@@ -3,7 +3,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "face_registry.h"
 
@@ -60,7 +63,9 @@ int IntegerOf(const FcPattern* p, const char* object, int fallback) {
 
 }  // namespace
 
-std::optional<FontFile> LocateFontFile(std::string_view family, bool bold, bool italic) {
+namespace {
+
+std::optional<FontFile> AskFontconfig(std::string_view family, bool bold, bool italic) {
   FcConfig* config = Config();
   if (config == nullptr) return std::nullopt;
   PatternPtr wanted(FcPatternCreate());
@@ -83,6 +88,20 @@ std::optional<FontFile> LocateFontFile(std::string_view family, bool bold, bool 
   file.index = IntegerOf(match.get(), FC_INDEX, 0);
   file.family = StringOf(match.get(), FC_FAMILY);
   return file;
+}
+
+}  // namespace
+
+std::optional<FontFile> LocateFontFile(std::string_view family, bool bold, bool italic) {
+  // fontconfig's answer stays the same while the process runs (its
+  // configuration is loaded once), and asking costs far more than a screen's
+  // text: each face is asked for once.
+  using Key = std::tuple<std::string, bool, bool>;
+  static auto* answers = new std::map<Key, std::optional<FontFile>>;
+  Key key{std::string(family), bold, italic};
+  auto it = answers->find(key);
+  if (it == answers->end()) it = answers->emplace(std::move(key), AskFontconfig(family, bold, italic)).first;
+  return it->second;
 }
 
 }  // namespace gdi::text
