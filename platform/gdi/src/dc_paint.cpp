@@ -32,6 +32,7 @@ void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pix
   raster::RowRange rows = shape.rows();
   RECT box = clip.bounds();
   const bool rowsAlike = shape.RowsAlike() && FastPathsEnabled();
+  const bool singleRun = shape.SingleRun() && FastPathsEnabled();
   raster::SpanList spans, clipSpans, visible;
   if (rowsAlike && rows.top < rows.bottom) shape.Row(static_cast<int32_t>(rows.top), box.left, box.right, spans);
   for (const Region::Band& band : clip.bands()) {
@@ -49,12 +50,35 @@ void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pix
       }
       continue;
     }
+    // A band of one span from box.left to box.right holds all a row gives.
+    const bool wholeWidth = FastPathsEnabled() && clipSpans.size() == 1 && clipSpans[0].x0 == box.left &&
+                            clipSpans[0].x1 == box.right;
+    if (singleRun) {
+      for (int64_t y = top; y < bottom; ++y) {
+        const Span run = shape.Run(static_cast<int32_t>(y), box.left, box.right);
+        if (!(run.x0 < run.x1)) continue;
+        Pixel* row = surface->row(static_cast<int32_t>(y));
+        if (wholeWidth) {
+          FillSpan(row, run.x0, run.x1, color, op);
+          continue;
+        }
+        for (Span c : clipSpans) {
+          const int32_t x0 = std::max(run.x0, c.x0), x1 = std::min(run.x1, c.x1);
+          if (x0 < x1) FillSpan(row, x0, x1, color, op);
+        }
+      }
+      continue;
+    }
     for (int64_t y = top; y < bottom; ++y) {
       shape.Row(static_cast<int32_t>(y), box.left, box.right, spans);
       if (spans.empty()) continue;
-      raster::IntersectSpans(spans, clipSpans, visible);
+      const raster::SpanList* paint = &spans;
+      if (!wholeWidth) {
+        raster::IntersectSpans(spans, clipSpans, visible);
+        paint = &visible;
+      }
       Pixel* row = surface->row(static_cast<int32_t>(y));
-      for (Span s : visible) FillSpan(row, s.x0, s.x1, color, op);
+      for (Span s : *paint) FillSpan(row, s.x0, s.x1, color, op);
     }
   }
 }

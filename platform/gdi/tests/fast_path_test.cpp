@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "fast_paths.h"
@@ -118,4 +120,66 @@ TEST(FastPaths, BlitsGiveTheGeneralPathsPixels) {
             c.dc.StretchBlt(b.x, b.y, b.w, b.h, &source.dc, b.sx, b.sy, b.w * 2, b.h, rop);
           }, "stretch " + what);
         }
+}
+
+// Shapes whose rows are single runs (boxes, ellipses, half planes, polygons
+// monotone in y, and their combinations) are painted without span lists.
+TEST(FastPaths, ShapesGiveTheGeneralPathsPixels) {
+  struct Shape {
+    const char* name;
+    std::function<void(gdi::DeviceContext&)> draw;
+  };
+  auto polygon = [](std::vector<POINT> pts, int32_t mode) {
+    return [pts, mode](gdi::DeviceContext& dc) {
+      dc.SetPolyFillMode(mode);
+      dc.Polygon(pts.data(), static_cast<int32_t>(pts.size()));
+    };
+  };
+  const Shape shapes[] = {
+      {"ellipse", [](gdi::DeviceContext& dc) { dc.Ellipse(1, 2, 18, 15); }},
+      {"ellipse partly outside", [](gdi::DeviceContext& dc) { dc.Ellipse(-7, -3, 12, 30); }},
+      {"flat ellipse", [](gdi::DeviceContext& dc) { dc.Ellipse(2, 7, 17, 8); }},
+      {"round rect", [](gdi::DeviceContext& dc) { dc.RoundRect(1, 1, 19, 14, 9, 6); }},
+      {"pie under half a turn", [](gdi::DeviceContext& dc) { dc.Pie(0, 0, 20, 16, 20, 4, 3, 0); }},
+      {"pie over half a turn", [](gdi::DeviceContext& dc) { dc.Pie(1, 1, 19, 15, 3, 0, 20, 4); }},
+      {"pie of half a turn", [](gdi::DeviceContext& dc) { dc.Pie(0, 0, 20, 16, 20, 8, 0, 8); }},
+      {"whole pie", [](gdi::DeviceContext& dc) { dc.Pie(2, 2, 18, 14, 19, 8, 19, 8); }},
+      {"chord", [](gdi::DeviceContext& dc) { dc.Chord(0, 0, 20, 16, 20, 0, 0, 16); }},
+      {"arc", [](gdi::DeviceContext& dc) { dc.Arc(-3, 1, 17, 19, 0, 20, 14, -2); }},
+      {"triangle", polygon({{10, 0}, {19, 15}, {1, 12}}, ALTERNATE)},
+      {"bevel", polygon({{20, 16}, {0, 16}, {3, 13}, {20, 13}}, WINDING)},
+      {"bow tie", polygon({{0, 0}, {19, 15}, {0, 15}, {19, 0}}, ALTERNATE)},
+      {"star", polygon({{10, 0}, {13, 15}, {1, 5}, {19, 5}, {6, 15}}, ALTERNATE)},
+      {"star by winding", polygon({{10, 0}, {13, 15}, {1, 5}, {19, 5}, {6, 15}}, WINDING)},
+      {"zigzag", polygon({{0, 0}, {19, 3}, {2, 7}, {18, 11}, {1, 15}}, ALTERNATE)},
+      {"flat polygon", polygon({{0, 5}, {19, 5}, {10, 5}}, ALTERNATE)},
+      {"polygon far outside", polygon({{-2000000000, -5}, {2000000000, 3}, {7, 2000000000}}, WINDING)},
+      {"fan of lines",
+       [](gdi::DeviceContext& dc) {
+         for (POINT to : {POINT{19, 2}, POINT{0, 15}, POINT{10, 0}, POINT{18, 15}, POINT{10, 8}}) {
+           dc.MoveTo(9, 8);
+           dc.LineTo(to.x, to.y);
+         }
+       }},
+      {"polyline", [](gdi::DeviceContext& dc) {
+         const POINT pts[] = {{1, 1}, {18, 3}, {4, 14}, {17, 13}};
+         dc.Polyline(pts, 4);
+       }},
+  };
+  const int32_t penWidths[] = {-1, 1, 2, 3, 5};  // -1: the null pen
+  for (Clip clip : kClips)
+    for (Mapping mapping : kMappings)
+      for (const Shape& shape : shapes)
+        for (int32_t width : penWidths)
+          ExpectSamePixels(clip, mapping, [&](Canvas& c) {
+            HPEN pen = width < 0 ? CreatePen(PS_NULL, 0, 0) : CreatePen(PS_SOLID, width, RGB(250, 240, 10));
+            HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
+            HPEN oldPen = c.dc.SelectObject(pen);
+            HBRUSH oldBrush = c.dc.SelectObject(brush);
+            shape.draw(c.dc);
+            c.dc.SelectObject(oldPen);
+            c.dc.SelectObject(oldBrush);
+            DeleteObject(pen);
+            DeleteObject(brush);
+          }, std::string(shape.name) + " pen " + std::to_string(width));
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "fast_paths.h"
+
 namespace gdi::raster {
 namespace {
 
@@ -14,15 +16,33 @@ double Clamp(double v, double lo, double hi) {
   return std::clamp(v, lo, hi);
 }
 
+// Floor and ceiling of a value already limited to a little beyond the int
+// range, through an integer conversion: what std::floor and std::ceil give,
+// in a few instructions.
+int64_t FloorNear(double v) {
+  const int64_t i = static_cast<int64_t>(v);
+  return i - (static_cast<double>(i) > v);
+}
+int64_t CeilNear(double v) {
+  const int64_t i = static_cast<int64_t>(v);
+  return i + (static_cast<double>(i) < v);
+}
+
+void PushRun(Span run, SpanList& out) {
+  if (run.x0 < run.x1) out.push_back(run);
+}
+
 class Box final : public RowShape {
  public:
   Box(double x0, double y0, double x1, double y1) : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {}
   RowRange rows() const override { return CentreRows(y0_, y1_); }
-  void Row(int32_t, int32_t lo, int32_t hi, SpanList& out) const override {
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
-    AppendCentreRange(x0_, x1_, lo, hi, out);
+    PushRun(Run(y, lo, hi), out);
   }
   bool RowsAlike() const override { return true; }
+  bool SingleRun() const override { return true; }
+  Span Run(int32_t, int32_t lo, int32_t hi) const override { return CentreRun(x0_, x1_, lo, hi); }
 
  private:
   double x0_, y0_, x1_, y1_;
@@ -37,18 +57,23 @@ class Ellipse final : public RowShape {
   }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
-    if (!(rx_ > 0 && ry_ > 0)) return;
+    PushRun(Run(y, lo, hi), out);
+  }
+  bool SingleRun() const override { return true; }
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override {
+    if (!(rx_ > 0 && ry_ > 0)) return {};
     double t = (y + 0.5 - cy_) / ry_;
     double q = 1.0 - t * t;
-    if (q <= 0) return;
+    if (q <= 0) return {};
     double half = rx_ * std::sqrt(q);
     // Strictly inside on both sides, so a centre exactly on the curve is
     // treated alike left and right and the ellipse stays symmetric.
-    double first = std::floor(Clamp(cx_ - half, lo - 1.0, hi + 1.0) - 0.5) + 1;
-    double last = std::ceil(Clamp(cx_ + half, lo - 1.0, hi + 1.0) - 0.5);
-    first = std::max(first, static_cast<double>(lo));
-    last = std::min(last, static_cast<double>(hi));
-    if (first < last) out.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last)});
+    int64_t first = FloorNear(Clamp(cx_ - half, lo - 1.0, hi + 1.0) - 0.5) + 1;
+    int64_t last = CeilNear(Clamp(cx_ + half, lo - 1.0, hi + 1.0) - 0.5);
+    first = std::max<int64_t>(first, lo);
+    last = std::min<int64_t>(last, hi);
+    if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
+    return {};
   }
 
  private:
@@ -68,6 +93,10 @@ class RoundRect final : public RowShape {
   }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
+    PushRun(Run(y, lo, hi), out);
+  }
+  bool SingleRun() const override { return true; }
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override {
     double yc = y + 0.5;
     double inset = 0;
     // Distance into the top or bottom corner zone decides how far the row is pulled in.
@@ -77,10 +106,10 @@ class RoundRect final : public RowShape {
     if (dy > 0 && ry_ > 0) {
       double t = dy / ry_;
       double q = 1.0 - t * t;
-      if (q <= 0) return;
+      if (q <= 0) return {};
       inset = rx_ - rx_ * std::sqrt(q);
     }
-    AppendCentreRange(x0_ + inset, x1_ - inset, lo, hi, out);
+    return CentreRun(x0_ + inset, x1_ - inset, lo, hi);
   }
 
  private:
@@ -97,6 +126,7 @@ struct Edge {
 class Polygon final : public RowShape {
  public:
   Polygon(std::vector<PointD> pts, bool winding) : winding_(winding) {
+    singleRun_ = MonotoneInY(pts);
     double ymin = kHuge, ymax = -kHuge;
     for (size_t i = 0; i < pts.size(); ++i) {
       PointD a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -113,6 +143,23 @@ class Polygon final : public RowShape {
     if (!edges_.empty()) rows_ = CentreRows(ymin, ymax);
   }
   RowRange rows() const override { return rows_; }
+  bool SingleRun() const override { return singleRun_; }
+  // A polygon monotone in y crosses every row twice or not at all, once on
+  // its way down and once on its way up; between the two is inside under
+  // either fill rule.
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override {
+    double yc = y + 0.5;
+    double x[2];
+    int n = 0;
+    for (const Edge& e : edges_) {
+      if (yc >= e.ytop && yc < e.ybottom) {
+        x[n++] = e.xtop + (yc - e.ytop) * e.slope;
+        if (n == 2) break;
+      }
+    }
+    if (n < 2) return {};
+    return CentreRun(std::min(x[0], x[1]), std::max(x[0], x[1]), lo, hi);
+  }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
     double yc = y + 0.5;
@@ -120,7 +167,9 @@ class Polygon final : public RowShape {
     for (const Edge& e : edges_) {
       if (yc >= e.ytop && yc < e.ybottom) crossings_.push_back({e.xtop + (yc - e.ytop) * e.slope, e.winding});
     }
-    std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    // Few crossings per row: insertion sort beats the general one there.
+    for (size_t i = 1; i < crossings_.size(); ++i)
+      for (size_t j = i; j > 0 && crossings_[j].x < crossings_[j - 1].x; --j) std::swap(crossings_[j], crossings_[j - 1]);
     int count = 0;
     for (size_t i = 0; i + 1 < crossings_.size(); ++i) {
       count += winding_ ? crossings_[i].winding : 1;
@@ -141,8 +190,26 @@ class Polygon final : public RowShape {
     double x;
     int winding;
   };
+  // Finite corners whose edges, horizontal ones left out, go down in one
+  // unbroken run and up in the other.
+  static bool MonotoneInY(const std::vector<PointD>& pts) {
+    int changes = 0, first = 0, last = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      const PointD a = pts[i], b = pts[(i + 1) % pts.size()];
+      if (!std::isfinite(a.x) || !std::isfinite(a.y)) return false;
+      if (a.y == b.y) continue;
+      const int dir = a.y < b.y ? 1 : -1;
+      if (first == 0) first = dir;
+      else if (dir != last) ++changes;
+      last = dir;
+    }
+    if (first != 0 && last != first) ++changes;
+    return changes <= 2;
+  }
+
   std::vector<Edge> edges_;
   bool winding_;
+  bool singleRun_ = false;
   RowRange rows_{};
   mutable std::vector<Crossing> crossings_;
 };
@@ -166,14 +233,18 @@ class HalfPlane final : public RowShape {
   }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
+    PushRun(Run(y, lo, hi), out);
+  }
+  bool SingleRun() const override { return true; }
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override {
     if (horizontal_) {
       double yc = y + 0.5;
-      if (below_ ? yc >= a_.y : yc < a_.y) AppendCentreRange(-kHuge, kHuge, lo, hi, out);
-      return;
+      if (below_ ? yc >= a_.y : yc < a_.y) return CentreRun(-kHuge, kHuge, lo, hi);
+      return {};
     }
     double x = XAt(y + 0.5);
-    if (right_) AppendCentreRange(x, kHuge, lo, hi, out);
-    else AppendCentreRange(-kHuge, x, lo, hi, out);
+    if (right_) return CentreRun(x, kHuge, lo, hi);
+    return CentreRun(-kHuge, x, lo, hi);
   }
 
  private:
@@ -197,14 +268,37 @@ class Combination final : public RowShape {
     partRows_.reserve(parts_.size());
     for (const ShapePtr& part : parts_) partRows_.push_back(part->rows());
     rows_ = CombinedRows();
+    // Parts of one run each combine without span lists.
+    allRuns_ = FastPathsEnabled() && !parts_.empty();
+    for (const ShapePtr& part : parts_) {
+      partRun_.push_back(FastPathsEnabled() && part->SingleRun());
+      allRuns_ = allRuns_ && partRun_.back();
+    }
   }
   RowRange rows() const override { return rows_; }
+  bool SingleRun() const override { return allRuns_ && kind_ == Kind::And; }
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override {
+    Span run = PartRun(0, y, lo, hi);
+    for (size_t i = 1; i < parts_.size() && run.x0 < run.x1; ++i) {
+      const Span part = PartRun(i, y, lo, hi);
+      run = {std::max(run.x0, part.x0), std::min(run.x1, part.x1)};
+    }
+    return run.x0 < run.x1 ? run : Span{};
+  }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
     if (parts_.empty()) return;
+    if (allRuns_) {
+      RowOfRuns(y, lo, hi, out);
+      return;
+    }
     PartRow(0, y, lo, hi, acc_);
     for (size_t i = 1; i < parts_.size(); ++i) {
       if (kind_ != Kind::Or && acc_.empty()) break;
+      if (kind_ == Kind::And && partRun_[i]) {
+        ClampTo(PartRun(i, y, lo, hi), acc_);
+        continue;
+      }
       PartRow(i, y, lo, hi, part_);
       switch (kind_) {
         case Kind::And: IntersectSpans(acc_, part_, tmp_); break;
@@ -213,7 +307,7 @@ class Combination final : public RowShape {
       }
       acc_.swap(tmp_);
     }
-    out = acc_;
+    out.swap(acc_);
   }
 
  private:
@@ -221,6 +315,56 @@ class Combination final : public RowShape {
   void PartRow(size_t i, int32_t y, int32_t lo, int32_t hi, SpanList& out) const {
     if (y < partRows_[i].top || y >= partRows_[i].bottom) out.clear();
     else parts_[i]->Row(y, lo, hi, out);
+  }
+  Span PartRun(size_t i, int32_t y, int32_t lo, int32_t hi) const {
+    if (y < partRows_[i].top || y >= partRows_[i].bottom) return {};
+    return parts_[i]->Run(y, lo, hi);
+  }
+  // The spans of `spans` within `run`.
+  static void ClampTo(Span run, SpanList& spans) {
+    size_t w = 0;
+    for (Span s : spans) {
+      const Span c{std::max(s.x0, run.x0), std::min(s.x1, run.x1)};
+      if (c.x0 < c.x1) spans[w++] = c;
+    }
+    spans.resize(w);
+  }
+  // Every part one run: their intersection, the first minus the others, or
+  // their union with touching runs joined.
+  void RowOfRuns(int32_t y, int32_t lo, int32_t hi, SpanList& out) const {
+    if (kind_ == Kind::And) {
+      PushRun(Run(y, lo, hi), out);
+      return;
+    }
+    if (kind_ == Kind::Diff) {
+      const Span a = PartRun(0, y, lo, hi);
+      if (!(a.x0 < a.x1)) return;
+      out.push_back(a);
+      for (size_t i = 1; i < parts_.size() && !out.empty(); ++i) {
+        const Span b = PartRun(i, y, lo, hi);
+        if (!(b.x0 < b.x1)) continue;
+        tmp_.clear();
+        for (Span s : out) {
+          if (b.x1 <= s.x0 || b.x0 >= s.x1) {
+            tmp_.push_back(s);
+            continue;
+          }
+          if (b.x0 > s.x0) tmp_.push_back({s.x0, b.x0});
+          if (b.x1 < s.x1) tmp_.push_back({b.x1, s.x1});
+        }
+        out.swap(tmp_);
+      }
+      return;
+    }
+    for (size_t i = 0; i < parts_.size(); ++i) PushRun(PartRun(i, y, lo, hi), out);
+    for (size_t i = 1; i < out.size(); ++i)
+      for (size_t j = i; j > 0 && out[j].x0 < out[j - 1].x0; --j) std::swap(out[j], out[j - 1]);
+    size_t w = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+      if (w > 0 && out[w - 1].x1 >= out[i].x0) out[w - 1].x1 = std::max(out[w - 1].x1, out[i].x1);
+      else out[w++] = out[i];
+    }
+    out.resize(w);
   }
   RowRange CombinedRows() const {
     RowRange r = parts_.empty() ? RowRange{} : partRows_[0];
@@ -243,6 +387,8 @@ class Combination final : public RowShape {
   Kind kind_;
   std::vector<ShapePtr> parts_;
   std::vector<RowRange> partRows_;
+  std::vector<bool> partRun_;
+  bool allRuns_ = false;
   RowRange rows_;
   mutable SpanList acc_, part_, tmp_;
 };
@@ -269,6 +415,8 @@ class Everything final : public RowShape {
     out.clear();
     if (lo < hi) out.push_back({lo, hi});
   }
+  bool SingleRun() const override { return true; }
+  Span Run(int32_t, int32_t lo, int32_t hi) const override { return lo < hi ? Span{lo, hi} : Span{}; }
 };
 
 double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
@@ -282,14 +430,21 @@ RowRange CentreRows(double y0, double y1) {
   return {static_cast<int64_t>(top), static_cast<int64_t>(bottom)};
 }
 
-void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out) {
-  if (!(a < b) || lo >= hi) return;
+Span RowShape::Run(int32_t, int32_t, int32_t) const { return {}; }
+
+Span CentreRun(double a, double b, int32_t lo, int32_t hi) {
+  if (!(a < b) || lo >= hi) return {};
   // Limit first: the values can be far outside the int range.
-  double first = std::ceil(Clamp(a, lo - 1.0, hi + 1.0) - 0.5);
-  double last = std::ceil(Clamp(b, lo - 1.0, hi + 1.0) - 0.5);
-  first = std::max(first, static_cast<double>(lo));
-  last = std::min(last, static_cast<double>(hi));
-  if (first < last) out.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last)});
+  int64_t first = CeilNear(Clamp(a, lo - 1.0, hi + 1.0) - 0.5);
+  int64_t last = CeilNear(Clamp(b, lo - 1.0, hi + 1.0) - 0.5);
+  first = std::max<int64_t>(first, lo);
+  last = std::min<int64_t>(last, hi);
+  if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
+  return {};
+}
+
+void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out) {
+  PushRun(CentreRun(a, b, lo, hi), out);
 }
 
 void IntersectSpans(const SpanList& a, const SpanList& b, SpanList& out) {

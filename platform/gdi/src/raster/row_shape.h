@@ -35,6 +35,8 @@ struct RowRange {
 // Rows whose centre lies in [y0, y1).
 RowRange CentreRows(double y0, double y1);
 
+// The pixels whose centre lies in [a, b), limited to [lo, hi); x0 >= x1 when none.
+Span CentreRun(double a, double b, int32_t lo, int32_t hi);
 // Appends the pixels whose centre lies in [a, b), limited to [lo, hi).
 void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out);
 
@@ -53,6 +55,12 @@ class RowShape {
   // True when every row of rows() has the same spans (a box), so a painter
   // may compute them once.
   virtual bool RowsAlike() const { return false; }
+  // True when no row holds more than one run (boxes, ellipses, half planes,
+  // polygons that no row crosses more than twice, intersections of those);
+  // such a shape also gives its row as one span, without a list.
+  virtual bool SingleRun() const { return false; }
+  // Row y within [lo, hi) as one span (x0 >= x1 when empty); only for SingleRun() shapes.
+  virtual Span Run(int32_t y, int32_t lo, int32_t hi) const;
 };
 
 using ShapePtr = std::unique_ptr<RowShape>;
