@@ -303,18 +303,10 @@ TEST_F(DyLampEvents, SettersAndResetFireNothing) {
 }
 
 TEST_F(DyLampTest, AboutBoxNamesTheControlAndItsVersion) {
-  std::string caption, version;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About DyLamp Control");
-  EXPECT_EQ(version, "DyLamp Control Version 1.11");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About DyLamp Control");
+  EXPECT_EQ(box.version, "DyLamp Control Version 1.11");
 }
 
 TEST_F(DyLampTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
