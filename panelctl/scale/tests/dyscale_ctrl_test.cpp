@@ -17,23 +17,15 @@
 namespace {
 
 TEST_F(DyScaleTest, ClassIdentity) {
-  CLSID clsid;
-  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
-  EXPECT_EQ(clsid, MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"));
-  uint32_t status = 0;
-  control->GetMiscStatus(&status);
-  EXPECT_EQ(status, 0x22191u);
-  const ControlClass& cls = CDyScaleCtrl::Class();
-  EXPECT_EQ(cls.progId, "NIVARO.DyScaleCtrl.1");
-  EXPECT_EQ(cls.userTypeNameId, 13u);
-  EXPECT_EQ(cls.toolboxBitmapId, 7);
-  EXPECT_EQ(cls.aboutDialogId, 7);
-  uint32_t count = 0;
-  const CLSID* pages = control->GetPropPageIDs(&count);
-  ASSERT_EQ(count, 3u);
-  EXPECT_EQ(pages[0], MakeGuid("{79DACA84-75A1-11CF-996F-444553540000}"));
-  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
-  EXPECT_EQ(pages[2], MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}"));
+  ExpectClassIdentity({.clsid = MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"),
+                       .miscStatus = 0x22191,
+                       .progId = "NIVARO.DyScaleCtrl.1",
+                       .userTypeNameId = 13,
+                       .toolboxBitmapId = 7,
+                       .aboutDialogId = 7,
+                       .pages = {MakeGuid("{79DACA84-75A1-11CF-996F-444553540000}"),
+                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"),
+                                 MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}")}});
 }
 
 TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
