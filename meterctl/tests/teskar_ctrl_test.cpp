@@ -74,6 +74,7 @@ TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
   for (size_t i = 0; i < std::size(events); ++i) EXPECT_EQ(table.EventDispid(events[i]), DISPID(i + 1)) << events[i];
   EXPECT_EQ(table.EventDispid("Click"), -600);
   EXPECT_EQ(table.EventDispid("MouseUp"), -607);
+  EXPECT_EQ(table.EventDispid("Error"), -608);
 }
 
 TEST_F(TeskarTest, DefaultsAfterInitNew) {
