@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/codepage.h"
 #include "forms/twips.h"
@@ -96,7 +97,8 @@ gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLoo
   }
   dc.SelectObject(old);
   DeleteObject(target);
-  return *surface;
+  // Nothing else holds the pixels now: they move out instead of being copied.
+  return std::move(*surface);
 }
 
 }  // namespace forms

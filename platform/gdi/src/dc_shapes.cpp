@@ -6,10 +6,12 @@
 // columns L and R-1 and rows T and B-1) and the brush fills what lies
 // inside the band. With the null pen the brush fills the box without its
 // last column and row, the way the drawing calls have always behaved.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "dc_impl.h"
+#include "fast_paths.h"
 #include "metafile_record.h"
 
 namespace gdi {
@@ -139,12 +141,43 @@ PointD MidDirection(const Radials& rad) {
   return {std::cos(mid), -std::sin(mid)};
 }
 
+// Whether the counter-clockwise sweep of `rad` passes direction d (screen
+// vectors, y down), a hair of slack either way.
+bool Sweeps(const Radials& rad, PointD d) {
+  constexpr double kTurn = 2 * std::numbers::pi, kSlack = 1e-9;
+  const double a0 = std::atan2(-rad.from.y, rad.from.x), a1 = std::atan2(-rad.to.y, rad.to.x),
+               a = std::atan2(-d.y, d.x);
+  double sweep = a1 - a0, at = a - a0;
+  while (sweep <= 0) sweep += kTurn;
+  while (at < 0) at += kTurn;
+  return at <= sweep + kSlack || at >= kTurn - kSlack;
+}
+
+// The shape of the part of an ellipse swept from rad.from to rad.to, told
+// the rows it can reach: between the centre, the two rim points and the top
+// or bottom where the sweep passes them, a row more either way for rounding.
+// The rows outside hold no pixel of it, so only the work on them is saved.
+ShapePtr SweptRowsOnly(ShapePtr swept, PointD c, double rx, double ry, const Radials& rad) {
+  if (!FastPathsEnabled() || rad.whole) return swept;
+  const double values[] = {c.x, c.y, rx, ry, rad.from.x, rad.from.y, rad.to.x, rad.to.y};
+  for (double v : values)
+    if (!std::isfinite(v)) return swept;
+  if ((rad.from.x == 0 && rad.from.y == 0) || (rad.to.x == 0 && rad.to.y == 0)) return swept;
+  const PointD a = raster::EllipsePointTowards(c, rx, ry, rad.from), e = raster::EllipsePointTowards(c, rx, ry, rad.to);
+  double top = std::min({c.y, a.y, e.y}), bottom = std::max({c.y, a.y, e.y});
+  if (Sweeps(rad, {0, -1})) top = c.y - ry;
+  if (Sweeps(rad, {0, 1})) bottom = c.y + ry;
+  return raster::MakeRowLimited(std::move(swept), raster::CentreRows(top - 1, bottom + 1));
+}
+
 // The filled part of a chord or pie on the ellipse inscribed in `box`.
 ShapePtr ArcFill(ArcKind kind, const BoxD& box, const Radials& rad) {
   ShapePtr ellipse = raster::MakeEllipseInBox(box.l, box.t, box.r, box.b);
   if (rad.whole) return ellipse;
   PointD c = box.Centre();
-  if (kind == ArcKind::Pie) return raster::MakeIntersection(std::move(ellipse), raster::MakeSector(c, rad.from, rad.to));
+  if (kind == ArcKind::Pie)
+    return SweptRowsOnly(raster::MakeIntersection(std::move(ellipse), raster::MakeSector(c, rad.from, rad.to)), c,
+                         box.rx(), box.ry(), rad);
   PointD a = raster::EllipsePointTowards(c, box.rx(), box.ry(), rad.from);
   PointD e = raster::EllipsePointTowards(c, box.rx(), box.ry(), rad.to);
   PointD m = raster::EllipsePointTowards(c, box.rx(), box.ry(), MidDirection(rad));
@@ -167,7 +200,9 @@ void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Ra
   PointD c = path.Centre();
   ShapePtr ring = raster::MakeDifference(raster::MakeEllipseInBox(outer.l, outer.t, outer.r, outer.b),
                                          raster::MakeEllipseInBox(inner.l, inner.t, inner.r, inner.b));
-  if (!rad.whole) ring = raster::MakeIntersection(std::move(ring), raster::MakeSector(c, rad.from, rad.to));
+  if (!rad.whole)
+    ring = SweptRowsOnly(raster::MakeIntersection(std::move(ring), raster::MakeSector(c, rad.from, rad.to)), c,
+                         outer.rx(), outer.ry(), rad);
   PaintShape(d, *ring, PenColor(d));
   if (kind == ArcKind::Arc || rad.whole) return;
 

@@ -183,3 +183,31 @@ TEST(FastPaths, ShapesGiveTheGeneralPathsPixels) {
             DeleteObject(brush);
           }, std::string(shape.name) + " pen " + std::to_string(width));
 }
+
+// Pies and arcs only visit the rows their sweep can reach: every pair of
+// radials from a ring of points round the box, each way round.
+TEST(FastPaths, PiesAndArcsOfEverySweepGiveTheGeneralPathsPixels) {
+  const POINT radials[] = {{20, 8}, {18, 0}, {10, -3}, {1, 0}, {-2, 8}, {0, 16}, {10, 20}, {20, 15}, {11, 8}};
+  const int32_t penWidths[] = {-1, 1, 2, 4};
+  for (Mapping mapping : kMappings)
+    for (const POINT& from : radials)
+      for (const POINT& to : radials)
+        for (int32_t width : penWidths)
+          for (bool arc : {false, true}) {
+            const std::string what = std::string(arc ? "arc" : "pie") + " from " + std::to_string(from.x) + "," +
+                                     std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
+                                     std::to_string(to.y) + " pen " + std::to_string(width);
+            ExpectSamePixels(Clip::None, mapping, [&](Canvas& c) {
+              HPEN pen = width < 0 ? CreatePen(PS_NULL, 0, 0) : CreatePen(PS_SOLID, width, RGB(250, 240, 10));
+              HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
+              HPEN oldPen = c.dc.SelectObject(pen);
+              HBRUSH oldBrush = c.dc.SelectObject(brush);
+              if (arc) c.dc.Arc(1, 0, 19, 17, from.x, from.y, to.x, to.y);
+              else c.dc.Pie(1, 0, 19, 17, from.x, from.y, to.x, to.y);
+              c.dc.SelectObject(oldPen);
+              c.dc.SelectObject(oldBrush);
+              DeleteObject(pen);
+              DeleteObject(brush);
+            }, what);
+          }
+}

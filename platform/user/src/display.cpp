@@ -40,7 +40,9 @@ void AttachDisplay(std::unique_ptr<Display> display) {
   WindowSystem& sys = System();
   sys.display = std::move(display);
   SIZE size = sys.display ? sys.display->ScreenSize() : SIZE{};
-  sys.screen = std::make_shared<gdi::Bitmap>(size.cx, size.cy);
+  gdi::Pixel* frame = sys.display ? sys.display->FrameBuffer() : nullptr;
+  sys.screen = frame ? std::make_shared<gdi::Bitmap>(gdi::Bitmap::Over(frame, size.cx, size.cy))
+                     : std::make_shared<gdi::Bitmap>(size.cx, size.cy);
   sys.desktopUpdate.Union(gdi::Region(sys.screen->bounds()));
 }
 
@@ -50,8 +52,9 @@ void ShutdownDisplay() {
   DestroyAllWindows();
   ResetState();
   WindowSystem& sys = System();
-  sys.display.reset();
+  // The screen may be the display's memory: it goes first.
   sys.screen = std::make_shared<gdi::Bitmap>();
+  sys.display.reset();
 }
 
 const gdi::Bitmap& GetScreenSurface() { return *System().screen; }

@@ -1,5 +1,6 @@
 #pragma once
 // A 32-bit pixel buffer: the surface every device context draws into.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -32,6 +33,16 @@ class Bitmap {
   // bitmap std::length_error: callers that take sizes from outside use
   // CreateCompatibleBitmap, which answers null instead.
   Bitmap(int32_t width, int32_t height, Pixel fill = 0);
+  // A bitmap over pixels someone else keeps (a display's frame memory):
+  // `width` x `height` pixels, rows `width` pixels apart, not cleared. The
+  // memory must outlive the bitmap; a copy of the bitmap holds its own pixels.
+  static Bitmap Over(Pixel* pixels, int32_t width, int32_t height);
+  Bitmap(const Bitmap& other);
+  Bitmap(Bitmap&& other) noexcept;
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap& operator=(Bitmap&& other) noexcept;
+  // True when the pixels are someone else's memory.
+  bool borrowed() const { return data_ != nullptr && pixels_.empty(); }
 
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
@@ -41,12 +52,12 @@ class Bitmap {
     return x >= 0 && y >= 0 && x < width_ && y < height_;
   }
 
-  Pixel* row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-  const Pixel* row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  Pixel* row(int32_t y) { return data_ + static_cast<size_t>(y) * width_; }
+  const Pixel* row(int32_t y) const { return data_ + static_cast<size_t>(y) * width_; }
   Pixel at(int32_t x, int32_t y) const { return row(y)[x]; }
   void set(int32_t x, int32_t y, Pixel p) { row(y)[x] = p; }
-  std::span<Pixel> pixels() { return pixels_; }
-  std::span<const Pixel> pixels() const { return pixels_; }
+  std::span<Pixel> pixels() { return {data_, count()}; }
+  std::span<const Pixel> pixels() const { return {data_, count()}; }
 
   // The format the bitmap was made in (1, 4, 8, 24 or 32 bits per pixel) and,
   // for 1, 4 and 8 bits, its colour table. Pixels are always held expanded;
@@ -54,14 +65,15 @@ class Bitmap {
   int bitsPerPixel = 32;
   std::vector<Pixel> colorTable;
 
-  friend bool operator==(const Bitmap& a, const Bitmap& b) {
-    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
-  }
+  friend bool operator==(const Bitmap& a, const Bitmap& b);
 
  private:
+  size_t count() const { return data_ ? static_cast<size_t>(width_) * height_ : 0; }
+
   int32_t width_ = 0;
   int32_t height_ = 0;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel> pixels_;  // empty when the pixels are borrowed
+  Pixel* data_ = nullptr;      // the pixels: pixels_.data() or borrowed memory
 };
 
 }  // namespace gdi

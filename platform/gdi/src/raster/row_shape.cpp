@@ -28,6 +28,19 @@ int64_t CeilNear(double v) {
   return i + (static_cast<double>(i) < v);
 }
 
+// The pixels whose centre lies in [a, b), within [lo, hi): every straight
+// edge's rule, inlined into the shapes' rows.
+[[gnu::always_inline]] inline Span RunOfCentres(double a, double b, int32_t lo, int32_t hi) {
+  if (!(a < b) || lo >= hi) return {};
+  // Limit first: the values can be far outside the int range.
+  int64_t first = CeilNear(Clamp(a, lo - 1.0, hi + 1.0) - 0.5);
+  int64_t last = CeilNear(Clamp(b, lo - 1.0, hi + 1.0) - 0.5);
+  first = std::max<int64_t>(first, lo);
+  last = std::min<int64_t>(last, hi);
+  if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
+  return {};
+}
+
 void PushRun(Span run, SpanList& out) {
   if (run.x0 < run.x1) out.push_back(run);
 }
@@ -42,7 +55,7 @@ class Box final : public RowShape {
   }
   bool RowsAlike() const override { return true; }
   bool SingleRun() const override { return true; }
-  Span Run(int32_t, int32_t lo, int32_t hi) const override { return CentreRun(x0_, x1_, lo, hi); }
+  Span Run(int32_t, int32_t lo, int32_t hi) const override { return RunOfCentres(x0_, x1_, lo, hi); }
 
  private:
   double x0_, y0_, x1_, y1_;
@@ -109,7 +122,7 @@ class RoundRect final : public RowShape {
       if (q <= 0) return {};
       inset = rx_ - rx_ * std::sqrt(q);
     }
-    return CentreRun(x0_ + inset, x1_ - inset, lo, hi);
+    return RunOfCentres(x0_ + inset, x1_ - inset, lo, hi);
   }
 
  private:
@@ -158,7 +171,7 @@ class Polygon final : public RowShape {
       }
     }
     if (n < 2) return {};
-    return CentreRun(std::min(x[0], x[1]), std::max(x[0], x[1]), lo, hi);
+    return RunOfCentres(std::min(x[0], x[1]), std::max(x[0], x[1]), lo, hi);
   }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
@@ -239,12 +252,12 @@ class HalfPlane final : public RowShape {
   Span Run(int32_t y, int32_t lo, int32_t hi) const override {
     if (horizontal_) {
       double yc = y + 0.5;
-      if (below_ ? yc >= a_.y : yc < a_.y) return CentreRun(-kHuge, kHuge, lo, hi);
+      if (below_ ? yc >= a_.y : yc < a_.y) return RunOfCentres(-kHuge, kHuge, lo, hi);
       return {};
     }
     double x = XAt(y + 0.5);
-    if (right_) return CentreRun(x, kHuge, lo, hi);
-    return CentreRun(-kHuge, x, lo, hi);
+    if (right_) return RunOfCentres(x, kHuge, lo, hi);
+    return RunOfCentres(-kHuge, x, lo, hi);
   }
 
  private:
@@ -276,6 +289,16 @@ class Combination final : public RowShape {
     }
   }
   RowRange rows() const override { return rows_; }
+  bool IsUnion() const { return kind_ == Kind::Or; }
+  // Hands the parts over, leaving an empty shape.
+  void MoveParts(std::vector<ShapePtr>& to) {
+    for (ShapePtr& part : parts_) to.push_back(std::move(part));
+    parts_.clear();
+    partRows_.clear();
+    partRun_.clear();
+    allRuns_ = false;
+    rows_ = {};
+  }
   bool SingleRun() const override { return allRuns_ && kind_ == Kind::And; }
   Span Run(int32_t y, int32_t lo, int32_t hi) const override {
     Span run = PartRun(0, y, lo, hi);
@@ -419,6 +442,72 @@ class Everything final : public RowShape {
   Span Run(int32_t, int32_t lo, int32_t hi) const override { return lo < hi ? Span{lo, hi} : Span{}; }
 };
 
+// A wide pen's stroke as one shape: the two round ends and the band
+// between them, each row the union of their runs, touching runs joined
+// (the pixels of the union of the three parts, without a list per part).
+class Capsule final : public RowShape {
+ public:
+  Capsule(PointD a, PointD b, double r, std::vector<PointD> band)
+      : ends_{Ellipse(a.x, a.y, r, r), Ellipse(b.x, b.y, r, r)}, band_(std::move(band), false) {
+    partRows_[0] = ends_[0].rows();
+    partRows_[1] = band_.rows();
+    partRows_[2] = ends_[1].rows();
+    rows_ = partRows_[0];
+    for (int i = 1; i < 3; ++i) {
+      const RowRange p = partRows_[i];
+      if (p.top >= p.bottom) continue;
+      if (rows_.top >= rows_.bottom) rows_ = p;
+      rows_.top = std::min(rows_.top, p.top);
+      rows_.bottom = std::max(rows_.bottom, p.bottom);
+    }
+  }
+  // Only a band of one run per row gives runs alone.
+  bool usable() const { return band_.SingleRun(); }
+  RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
+    out.clear();
+    const RowShape* parts[3] = {&ends_[0], &band_, &ends_[1]};
+    Span runs[3];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (y < partRows_[i].top || y >= partRows_[i].bottom) continue;
+      const Span run = i == 1 ? band_.Run(y, lo, hi) : static_cast<const Ellipse*>(parts[i])->Run(y, lo, hi);
+      if (run.x0 < run.x1) runs[n++] = run;
+    }
+    for (int i = 1; i < n; ++i)
+      for (int j = i; j > 0 && runs[j].x0 < runs[j - 1].x0; --j) std::swap(runs[j], runs[j - 1]);
+    for (int i = 0; i < n; ++i) {
+      if (!out.empty() && out.back().x1 >= runs[i].x0) out.back().x1 = std::max(out.back().x1, runs[i].x1);
+      else out.push_back(runs[i]);
+    }
+  }
+
+ private:
+  Ellipse ends_[2];
+  Polygon band_;
+  RowRange partRows_[3];
+  RowRange rows_{};
+};
+
+class RowLimited final : public RowShape {
+ public:
+  RowLimited(ShapePtr inner, RowRange limit) : inner_(std::move(inner)) {
+    rows_ = inner_->rows();
+    rows_.top = std::max(rows_.top, limit.top);
+    rows_.bottom = std::min(rows_.bottom, limit.bottom);
+    if (rows_.bottom < rows_.top) rows_.bottom = rows_.top;
+  }
+  RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override { inner_->Row(y, lo, hi, out); }
+  bool RowsAlike() const override { return inner_->RowsAlike(); }
+  bool SingleRun() const override { return inner_->SingleRun(); }
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override { return inner_->Run(y, lo, hi); }
+
+ private:
+  ShapePtr inner_;
+  RowRange rows_;
+};
+
 double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
 
 }  // namespace
@@ -432,19 +521,10 @@ RowRange CentreRows(double y0, double y1) {
 
 Span RowShape::Run(int32_t, int32_t, int32_t) const { return {}; }
 
-Span CentreRun(double a, double b, int32_t lo, int32_t hi) {
-  if (!(a < b) || lo >= hi) return {};
-  // Limit first: the values can be far outside the int range.
-  int64_t first = CeilNear(Clamp(a, lo - 1.0, hi + 1.0) - 0.5);
-  int64_t last = CeilNear(Clamp(b, lo - 1.0, hi + 1.0) - 0.5);
-  first = std::max<int64_t>(first, lo);
-  last = std::min<int64_t>(last, hi);
-  if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
-  return {};
-}
+Span CentreRun(double a, double b, int32_t lo, int32_t hi) { return RunOfCentres(a, b, lo, hi); }
 
 void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out) {
-  PushRun(CentreRun(a, b, lo, hi), out);
+  PushRun(RunOfCentres(a, b, lo, hi), out);
 }
 
 void IntersectSpans(const SpanList& a, const SpanList& b, SpanList& out) {
@@ -543,8 +623,12 @@ ShapePtr MakeCapsule(PointD a, PointD b, double width) {
   double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
   if (len > 0) {
     double nx = -dy / len * r, ny = dx / len * r;
-    parts.push_back(MakePolygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
-                                false));
+    std::vector<PointD> band{{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    if (FastPathsEnabled()) {
+      auto capsule = std::make_unique<Capsule>(a, b, r, band);
+      if (capsule->usable()) return capsule;
+    }
+    parts.push_back(MakePolygon(std::move(band), false));
     parts.push_back(MakeEllipse(b.x, b.y, r, r));
   }
   return MakeUnion(std::move(parts));
@@ -557,6 +641,10 @@ ShapePtr MakeIntersection(ShapePtr a, ShapePtr b) {
   return std::make_unique<Combination>(Combination::Kind::And, std::move(parts));
 }
 
+ShapePtr MakeRowLimited(ShapePtr inner, RowRange limit) {
+  return std::make_unique<RowLimited>(std::move(inner), limit);
+}
+
 ShapePtr MakeDifference(ShapePtr a, ShapePtr b) {
   std::vector<ShapePtr> parts;
   parts.push_back(std::move(a));
@@ -565,6 +653,18 @@ ShapePtr MakeDifference(ShapePtr a, ShapePtr b) {
 }
 
 ShapePtr MakeUnion(std::vector<ShapePtr> parts) {
+  if (FastPathsEnabled()) {
+    // A union of one shape is that shape, and unions within a union join it:
+    // the same pixels, with fewer lists to merge (strokes of one run each
+    // then combine run by run).
+    if (parts.size() == 1) return std::move(parts.front());
+    std::vector<ShapePtr> flat;
+    for (ShapePtr& part : parts) {
+      if (auto* inner = dynamic_cast<Combination*>(part.get()); inner && inner->IsUnion()) inner->MoveParts(flat);
+      else flat.push_back(std::move(part));
+    }
+    parts = std::move(flat);
+  }
   return std::make_unique<Combination>(Combination::Kind::Or, std::move(parts));
 }
 

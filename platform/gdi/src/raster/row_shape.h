@@ -86,6 +86,9 @@ ShapePtr MakeSector(PointD centre, PointD from, PointD to);
 ShapePtr MakeCapsule(PointD a, PointD b, double width);
 
 ShapePtr MakeIntersection(ShapePtr a, ShapePtr b);
+// The shape, declared to hold pixels only in rows `limit` (a caller that
+// knows the shape's extent better than its parts saves the rows around it).
+ShapePtr MakeRowLimited(ShapePtr inner, RowRange limit);
 ShapePtr MakeDifference(ShapePtr a, ShapePtr b);
 ShapePtr MakeUnion(std::vector<ShapePtr> parts);
 

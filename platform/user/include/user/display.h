@@ -16,6 +16,12 @@ class Display {
   virtual bool PumpInput(bool wait) = 0;
   // Shows the screen surface; `dirty` bounds what changed since last time.
   virtual void Present(const gdi::Bitmap& screen, const RECT& dirty) = 0;
+  // The display's own frame memory (ScreenSize() pixels, 0x00RRGGBB, rows
+  // ScreenSize().cx pixels apart), valid as long as the display, when the
+  // windows may paint straight into it: the screen surface is then that
+  // memory and Present has nothing to copy. Null: the screen surface is
+  // memory of its own and Present copies what changed.
+  virtual gdi::Pixel* FrameBuffer() { return nullptr; }
   // The pointer's shape changed (null: no pointer).
   virtual void ShowCursorShape(HCURSOR cursor) = 0;
 };

@@ -20,6 +20,13 @@ struct SdlDisplay::Impl {
   SDL_Window* window = nullptr;
   std::unique_ptr<SdlCursors> cursors = std::make_unique<SdlCursors>();  // freed before SDL shuts down
   const gdi::Bitmap* lastScreen = nullptr;
+  // The window's surface, asked for once: once the windows paint straight
+  // into its pixels it must never be replaced (SDL frees the old one when
+  // asked again after a size change).
+  SDL_Surface* surface = nullptr;
+  bool frameShared = false;
+
+  SDL_Surface* Surface() { return frameShared ? surface : SDL_GetWindowSurface(window); }
 };
 
 namespace {
@@ -63,7 +70,8 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(si
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
   impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy,
                                     SDL_WINDOW_SHOWN | (borderless ? SDL_WINDOW_BORDERLESS : 0));
-  if (!impl_->window || !SDL_GetWindowSurface(impl_->window)) {
+  if (impl_->window) impl_->surface = SDL_GetWindowSurface(impl_->window);
+  if (!impl_->window || !impl_->surface) {
     std::string error = SDL_GetError();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -110,22 +118,39 @@ bool SdlDisplay::PumpInput(bool wait) {
   return true;
 }
 
+gdi::Pixel* SdlDisplay::FrameBuffer() {
+  SDL_Surface* s = impl_->Surface();
+  // SDL's RGB888 is 0x00RRGGBB in 32 bits, the screen surface's own layout;
+  // rows must follow each other without padding.
+  if (!s || s->format->format != SDL_PIXELFORMAT_RGB888 || s->w != size_.cx || s->h != size_.cy ||
+      s->pitch != static_cast<int>(size_.cx * sizeof(gdi::Pixel)) || SDL_MUSTLOCK(s))
+    return nullptr;
+  impl_->surface = s;
+  impl_->frameShared = true;
+  return static_cast<gdi::Pixel*>(s->pixels);
+}
+
 void SdlDisplay::Present(const gdi::Bitmap& screen, const RECT& dirty) {
   impl_->lastScreen = &screen;
-  SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+  SDL_Surface* surface = impl_->Surface();
   if (!surface || screen.width() != size_.cx || screen.height() != size_.cy) return;
   // Only the changed rectangle is converted and sent to the window.
   RECT r;
   const RECT whole{0, 0, size_.cx, size_.cy};
   if (!IntersectRect(&r, dirty, whole)) return;
   const int width = r.right - r.left, height = r.bottom - r.top;
+  const SDL_Rect changed{r.left, r.top, width, height};
+  if (screen.pixels().data() == surface->pixels) {
+    // The windows painted straight into the window's surface.
+    SDL_UpdateWindowSurfaceRects(impl_->window, &changed, 1);
+    return;
+  }
   const gdi::Pixel* from = screen.pixels().data() + static_cast<size_t>(r.top) * size_.cx + r.left;
   uint8_t* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.top) * surface->pitch +
                 static_cast<size_t>(r.left) * surface->format->BytesPerPixel;
   // Pixels are 0x00RRGGBB: SDL's RGB888 layout.
   SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, from, static_cast<int>(size_.cx * sizeof(gdi::Pixel)),
                     surface->format->format, to, surface->pitch);
-  const SDL_Rect changed{r.left, r.top, width, height};
   SDL_UpdateWindowSurfaceRects(impl_->window, &changed, 1);
 }
 
@@ -165,7 +190,7 @@ void SdlDisplay::SetIcon(const gdi::Bitmap& icon) {
 
 gdi::Bitmap SdlDisplay::ReadBack() const {
   gdi::Bitmap shown(size_.cx, size_.cy);
-  SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+  SDL_Surface* surface = impl_->Surface();
   if (!surface) return shown;
   SDL_ConvertPixels(size_.cx, size_.cy, surface->format->format, surface->pixels, surface->pitch,
                     SDL_PIXELFORMAT_RGB888, shown.pixels().data(), static_cast<int>(size_.cx * sizeof(gdi::Pixel)));

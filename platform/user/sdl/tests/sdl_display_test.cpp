@@ -81,6 +81,10 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // let the window map and paint
   // The SDL window shows what the windows painted.
   EXPECT_EQ(sdl->ReadBack(), GetScreenSurface());
+  // The windows paint straight into the window's own surface (X's usual
+  // 24-bit visual): presenting copies nothing.
+  EXPECT_EQ(GetScreenSurface().pixels().data(), sdl->FrameBuffer());
+  EXPECT_NE(sdl->FrameBuffer(), nullptr);
   EXPECT_EQ(GetScreenSurface().at(5, 5), gdi::PixelFromColor(RGB(240, 240, 240)));
   seen.clear();
 

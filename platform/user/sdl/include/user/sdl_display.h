@@ -18,6 +18,8 @@ class SdlDisplay : public Display {
   SIZE ScreenSize() const override { return size_; }
   bool PumpInput(bool wait) override;
   void Present(const gdi::Bitmap& screen, const RECT& dirty) override;
+  // The window's surface when it has the screen surface's pixel layout.
+  gdi::Pixel* FrameBuffer() override;
   void ShowCursorShape(HCURSOR cursor) override;
 
   // The title and icon the window manager shows (the program's active window's).
