@@ -35,6 +35,26 @@ function(instruments_tests name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# instruments_module_tests(NAME MODULE target SOURCES ...)
+#   Tests of a control module as a container sees it: registered by regsvr
+#   into a private registry and driven through the script container. The
+#   paths of the two programs and of the module reach the tests as
+#   CTLCONTAINER_PATH, REGSVR_PATH and <MODULE>_PATH (the target in capitals).
+function(instruments_module_tests name)
+  cmake_parse_arguments(ARG "" "MODULE" "SOURCES" ${ARGN})
+  instruments_tests(${name}
+    SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/com/tests/temp_registry.cpp
+    DEPS com gdi)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/com/tests
+    ${PROJECT_SOURCE_DIR}/tools/ctlcontainer/tests)
+  add_dependencies(${name} ctlcontainer regsvr ${ARG_MODULE})
+  string(TOUPPER ${ARG_MODULE} module)
+  target_compile_definitions(${name} PRIVATE
+    CTLCONTAINER_PATH="$<TARGET_FILE:ctlcontainer>"
+    REGSVR_PATH="$<TARGET_FILE:regsvr>"
+    ${module}_PATH="$<TARGET_FILE:${ARG_MODULE}>")
+endfunction()
+
 # instruments_fuzz_target(NAME SOURCES ... [DEPS ...] [DEFINES ...] [INCLUDES ...] [SEEDS dir])
 #   A libFuzzer target, built only with INSTRUMENTS_FUZZ and clang. Every
 #   target is listed in the build's fuzz-targets.txt, which scripts/fuzz.sh

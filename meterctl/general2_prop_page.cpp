@@ -1,6 +1,5 @@
 #include "general2_prop_page.h"
 
-#include "help/winhelp.h"
 #include "page_layout.h"
 #include "teskar_identity.h"
 
@@ -41,15 +40,8 @@ constexpr PageField kFields[] = {
 }  // namespace
 
 CDyGeneral2PropPage::CDyGeneral2PropPage()
-    : COlePropertyPage(BuildPageTemplate(SIZE{217, 219}, kGroups, kFields), "全般2") {
-  SetHelpInfo("", "Teskar.hlp", kTeskarHelp);
-}
-
-HRESULT CDyGeneral2PropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kTeskarPage2Clsid;
-  return S_OK;
-}
+    : CModulePropPage(BuildPageTemplate(SIZE{217, 219}, kGroups, kFields), "全般2", kTeskarPage2Clsid, "Teskar.hlp",
+                      kTeskarHelp, HelpContextOf) {}
 
 void CDyGeneral2PropPage::OnInitDialog() { FillPageLists(GetSafeHwnd(), kFields); }
 
@@ -95,11 +87,3 @@ void CDyGeneral2PropPage::DoDataExchange(CDataExchange& dx) {
 }
 
 uint32_t CDyGeneral2PropPage::HelpContextOf(int32_t id) { return PageFieldHelp(kFields, id, kTeskarHelp); }
-
-bool CDyGeneral2PropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
-}

@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "ctl/property_page.h"
+#include "ctlmodule/module_prop_page.h"
 
-class CDyGeneral2PropPage final : public COlePropertyPage {
+class CDyGeneral2PropPage final : public CModulePropPage {
  public:
   CDyGeneral2PropPage();
-  HRESULT GetClassID(CLSID* clsid) override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnInitDialog() override;
-  bool OnHelpInfo(HELPINFO* info) override;
 
   // Dialog control ids.
   static constexpr int32_t kBeltSizeEdit = 206;

@@ -1,7 +1,7 @@
 #include "teskar_app.h"
 
 #include "ctlmodule/control_factory.h"
-#include "ctlmodule/module_versions.h"
+#include "ctlmodule/module_library.h"
 #include "teskar_constants.h"
 #include "teskar_ctrl.h"
 #include "teskar_identity.h"
@@ -9,24 +9,10 @@
 
 const TypeLibraryDesc& TeskarLibrary() {
   static const TypeLibraryDesc library = [] {
-    TypeLibraryDesc lib;
-    lib.name = "TeskarLib";
-    lib.guid = kTeskar.libraryGuid;
-    lib.majorVersion = kTeskar.major;
-    lib.minorVersion = kTeskar.minor;
-    lib.lcid = LOCALE_ENGLISH_US;
-    lib.flags = LIBFLAG_FCONTROL;
-    lib.helpFile = "teskar.hlp";
-    lib.helpString = "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ";
+    TypeLibraryDesc lib = ModuleLibrary("TeskarLib", kTeskar, "teskar.hlp", "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
     lib.enums = {TeskarFrameTypeConstants(), PictureModeConstants(), MousePointerConstantsDesc(),
                  MeterTypeConstants(), NeedleTypeConstants()};
-    const ControlTable& table = CTeskarCtrl::Table();
-    lib.interfaces.push_back(
-        table.DescribeDispatch("_DTeskar", kTeskarDispatchIid, "Dispatch interface for Teskar Control"));
-    lib.interfaces.push_back(
-        table.DescribeEvents("_DTeskarEvents", kTeskarEventsIid, "Event interface for Teskar Control"));
-    lib.coclasses.push_back({"Teskar", kTeskarClsid, "Teskar Control", kTeskarHelp,
-                             TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kTeskarDispatchIid, kTeskarEventsIid});
+    DescribeControl(lib, CTeskarCtrl::Class(), CTeskarCtrl::Table(), kTeskarHelp);
     return lib;
   }();
   return library;

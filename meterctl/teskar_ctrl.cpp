@@ -185,6 +185,7 @@ const ControlTable& CTeskarCtrl::Table() {
           StockEvent(Stock::MouseDown),
           StockEvent(Stock::MouseMove),
           StockEvent(Stock::MouseUp),
+          StockEvent(Stock::Error),
       });
   return table;
 }

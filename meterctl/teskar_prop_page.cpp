@@ -1,6 +1,5 @@
 #include "teskar_prop_page.h"
 
-#include "help/winhelp.h"
 #include "page_layout.h"
 #include "teskar_identity.h"
 #include "width_budget.h"
@@ -59,15 +58,8 @@ constexpr PageField kFields[] = {
 }  // namespace
 
 CTeskarPropPage::CTeskarPropPage()
-    : COlePropertyPage(BuildPageTemplate(SIZE{264, 236}, kGroups, kFields), "全般") {
-  SetHelpInfo("", "Teskar.hlp", kTeskarHelp);
-}
-
-HRESULT CTeskarPropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kTeskarPageClsid;
-  return S_OK;
-}
+    : CModulePropPage(BuildPageTemplate(SIZE{264, 236}, kGroups, kFields), "全般", kTeskarPageClsid, "Teskar.hlp",
+                      kTeskarHelp, HelpContextOf) {}
 
 void CTeskarPropPage::OnInitDialog() { FillPageLists(GetSafeHwnd(), kFields); }
 
@@ -125,11 +117,3 @@ void CTeskarPropPage::DoDataExchange(CDataExchange& dx) {
 }
 
 uint32_t CTeskarPropPage::HelpContextOf(int32_t id) { return PageFieldHelp(kFields, id, kTeskarHelp); }
-
-bool CTeskarPropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = HelpContextOf(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
-}

@@ -5,15 +5,13 @@
 // applied.
 #include <cstdint>
 
-#include "ctl/property_page.h"
+#include "ctlmodule/module_prop_page.h"
 
-class CTeskarPropPage final : public COlePropertyPage {
+class CTeskarPropPage final : public CModulePropPage {
  public:
   CTeskarPropPage();
-  HRESULT GetClassID(CLSID* clsid) override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnInitDialog() override;
-  bool OnHelpInfo(HELPINFO* info) override;
 
   // Dialog control ids.
   static constexpr int32_t kFrameTypeList = 205;

@@ -5,27 +5,15 @@
 #include "control_fixture.h"
 #include "ctl/about_box.h"
 #include "user/dialog.h"
-#include "user/focus.h"
-#include "user/input.h"
-#include "user/virtual_keys.h"
 
 namespace {
 
 TEST_F(ControlTest, AboutBoxShowsNameAndVersionUntilOk) {
-  std::string caption, version, note;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    note = GetDlgItemText(box, kAboutNoteLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About TestGauge Control");
-  EXPECT_EQ(version, "TestGauge Control Version 1.11");
-  EXPECT_EQ(note, "Copyright (C) the instrument team");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About TestGauge Control");
+  EXPECT_EQ(box.version, "TestGauge Control Version 1.11");
+  EXPECT_EQ(box.note, "Copyright (C) the instrument team");
 }
 
 TEST(AboutBoxTemplate, IsTheStandardLayout) {

@@ -1,5 +1,5 @@
-// libFuzzer entry: any bytes loaded into a Teskar, then painted into a
-// bitmap and a metafile and saved. Whatever a stream holds (NaN, infinities,
+// libFuzzer entry: any bytes loaded into a Teskar, then painted on both dials
+// into a bitmap and a metafile and saved. Whatever a stream holds (NaN, infinities,
 // widths outside the budget, kinds of neither value, pictures of any size)
 // must load or be refused without a crash or undefined behaviour, and an
 // accepted stream saves back to itself.
@@ -38,16 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
 
-  auto pixels = std::make_shared<gdi::Bitmap>(64, 48);
-  HBITMAP bitmap = CreateBitmapOver(pixels);
-  gdi::DeviceContext dc;
-  HBITMAP previous = dc.SelectObject(bitmap);
-  control->OnDraw(dc, RECT{0, 0, 64, 48}, RECT{0, 0, 64, 48});
-  dc.SelectObject(previous);
-  DeleteObject(bitmap);
-  gdi::MetafileDC metafile;
-  control->OnDrawMetafile(metafile, RECT{0, 0, 128, 96});
-  DeleteMetaFile(metafile.Close());
+  // Every stream on both dials: the one it stores, then the other.
+  const int16_t stored = control->Look().meterType;
+  for (int16_t meterType : {stored, static_cast<int16_t>(stored == 0 ? 1 : 0)}) {
+    if (meterType != stored) control->SetMeterType(meterType);
+    auto pixels = std::make_shared<gdi::Bitmap>(64, 48);
+    HBITMAP bitmap = CreateBitmapOver(pixels);
+    gdi::DeviceContext dc;
+    HBITMAP previous = dc.SelectObject(bitmap);
+    control->OnDraw(dc, RECT{0, 0, 64, 48}, RECT{0, 0, 64, 48});
+    dc.SelectObject(previous);
+    DeleteObject(bitmap);
+    gdi::MetafileDC metafile;
+    control->OnDrawMetafile(metafile, RECT{0, 0, 128, 96});
+    DeleteMetaFile(metafile.Close());
+  }
 
   // The first put after the load evaluates the loaded level.
   control->SetLevel(0.5);

@@ -1,28 +1,15 @@
 // The meter's about box, run modally through the stock AboutBox method, and
 // its toolbox picture.
-#include "ctl/about_box.h"
 #include "teskar_fixture.h"
 #include "teskar_toolbox_bitmap.h"
-#include "user/dialog.h"
-#include "user/focus.h"
-#include "user/input.h"
-#include "user/virtual_keys.h"
 
 namespace {
 
 TEST_F(TeskarTest, AboutBoxNamesTheControlAndItsVersion) {
-  std::string caption, version;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About Teskar Control");
-  EXPECT_EQ(version, "Teskar Control Version 1.0");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About Teskar Control");
+  EXPECT_EQ(box.version, "Teskar Control Version 1.0");
 }
 
 TEST(TeskarToolbox, ASmallMeterOnLightGrey) {

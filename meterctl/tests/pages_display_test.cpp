@@ -1,16 +1,11 @@
 // The meter's Properties verb in a real SDL window on a private X server:
 // the property frame opens with the control's five pages, its own two first.
-// xdotool presses F12 once per page; each press saves what the screen shows
-// and turns to the next tab; Escape closes the frame.
-#include <SDL2/SDL.h>
+// A user tours its pages (see property_frame_tour.h).
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
-#include <thread>
 
 #include "base/codepage.h"
 #include "gdi/image_io.h"
@@ -26,6 +21,7 @@
 #include "user/sdl_display.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
+#include "property_frame_tour.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -54,49 +50,12 @@ TEST(TeskarPagesOnScreen, ThePropertiesVerbShowsAllFivePages) {
   ASSERT_EQ(call.Put(u"MousePointer", Variant(int16_t{99})), S_OK);
   control->SetModifiedFlag(false);
 
-  int saved = 0;
-  std::vector<std::string> captions;
-  PreTranslateHook previous = SetPreTranslateHook([&](MSG& msg) {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_F12) return false;
-    if (saved < 5 && gdi::WritePng(GetScreenSurface(), folder + "/" + kShots[saved]).ok()) ++saved;
-    HWND frame = GetActiveWindow();
-    captions.push_back(GetWindowText(frame));
-    HWND tabs = GetDlgItem(frame, kPropertyFrameTabs);
-    SendMessage(tabs, TCM_SETCURSEL, static_cast<WPARAM>(saved), 0);
-    NMHDR change{tabs, static_cast<uintptr_t>(kPropertyFrameTabs), TCN_SELCHANGE};
-    SendMessage(frame, WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
-    return true;
-  });
-
-  // The user, on another thread; if the frame is still open long after, the
-  // display is told to quit so the test ends instead of hanging.
-  std::mutex mutex;
-  std::condition_variable closed;
-  bool done = false;
-  std::thread user([&] {
-    std::system(
-        "xdotool mousemove 400 5 sleep 1 key F12 sleep 0.5 key F12 sleep 0.5 key F12 sleep 0.5 key F12 "
-        "sleep 0.5 key F12 sleep 0.5 key Escape");
-    std::unique_lock lock(mutex);
-    if (!closed.wait_for(lock, std::chrono::seconds(30), [&] { return done; })) {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    }
-  });
-  HRESULT hr = control->DoVerb(OLEIVERB_PROPERTIES, HWND());
-  {
-    std::lock_guard lock(mutex);
-    done = true;
-  }
-  closed.notify_all();
-  user.join();
-  SetPreTranslateHook(previous);
-
-  EXPECT_EQ(hr, S_OK);
-  ASSERT_EQ(saved, 5);
-  ASSERT_FALSE(captions.empty());
-  EXPECT_EQ(Cp932ToUtf8(captions[0]), "Teskar コントロールのプロパティ");
+  const PropertyFrameTour tour = TourPropertyFrame(folder, kShots, 400, std::chrono::seconds(30),
+                                                    [&] { return control->DoVerb(OLEIVERB_PROPERTIES, HWND()); });
+  EXPECT_EQ(tour.result, S_OK);
+  ASSERT_EQ(tour.saved, 5);
+  ASSERT_FALSE(tour.captions.empty());
+  EXPECT_EQ(Cp932ToUtf8(tour.captions[0]), "Teskar コントロールのプロパティ");
   std::vector<gdi::Bitmap> shots;
   for (const char* shot : kShots) {
     auto image = gdi::ReadPng(folder + "/" + shot);

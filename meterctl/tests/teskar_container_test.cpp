@@ -171,3 +171,66 @@ TEST_F(TeskarContainerTest, AllFivePagesOpenAndEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountColour(const std::string& png, COLORREF colour) {
+  auto image = gdi::ReadPng(png);
+  if (!image) return -1;
+  const gdi::Bitmap& b = image.value().bitmap;
+  int n = 0;
+  for (int32_t y = 0; y < b.height(); ++y)
+    for (int32_t x = 0; x < b.width(); ++x) n += gdi::ColorFromPixel(b.at(x, y)) == colour;
+  return n;
+}
+
+// Both dials, each without and with a panel picture, painted to PNG and to a
+// metafile played back to PNG: the panel colour or the picture fills the
+// face (the elliptic dial zooms it into the square inscribed in its disc),
+// the back colour shows round the elliptic dial, and the metafile shows what
+// the screen paint shows.
+TEST_F(TeskarContainerTest, BothDialsWithAndWithoutAPanelPicturePaintToPngAndMetafile) {
+  const COLORREF kPanel = RGB(0x10, 0x60, 0x30), kBack = RGB(0xF0, 0x20, 0xA0), kPicture = RGB(0x20, 0x40, 0xE0);
+  gdi::Bitmap tile(8, 8, gdi::PixelFromColor(kPicture));
+  ASSERT_TRUE(gdi::WriteBmp(tile, Out("panel.bmp")));
+  struct Case {
+    int meterType;
+    bool picture;
+  };
+  std::string script = "create TESKAR.TeskarCtrl.1\nsize 180 160\n";
+  script += "put PanelColor " + std::to_string(kPanel) + "\nput BackColor " + std::to_string(kBack) + "\n";
+  const Case cases[] = {{0, false}, {1, false}, {0, true}, {1, true}};
+  for (const Case& c : cases) {
+    std::string name = "dial" + std::to_string(c.meterType) + (c.picture ? "_picture" : "");
+    script += "put MeterType " + std::to_string(c.meterType) + "\n";
+    if (c.picture) script += "picture PanelPicture " + Out("panel.bmp") + "\n";
+    script += "paint " + Out(name + ".png") + "\nmetafile 180 160 " + Out(name + "_metafile.png") + "\n";
+  }
+  auto r = RunScript(script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, ::testing::Not(::testing::HasSubstr("error"))) << r.output;
+
+  for (const Case& c : cases) {
+    std::string name = "dial" + std::to_string(c.meterType) + (c.picture ? "_picture" : "");
+    for (const std::string& file : {Out(name + ".png"), Out(name + "_metafile.png")}) {
+      SCOPED_TRACE(file);
+      const int area = 180 * 160;
+      const int picture = CountColour(file, kPicture), panel = CountColour(file, kPanel);
+      if (!c.picture) {
+        EXPECT_GT(panel, area / 4);
+        EXPECT_EQ(picture, 0);
+      } else if (c.meterType == 0) {
+        EXPECT_GT(picture, area / 4);  // zoomed over the whole face
+        EXPECT_EQ(panel, 0);
+      } else {
+        EXPECT_GT(picture, area / 8);  // the square inscribed in the disc
+        EXPECT_GT(panel, 0);           // the rest of the disc
+      }
+      const int back = CountColour(file, kBack);
+      if (c.meterType == 0) EXPECT_EQ(back, 0);
+      else EXPECT_GT(back, 100);  // the corners round the elliptic dial
+    }
+  }
+}
+
+}  // namespace

@@ -14,26 +14,18 @@ namespace {
 std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
 
 TEST_F(TeskarTest, ClassIdentity) {
-  CLSID clsid;
-  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
-  EXPECT_EQ(clsid, MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"));
-  uint32_t status = 0;
-  control->GetMiscStatus(&status);
-  EXPECT_EQ(status, 0x22191u);
-  const ControlClass& cls = CTeskarCtrl::Class();
-  EXPECT_EQ(cls.progId, "TESKAR.TeskarCtrl.1");
-  EXPECT_EQ(cls.userTypeNameId, 1u);
-  EXPECT_EQ(cls.toolboxBitmapId, 1);
-  EXPECT_EQ(cls.aboutDialogId, 1);
-  EXPECT_EQ(cls.aboutVersion, "1.0");
-  uint32_t count = 0;
-  const CLSID* pages = control->GetPropPageIDs(&count);
-  ASSERT_EQ(count, 5u);
-  EXPECT_EQ(pages[0], MakeGuid("{725EB24C-106E-11D0-A949-0040051A7A82}"));
-  EXPECT_EQ(pages[1], MakeGuid("{E47E3EE1-187A-11D0-A949-0040051A7A82}"));
-  EXPECT_EQ(pages[2], CLSID_StockFontPage);
-  EXPECT_EQ(pages[3], CLSID_StockColorPage);
-  EXPECT_EQ(pages[4], CLSID_StockPicturePage);
+  ExpectClassIdentity({.clsid = MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"),
+                       .miscStatus = 0x22191,
+                       .progId = "TESKAR.TeskarCtrl.1",
+                       .userTypeNameId = 1,
+                       .toolboxBitmapId = 1,
+                       .aboutDialogId = 1,
+                       .pages = {MakeGuid("{725EB24C-106E-11D0-A949-0040051A7A82}"),
+                                 MakeGuid("{E47E3EE1-187A-11D0-A949-0040051A7A82}"),
+                                 CLSID_StockFontPage,
+                                 CLSID_StockColorPage,
+                                 CLSID_StockPicturePage}});
+  EXPECT_EQ(CTeskarCtrl::Class().aboutVersion, "1.0");
 }
 
 TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
@@ -82,6 +74,7 @@ TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
   for (size_t i = 0; i < std::size(events); ++i) EXPECT_EQ(table.EventDispid(events[i]), DISPID(i + 1)) << events[i];
   EXPECT_EQ(table.EventDispid("Click"), -600);
   EXPECT_EQ(table.EventDispid("MouseUp"), -607);
+  EXPECT_EQ(table.EventDispid("Error"), -608);
 }
 
 TEST_F(TeskarTest, DefaultsAfterInitNew) {

@@ -19,6 +19,7 @@
 #include "user/message_loop.h"
 #include "user/sdl_display.h"
 #include "user/window.h"
+#include "user_mode_site.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -32,19 +33,6 @@ class CursorRecordingDisplay final : public SdlDisplay {
     SdlDisplay::ShowCursorShape(cursor);
   }
   std::vector<HCURSOR> shown;
-};
-
-class UserModeSite final : public ComObject<IOleClientSite> {
- public:
-  HRESULT GetAmbientProperty(DISPID id, Variant* value) override {
-    if (id != DISPID_AMBIENT_USERMODE) return DISP_E_MEMBERNOTFOUND;
-    *value = Variant(true);
-    return S_OK;
-  }
-  HRESULT GetControlIndex(int32_t* index) override {
-    *index = 0;
-    return S_OK;
-  }
 };
 
 template <typename Done>
@@ -83,6 +71,7 @@ TEST(TeskarOnX, ThePointerOverTheMeterIsTheOneItsPropertiesChoose) {
 
   {
     auto site = MakeComObject<UserModeSite>();
+    site->userMode = true;
     auto control = MakeComObject<CTeskarCtrl>();
     control->SetClientSite(site.Get());
     control->InitNew();

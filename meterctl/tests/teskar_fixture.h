@@ -15,20 +15,7 @@
 #include "hosted_control_test.h"
 #include "teskar_ctrl.h"
 #include "teskar_identity.h"
-
-class TeskarSite final : public ComObject<IOleClientSite> {
- public:
-  HRESULT GetAmbientProperty(DISPID id, Variant* value) override {
-    if (id != DISPID_AMBIENT_USERMODE || !userMode.has_value()) return DISP_E_MEMBERNOTFOUND;
-    *value = Variant(*userMode);
-    return S_OK;
-  }
-  HRESULT GetControlIndex(int32_t* index) override {
-    *index = 0;
-    return S_OK;
-  }
-  std::optional<bool> userMode;
-};
+#include "user_mode_site.h"
 
 // Records each event as "Name(arg, arg)", and runs an optional handler;
 // connected while it lives.
@@ -52,7 +39,7 @@ inline std::string EventName(DISPID id) {
 class TeskarTest : public HostedControlTest<CTeskarCtrl> {
  protected:
   void SetUp() override {
-    site = MakeComObject<TeskarSite>();
+    site = MakeComObject<UserModeSite>();
     Host(RECT{10, 20, 170, 140}, std::nullopt, site.Get());
     Repainted();
   }
@@ -79,5 +66,5 @@ class TeskarTest : public HostedControlTest<CTeskarCtrl> {
     return log;
   }
 
-  ComPtr<TeskarSite> site;
+  ComPtr<UserModeSite> site;
 };

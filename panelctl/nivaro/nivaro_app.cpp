@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ctlmodule/control_factory.h"
+#include "ctlmodule/module_library.h"
 #include "dydigit_ctrl.h"
 #include "dydigit_identity.h"
 #include "dydigit_prop_page.h"
@@ -73,14 +74,8 @@ std::vector<ModuleControl> ModuleControls() {
 
 // The control's enumerations, its dispatch and event interfaces and its class.
 void Describe(TypeLibraryDesc& lib, const ModuleControl& c) {
-  const std::string& name = c.cls.name;
   lib.enums.insert(lib.enums.end(), c.enums.begin(), c.enums.end());
-  lib.interfaces.push_back(
-      c.table.DescribeDispatch("_D" + name, c.cls.dispatchIid, "Dispatch interface for " + name + " Control"));
-  lib.interfaces.push_back(
-      c.table.DescribeEvents("_D" + name + "Events", c.cls.eventsIid, "Event interface for " + name + " Control"));
-  lib.coclasses.push_back({name, c.cls.clsid, name + " Control", c.helpContext, TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL,
-                           c.cls.dispatchIid, c.cls.eventsIid});
+  DescribeControl(lib, c.cls, c.table, c.helpContext);
 }
 
 std::map<uint32_t, std::string> ModuleStrings() {
@@ -97,15 +92,7 @@ std::map<uint32_t, std::string> ModuleStrings() {
 
 const TypeLibraryDesc& NivaroLibrary() {
   static const TypeLibraryDesc library = [] {
-    TypeLibraryDesc lib;
-    lib.name = "NivaroLib";
-    lib.guid = kNivaro.libraryGuid;
-    lib.majorVersion = kNivaro.major;
-    lib.minorVersion = kNivaro.minor;
-    lib.lcid = LOCALE_ENGLISH_US;
-    lib.flags = LIBFLAG_FCONTROL;
-    lib.helpFile = kNivaroHelpFile;
-    lib.helpString = "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ";
+    TypeLibraryDesc lib = ModuleLibrary("NivaroLib", kNivaro, kNivaroHelpFile, "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ");
     lib.enums = {FrameTypeConstantsDesc()};
     for (const ModuleControl& c : ModuleControls()) Describe(lib, c);
     return lib;

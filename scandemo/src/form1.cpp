@@ -42,8 +42,7 @@ constexpr MeterRow kMeters[] = {
 };
 
 forms::HostedControl MeterAt(int16_t index) {
-  const MeterRow& row = *std::find_if(std::begin(kMeters), std::end(kMeters),
-                                      [index](const MeterRow& r) { return r.index == index; });
+  const MeterRow& row = RowOf(kMeters, index);
   MeterValues v = ScreenDialValues();
   v.font = Gothic(9);
   v.borderWidth = 600;
@@ -81,8 +80,7 @@ constexpr ReadoutRow kReadouts[] = {
 };
 
 forms::HostedControl ReadoutAt(int16_t index) {
-  const ReadoutRow& row = *std::find_if(std::begin(kReadouts), std::end(kReadouts),
-                                        [index](const ReadoutRow& r) { return r.index == index; });
+  const ReadoutRow& row = RowOf(kReadouts, index);
   DigitValues v = ScreenReadoutValues();
   v.figure = row.figure;
   v.floatFigure = row.floatFigure;

@@ -31,11 +31,6 @@ forms::Label Signal(int16_t index, std::string_view text, int32_t left, int32_t 
   return MakeLabel("Label1", index, text, left, top, width, height, Gothic(9.75), fore, back, Alignment::Centre);
 }
 
-template <class Row, size_t N>
-const Row& RowOf(const Row (&rows)[N], int16_t index) {
-  return *std::find_if(std::begin(rows), std::end(rows), [index](const Row& r) { return r.index == index; });
-}
-
 struct ReadoutRow {
   int16_t index;
   int32_t left, top, width;

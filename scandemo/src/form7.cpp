@@ -26,9 +26,7 @@ constexpr MeterRow kMeters[] = {
 };
 
 forms::HostedControl MeterAt(int16_t index) {
-  const MeterRow* row = nullptr;
-  for (const MeterRow& r : kMeters)
-    if (r.index == index) row = &r;
+  const MeterRow& row = RowOf(kMeters, index);
   MeterValues v = ScreenDialValues();
   v.font = Gothic(9);
   v.borderWidth = 550;
@@ -36,14 +34,14 @@ forms::HostedControl MeterAt(int16_t index) {
   v.loColor = kBlue;
   v.middleColor = kBlue;
   v.needleWidth = 240;
-  v.titleLabel = row->title;
-  v.level = row->level;
-  v.max = row->max;
-  v.loLimit = row->loLimit;
-  v.hiLimit = row->hiLimit;
-  v.scaleDivision = row->scaleDivision;
-  v.auxScaleDivision = row->auxScaleDivision;
-  return Meter("Teskar1", index, Placement{row->left, 5595, 2175, 2055}, v);
+  v.titleLabel = row.title;
+  v.level = row.level;
+  v.max = row.max;
+  v.loLimit = row.loLimit;
+  v.hiLimit = row.hiLimit;
+  v.scaleDivision = row.scaleDivision;
+  v.auxScaleDivision = row.auxScaleDivision;
+  return Meter("Teskar1", index, Placement{row.left, 5595, 2175, 2055}, v);
 }
 
 // The five read-outs, all at top 7155, each in the lower part of one meter.
@@ -58,16 +56,14 @@ constexpr ReadoutRow kReadouts[] = {
 };
 
 forms::HostedControl ReadoutAt(int16_t index) {
-  const ReadoutRow* row = nullptr;
-  for (const ReadoutRow& r : kReadouts)
-    if (r.index == index) row = &r;
+  const ReadoutRow& row = RowOf(kReadouts, index);
   DigitValues v = ScreenReadoutValues();
   v.loLimit = 0;
   v.hiLimit = 0;
   v.figure = 3;
-  v.floatFigure = row->floatFigure;
-  v.value = row->value;
-  return Readout("DyDigit9", index, Placement{row->left, 7155, 615, 375}, v);
+  v.floatFigure = row.floatFigure;
+  v.value = row.value;
+  return Readout("DyDigit9", index, Placement{row.left, 7155, 615, 375}, v);
 }
 
 forms::FormDefinition Definition() {

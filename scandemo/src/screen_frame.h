@@ -2,7 +2,10 @@
 // What every screen's definition is made of: the frame's fixed positions
 // (key-legend row, top line), the colour names, and short constructors that
 // keep the screens' tables to one line per control.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,13 @@ forms::Label TopLine(std::string_view name, int16_t index, std::string_view text
 forms::HostedControl MorletLabel(std::string_view name, int16_t index, std::string_view caption, int32_t left,
                                  int32_t top, int32_t width, int32_t height, SIZE extentHimetric, COLORREF fore,
                                  forms::ScreenFont font);
+
+// The row of a screen's table for a control array index (every index the
+// screen asks for is in its table).
+template <class Row, size_t N>
+const Row& RowOf(const Row (&rows)[N], int16_t index) {
+  return *std::find_if(std::begin(rows), std::end(rows), [index](const Row& r) { return r.index == index; });
+}
 
 // The label control's class identifier.
 constexpr CLSID kMorletClsid = MakeGuid("{44551F4B-54A5-11CF-996F-444553540000}");

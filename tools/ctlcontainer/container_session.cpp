@@ -13,6 +13,7 @@
 #include "base/codepage.h"
 #include "gdi/image_io.h"
 #include "ole/extent.h"
+#include "ole/picture.h"
 #include "help/winhelp.h"
 #include "ole/property_frame.h"
 #include "user/controls.h"
@@ -218,6 +219,18 @@ void ContainerSession::Put(const std::string& name, const std::string& value) {
   if (FAILED(hr)) return PrintError(hr, &error);
   PumpWaitingMessages();
   out_(name + " := " + value);
+}
+
+void ContainerSession::PutPicture(const std::string& name, const std::string& file) {
+  ComPtr<IDispatch> picture;
+  std::string why;
+  if (HRESULT hr = LoadPictureFile(file, IID_IDispatch, picture.PutVoid(), &why); FAILED(hr))
+    return PrintError(hr, nullptr, why);
+  EXCEPINFO error;
+  HRESULT hr = DispatchCall(control_.Get()).Put(Bstr::FromUtf8(name).str(), Variant(picture.Get()), &error);
+  if (FAILED(hr)) return PrintError(hr, &error);
+  PumpWaitingMessages();
+  out_(name + " := picture " + file);
 }
 
 void ContainerSession::Get(const std::string& name) {
@@ -501,6 +514,8 @@ bool ContainerSession::RunCommand(const std::string& line) {
   } else if (command == "put" && w.size() >= 3) {
     if (!valueFrom(2)) return false;
     Put(w[1], value);
+  } else if (command == "picture" && args(2)) {
+    PutPicture(w[1], w[2]);
   } else if (command == "get" && args(1)) {
     Get(w[1]);
   } else if (command == "call" && w.size() >= 2) {

@@ -43,6 +43,8 @@ class ContainerSession {
   void Release();
   void Put(const std::string& name, const std::string& value);
   void Get(const std::string& name);
+  // Puts the picture loaded from a BMP or icon file into a picture property.
+  void PutPicture(const std::string& name, const std::string& file);
   void Call(const std::string& name, const std::vector<std::string>& args);
   void Save(const std::string& file);
   void Paint(const std::string& file);

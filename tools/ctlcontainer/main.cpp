@@ -3,6 +3,7 @@
 // line, one line of output per result:
 //   create PROGID|{CLSID}     load PROGID|{CLSID} FILE     save FILE
 //   size W H                  put NAME VALUE               get NAME
+//   picture NAME FILE         (a BMP or icon file into a picture property)
 //   call NAME [ARG ...]       paint FILE.png               metafile W H FILE.png
 //   key VK    click X Y    drag X1 Y1 X2 Y2    modified
 //   page N    field ID TEXT    apply    help ID       (the control's N-th page;

@@ -1,7 +1,6 @@
 #include "test_gauge_page.h"
 
 #include "base/codepage.h"
-#include "help/winhelp.h"
 #include "identity.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
@@ -43,17 +42,17 @@ constexpr FieldHelp kFieldHelp[] = {
     {CTestGaugePropPage::kFlagCheck, 1307},
 };
 
+uint32_t FieldHelpContext(int32_t id) {
+  uint32_t context = kPageHelp;
+  for (const FieldHelp& f : kFieldHelp)
+    if (f.id == id) context = f.context;
+  return context;
+}
+
 }  // namespace
 
-CTestGaugePropPage::CTestGaugePropPage() : COlePropertyPage(PageTemplate(), "全般") {
-  SetHelpInfo("", "TestCtl.hlp", kPageHelp);
-}
-
-HRESULT CTestGaugePropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = kTestGaugePageClsid;
-  return S_OK;
-}
+CTestGaugePropPage::CTestGaugePropPage()
+    : CModulePropPage(PageTemplate(), "全般", kTestGaugePageClsid, "TestCtl.hlp", kPageHelp, FieldHelpContext) {}
 
 void CTestGaugePropPage::OnInitDialog() {
   // Each item begins with its value, so the sorted order keeps index = value.
@@ -75,14 +74,4 @@ void CTestGaugePropPage::DoDataExchange(CDataExchange& dx) {
   DDP_Text(dx, kValueEdit, m_value, "Value");
   DDX_Text(dx, kValueEdit, m_value);
   DDP_PostProcessing(dx);
-}
-
-bool CTestGaugePropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  uint32_t context = kPageHelp;
-  for (const FieldHelp& f : kFieldHelp)
-    if (f.id == info->iCtrlId) context = f.context;
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

@@ -3,15 +3,13 @@
 // short, a float, a string, a check box), each bound to its property by name.
 #include <string>
 
-#include "ctl/property_page.h"
+#include "ctlmodule/module_prop_page.h"
 
-class CTestGaugePropPage final : public COlePropertyPage {
+class CTestGaugePropPage final : public CModulePropPage {
  public:
   CTestGaugePropPage();
-  HRESULT GetClassID(CLSID* clsid) override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnInitDialog() override;
-  bool OnHelpInfo(HELPINFO* info) override;
 
   static constexpr int32_t kFrameTypeList = 201;
   static constexpr int32_t kBevelWidthEdit = 202;

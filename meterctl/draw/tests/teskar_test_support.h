@@ -11,6 +11,7 @@
 #include "com/com_ptr.h"
 #include "gdi/gdi.h"
 #include "ole/picture.h"
+#include "twelve_pixel_font.h"
 
 namespace teskar_testing {
 
@@ -22,17 +23,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kFrameGrey = RGB(192, 192, 192);
 inline COLORREF Shadow() { return GetSysColor(COLOR_BTNSHADOW); }
 
-// IPAPGothic at 12 pixels, the font the dial tests measure their texts in.
-struct TwelvePixelFont {
-  TwelvePixelFont() {
-    LOGFONT lf;
-    lf.lfHeight = -12;
-    lf.lfFaceName = "IPAPGothic";
-    handle = CreateFontIndirect(lf);
-  }
-  ~TwelvePixelFont() { DeleteObject(handle); }
-  HFONT handle;
-};
+using ::TwelvePixelFont;
 
 // A bitmap picture of w x h pixels, each pixel given by fill(x, y).
 template <class Fill>

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/codepage.h"
-#include "help/winhelp.h"
 #include "panelctl/nivaro_class.h"
 #include "user/controls.h"
 #include "user/window_styles.h"
@@ -20,27 +19,11 @@ DialogTemplate PanelPageTemplate(const RECT& dlu) {
 
 CPanelPropPage::CPanelPropPage(DialogTemplate dialogTemplate, const CLSID& pageClsid, uint32_t pageHelpContext,
                                HelpContextLookup helpContextOf)
-    : COlePropertyPage(std::move(dialogTemplate), "全般"), pageClsid_(pageClsid), helpContextOf_(helpContextOf) {
-  SetHelpInfo("", kNivaroHelpFile, pageHelpContext);
-}
-
-HRESULT CPanelPropPage::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = pageClsid_;
-  return S_OK;
-}
+    : CModulePropPage(std::move(dialogTemplate), "全般", pageClsid, kNivaroHelpFile, pageHelpContext, helpContextOf) {}
 
 void CPanelPropPage::FillList(int32_t id, std::span<const char* const> items) {
   for (const char* text : items) {
     std::string cp932 = Utf8ToCp932(text);
     SendDlgItemMessage(GetSafeHwnd(), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp932.c_str()));
   }
-}
-
-bool CPanelPropPage::OnHelpInfo(HELPINFO* info) {
-  if (info->iContextType != HELPINFO_WINDOW) return COlePropertyPage::OnHelpInfo(info);
-  const uint32_t context = helpContextOf_(info->iCtrlId);
-  info->dwContextId = context;
-  WinHelp(GetSafeOwner(), HelpFile().c_str(), HELP_CONTEXT, context);
-  return true;
 }

@@ -48,18 +48,10 @@ TEST_F(DyDigitTest, MetafileDrawsWithTheWidthsScaledToTheBounds) {
 }
 
 TEST_F(DyDigitTest, AboutBoxNamesTheControlAndItsVersion) {
-  std::string caption, version;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About DyDigit Control");
-  EXPECT_EQ(version, "DyDigit Control Version 1.11");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About DyDigit Control");
+  EXPECT_EQ(box.version, "DyDigit Control Version 1.11");
 }
 
 TEST(DyDigitToolbox, TwoGreenEightsOnLightGrey) {

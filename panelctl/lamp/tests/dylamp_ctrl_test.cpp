@@ -18,24 +18,15 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST_F(DyLampTest, ClassIdentity) {
-  CLSID clsid;
-  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
-  EXPECT_EQ(clsid, MakeGuid("{405A74C4-4A76-11CF-996F-444553540000}"));
-  uint32_t status = 0;
-  control->GetMiscStatus(&status);
-  EXPECT_EQ(status, 0x22191u);
-  const ControlClass& cls = CDyLampCtrl::Class();
-  EXPECT_EQ(cls.progId, "NIVARO.DyLampCtrl.1");
-  EXPECT_EQ(cls.userTypeNameId, 5u);
-  EXPECT_EQ(cls.toolboxBitmapId, 3);
-  EXPECT_EQ(cls.aboutDialogId, 3);
-  uint32_t count = 0;
-  const CLSID* pages = control->GetPropPageIDs(&count);
-  ASSERT_EQ(count, 3u);
-  EXPECT_EQ(pages[0], MakeGuid("{D8D22669-4A94-11CF-996F-444553540000}"));
-  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
-  EXPECT_EQ(pages[2], MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}"));
-  EXPECT_EQ(control->GetPropPageIDs(&count), pages);
+  ExpectClassIdentity({.clsid = MakeGuid("{405A74C4-4A76-11CF-996F-444553540000}"),
+                       .miscStatus = 0x22191,
+                       .progId = "NIVARO.DyLampCtrl.1",
+                       .userTypeNameId = 5,
+                       .toolboxBitmapId = 3,
+                       .aboutDialogId = 3,
+                       .pages = {MakeGuid("{D8D22669-4A94-11CF-996F-444553540000}"),
+                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"),
+                                 MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}")}});
 }
 
 TEST_F(DyLampTest, DispatchAndEventNumbers) {
@@ -303,18 +294,10 @@ TEST_F(DyLampEvents, SettersAndResetFireNothing) {
 }
 
 TEST_F(DyLampTest, AboutBoxNamesTheControlAndItsVersion) {
-  std::string caption, version;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About DyLamp Control");
-  EXPECT_EQ(version, "DyLamp Control Version 1.11");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About DyLamp Control");
+  EXPECT_EQ(box.version, "DyLamp Control Version 1.11");
 }
 
 TEST_F(DyLampTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {

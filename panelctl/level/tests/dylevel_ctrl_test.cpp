@@ -16,23 +16,14 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST_F(DyLevelTest, ClassIdentity) {
-  CLSID clsid;
-  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
-  EXPECT_EQ(clsid, MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"));
-  uint32_t status = 0;
-  control->GetMiscStatus(&status);
-  EXPECT_EQ(status, 0x22191u);
-  const ControlClass& cls = CDyLevelCtrl::Class();
-  EXPECT_EQ(cls.progId, "NIVARO.DyLevelCtrl.1");
-  EXPECT_EQ(cls.userTypeNameId, 7u);
-  EXPECT_EQ(cls.toolboxBitmapId, 4);
-  EXPECT_EQ(cls.aboutDialogId, 4);
-  uint32_t count = 0;
-  const CLSID* pages = control->GetPropPageIDs(&count);
-  ASSERT_EQ(count, 2u);
-  EXPECT_EQ(pages[0], MakeGuid("{D8D2266C-4A94-11CF-996F-444553540000}"));
-  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
-  EXPECT_EQ(control->GetPropPageIDs(&count), pages);
+  ExpectClassIdentity({.clsid = MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"),
+                       .miscStatus = 0x22191,
+                       .progId = "NIVARO.DyLevelCtrl.1",
+                       .userTypeNameId = 7,
+                       .toolboxBitmapId = 4,
+                       .aboutDialogId = 4,
+                       .pages = {MakeGuid("{D8D2266C-4A94-11CF-996F-444553540000}"),
+                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}")}});
 }
 
 TEST_F(DyLevelTest, DispatchAndEventNumbers) {

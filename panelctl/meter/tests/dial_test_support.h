@@ -10,23 +10,14 @@
 #include "canvas.h"
 #include "gdi/gdi.h"
 #include "panelctl/meter/meter_look.h"
+#include "twelve_pixel_font.h"
 
 namespace dial_testing {
 
 using gdi::testing::Canvas;
 
-// IPAPGothic at 12 pixels: tmHeight 12, tmExternalLeading 0. Texts of one
-// digit and an "h" measure 15 x 12 pixels in it.
-struct TwelvePixelFont {
-  TwelvePixelFont() {
-    LOGFONT lf;
-    lf.lfHeight = -12;
-    lf.lfFaceName = "IPAPGothic";
-    handle = CreateFontIndirect(lf);
-  }
-  ~TwelvePixelFont() { DeleteObject(handle); }
-  HFONT handle;
-};
+// Texts of one digit and an "h" measure 15 x 12 pixels in the twelve-pixel font.
+using ::TwelvePixelFont;
 
 inline SIZE Extent(HFONT font, const std::string& text) {
   gdi::DeviceContext dc;

@@ -3,29 +3,16 @@
 
 #include <set>
 
-#include "ctl/about_box.h"
 #include "dymeter_fixture.h"
 #include "dymeter_toolbox_bitmap.h"
-#include "user/dialog.h"
-#include "user/focus.h"
-#include "user/input.h"
-#include "user/virtual_keys.h"
 
 namespace {
 
 TEST_F(DyMeterTest, AboutBoxNamesTheControlAndItsVersion) {
-  std::string caption, version;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About DyMeter Control");
-  EXPECT_EQ(version, "DyMeter Control Version 1.12");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About DyMeter Control");
+  EXPECT_EQ(box.version, "DyMeter Control Version 1.12");
 }
 
 TEST(DyMeterToolbox, ABlackDialInASunkFrameWithAWhiteArcEndingInRedAndARedNeedle) {

@@ -1,27 +1,16 @@
 // DyRotary's about box and toolbox picture.
 #include <set>
 
-#include "ctl/about_box.h"
 #include "dyrotary_fixture.h"
 #include "dyrotary_toolbox_bitmap.h"
-#include "user/dialog.h"
-#include "user/virtual_keys.h"
 
 namespace {
 
 TEST_F(DyRotaryTest, AboutBoxNamesTheControlAndItsVersion) {
-  std::string caption, version;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About DyRotary Control");
-  EXPECT_EQ(version, "DyRotary Control Version 1.11");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About DyRotary Control");
+  EXPECT_EQ(box.version, "DyRotary Control Version 1.11");
 }
 
 TEST(DyRotaryToolbox, ARaisedCircleWithABlackMarkAtItsUpperLeft) {

@@ -17,23 +17,14 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 TEST_F(DyRotaryTest, ClassIdentity) {
-  CLSID clsid;
-  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
-  EXPECT_EQ(clsid, MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"));
-  uint32_t status = 0;
-  control->GetMiscStatus(&status);
-  EXPECT_EQ(status, 0x20191u);  // operable: not ACTSLIKELABEL
-  const ControlClass& cls = CDyRotaryCtrl::Class();
-  EXPECT_EQ(cls.progId, "NIVARO.DyRotaryCtrl.1");
-  EXPECT_EQ(cls.userTypeNameId, 11u);
-  EXPECT_EQ(cls.toolboxBitmapId, 6);
-  EXPECT_EQ(cls.aboutDialogId, 6);
-  uint32_t count = 0;
-  const CLSID* pages = control->GetPropPageIDs(&count);
-  ASSERT_EQ(count, 2u);
-  EXPECT_EQ(pages[0], MakeGuid("{D8D22672-4A94-11CF-996F-444553540000}"));
-  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
-  EXPECT_EQ(control->GetPropPageIDs(&count), pages);
+  ExpectClassIdentity({.clsid = MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"),
+                       .miscStatus = 0x20191,  // operable: not ACTSLIKELABEL
+                       .progId = "NIVARO.DyRotaryCtrl.1",
+                       .userTypeNameId = 11,
+                       .toolboxBitmapId = 6,
+                       .aboutDialogId = 6,
+                       .pages = {MakeGuid("{D8D22672-4A94-11CF-996F-444553540000}"),
+                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}")}});
 }
 
 TEST_F(DyRotaryTest, DispatchAndEventNumbers) {

@@ -17,23 +17,15 @@
 namespace {
 
 TEST_F(DyScaleTest, ClassIdentity) {
-  CLSID clsid;
-  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
-  EXPECT_EQ(clsid, MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"));
-  uint32_t status = 0;
-  control->GetMiscStatus(&status);
-  EXPECT_EQ(status, 0x22191u);
-  const ControlClass& cls = CDyScaleCtrl::Class();
-  EXPECT_EQ(cls.progId, "NIVARO.DyScaleCtrl.1");
-  EXPECT_EQ(cls.userTypeNameId, 13u);
-  EXPECT_EQ(cls.toolboxBitmapId, 7);
-  EXPECT_EQ(cls.aboutDialogId, 7);
-  uint32_t count = 0;
-  const CLSID* pages = control->GetPropPageIDs(&count);
-  ASSERT_EQ(count, 3u);
-  EXPECT_EQ(pages[0], MakeGuid("{79DACA84-75A1-11CF-996F-444553540000}"));
-  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
-  EXPECT_EQ(pages[2], MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}"));
+  ExpectClassIdentity({.clsid = MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"),
+                       .miscStatus = 0x22191,
+                       .progId = "NIVARO.DyScaleCtrl.1",
+                       .userTypeNameId = 13,
+                       .toolboxBitmapId = 7,
+                       .aboutDialogId = 7,
+                       .pages = {MakeGuid("{79DACA84-75A1-11CF-996F-444553540000}"),
+                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"),
+                                 MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}")}});
 }
 
 TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
@@ -201,18 +193,10 @@ TEST_F(DyScaleTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
 }
 
 TEST_F(DyScaleTest, AboutBoxNamesTheControlAndItsVersion) {
-  std::string caption, version;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About DyScale Control");
-  EXPECT_EQ(version, "DyScale Control Version 1.11");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About DyScale Control");
+  EXPECT_EQ(box.version, "DyScale Control Version 1.11");
 }
 
 // At half the control's width a ScaleLineWidth of 3 draws with 2 (MulDiv

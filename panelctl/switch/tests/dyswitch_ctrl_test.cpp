@@ -14,24 +14,15 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 TEST_F(DySwitchTest, ClassIdentity) {
-  CLSID clsid;
-  ASSERT_EQ(control->GetClassID(&clsid), S_OK);
-  EXPECT_EQ(clsid, MakeGuid("{405A74CC-4A76-11CF-996F-444553540000}"));
-  uint32_t status = 0;
-  control->GetMiscStatus(&status);
-  EXPECT_EQ(status, 0x20191u);  // operable: not acting like a label
-  const ControlClass& cls = CDySwitchCtrl::Class();
-  EXPECT_EQ(cls.progId, "NIVARO.DySwitchCtrl.1");
-  EXPECT_EQ(cls.userTypeNameId, 9u);
-  EXPECT_EQ(cls.toolboxBitmapId, 5);
-  EXPECT_EQ(cls.aboutDialogId, 5);
-  uint32_t count = 0;
-  const CLSID* pages = control->GetPropPageIDs(&count);
-  ASSERT_EQ(count, 3u);
-  EXPECT_EQ(pages[0], MakeGuid("{D8D2266F-4A94-11CF-996F-444553540000}"));
-  EXPECT_EQ(pages[1], MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"));
-  EXPECT_EQ(pages[2], MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}"));
-  EXPECT_EQ(control->GetPropPageIDs(&count), pages);
+  ExpectClassIdentity({.clsid = MakeGuid("{405A74CC-4A76-11CF-996F-444553540000}"),
+                       .miscStatus = 0x20191,  // operable: not acting like a label
+                       .progId = "NIVARO.DySwitchCtrl.1",
+                       .userTypeNameId = 9,
+                       .toolboxBitmapId = 5,
+                       .aboutDialogId = 5,
+                       .pages = {MakeGuid("{D8D2266F-4A94-11CF-996F-444553540000}"),
+                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"),
+                                 MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}")}});
 }
 
 TEST_F(DySwitchTest, DispatchAndEventNumbers) {

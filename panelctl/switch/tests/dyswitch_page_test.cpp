@@ -94,18 +94,10 @@ TEST_F(DySwitchPageOnControl, HelpOnAFieldOpensNivaroHelpAtItsPropertysContext) 
 }
 
 TEST_F(DySwitchTest, AboutBoxNamesTheControlAndItsVersion) {
-  std::string caption, version;
-  auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-  headless.QueueInput([&] {
-    HWND box = GetActiveWindow();
-    caption = GetWindowText(box);
-    version = GetDlgItemText(box, kAboutVersionLine);
-    InjectKeyDown(VK_RETURN);
-    InjectKeyUp(VK_RETURN);
-  });
-  ASSERT_EQ(DispatchCall(dispatch()).Call(u"AboutBox", {}), S_OK);
-  EXPECT_EQ(caption, "About DySwitch Control");
-  EXPECT_EQ(version, "DySwitch Control Version 1.11");
+  const AboutBoxSeen box = ShowAboutBox();
+  ASSERT_EQ(box.result, S_OK);
+  EXPECT_EQ(box.caption, "About DySwitch Control");
+  EXPECT_EQ(box.version, "DySwitch Control Version 1.11");
 }
 
 TEST(DySwitchToolbox, ASunkSlotWithARaisedKnobWithARedFaceInItsLowerHalf) {

@@ -103,13 +103,23 @@ std::string U16ToBytes(std::u16string_view text) {
 
 const std::string kReplacementUtf16 = U16ToBytes(u"\uFFFD");
 
+// Code page 932 keeps the 7-bit range as it is, so labels of digits and
+// Latin letters (most of what the controls draw) need no converter.
+bool IsSevenBit(std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::u16string Cp932ToUtf16(std::string_view cp932) {
+  if (IsSevenBit(cp932)) return std::u16string(cp932.begin(), cp932.end());
   return BytesToU16(Get("UTF-16LE", "CP932").Run(cp932, 1, kReplacementUtf16));
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
+  if (IsSevenBit(cp932)) return std::string(cp932);
   return Get("UTF-8", "CP932").Run(cp932, 1, "\xEF\xBF\xBD");
 }
 

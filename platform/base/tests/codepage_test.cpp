@@ -26,3 +26,15 @@ TEST(Codepage, BadBytesAreReplacedNotDropped) {
   EXPECT_EQ(Utf16ToCp932(u"A\u00E9B"), "A?B");    // not in the code page
   EXPECT_EQ(Cp932ToUtf16(""), u"");
 }
+
+TEST(Codepage, SevenBitTextsDecodeAsTheConverterDecodesThem) {
+  // Every 7-bit byte, alone and beside a double-byte character (which sends
+  // the text through the converter): the two paths must agree.
+  for (int b = 0; b < 0x80; ++b) {
+    const std::string alone(1, static_cast<char>(b));
+    const std::u16string viaConverter = Cp932ToUtf16(alone + "\x83\x76");
+    ASSERT_EQ(viaConverter.size(), 2u) << b;
+    EXPECT_EQ(Cp932ToUtf16(alone), viaConverter.substr(0, 1)) << b;
+    EXPECT_EQ(Cp932ToUtf8(alone), Utf16ToUtf8(viaConverter.substr(0, 1))) << b;
+  }
+}

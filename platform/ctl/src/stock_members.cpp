@@ -33,6 +33,7 @@ constexpr StockInfo kStock[] = {
     {Stock::MouseDown, "MouseDown", DISPID_MOUSEDOWN, 0},
     {Stock::MouseMove, "MouseMove", DISPID_MOUSEMOVE, 0},
     {Stock::MouseUp, "MouseUp", DISPID_MOUSEUP, 0},
+    {Stock::Error, "Error", DISPID_ERROREVENT, 0},
 };
 
 const StockInfo& Info(Stock stock) {
@@ -64,6 +65,12 @@ ControlEvent StockEvent(Stock stock) {
     case Stock::MouseMove:
     case Stock::MouseUp:
       params = {{"Button", VT_I2}, {"Shift", VT_I2}, {"X", VT_I4}, {"Y", VT_I4}};
+      break;
+    case Stock::Error:
+      // Listed for containers that handle it; the framework raises it nowhere.
+      params = {{"Number", VT_I2},     {"Description", VT_BYREF | VT_BSTR}, {"Scode", VT_I4},
+                {"Source", VT_BSTR},   {"HelpFile", VT_BSTR},               {"HelpContext", VT_I4},
+                {"CancelDisplay", VT_BYREF | VT_BOOL}};
       break;
     default:
       break;

@@ -59,7 +59,7 @@ enum class Stock : uint8_t {
   // methods
   Refresh, DoClick, AboutBox,
   // events
-  Click, DblClick, KeyDown, KeyPress, KeyUp, MouseDown, MouseMove, MouseUp,
+  Click, DblClick, KeyDown, KeyPress, KeyUp, MouseDown, MouseMove, MouseUp, Error,
 };
 DISPID StockDispid(Stock stock);
 const char* StockName(Stock stock);

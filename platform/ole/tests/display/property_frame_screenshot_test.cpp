@@ -1,16 +1,11 @@
 // The property frame with the three standard pages in a real SDL window on a
-// private X server. xdotool presses F12 once per page; each press saves what
-// the screen shows and turns to the next tab; Escape closes the frame.
-#include <SDL2/SDL.h>
+// private X server, toured page by page as a user would (see
+// property_frame_tour.h).
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
-#include <thread>
 
 #include "gdi/image_io.h"
 #include "ole/font.h"
@@ -25,6 +20,7 @@
 #include "user/sdl_display.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
+#include "property_frame_tour.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -62,45 +58,13 @@ TEST(PropertyFrameOnScreen, TheThreeStandardPagesAreDrawnAndSaved) {
       .Add("Font", VT_DISPATCH, Variant(static_cast<IDispatch*>(font.Get())))
       .Add("PanelPicture", VT_DISPATCH, Variant(static_cast<IDispatch*>(picture.Get())));
 
-  int saved = 0;
-  PreTranslateHook previous = SetPreTranslateHook([&](MSG& msg) {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_F12) return false;
-    if (saved < 3 && gdi::WritePng(GetScreenSurface(), folder + "/" + kShots[saved]).ok()) ++saved;
-    HWND frame = GetActiveWindow();
-    HWND tabs = GetDlgItem(frame, kPropertyFrameTabs);
-    SendMessage(tabs, TCM_SETCURSEL, static_cast<WPARAM>(saved), 0);
-    NMHDR change{tabs, static_cast<uintptr_t>(kPropertyFrameTabs), TCN_SELCHANGE};
-    SendMessage(frame, WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
-    return true;
-  });
-
-  // The user, on another thread; if the frame is still open long after, the
-  // display is told to quit so the test ends instead of hanging.
-  std::mutex mutex;
-  std::condition_variable closed;
-  bool done = false;
-  std::thread user([&] {
-    std::system("xdotool mousemove 320 5 sleep 1 key F12 sleep 0.5 key F12 sleep 0.5 key F12 sleep 0.5 key Escape");
-    std::unique_lock lock(mutex);
-    if (!closed.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    }
-  });
   IDispatch* objects[] = {stub.Get()};
   CLSID pages[] = {CLSID_StockColorPage, CLSID_StockFontPage, CLSID_StockPicturePage};
-  HRESULT hr = OleCreatePropertyFrame(HWND(), "Panel コントロールのプロパティ", objects, pages);
-  {
-    std::lock_guard lock(mutex);
-    done = true;
-  }
-  closed.notify_all();
-  user.join();
-  SetPreTranslateHook(previous);
-
-  EXPECT_EQ(hr, S_OK);
-  EXPECT_EQ(saved, 3);
+  const PropertyFrameTour tour = TourPropertyFrame(folder, kShots, 320, std::chrono::seconds(20), [&] {
+    return OleCreatePropertyFrame(HWND(), "Panel コントロールのプロパティ", objects, pages);
+  });
+  EXPECT_EQ(tour.result, S_OK);
+  EXPECT_EQ(tour.saved, 3);
   std::vector<gdi::Bitmap> shots;
   for (const char* shot : kShots) {
     auto image = gdi::ReadPng(folder + "/" + shot);
