@@ -362,6 +362,17 @@ class Combination final : public RowShape {
     if (kind_ == Kind::Diff) {
       const Span a = PartRun(0, y, lo, hi);
       if (!(a.x0 < a.x1)) return;
+      if (parts_.size() == 2) {
+        // A ring's row: the outer run less the inner one, left and right.
+        const Span b = PartRun(1, y, lo, hi);
+        if (!(b.x0 < b.x1) || b.x1 <= a.x0 || b.x0 >= a.x1) {
+          out.push_back(a);
+          return;
+        }
+        if (b.x0 > a.x0) out.push_back({a.x0, b.x0});
+        if (b.x1 < a.x1) out.push_back({b.x1, a.x1});
+        return;
+      }
       out.push_back(a);
       for (size_t i = 1; i < parts_.size() && !out.empty(); ++i) {
         const Span b = PartRun(i, y, lo, hi);
