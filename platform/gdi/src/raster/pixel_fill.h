@@ -10,14 +10,9 @@ namespace gdi::raster {
 inline void FillPixels(uint32_t* to, size_t count, uint32_t colour) {
   typedef uint32_t Lanes __attribute__((vector_size(32)));
   const Lanes wide = {colour, colour, colour, colour, colour, colour, colour, colour};
-  if (count < 8) {
-    for (size_t i = 0; i < count; ++i) to[i] = colour;
-    return;
-  }
   size_t i = 0;
   for (; i + 8 <= count; i += 8) std::memcpy(to + i, &wide, sizeof wide);
-  // The last few pixels as one store overlapping pixels already set.
-  if (i < count) std::memcpy(to + count - 8, &wide, sizeof wide);
+  for (; i < count; ++i) to[i] = colour;
 }
 
 }  // namespace gdi::raster
