@@ -125,7 +125,24 @@ void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t
   }
   int64_t period = 0;
   for (uint8_t len : dashes.pattern) period += len;
+  // The minor offset stepped along: quotient and remainder of
+  // (2 i minor + major) / (2 major), one division for the first step only.
+  const bool stepped = FastPathsEnabled() && major > 0 && first < last;
+  int64_t quotient = 0, remainder = 0;
+  if (stepped) {
+    const __int128 n = static_cast<__int128>(2) * first * minor + major, d = 2 * static_cast<__int128>(major);
+    quotient = static_cast<int64_t>(n / d);
+    remainder = static_cast<int64_t>(n % d);
+  }
   for (int64_t i = first; i < last; ++i) {
+    const int64_t stepOffset = quotient;
+    if (stepped) {
+      remainder += 2 * minor;
+      if (remainder >= 2 * major) {
+        remainder -= 2 * major;
+        ++quotient;
+      }
+    }
     Pixel paint = color;
     if (period > 0) {
       int64_t at = i % period;
@@ -142,8 +159,10 @@ void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t
     }
     // Bresenham in closed form: the minor offset is i * minor / major rounded,
     // halves away from the start. 128-bit: both factors can reach 2^33.
-    int64_t offset =
-        major == 0 ? 0 : static_cast<int64_t>((static_cast<__int128>(2) * i * minor + major) / (2 * static_cast<__int128>(major)));
+    int64_t offset = stepped       ? stepOffset
+                     : major == 0 ? 0
+                                  : static_cast<int64_t>((static_cast<__int128>(2) * i * minor + major) /
+                                                         (2 * static_cast<__int128>(major)));
     int64_t x = xMajor ? x0 + sx * i : x0 + sx * offset;
     int64_t y = xMajor ? y0 + sy * offset : y0 + sy * i;
     if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) continue;

@@ -239,3 +239,24 @@ TEST(FastPaths, RegionOperationsGiveTheGeneralPathsRegions) {
         EXPECT_EQ(fast.bounds(), general.bounds()) << "regions " << i << " and " << j << " op " << static_cast<int>(op);
       }
 }
+
+// Thin lines step their minor offset along instead of dividing for every
+// pixel: every slope, both ways, solid and dashed, cut by every clip.
+TEST(FastPaths, ThinLinesGiveTheGeneralPathsPixels) {
+  const POINT ends[] = {{19, 2}, {0, 15}, {10, -40}, {25, 15}, {9, 8}, {-30, 9}, {3, 3}, {17, 16}, {2, 14}};
+  const int32_t styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOTDOT};
+  for (Clip clip : kClips)
+    for (Mapping mapping : kMappings)
+      for (const POINT& from : ends)
+        for (const POINT& to : ends)
+          for (int32_t style : styles)
+            ExpectSamePixels(clip, mapping, [&](Canvas& c) {
+              HPEN pen = CreatePen(style, 1, RGB(250, 240, 10));
+              HPEN old = c.dc.SelectObject(pen);
+              c.dc.MoveTo(from.x, from.y);
+              c.dc.LineTo(to.x, to.y);
+              c.dc.SelectObject(old);
+              DeleteObject(pen);
+            }, "line " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
+                   std::to_string(to.y) + " style " + std::to_string(style));
+}
