@@ -1,9 +1,6 @@
 // Halvor on a headless display, as the program runs it: a function key
 // pressed, handled, and every window of the new screen painted.
 //   halvor_bench [benchmark flags]
-// The meters come from the meter module once it is built (else from the
-// screen tests' stand-in, which paints only its back colour: the figures then
-// leave out the dials' drawing, and the output says so).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HaveMeterModule() { return fs::exists(TESKAR_PATH); }
-
 bool Register(const char* module) {
   pid_t pid = fork();
   if (pid == 0) {
@@ -47,7 +42,7 @@ fs::path PrepareRegistry() {
   fs::path dir = fs::temp_directory_path() / ("halvor_bench_" + std::to_string(getpid()));
   fs::create_directories(dir);
   setenv("OCX_REGISTRY", (dir / "registry").c_str(), 1);
-  for (const char* module : {MORLET_PATH, NIVARO_PATH, HaveMeterModule() ? TESKAR_PATH : METER_STANDIN_PATH})
+  for (const char* module : {MORLET_PATH, NIVARO_PATH, TESKAR_PATH})
     if (!Register(module)) {
       std::fprintf(stderr, "halvor_bench: cannot register %s\n", module);
       std::exit(1);
@@ -96,7 +91,6 @@ void BM_EngineDataMonitorFirstVisit(benchmark::State& state) {
     Press(VK_F5);  // back to the engine menu
     state.ResumeTiming();
   }
-  state.SetLabel(HaveMeterModule() ? "meter module" : "meter stand-in (no dials drawn)");
   StopProgram();
 }
 BENCHMARK(BM_EngineDataMonitorFirstVisit)->Unit(benchmark::kMillisecond);
@@ -114,7 +108,6 @@ void BM_EngineDataMonitorKept(benchmark::State& state) {
     Press(VK_F5);
     state.ResumeTiming();
   }
-  state.SetLabel(HaveMeterModule() ? "meter module" : "meter stand-in (no dials drawn)");
   StopProgram();
 }
 BENCHMARK(BM_EngineDataMonitorKept)->Unit(benchmark::kMillisecond);
@@ -160,7 +153,6 @@ void BM_PeakMemoryAllTenScreens(benchmark::State& state) {
   }
   if (peakKb < 0) return state.SkipWithError("not all ten screens were loaded");
   state.counters["peak_MB"] = peakKb / 1024.0;
-  state.SetLabel(HaveMeterModule() ? "meter module" : "meter stand-in (no dials drawn)");
 }
 BENCHMARK(BM_PeakMemoryAllTenScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 

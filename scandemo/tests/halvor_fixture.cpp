@@ -32,10 +32,6 @@ int RunProgram(std::vector<std::string> argv) {
 
 }  // namespace
 
-bool HaveMeterModule() { return std::filesystem::exists(TESKAR_PATH); }
-
-const char* MeterModulePath() { return HaveMeterModule() ? TESKAR_PATH : METER_STANDIN_PATH; }
-
 void HalvorTest::Start(bool registerMorlet) {
   forms::Application::Get().Reset();
   if (!dir_.empty()) std::filesystem::remove_all(dir_);
@@ -46,7 +42,7 @@ void HalvorTest::Start(bool registerMorlet) {
   setenv("OCX_REGISTRY", (dir_ / "registry").c_str(), 1);
   if (registerMorlet) ASSERT_EQ(RunProgram({REGSVR_PATH, MORLET_PATH}), 0);
   ASSERT_EQ(RunProgram({REGSVR_PATH, NIVARO_PATH}), 0);
-  ASSERT_EQ(RunProgram({REGSVR_PATH, MeterModulePath()}), 0);
+  ASSERT_EQ(RunProgram({REGSVR_PATH, TESKAR_PATH}), 0);
   AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{800, 600}));
   auto& app = forms::Application::Get();
   app.SetPictureSource(scandemo::EmbeddedPicture);

@@ -12,11 +12,6 @@
 #include "screens.h"
 #include "user/win_types.h"
 
-// The meter module is built by its own folder; until it is part of the build
-// a stand-in that checks the meter's stream layout takes its place.
-bool HaveMeterModule();
-const char* MeterModulePath();
-
 class HalvorTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(true); }

@@ -55,11 +55,9 @@ int WaitExit(pid_t pid, std::chrono::seconds limit) {
   return -1;
 }
 
-// Registers every module the screens host: the label, the panel controls and
-// the meter (its stand-in while the meter module is not part of the build).
+// Registers every module the screens host: the label, the panel controls and the meter.
 ::testing::AssertionResult RegisterHostedModules() {
-  const char* meter = fs::exists(TESKAR_PATH) ? TESKAR_PATH : METER_STANDIN_PATH;
-  for (const char* module : {MORLET_PATH, NIVARO_PATH, meter}) {
+  for (const char* module : {MORLET_PATH, NIVARO_PATH, TESKAR_PATH}) {
     pid_t regsvr = 0;
     if (Spawn({REGSVR_PATH, module}, &regsvr) != 0 || WaitExit(regsvr, std::chrono::seconds(30)) != 0)
       return ::testing::AssertionFailure() << "regsvr " << module << " failed";

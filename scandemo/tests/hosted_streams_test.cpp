@@ -242,9 +242,6 @@ TEST_F(HostedStreamsTest, EveryMeterStreamHoldsExactlyTheMetersLayout) {
 }
 
 TEST_F(HostedStreamsTest, EveryMeterLoadsIntoTheMeterControlAndReadsBackTheTablesValues) {
-  if (!HaveMeterModule())
-    GTEST_SKIP() << "the meter module (" << TESKAR_PATH
-                 << ") is not built yet: the meters' streams are checked against their layout only";
   LoadedControls meters(scandemo::kTeskarClsid);
   EXPECT_EQ(meters.size(), 25u);
   for (const NamedValue& expected : kMeterValues) meters.Check(expected);
