@@ -55,35 +55,14 @@ forms::HostedControl ReadoutAt(int16_t index) {
   return Readout("DyDigit1", index, Placement{row.left, row.top, row.width, 375}, v);
 }
 
-struct MeterRow {
-  int16_t index;
-  int32_t left;
-  std::string_view title;
-  double level, max, loLimit, hiLimit;
-  int16_t scaleDivision, auxScaleDivision;
-};
-constexpr MeterRow kMeters[] = {
+constexpr ScaleRow kMeters[] = {
     {1, 6240, "Km/h", 81, 320, 100, 120, 8, 4},
     {0, 8880, "RPM", 7.6, 10, 8, 9, 10, 5},
 };
 
 forms::HostedControl MeterAt(int16_t index) {
-  const MeterRow& row = RowOf(kMeters, index);
-  MeterValues v = ScreenDialValues();
-  v.font = Gothic(11.25);
-  v.borderWidth = 550;
-  v.min = 0;
-  v.loColor = kBlue;
-  v.middleColor = kYellow;
-  v.needleWidth = 240;
-  v.titleLabel = row.title;
-  v.level = row.level;
-  v.max = row.max;
-  v.loLimit = row.loLimit;
-  v.hiLimit = row.hiLimit;
-  v.scaleDivision = row.scaleDivision;
-  v.auxScaleDivision = row.auxScaleDivision;
-  return Meter("Teskar1", index, Placement{row.left, 960, 2535, 2535}, v);
+  const ScaleRow& row = RowOf(kMeters, index);
+  return Meter("Teskar1", index, Placement{row.left, 960, 2535, 2535}, ScaleRowValues(row, Gothic(11.25), kYellow));
 }
 
 // Two styles of bar: green with black zones, black with green zones.

@@ -12,36 +12,15 @@ forms::Line Frame(std::string_view name, int32_t x1, int32_t y1, int32_t x2, int
 }
 
 // The five meters, all at top 5595, left to right.
-struct MeterRow {
-  int16_t index;
-  int32_t left;
-  std::string_view title;
-  double level, max, loLimit, hiLimit;
-  int16_t scaleDivision, auxScaleDivision;
-};
-constexpr MeterRow kMeters[] = {
+constexpr ScaleRow kMeters[] = {
     {7, 600, "AIR FLOW", 4.5, 6, 4.5, 5, 6, 5},   {9, 2760, "THROTTLE", 3.89, 6, 0.5, 5, 6, 5},
     {0, 4950, "BTDC", 23, 70, 40, 50, 7, 5},      {6, 7110, "msec", 19.4, 50, 15, 30, 10, 5},
     {1, 9270, "Km/h", 137, 320, 110, 110, 8, 4},
 };
 
 forms::HostedControl MeterAt(int16_t index) {
-  const MeterRow& row = RowOf(kMeters, index);
-  MeterValues v = ScreenDialValues();
-  v.font = Gothic(9);
-  v.borderWidth = 550;
-  v.min = 0;
-  v.loColor = kBlue;
-  v.middleColor = kBlue;
-  v.needleWidth = 240;
-  v.titleLabel = row.title;
-  v.level = row.level;
-  v.max = row.max;
-  v.loLimit = row.loLimit;
-  v.hiLimit = row.hiLimit;
-  v.scaleDivision = row.scaleDivision;
-  v.auxScaleDivision = row.auxScaleDivision;
-  return Meter("Teskar1", index, Placement{row.left, 5595, 2175, 2055}, v);
+  const ScaleRow& row = RowOf(kMeters, index);
+  return Meter("Teskar1", index, Placement{row.left, 5595, 2175, 2055}, ScaleRowValues(row, Gothic(9), kBlue));
 }
 
 // The five read-outs, all at top 7155, each in the lower part of one meter.

@@ -2,6 +2,7 @@
 
 #include "forms/property_stream_writer.h"
 #include "forms/twips.h"
+#include "screen_frame.h"
 
 namespace scandemo {
 
@@ -72,6 +73,24 @@ MeterValues ScreenDialValues() {
   v.labelColor = 0x0000FF;
   v.panelPictureMode = 1;
   v.greaterThanHi = v.lessThanLo = kStoredAutomationTrue;
+  return v;
+}
+
+MeterValues ScaleRowValues(const ScaleRow& row, const forms::ScreenFont& font, COLORREF middleColor) {
+  MeterValues v = ScreenDialValues();
+  v.font = font;
+  v.borderWidth = 550;
+  v.min = 0;
+  v.loColor = kBlue;
+  v.middleColor = middleColor;
+  v.needleWidth = 240;
+  v.titleLabel = row.title;
+  v.level = row.level;
+  v.max = row.max;
+  v.loLimit = row.loLimit;
+  v.hiLimit = row.hiLimit;
+  v.scaleDivision = row.scaleDivision;
+  v.auxScaleDivision = row.auxScaleDivision;
   return v;
 }
 

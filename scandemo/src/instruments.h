@@ -85,6 +85,18 @@ DigitValues ScreenReadoutValues();
 // both limit flags set from automation, ticks of 20 % and belts of 24 %.
 MeterValues ScreenDialValues();
 
+// One meter of a screen whose meters differ only in these (the fuel map and
+// the rear-wheel-steering screens): a 0-based scale, blue low belt, needle
+// width 240, border 550.
+struct ScaleRow {
+  int16_t index;
+  int32_t left;
+  std::string_view title;
+  double level, max, loLimit, hiLimit;
+  int16_t scaleDivision, auxScaleDivision;
+};
+MeterValues ScaleRowValues(const ScaleRow& row, const forms::ScreenFont& font, COLORREF middleColor);
+
 forms::HostedControl Readout(std::string_view name, int16_t index, Placement at, const DigitValues& values);
 forms::HostedControl LevelBar(std::string_view name, int16_t index, Placement at, const LevelValues& values);
 forms::HostedControl Meter(std::string_view name, int16_t index, Placement at, const MeterValues& values);
