@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "meterctl/draw/frame_ex.h"
 #include "meterctl/draw/teskar_look.h"
 
@@ -47,20 +48,9 @@ inline RECT Deflated(const RECT& r, int32_t by) {
           Bounded(int64_t{r.bottom} - by)};
 }
 
-// A pen or brush of one paint, deleted when the routine ends (also through
-// an exception).
+// The pens and brushes of one paint, deleted when the routine ends.
 template <class H>
-class Owned {
- public:
-  explicit Owned(H h) : h_(h) {}
-  ~Owned() { DeleteObject(h_); }
-  Owned(const Owned&) = delete;
-  Owned& operator=(const Owned&) = delete;
-  operator H() const { return h_; }
-
- private:
-  H h_;
-};
+using Owned = OwnedObject<H>;
 
 // The pen, brush and font selected when a routine starts, selected back when
 // it ends.

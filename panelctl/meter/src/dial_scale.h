@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "panelctl/meter/meter_look.h"
 #include "panelctl/value_map.h"
 
@@ -50,19 +51,9 @@ RedZoneStart RedZoneFrom(float minEnd, float maxEnd, const MeterLook& k, BeyondM
   return {a, true};
 }
 
-// The pens and brushes of one paint, deleted when the paint ends.
+// The pens and brushes of one paint, deleted when the routine ends.
 template <class H>
-class Owned {
- public:
-  explicit Owned(H h) : h_(h) {}
-  ~Owned() { DeleteObject(h_); }
-  Owned(const Owned&) = delete;
-  Owned& operator=(const Owned&) = delete;
-  operator H() const { return h_; }
-
- private:
-  H h_;
-};
+using Owned = OwnedObject<H>;
 
 // Selects the stock font when there is one; gives the font that was selected.
 inline HFONT SelectDialFont(gdi::DeviceContext& dc, HFONT font) {
