@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dc_impl.h"
+#include "fast_paths.h"
 #include "gdi/font_engine.h"
 #include "metafile_record.h"
 
@@ -41,6 +42,31 @@ Region BoxRegion(const raster::RowShape& box, const RECT& limits) {
   return Region(RECT{spans.front().x0, static_cast<int32_t>(top), spans.back().x1, static_cast<int32_t>(bottom)});
 }
 
+// Where a glyph's pixels may lie, relative to the pen on the baseline row: the
+// placement's bound, or with the fast paths off the rendered mask itself.
+struct InkBox {
+  int32_t left = 0, top = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+InkBox InkOf(const RealizedFont& font, const GlyphPlacement& p) {
+  if (FastPathsEnabled()) return {p.boundLeft, p.boundTop, p.boundWidth, p.boundHeight};
+  const Glyph& g = font.Render(p);
+  return {g.left, g.top, g.width, g.height};
+}
+
+// The per-call lists of a text output, kept from call to call on each thread.
+struct TextScratch {
+  std::vector<const GlyphPlacement*> placements;
+  std::vector<int64_t> advances;
+  std::vector<uint8_t> mask;
+};
+
+TextScratch& Scratch() {
+  thread_local TextScratch scratch;
+  return scratch;
+}
+
 }  // namespace
 
 bool DeviceContext::TextOut(int32_t x, int32_t y, std::string_view text) { return ExtTextOut(x, y, 0, nullptr, text); }
@@ -49,15 +75,18 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
                                const int32_t* dx) {
   Impl& d = *impl_;
   auto font = FontFor(d);
-  std::vector<const Glyph*> glyphs;
-  if (font) glyphs = font->Shape(text);
+  TextScratch& scratch = Scratch();
+  std::vector<const GlyphPlacement*>& glyphs = scratch.placements;
+  glyphs.clear();
+  if (font) font->Place(text, glyphs);
   bool updateCp = (d.s.textAlign & TA_UPDATECP) != 0;
   if (updateCp) {
     x = d.s.position.x;
     y = d.s.position.y;
   }
   // Advances in device pixels: the spacing array (logical units) or the font's own.
-  std::vector<int64_t> advances(glyphs.size());
+  std::vector<int64_t>& advances = scratch.advances;
+  advances.resize(glyphs.size());
   int64_t width = 0;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     advances[i] = dx ? PixelOf(dx[i] * std::abs(d.ScaleX()) + 0.5) : glyphs[i]->advance;
@@ -121,8 +150,8 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
   {
     int64_t pen = left;
     for (size_t i = 0; i < glyphs.size(); ++i) {
-      const Glyph& g = *glyphs[i];
-      if (g.width > 0 && g.height > 0) {
+      const InkBox g = InkOf(*font, *glyphs[i]);
+      if (!g.empty()) {
         inkLeft = std::min(inkLeft, pen + g.left);
         inkRight = std::max(inkRight, pen + g.left + g.width);
         inkTop = std::min(inkTop, baseline - g.top);
@@ -145,7 +174,8 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
   int64_t maskWidth = std::min<int64_t>(cb.right, inkRight) - maskLeft;
   int64_t maskHeight = std::min<int64_t>(cb.bottom, inkBottom) - maskTop;
   if (maskWidth <= 0 || maskHeight <= 0) return true;
-  std::vector<uint8_t> mask(static_cast<size_t>(maskWidth) * maskHeight, 0);
+  std::vector<uint8_t>& mask = scratch.mask;
+  mask.assign(static_cast<size_t>(maskWidth) * maskHeight, 0);
   auto plot_run = [&](int64_t row, int64_t x0, int64_t x1) {
     if (row < maskTop || row >= maskTop + maskHeight) return;
     x0 = std::max(x0, maskLeft);
@@ -153,18 +183,37 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
     uint8_t* line = mask.data() + (row - maskTop) * maskWidth;
     for (int64_t c = x0; c < x1; ++c) line[c - maskLeft] = 1;
   };
+  // A glyph is rasterised only once some of it can show.
+  auto meetsMask = [&](int64_t x, int64_t y, int64_t w, int64_t h) {
+    return x + w > maskLeft && x < maskLeft + maskWidth && y + h > maskTop && y < maskTop + maskHeight;
+  };
+  const bool fast = FastPathsEnabled();
   int64_t pen = left;
   for (size_t i = 0; i < glyphs.size(); ++i) {
-    const Glyph& g = *glyphs[i];
-    int64_t gx = pen + g.left, gy = baseline - g.top;
-    if (gx + g.width > maskLeft && gx < maskLeft + maskWidth && gy + g.height > maskTop && gy < maskTop + maskHeight) {
-      for (int32_t r = 0; r < g.height; ++r) {
-        const uint8_t* src = g.mask.data() + static_cast<size_t>(r) * g.width;
-        for (int32_t c = 0; c < g.width; ++c)
-          if (src[c]) plot_run(gy + r, gx + c, gx + c + 1);
-      }
-    }
+    const GlyphPlacement& p = *glyphs[i];
+    const int64_t at = pen;
     pen += advances[i];
+    if (fast && !meetsMask(at + p.boundLeft, baseline - p.boundTop, p.boundWidth, p.boundHeight)) continue;
+    const Glyph& g = font->Render(p);
+    int64_t gx = at + g.left, gy = baseline - g.top;
+    if (!meetsMask(gx, gy, g.width, g.height)) continue;
+    if (fast) {
+      // Only the rows and columns inside the mask.
+      const int64_t r0 = std::max<int64_t>(0, maskTop - gy), r1 = std::min<int64_t>(g.height, maskTop + maskHeight - gy);
+      const int64_t c0 = std::max<int64_t>(0, maskLeft - gx), c1 = std::min<int64_t>(g.width, maskLeft + maskWidth - gx);
+      for (int64_t r = r0; r < r1; ++r) {
+        const uint8_t* src = g.mask.data() + r * g.width;
+        uint8_t* line = mask.data() + (gy + r - maskTop) * maskWidth;
+        const int64_t shift = gx - maskLeft;  // mask column of the glyph's first column
+        for (int64_t c = c0; c < c1; ++c) line[shift + c] |= src[c];
+      }
+      continue;
+    }
+    for (int32_t r = 0; r < g.height; ++r) {
+      const uint8_t* src = g.mask.data() + static_cast<size_t>(r) * g.width;
+      for (int32_t c = 0; c < g.width; ++c)
+        if (src[c]) plot_run(gy + r, gx + c, gx + c + 1);
+    }
   }
   if (tm.tmUnderlined)
     for (int32_t t = 0; t < std::max(1, font->lineThickness()); ++t)

@@ -23,6 +23,17 @@ struct Glyph {
   std::vector<uint8_t> mask;  // width * height, row-major, top row first
 };
 
+// A glyph as layout sees it, before anything is rasterised: its advance and a
+// box, placed like a Glyph's mask, that holds every pixel the mask will have
+// (it may be larger, never smaller).
+struct GlyphPlacement {
+  int32_t advance = 0;
+  int32_t boundLeft = 0;
+  int32_t boundTop = 0;
+  int32_t boundWidth = 0;
+  int32_t boundHeight = 0;
+};
+
 class RealizedFont {
  public:
   virtual ~RealizedFont() = default;
@@ -42,6 +53,13 @@ class RealizedFont {
   // that neither face has, and every undecodable byte, draws the face's
   // missing-glyph box. The pointers stay valid as long as the font lives.
   virtual std::vector<const Glyph*> Shape(std::string_view cp932) const = 0;
+  // The same characters as Shape, placed but not rasterised; `placements` is
+  // refilled (its storage reused). The pointers stay valid as long as the font
+  // lives.
+  virtual void Place(std::string_view cp932, std::vector<const GlyphPlacement*>& placements) const = 0;
+  // The rendered glyph of a placement that this font gave, rasterised on first
+  // use and kept; its advance is the placement's.
+  virtual const Glyph& Render(const GlyphPlacement& placement) const = 0;
   // cx = the sum of the advances; cy = tmHeight.
   virtual SIZE Measure(std::string_view cp932) const = 0;
 

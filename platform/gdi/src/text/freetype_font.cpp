@@ -42,12 +42,6 @@ const TT_OS2* Os2TableOf(FT_Face face) {
   return (os2 != nullptr && os2->version != 0xFFFF) ? os2 : nullptr;
 }
 
-Glyph BlankGlyph(int32_t advance) {
-  Glyph blank;
-  blank.advance = advance;
-  return blank;
-}
-
 // What the face's own design lacks is made up when rendering. The face is
 // asked, not fontconfig: fontconfig reports a regular face as bold when it
 // means it to be emboldened.
@@ -156,8 +150,7 @@ void FreeTypeFont::SetLineMetrics() {
 
 void FreeTypeFont::SetWidthMetrics() {
   std::lock_guard lock(glyphLock_);
-  const Glyph& x = GlyphFor(U'x');
-  metrics_.tmAveCharWidth = x.advance;
+  metrics_.tmAveCharWidth = GlyphFor(U'x').advance;
   const int32_t boldExtra = primary_.style.syntheticBold ? 1 : 0;
   if (primary_) {
     const int32_t widest = ScaleDesignUnits(primary_.face->max_advance_width, primary_.face->units_per_EM, emPixels_);
@@ -179,10 +172,11 @@ const FreeTypeFont::SizedFace& FreeTypeFont::FallbackFace() const {
   return fallback_;
 }
 
-Glyph FreeTypeFont::Render(char32_t codePoint) const {
-  const int32_t blankAdvance = std::max(1, emPixels_ / 2);
+FreeTypeFont::CachedGlyph FreeTypeFont::PlaceChar(char32_t codePoint) const {
+  CachedGlyph glyph;
+  glyph.advance = BlankAdvance();
   auto lock = LockEngine();
-  if (!primary_) return BlankGlyph(blankAdvance);
+  if (!primary_) return glyph;
   const SizedFace* source = &primary_;
   FT_UInt index = FT_Get_Char_Index(primary_.face, codePoint);
   if (index == 0 && codePoint >= 0x20) {
@@ -195,30 +189,83 @@ Glyph FreeTypeFont::Render(char32_t codePoint) const {
       }
     }
   }
-  if (FT_Activate_Size(source->size) != 0) return BlankGlyph(blankAdvance);
-  return RasterizeGlyph(source->face, index, source->style, blankAdvance);
+  if (FT_Activate_Size(source->size) != 0) return glyph;
+  glyph.source = source;
+  glyph.index = index;
+  if (auto placed = PlaceGlyph(source->face, index, source->style, BlankAdvance())) {
+    static_cast<GlyphPlacement&>(glyph) = *placed;
+  } else {
+    // Only the mask tells: render it now.
+    auto rendered = std::make_unique<const Glyph>(RasterizeGlyph(source->face, index, source->style, BlankAdvance()));
+    glyph.advance = rendered->advance;
+    glyph.boundLeft = rendered->left;
+    glyph.boundTop = rendered->top;
+    glyph.boundWidth = rendered->width;
+    glyph.boundHeight = rendered->height;
+    glyph.rendered = std::move(rendered);
+  }
+  return glyph;
 }
 
-const Glyph& FreeTypeFont::GlyphFor(char32_t codePoint) const {
+const Glyph& FreeTypeFont::RenderLocked(const CachedGlyph& glyph) const {
+  if (!glyph.rendered) {
+    Glyph rendered;
+    rendered.advance = glyph.advance;
+    if (glyph.source != nullptr) {
+      auto lock = LockEngine();
+      if (FT_Activate_Size(glyph.source->size) == 0) {
+        rendered = RasterizeGlyph(glyph.source->face, glyph.index, glyph.source->style, BlankAdvance());
+      }
+    }
+    glyph.rendered = std::make_unique<const Glyph>(std::move(rendered));
+  }
+  return *glyph.rendered;
+}
+
+FreeTypeFont::CachedGlyph& FreeTypeFont::GlyphFor(char32_t codePoint) const {
+  if (codePoint < sevenBit_.size() && sevenBit_[codePoint] != nullptr) return *sevenBit_[codePoint];
   auto it = glyphs_.find(codePoint);
-  if (it == glyphs_.end()) it = glyphs_.emplace(codePoint, Render(codePoint)).first;
+  if (it == glyphs_.end()) it = glyphs_.emplace(codePoint, PlaceChar(codePoint)).first;
+  if (codePoint < sevenBit_.size()) sevenBit_[codePoint] = &it->second;
   return it->second;
 }
 
-std::vector<const Glyph*> FreeTypeFont::Shape(std::string_view cp932) const {
-  const std::u16string text = Cp932ToUtf16(cp932);
-  std::vector<const Glyph*> glyphs;
-  glyphs.reserve(text.size());
+template <typename Visit>
+void FreeTypeFont::ForEachGlyph(std::string_view cp932, Visit visit) const {
+  // Code page 932 keeps the 7-bit range as it is: such a string needs no
+  // decoding.
+  const bool sevenBit = std::ranges::all_of(cp932, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   std::lock_guard lock(glyphLock_);
+  if (sevenBit) {
+    for (char c : cp932) visit(GlyphFor(static_cast<unsigned char>(c)));
+    return;
+  }
   // Code page 932 decodes to the Basic Multilingual Plane only: one UTF-16
   // unit is one character.
-  for (char16_t unit : text) glyphs.push_back(&GlyphFor(unit));
+  for (char16_t unit : Cp932ToUtf16(cp932)) visit(GlyphFor(unit));
+}
+
+std::vector<const Glyph*> FreeTypeFont::Shape(std::string_view cp932) const {
+  std::vector<const Glyph*> glyphs;
+  glyphs.reserve(cp932.size());
+  ForEachGlyph(cp932, [&](const CachedGlyph& glyph) { glyphs.push_back(&RenderLocked(glyph)); });
   return glyphs;
+}
+
+void FreeTypeFont::Place(std::string_view cp932, std::vector<const GlyphPlacement*>& placements) const {
+  placements.clear();
+  ForEachGlyph(cp932, [&](const CachedGlyph& glyph) { placements.push_back(&glyph); });
+}
+
+const Glyph& FreeTypeFont::Render(const GlyphPlacement& placement) const {
+  std::lock_guard lock(glyphLock_);
+  // Placements come only from this font's own cache.
+  return RenderLocked(static_cast<const CachedGlyph&>(placement));
 }
 
 SIZE FreeTypeFont::Measure(std::string_view cp932) const {
   int64_t width = 0;
-  for (const Glyph* glyph : Shape(cp932)) width += glyph->advance;
+  ForEachGlyph(cp932, [&](const CachedGlyph& glyph) { width += glyph.advance; });
   return SIZE{static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), metrics_.tmHeight};
 }
 

@@ -4,6 +4,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -23,6 +26,8 @@ class FreeTypeFont final : public RealizedFont {
   const TEXTMETRIC& metrics() const override { return metrics_; }
   const std::string& actualFace() const override { return actualFace_; }
   std::vector<const Glyph*> Shape(std::string_view cp932) const override;
+  void Place(std::string_view cp932, std::vector<const GlyphPlacement*>& placements) const override;
+  const Glyph& Render(const GlyphPlacement& placement) const override;
   SIZE Measure(std::string_view cp932) const override;
   int32_t underlinePosition() const override { return underlinePosition_; }
   int32_t strikeoutPosition() const override { return strikeoutPosition_; }
@@ -42,10 +47,23 @@ class FreeTypeFont final : public RealizedFont {
   void SetVerticalMetrics();
   void SetLineMetrics();
   void SetWidthMetrics();
+  // A character's glyph: placed when first met, its mask rendered when first
+  // drawn.
+  struct CachedGlyph : GlyphPlacement {
+    const SizedFace* source = nullptr;  // none: a blank
+    FT_UInt index = 0;
+    mutable std::unique_ptr<const Glyph> rendered;  // guarded by the glyph lock
+  };
+
   const SizedFace& FallbackFace() const;
   // Glyph lock held.
-  const Glyph& GlyphFor(char32_t codePoint) const;
-  Glyph Render(char32_t codePoint) const;
+  CachedGlyph& GlyphFor(char32_t codePoint) const;
+  CachedGlyph PlaceChar(char32_t codePoint) const;
+  const Glyph& RenderLocked(const CachedGlyph& glyph) const;
+  // Calls `visit` with each character's glyph, glyph lock held.
+  template <typename Visit>
+  void ForEachGlyph(std::string_view cp932, Visit visit) const;
+  int32_t BlankAdvance() const { return std::max(1, emPixels_ / 2); }
 
   bool bold_ = false;
   bool italic_ = false;
@@ -61,7 +79,9 @@ class FreeTypeFont final : public RealizedFont {
   mutable SizedFace fallback_;
   mutable bool fallbackLookedUp_ = false;
   // Node-based, so the glyph pointers handed out stay valid as it grows.
-  mutable std::unordered_map<char32_t, Glyph> glyphs_;
+  mutable std::unordered_map<char32_t, CachedGlyph> glyphs_;
+  // The 7-bit characters (most labels are nothing else) looked up directly.
+  mutable std::array<CachedGlyph*, 128> sevenBit_{};
 };
 
 }  // namespace gdi::text

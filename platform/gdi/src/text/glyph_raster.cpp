@@ -64,16 +64,24 @@ void EmboldenByOnePixel(Glyph& glyph) {
 
 namespace {
 
+// The outline as it will be rasterised: sheared for a made-up italic.
+void Slant(FT_GlyphSlot slot, bool oblique) {
+  if (oblique && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
+    FT_Outline_Transform(&slot->outline, &shear);
+  }
+}
+
+FT_Pos FloorPixels(FT_Pos v) { return v >> 6; }  // arithmetic shift: rounds down
+FT_Pos CeilPixels(FT_Pos v) { return (v + 63) >> 6; }
+
 // Fills in what FreeType can give; leaves the fallback advance and an empty
 // mask for what it cannot.
 void RenderInto(FT_Face face, FT_UInt glyphIndex, bool oblique, Glyph& glyph) {
   if (LoadHinted(face, glyphIndex) != 0) return;
   FT_GlyphSlot slot = face->glyph;
   glyph.advance = PixelsOf26Dot6(slot->advance.x);
-  if (oblique && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-    FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
-    FT_Outline_Transform(&slot->outline, &shear);
-  }
+  Slant(slot, oblique);
   if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
   if (!CopyMask(slot->bitmap, glyph)) {
     glyph.width = glyph.height = 0;
@@ -92,6 +100,37 @@ Glyph RasterizeGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t
   RenderInto(face, glyphIndex, style.syntheticItalic, glyph);
   if (style.syntheticBold) EmboldenByOnePixel(glyph);
   return glyph;
+}
+
+std::optional<GlyphPlacement> PlaceGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance) {
+  GlyphPlacement placed;
+  placed.advance = fallbackAdvance;
+  if (LoadHinted(face, glyphIndex) == 0) {
+    FT_GlyphSlot slot = face->glyph;
+    placed.advance = PixelsOf26Dot6(slot->advance.x);
+    Slant(slot, style.syntheticItalic);
+    if (slot->format == FT_GLYPH_FORMAT_BITMAP) {
+      placed.boundLeft = slot->bitmap_left;
+      placed.boundTop = slot->bitmap_top;
+      placed.boundWidth = static_cast<int32_t>(slot->bitmap.width);
+      placed.boundHeight = static_cast<int32_t>(slot->bitmap.rows);
+    } else if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_BBox box;
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      // Sizes are at most a few thousand pixels, so these fit easily.
+      placed.boundLeft = static_cast<int32_t>(FloorPixels(box.xMin) - 1);
+      placed.boundTop = static_cast<int32_t>(CeilPixels(box.yMax) + 1);
+      placed.boundWidth = static_cast<int32_t>(CeilPixels(box.xMax) + 1) - placed.boundLeft;
+      placed.boundHeight = placed.boundTop - static_cast<int32_t>(FloorPixels(box.yMin) - 1);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (style.syntheticBold) {
+    placed.advance += 1;
+    if (placed.boundWidth > 0 && placed.boundHeight > 0) placed.boundWidth += 1;
+  }
+  return placed;
 }
 
 }  // namespace gdi::text

@@ -4,6 +4,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <optional>
+
 #include "gdi/font_engine.h"
 
 namespace gdi::text {
@@ -19,6 +21,13 @@ struct GlyphStyle {
 // hinting and rendering, so that the pixels are the same on every run. A glyph
 // FreeType cannot load comes back empty with `fallbackAdvance`.
 Glyph RasterizeGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance);
+
+// What RasterizeGlyph would give, without rasterising: the same advance and a
+// box that holds the mask (the outline's control box, rounded out with a
+// pixel to spare on every side for the rasteriser's rounding and drop-out
+// control). Same conditions as RasterizeGlyph. Nothing for a glyph that is
+// neither an outline nor a bitmap: only rasterising tells where its ink lies.
+std::optional<GlyphPlacement> PlaceGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance);
 
 // Widens a mask by one column, OR-ing it with itself shifted right by one.
 void EmboldenByOnePixel(Glyph& glyph);
