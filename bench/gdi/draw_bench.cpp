@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "gdi/gdi.h"
@@ -143,6 +144,50 @@ void BM_TextLabel(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TextLabel);
+
+// A meter's tick values: one long line of short numbers, measured and then
+// drawn, as a scale lays out its labels.
+void BM_TextLongTickLine(benchmark::State& state) {
+  Surface s;
+  LOGFONT lf;
+  lf.lfHeight = -11;
+  lf.lfFaceName = "Arial";
+  HFONT font = CreateFontIndirect(lf);
+  HFONT old = s.dc.SelectObject(font);
+  s.dc.SetBkMode(TRANSPARENT);
+  std::string line;
+  for (int v = 0; v <= 2000; v += 10) line += std::to_string(v) + " ";
+  for (auto _ : state) {
+    SIZE size;
+    s.dc.GetTextExtentPoint(line, &size);
+    s.dc.ExtTextOut(100 - size.cx / 2, 50, 0, nullptr, line);
+  }
+  s.dc.SelectObject(old);
+  DeleteObject(font);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(line.size()));
+}
+BENCHMARK(BM_TextLongTickLine);
+
+// A caption at a huge size in a small control: nearly all of it is clipped.
+void BM_TextHugeCaptionInSmallBox(benchmark::State& state) {
+  Surface s;
+  LOGFONT lf;
+  lf.lfFaceName = "Arial";
+  int height = 200;
+  s.dc.SetBkMode(TRANSPARENT);
+  RECT box{0, 0, 80, 20};
+  for (auto _ : state) {
+    // A new size every time, as a stream of random captions gives.
+    lf.lfHeight = -(height = height % 1000 + 37);
+    HFONT font = CreateFontIndirect(lf);
+    HFONT old = s.dc.SelectObject(font);
+    s.dc.ExtTextOut(40, 0, ETO_CLIPPED, &box, "Caption 123 Wg");
+    s.dc.SelectObject(old);
+    DeleteObject(font);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TextHugeCaptionInSmallBox);
 
 // A 1:1 copy of a whole bitmap: range(0) is the side pair index (200 x 200
 // or 800 x 600), range(1) the raster operation.

@@ -49,8 +49,8 @@ struct InkBox {
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
-InkBox InkOf(const RealizedFont& font, const GlyphPlacement& p) {
-  if (FastPathsEnabled()) return {p.boundLeft, p.boundTop, p.boundWidth, p.boundHeight};
+InkBox InkOf(const RealizedFont& font, const GlyphPlacement& p, bool fast) {
+  if (fast) return {p.boundLeft, p.boundTop, p.boundWidth, p.boundHeight};
   const Glyph& g = font.Render(p);
   return {g.left, g.top, g.width, g.height};
 }
@@ -76,6 +76,7 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
   Impl& d = *impl_;
   auto font = FontFor(d);
   TextScratch& scratch = Scratch();
+  const bool fast = FastPathsEnabled();
   std::vector<const GlyphPlacement*>& glyphs = scratch.placements;
   glyphs.clear();
   if (font) font->Place(text, glyphs);
@@ -150,7 +151,7 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
   {
     int64_t pen = left;
     for (size_t i = 0; i < glyphs.size(); ++i) {
-      const InkBox g = InkOf(*font, *glyphs[i]);
+      const InkBox g = InkOf(*font, *glyphs[i], fast);
       if (!g.empty()) {
         inkLeft = std::min(inkLeft, pen + g.left);
         inkRight = std::max(inkRight, pen + g.left + g.width);
@@ -187,7 +188,6 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
   auto meetsMask = [&](int64_t x, int64_t y, int64_t w, int64_t h) {
     return x + w > maskLeft && x < maskLeft + maskWidth && y + h > maskTop && y < maskTop + maskHeight;
   };
-  const bool fast = FastPathsEnabled();
   int64_t pen = left;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const GlyphPlacement& p = *glyphs[i];

@@ -260,3 +260,73 @@ TEST(FastPaths, ThinLinesGiveTheGeneralPathsPixels) {
             }, "line " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
                    std::to_string(to.y) + " style " + std::to_string(style));
 }
+
+namespace {
+
+const std::string kPGothic = "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
+
+struct TextCase {
+  const char* what;
+  std::string face;
+  int32_t height;
+  int32_t weight;
+  bool italic, underline, strikeOut;
+  uint32_t align;
+  int32_t x, y;
+  std::string text;
+  std::vector<int32_t> dx;  // empty: the font's own advances
+  uint32_t options = 0;
+  RECT rect{};
+};
+
+const TextCase kTextCases[] = {
+    {"ordinary label", kPGothic, -12, FW_NORMAL, false, false, false, TA_LEFT | TA_TOP, 1, 2, "Ag 3.5", {}},
+    {"tiny font", "Arial", -3, FW_NORMAL, false, true, true, TA_LEFT | TA_TOP, 0, 0, "WWW ijk", {}},
+    {"one-pixel font", kPGothic, -1, FW_BOLD, false, false, false, TA_LEFT | TA_BASELINE, 2, 8, "Mm", {}},
+    {"big font, mostly outside", "Arial", -200, FW_NORMAL, false, false, false, TA_LEFT | TA_TOP, -60, -90, "Wg8", {}},
+    {"huge font, its underline showing", kPGothic, -1000, FW_BOLD, true, true, true, TA_CENTER | TA_BOTTOM, 10, 16,
+     "\x82\xa0W", {}},
+    {"right aligned, underlined", "Arial", -14, FW_NORMAL, false, true, false, TA_RIGHT | TA_BOTTOM, 19, 15, "1000 rpm", {}},
+    {"centred, struck out", "Times New Roman", -16, FW_BOLD, true, false, true, TA_CENTER | TA_TOP, 10, 0, "-250",
+     {}},
+    {"spacing array", kPGothic, -12, FW_NORMAL, false, true, false, TA_LEFT | TA_TOP, 0, 1, "a\x83\x70" "b", {9, -4, 30}},
+    {"double-byte, clipped", kPGothic, -15, FW_NORMAL, false, false, true, TA_LEFT | TA_TOP, -3, 0,
+     "\x83\x70\x83\x6c\x83\x8b\xca\xdf", {}, ETO_CLIPPED, RECT{2, 3, 13, 11}},
+    {"partly visible under an opaque box", "Arial", -40, FW_NORMAL, true, true, false, TA_RIGHT | TA_TOP, 25, -20,
+     "x9Q", {}, ETO_CLIPPED | ETO_OPAQUE, RECT{-5, 4, 18, 30}},
+    {"long tick text", "Arial", -9, FW_NORMAL, false, false, false, TA_CENTER | TA_TOP, 10, 4,
+     "0 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150", {}},
+};
+
+void DrawText(Canvas& c, const TextCase& t) {
+  LOGFONT lf;
+  lf.lfHeight = t.height;
+  lf.lfWeight = t.weight;
+  lf.lfItalic = t.italic;
+  lf.lfUnderline = t.underline;
+  lf.lfStrikeOut = t.strikeOut;
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  lf.lfFaceName = t.face;
+  HFONT font = CreateFontIndirect(lf);
+  HFONT old = c.dc.SelectObject(font);
+  c.dc.SetTextAlign(t.align);
+  c.dc.SetTextColor(RGB(250, 240, 10));
+  c.dc.SetBkColor(RGB(20, 30, 200));
+  c.dc.ExtTextOut(t.x, t.y, t.options, t.options ? &t.rect : nullptr, t.text, t.dx.empty() ? nullptr : t.dx.data());
+  c.dc.SelectObject(old);
+  DeleteObject(font);
+}
+
+}  // namespace
+
+TEST(FastPaths, TextGivesTheGeneralPathsPixels) {
+  for (Clip clip : kClips)
+    for (Mapping mapping : kMappings)
+      for (const TextCase& t : kTextCases)
+        for (int bkMode : {TRANSPARENT, OPAQUE}) {
+          ExpectSamePixels(clip, mapping, [&](Canvas& c) {
+            c.dc.SetBkMode(bkMode);
+            DrawText(c, t);
+          }, std::string("text: ") + t.what + (bkMode == OPAQUE ? ", opaque" : ""));
+        }
+}

@@ -271,3 +271,34 @@ TEST(TextFontEngine, ExtremeLogicalFontsGiveUsableFonts) {
 }
 
 }  // namespace
+
+TEST(TextFontEngine, PlacementsHoldTheirRenderedGlyphs) {
+  // Layout trusts a placement's advance and bound without rasterising: the
+  // rendered glyph must have the same advance and lie wholly inside the bound.
+  const std::string text = "AgWj|_.,'~ 08@" + kHalfWidthPanel + kFullWidthPanel + "\x81\x9b\xea\xa4\xff";
+  for (const std::string& face : {kMsPGothic, std::string("Arial"), std::string("Times New Roman")})
+    for (int32_t height : {-1, -3, -7, -12, 19, -40, -333, -1000})
+      for (int32_t weight : {FW_NORMAL, FW_BOLD})
+        for (uint8_t italic : {0, 1}) {
+          LOGFONT lf = Font(face, height, weight);
+          lf.lfItalic = italic;
+          const auto font = gdi::RealizedFont::Realize(lf);
+          std::vector<const gdi::GlyphPlacement*> placements;
+          font->Place(text, placements);
+          const auto shaped = font->Shape(text);
+          ASSERT_EQ(placements.size(), shaped.size());
+          for (size_t i = 0; i < placements.size(); ++i) {
+            const gdi::GlyphPlacement& p = *placements[i];
+            const gdi::Glyph& g = font->Render(p);
+            const std::string what = face + " " + std::to_string(height) + " weight " + std::to_string(weight) +
+                                     " italic " + std::to_string(italic) + " glyph " + std::to_string(i);
+            EXPECT_EQ(&g, shaped[i]) << what;
+            EXPECT_EQ(g.advance, p.advance) << what;
+            if (g.width == 0 || g.height == 0) continue;
+            EXPECT_LE(p.boundLeft, g.left) << what;
+            EXPECT_GE(p.boundLeft + p.boundWidth, g.left + g.width) << what;
+            EXPECT_GE(p.boundTop, g.top) << what;
+            EXPECT_LE(p.boundTop - p.boundHeight, g.top - g.height) << what;
+          }
+        }
+}

@@ -237,7 +237,11 @@ void FreeTypeFont::ForEachGlyph(std::string_view cp932, Visit visit) const {
   const bool sevenBit = std::ranges::all_of(cp932, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   std::lock_guard lock(glyphLock_);
   if (sevenBit) {
-    for (char c : cp932) visit(GlyphFor(static_cast<unsigned char>(c)));
+    for (char c : cp932) {
+      const auto code = static_cast<unsigned char>(c);
+      CachedGlyph* known = sevenBit_[code];
+      visit(known != nullptr ? *known : GlyphFor(code));
+    }
     return;
   }
   // Code page 932 decodes to the Basic Multilingual Plane only: one UTF-16
