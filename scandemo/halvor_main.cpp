@@ -84,13 +84,22 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The window appears while the display library starts; a signal in that
+  // moment waits (blocked) until our handler stands in front of the library's.
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGINT);
+  sigaddset(&ending, SIGTERM);
+  sigprocmask(SIG_BLOCK, &ending, &before);
   SdlDisplay* sdl = nullptr;
   try {
     auto display = std::make_unique<SdlDisplay>(SIZE{800, 600}, std::string(scandemo::kCaption), true);
     sdl = display.get();
     AttachDisplay(std::move(display));
     NoteEndingSignals();
+    sigprocmask(SIG_SETMASK, &before, nullptr);
   } catch (const std::exception& error) {
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     std::fprintf(stderr, "halvor: no display: %s\n", error.what());
     return 1;
   }
