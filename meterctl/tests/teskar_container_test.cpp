@@ -170,20 +170,6 @@ TEST_F(TeskarContainerTest, AllFivePagesOpenAndEdit) {
                             "error 0x80070057 0 the control has 5 pages\n"));
 }
 
-}  // namespace
-
-namespace {
-
-int CountColour(const std::string& png, COLORREF colour) {
-  auto image = gdi::ReadPng(png);
-  if (!image) return -1;
-  const gdi::Bitmap& b = image.value().bitmap;
-  int n = 0;
-  for (int32_t y = 0; y < b.height(); ++y)
-    for (int32_t x = 0; x < b.width(); ++x) n += gdi::ColorFromPixel(b.at(x, y)) == colour;
-  return n;
-}
-
 // Both dials, each without and with a panel picture, painted to PNG and to a
 // metafile played back to PNG: the panel colour or the picture fills the
 // face (the elliptic dial zooms it into the square inscribed in its disc),
@@ -215,7 +201,7 @@ TEST_F(TeskarContainerTest, BothDialsWithAndWithoutAPanelPicturePaintToPngAndMet
     for (const std::string& file : {Out(name + ".png"), Out(name + "_metafile.png")}) {
       SCOPED_TRACE(file);
       const int area = 180 * 160;
-      const int picture = CountColour(file, kPicture), panel = CountColour(file, kPanel);
+      const int picture = PixelsOf(file, kPicture), panel = PixelsOf(file, kPanel);
       if (!c.picture) {
         EXPECT_GT(panel, area / 4);
         EXPECT_EQ(picture, 0);
@@ -226,7 +212,7 @@ TEST_F(TeskarContainerTest, BothDialsWithAndWithoutAPanelPicturePaintToPngAndMet
         EXPECT_GT(picture, area / 8);  // the square inscribed in the disc
         EXPECT_GT(panel, 0);           // the rest of the disc
       }
-      const int back = CountColour(file, kBack);
+      const int back = PixelsOf(file, kBack);
       if (c.meterType == 0) EXPECT_EQ(back, 0);
       else EXPECT_GT(back, 100);  // the corners round the elliptic dial
     }

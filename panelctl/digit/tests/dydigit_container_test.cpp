@@ -17,19 +17,8 @@ constexpr COLORREF kLed = RGB(0, 255, 0);
 
 class DyDigitContainerTest : public ContainerScriptTest {
  protected:
-  DyDigitContainerTest() : ContainerScriptTest(NIVARO_PATH) {}
-  std::string Out(const std::string& name) {
-    const char* dir = std::getenv("TEST_OUTPUT_DIR");
-    return ((dir ? std::filesystem::path(dir) : temp_.dir()) / ("dydigit_" + name)).string();
-  }
-  int LitPixels(const std::string& png) {
-    auto image = gdi::ReadPng(png);
-    EXPECT_TRUE(image) << png;
-    if (!image) return -1;
-    int n = 0;
-    for (gdi::Pixel p : image.value().bitmap.pixels()) n += gdi::ColorFromPixel(p) == kLed;
-    return n;
-  }
+  DyDigitContainerTest() : ContainerScriptTest(NIVARO_PATH, "dydigit_") {}
+  int LitPixels(const std::string& png) { return PixelsOf(png, kLed); }
 };
 
 TEST_F(DyDigitContainerTest, PaintsDefaultsAndValues) {

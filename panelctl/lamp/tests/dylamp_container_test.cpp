@@ -20,19 +20,7 @@ using ::testing::HasSubstr;
 
 class DyLampContainerTest : public ContainerScriptTest {
  protected:
-  DyLampContainerTest() : ContainerScriptTest(NIVARO_PATH) {}
-  std::string Out(const std::string& name) {
-    const char* dir = std::getenv("TEST_OUTPUT_DIR");
-    return ((dir ? std::filesystem::path(dir) : temp_.dir()) / ("dylamp_" + name)).string();
-  }
-  int PixelsOf(const std::string& png, COLORREF colour) {
-    auto image = gdi::ReadPng(png);
-    EXPECT_TRUE(image) << png;
-    if (!image) return -1;
-    int n = 0;
-    for (gdi::Pixel p : image.value().bitmap.pixels()) n += gdi::ColorFromPixel(p) == colour;
-    return n;
-  }
+  DyLampContainerTest() : ContainerScriptTest(NIVARO_PATH, "dylamp_") {}
 };
 
 TEST_F(DyLampContainerTest, CreateToggleEventsPaintSaveLoad) {

@@ -16,19 +16,7 @@ namespace {
 
 class DyMeterContainerTest : public ContainerScriptTest {
  protected:
-  DyMeterContainerTest() : ContainerScriptTest(NIVARO_PATH) {}
-  std::string Out(const std::string& name) {
-    const char* dir = std::getenv("TEST_OUTPUT_DIR");
-    return ((dir ? std::filesystem::path(dir) : temp_.dir()) / ("dymeter_" + name)).string();
-  }
-  int Pixels(const std::string& png, COLORREF colour) {
-    auto image = gdi::ReadPng(png);
-    EXPECT_TRUE(image) << png;
-    if (!image) return -1;
-    int n = 0;
-    for (gdi::Pixel p : image.value().bitmap.pixels()) n += gdi::ColorFromPixel(p) == colour;
-    return n;
-  }
+  DyMeterContainerTest() : ContainerScriptTest(NIVARO_PATH, "dymeter_") {}
 };
 
 TEST_F(DyMeterContainerTest, PaintsBothDialsAndAMetafile) {
@@ -60,12 +48,12 @@ TEST_F(DyMeterContainerTest, PaintsBothDialsAndAMetafile) {
       << r.output;
 
   const COLORREF white = RGB(255, 255, 255), red = RGB(255, 0, 0), black = RGB(0, 0, 0);
-  EXPECT_GT(Pixels(Out("inst_defaults.png"), white), 100);  // ticks and labels
-  EXPECT_GT(Pixels(Out("inst_defaults.png"), red), 100);    // the band and the needle
-  EXPECT_GT(Pixels(Out("inst_0_9.png"), black), 5000);      // the face
-  EXPECT_GT(Pixels(Out("inst_metafile.png"), red), 3 * Pixels(Out("inst_0_9.png"), red));
-  EXPECT_GT(Pixels(Out("round_0_9.png"), red), 300);  // the ring, the red ticks, the needle
-  EXPECT_GT(Pixels(Out("round_metafile.png"), black), 1000);
+  EXPECT_GT(PixelsOf(Out("inst_defaults.png"), white), 100);  // ticks and labels
+  EXPECT_GT(PixelsOf(Out("inst_defaults.png"), red), 100);    // the band and the needle
+  EXPECT_GT(PixelsOf(Out("inst_0_9.png"), black), 5000);      // the face
+  EXPECT_GT(PixelsOf(Out("inst_metafile.png"), red), 3 * PixelsOf(Out("inst_0_9.png"), red));
+  EXPECT_GT(PixelsOf(Out("round_0_9.png"), red), 300);  // the ring, the red ticks, the needle
+  EXPECT_GT(PixelsOf(Out("round_metafile.png"), black), 1000);
 }
 
 TEST_F(DyMeterContainerTest, ThePageEditsThroughTheRegisteredModule) {

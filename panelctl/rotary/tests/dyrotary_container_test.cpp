@@ -20,11 +20,7 @@ using ::testing::HasSubstr;
 
 class DyRotaryContainerTest : public ContainerScriptTest {
  protected:
-  DyRotaryContainerTest() : ContainerScriptTest(NIVARO_PATH) {}
-  std::string Out(const std::string& name) {
-    const char* dir = std::getenv("TEST_OUTPUT_DIR");
-    return ((dir ? std::filesystem::path(dir) : temp_.dir()) / ("dyrotary_" + name)).string();
-  }
+  DyRotaryContainerTest() : ContainerScriptTest(NIVARO_PATH, "dyrotary_") {}
   // The lines of the output that are not stock mouse and key events.
   static std::string OwnLines(const std::string& output) {
     std::string kept;

@@ -19,19 +19,7 @@ using ::testing::HasSubstr;
 
 class DyScaleContainerTest : public ContainerScriptTest {
  protected:
-  DyScaleContainerTest() : ContainerScriptTest(NIVARO_PATH) {}
-  std::string Out(const std::string& name) {
-    const char* dir = std::getenv("TEST_OUTPUT_DIR");
-    return ((dir ? std::filesystem::path(dir) : temp_.dir()) / ("dyscale_" + name)).string();
-  }
-  int PixelsOf(const std::string& png, COLORREF colour) {
-    auto image = gdi::ReadPng(png);
-    EXPECT_TRUE(image) << png;
-    if (!image) return -1;
-    int n = 0;
-    for (gdi::Pixel p : image.value().bitmap.pixels()) n += gdi::ColorFromPixel(p) == colour;
-    return n;
-  }
+  DyScaleContainerTest() : ContainerScriptTest(NIVARO_PATH, "dyscale_") {}
 };
 
 TEST_F(DyScaleContainerTest, CreatePaintSaveLoad) {

@@ -15,17 +15,7 @@ namespace {
 
 class DySwitchContainerTest : public ContainerScriptTest {
  protected:
-  DySwitchContainerTest() : ContainerScriptTest(NIVARO_PATH) {}
-  std::string Out(const std::string& name) {
-    const char* dir = std::getenv("TEST_OUTPUT_DIR");
-    return ((dir ? std::filesystem::path(dir) : temp_.dir()) / ("dyswitch_" + name)).string();
-  }
-  COLORREF PixelOf(const std::string& png, int32_t x, int32_t y) {
-    auto image = gdi::ReadPng(png);
-    EXPECT_TRUE(image) << png;
-    if (!image) return CLR_INVALID;
-    return gdi::ColorFromPixel(image.value().bitmap.at(x, y));
-  }
+  DySwitchContainerTest() : ContainerScriptTest(NIVARO_PATH, "dyswitch_") {}
 };
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
