@@ -104,6 +104,16 @@ class HostedControlTest : public ::testing::Test {
     return pending;
   }
 
+  // Puts a value with the modified flag cleared, then checks what the put
+  // did: whether it marked the control modified and asked for a repaint.
+  void ExpectPutEffect(std::u16string_view name, const Variant& value, bool modified, bool repainted) {
+    const std::string what = Bstr(std::u16string(name)).ToUtf8();
+    control->SetModifiedFlag(false);
+    ASSERT_EQ(Put(name, value), S_OK) << what;
+    EXPECT_EQ(control->IsModified(), modified) << what;
+    EXPECT_EQ(Repainted(), repainted) << what;
+  }
+
   IDispatch* dispatch() { return static_cast<IDispatch*>(control.Get()); }
   HRESULT Put(std::u16string_view name, const Variant& v, EXCEPINFO* error = nullptr) {
     return DispatchCall(dispatch()).Put(name, v, error);

@@ -146,12 +146,7 @@ TEST_F(TeskarTest, EveryAcceptedPutRepaintsAndMarksEvenAtTheCurrentValue) {
       {u"MouseIcon", Variant(static_cast<IDispatch*>(nullptr)), false},
       {u"MousePointer", Variant(int16_t{2}), false},  // shows at the next WM_SETCURSOR
   };
-  for (const Effect& e : effects) {
-    control->SetModifiedFlag(false);
-    ASSERT_EQ(Put(e.property, e.value), S_OK) << Utf8(e.property);
-    EXPECT_TRUE(control->IsModified()) << Utf8(e.property);
-    EXPECT_EQ(Repainted(), e.repaint) << Utf8(e.property);
-  }
+  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, true, e.repaint);
 }
 
 TEST_F(TeskarTest, TheCurrentOrANotANumberLevelDoesNothingAtAll) {

@@ -109,12 +109,7 @@ TEST_F(DyLevelTest, WhatEachChangeRepaintsAndMarks) {
       {u"FrameColor", Variant(int32_t{0x0000FF}), false},
       {u"BevelWidth", Variant(int16_t{3}), true},
   };
-  for (const Effect& e : effects) {
-    control->SetModifiedFlag(false);
-    ASSERT_EQ(Put(e.property, e.value), S_OK);
-    EXPECT_TRUE(control->IsModified()) << Bstr(std::u16string(e.property)).ToUtf8();
-    EXPECT_EQ(Repainted(), e.repaint) << Bstr(std::u16string(e.property)).ToUtf8();
-  }
+  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, true, e.repaint);
   // A validated property set to its current value does nothing at all.
   control->SetModifiedFlag(false);
   ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{3})), S_OK);

@@ -186,12 +186,7 @@ TEST_F(DyMeterTest, WhatEachChangeRepaintsAndMarks) {
       {u"MaxPosition", Variant(int16_t{-90}), true},
       {u"ScaleDivision", Variant(int16_t{5}), true},
   };
-  for (const Effect& e : effects) {
-    control->SetModifiedFlag(false);
-    ASSERT_EQ(Put(e.property, e.value), S_OK);
-    EXPECT_TRUE(control->IsModified()) << Bstr(std::u16string(e.property)).ToUtf8();
-    EXPECT_EQ(Repainted(), e.repaint) << Bstr(std::u16string(e.property)).ToUtf8();
-  }
+  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, true, e.repaint);
   control->SetModifiedFlag(false);
   ASSERT_EQ(Put(u"ScaleDivision", Variant(int16_t{5})), S_OK);  // a Set's current value does nothing
   EXPECT_FALSE(control->IsModified());

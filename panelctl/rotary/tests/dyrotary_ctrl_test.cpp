@@ -129,12 +129,7 @@ TEST_F(DyRotaryTest, WhatEachChangeRepaintsAndMarks) {
       {u"BevelWidth", Variant(int16_t{3}), true},
       {u"RotationValue", Variant(int16_t{3}), true},
   };
-  for (const Effect& e : effects) {
-    control->SetModifiedFlag(false);
-    ASSERT_EQ(Put(e.property, e.value), S_OK);
-    EXPECT_TRUE(control->IsModified()) << Bstr(std::u16string(e.property)).ToUtf8();
-    EXPECT_EQ(Repainted(), e.repaint) << Bstr(std::u16string(e.property)).ToUtf8();
-  }
+  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, true, e.repaint);
   control->SetModifiedFlag(false);
   ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{3})), S_OK);  // a validated property's current value
   ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);             // the value as it was

@@ -115,13 +115,7 @@ TEST_F(DyScaleTest, WhatEachChangeRepaintsAndMarks) {
       {u"ShowMargin", Variant(int16_t{8}), true},
       {u"ScaleDirection", Variant(int16_t{1}), true},
   };
-  for (const Effect& e : effects) {
-    control->SetModifiedFlag(false);
-    ASSERT_EQ(Put(e.property, e.value), S_OK);
-    const std::string name = Bstr(std::u16string(e.property)).ToUtf8();
-    EXPECT_EQ(control->IsModified(), e.effect) << name;
-    EXPECT_EQ(Repainted(), e.effect) << name;
-  }
+  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, e.effect, e.effect);
 }
 
 // The head a new control of mask 0xED writes at 100 x 50 pixels: version 1.1,

@@ -102,13 +102,7 @@ TEST_F(DySwitchTest, WhatEachChangeRepaintsAndMarks) {
       {u"OnColor", Variant(int32_t{0x0000FF}), true, true},  // on now
       {u"OffColor", Variant(int32_t{0x00FF00}), false, true},
   };
-  for (const Effect& e : effects) {
-    control->SetModifiedFlag(false);
-    ASSERT_EQ(Put(e.property, e.value), S_OK);
-    const std::string name = Bstr(std::u16string(e.property)).ToUtf8();
-    EXPECT_EQ(control->IsModified(), e.modified) << name;
-    EXPECT_EQ(Repainted(), e.repaint) << name;
-  }
+  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, e.modified, e.repaint);
 }
 
 TEST_F(DySwitchTest, PutsOfValueReportChangeThenOnOrOffOncePerChangeOfState) {
