@@ -55,7 +55,7 @@ int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24);
 }
 
-TEST_F(HostedStreamsTest, TheScreensHostTheInstrumentsTheirPartsCount) {
+TEST_F(HostedStreamsTest, TheScreensHost68ReadOuts8LevelBars25MetersAnd10Labels) {
   std::map<std::string, int> count;
   for (const Hosted& h : EveryHostedControl()) {
     if (h.control->clsid == scandemo::kDyDigitClsid) ++count["DyDigit"];
@@ -87,7 +87,7 @@ TEST_F(HostedStreamsTest, PanelInstrumentStreamsHaveTheirFixedLengths) {
   }
 }
 
-TEST_F(HostedStreamsTest, TheSteeringScreensMotorVoltageBarStoresTheWorkedExampleBytes) {
+TEST_F(HostedStreamsTest, TheSteeringScreensMotorVoltageBarStoresIts69Bytes) {
   const std::vector<uint8_t> expected = {
       0x01, 0x00, 0x01, 0x00, 0xa4, 0x10, 0x00, 0x00, 0x95, 0x02, 0x00, 0x00, 0xe1, 0x00, 0x00, 0x00, 0x00, 0x00,
       0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x9a, 0x99, 0x61,

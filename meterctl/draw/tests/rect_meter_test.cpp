@@ -1,4 +1,4 @@
-// The rectangular dial on a 200 x 100 panel (the worked radii R 80, rs 68,
+// The rectangular dial on a 200 x 100 panel (radii R 80, rs 68,
 // rb 71, rAux 75 read off the drawn ticks and belts), the belts' conditions,
 // values against labels, reversed and empty ranges, and the pinned needle.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The bar, pixel by pixel along a 100-pixel inner rectangle: which rows (or
-// columns) each colour covers for the values of the worked cases, and what
+// columns) each colour covers for the values of a table of cases, and what
 // values no set function accepts but a stream can hold do to it.
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 #pragma once
-// What the dial tests share: the font the worked examples assume (tmHeight
+// What the dial tests share: the font the fixed-layout dials assume (tmHeight
 // 12, no external leading), labels of a known width, and a comparison of two
 // pictures that reports where they differ.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// The instrument dial on small bitmaps: the worked 200 x 120 face redrawn
-// from its published numbers, the red zone and the needle over every kind of
+// The instrument dial on small bitmaps: a 200 x 120 face with the defaults
+// redrawn from its expected coordinates, the red zone and the needle over every kind of
 // range, and faces a stream can bring that the Set functions would refuse.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class InstDial : public ::testing::Test {
   MeterLook Look() const {
     MeterLook k;
     k.font = font.handle;
-    k.minLabel = "0h";  // 15 x 12 pixels, as the worked example's end labels
+    k.minLabel = "0h";  // 15 x 12 pixels, as the 200 x 120 face's end labels
     k.maxLabel = "1h";
     return k;
   }
@@ -34,10 +34,10 @@ class InstDial : public ::testing::Test {
   TwelvePixelFont font;
 };
 
-// The worked example: cx 100, cy 119, r 107, tick 10, ri 97, r2 87, both
+// A 200 x 120 face with the defaults: cx 100, cy 119, r 107, tick 10, ri 97, r2 87, both
 // covers upper half discs; the tick ends, the red wedge, the labels, the
-// text rows, the joint and the needle ends are the published ones.
-void DrawWorkedExample(Canvas& c, HFONT font, POINT needleEnd) {
+// text rows, the joint and the needle ends at these coordinates.
+void DrawExpectedFace(Canvas& c, HFONT font, POINT needleEnd) {
   gdi::DeviceContext& dc = c.dc;
   HBRUSH panel = CreateSolidBrush(kBlack), red = CreateSolidBrush(kRed), joint = CreateSolidBrush(kGrey);
   HPEN scale = CreatePen(PS_SOLID, 1, kWhite), needle = CreatePen(PS_SOLID, 1, kRed), none = CreatePen(PS_NULL, 0, 0);
@@ -81,7 +81,7 @@ void DrawWorkedExample(Canvas& c, HFONT font, POINT needleEnd) {
     DeleteObject(o);
 }
 
-TEST_F(InstDial, TheWorkedExampleIsDrawnAsPublished) {
+TEST_F(InstDial, A200By120FaceWithTheDefaultsIsDrawnAtItsExpectedPixels) {
   ASSERT_EQ(Extent(font.handle, "0h").cx, 15);
   struct Case {
     float value;
@@ -92,7 +92,7 @@ TEST_F(InstDial, TheWorkedExampleIsDrawnAsPublished) {
     MeterLook look = Look();
     look.value = k.value;
     Draw(actual, look);
-    DrawWorkedExample(expected, font.handle, k.needleEnd);
+    DrawExpectedFace(expected, font.handle, k.needleEnd);
     EXPECT_TRUE(SamePicture(actual, expected)) << "Value " << k.value;
   }
 }

@@ -1,5 +1,5 @@
-// The round dial on small bitmaps: the worked 200 x 200 square redrawn from
-// its published numbers, the clockwise sweeps between any two positions, the
+// The round dial on small bitmaps: a 200 x 200 square with the defaults
+// redrawn from its expected coordinates, the clockwise sweeps between any two positions, the
 // red ring and red tick lines, and squares too small for a dial.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class RoundDial : public ::testing::Test {
     MeterLook k;
     k.meterType = 1;
     k.font = font.handle;
-    k.minLabel = "0h";  // 15 x 12 pixels, as the worked example's labels
+    k.minLabel = "0h";  // 15 x 12 pixels, as the 200 x 200 square's labels
     k.middleLabel = "5h";
     k.maxLabel = "9h";
     return k;
@@ -35,10 +35,10 @@ class RoundDial : public ::testing::Test {
   TwelvePixelFont font;
 };
 
-// The worked example: centre (100, 100), R 100, tick 10, L (20, 20, 180, 180);
+// A 200 x 200 square with the defaults: centre (100, 100), R 100, tick 10, L (20, 20, 180, 180);
 // the tick ends (the last four red), the red wedge, the label points, the
-// text rows and the joint radius are the published ones.
-void DrawWorkedExample(Canvas& c, HFONT font, POINT needleEnd) {
+// text rows and the joint radius at these coordinates.
+void DrawExpectedFace(Canvas& c, HFONT font, POINT needleEnd) {
   gdi::DeviceContext& dc = c.dc;
   HBRUSH panel = CreateSolidBrush(kBlack), red = CreateSolidBrush(kRed), joint = CreateSolidBrush(kGrey);
   HPEN scale = CreatePen(PS_SOLID, 1, kWhite), redPen = CreatePen(PS_SOLID, 1, kRed);
@@ -84,7 +84,7 @@ void DrawWorkedExample(Canvas& c, HFONT font, POINT needleEnd) {
     DeleteObject(o);
 }
 
-TEST_F(RoundDial, TheWorkedExampleIsDrawnAsPublished) {
+TEST_F(RoundDial, A200By200SquareWithTheDefaultsIsDrawnAtItsExpectedPixels) {
   ASSERT_EQ(Extent(font.handle, "0h").cx, 15);
   struct Case {
     float value;
@@ -96,7 +96,7 @@ TEST_F(RoundDial, TheWorkedExampleIsDrawnAsPublished) {
     look.value = k.value;
     look.limitLabel = "";  // the example places no LimitLabel
     Draw(actual, look);
-    DrawWorkedExample(expected, font.handle, k.needleEnd);
+    DrawExpectedFace(expected, font.handle, k.needleEnd);
     EXPECT_TRUE(SamePicture(actual, expected)) << "Value " << k.value;
   }
 }
@@ -198,7 +198,7 @@ TEST_F(RoundDial, GetLabelPosPutsTheBoxInsideTheCircle) {
     int32_t degrees;
     POINT topCentre;
   };
-  // A 15 x 12 text on the square (20, 20, 180, 180), as in the worked example.
+  // A 15 x 12 text on the square (20, 20, 180, 180), as on the 200 x 200 square with the defaults.
   for (const Case& k : {Case{540, {27, 94}}, Case{427, {129, 26}}, Case{315, {152, 146}}, Case{90, {100, 20}}}) {
     Canvas c(200, 200);
     HFONT old = c.dc.SelectObject(font.handle);

@@ -58,7 +58,7 @@ struct Painted {
   Canvas canvas;
 };
 
-TEST(DrawRotary, TheWorkedExampleLayout) {
+TEST(DrawRotary, A100By100KnobWithTheDefaultsLaysOutItsRadii) {
   const RotaryLayout l = LayOutRotary(RECT{0, 0, 100, 100}, Defaults());
   EXPECT_EQ(l.centre, (POINT{50, 50}));
   EXPECT_EQ(l.radius, 50);
@@ -72,7 +72,7 @@ TEST(DrawRotary, TheWorkedExampleLayout) {
   EXPECT_EQ(arc.maxA, 315);
 }
 
-TEST(DrawRotary, TheElevenMajorTicksEndWhereTheWorkedExampleSays) {
+TEST(DrawRotary, A100By100KnobEndsItsElevenMajorTicksAtTheseCoordinates) {
   const POINT ends[] = {{15, 85}, {3, 65}, {1, 42},  {10, 21}, {28, 6}, {50, 1},
                         {72, 6},  {90, 21}, {99, 43}, {97, 65}, {85, 85}};
   const float minA = static_cast<float>(585 * kDegreesToRadians);

@@ -1,4 +1,4 @@
-// The scale's pixels: the worked layouts of a vertical and a horizontal scale
+// The scale's pixels: the layouts of a vertical and a horizontal scale
 // in each tick shape, reproduced against a picture drawn from the expected
 // coordinates (ticks as filled rows and columns, labels at their text points);
 // then the edge cases, and values only a stream can hold.

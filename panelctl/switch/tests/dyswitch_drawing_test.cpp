@@ -1,4 +1,4 @@
-// The four shapes drawn on small bitmaps, off and on, with the worked
+// The four shapes drawn on small bitmaps, off and on, with the computed
 // rectangles of each; the label and focus mark; metafile scaling, including
 // a control without width; a type only a stream can hold.
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 // The one number formatter of the project: printf's "%*.*f" with the rounding
 // a gauge reader expects. A value exactly halfway between two results rounds
 // away from zero (2.5 with no decimals gives "3", -0.125 with two gives
-// "-0.13"), as the original platform's formatter did; every other value
+// "-0.13"), as a gauge's printed scale reads; every other value
 // rounds to the nearest, as printf does.
 #include <string>
 
