@@ -117,14 +117,14 @@ TEST(DrawRotary, TheRaisedRingAndTheFace) {
 TEST(DrawRotary, TheRoundKnobAtTheMinEnd) {
   Painted p(Defaults());
   // The knob box (23, 70, 29, 76): a sunk disc, shadow on the upper left and
-  // white on the lower right (the two chords fill it; nothing else does);
-  // KnobColor is not used.
+  // white on the lower right of the box's rising diagonal x + y = 99 (the two
+  // chords fill it; nothing else does); KnobColor is not used.
   EXPECT_EQ(p.Picture(RECT{22, 69, 30, 77}),
             "vvvvvvvv\n"
             "vvdddvvv\n"
+            "vddddwvv\n"
             "vdddwwvv\n"
             "vddwwwvv\n"
-            "vdwwwwvv\n"
             "vvwwwvvv\n"
             "vvvvvvvv\n"
             "vvvvvvvv");
@@ -140,9 +140,9 @@ TEST(DrawRotary, AFocusedRoundKnobHasAWhiteRing) {
   EXPECT_EQ(p.Picture(RECT{22, 69, 30, 77}),
             "vvvvvvvv\n"
             "vvwwwwvv\n"
-            "vwwdwwwv\n"
+            "vwwddwwv\n"
+            "vwddwwwv\n"
             "vwdwwwwv\n"
-            "vwwwwwwv\n"
             "vwwwwwwv\n"
             "vvwwwwvv\n"
             "vvvvvvvv");
