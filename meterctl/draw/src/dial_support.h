@@ -87,10 +87,6 @@ struct ValueFrame {
 };
 ValueFrame ValueFrameOf(const TeskarLook& look);
 
-// The text of a tick value: "%*.*f" with the field width IntegerFigure +
-// FloatFigure (+1 for the point) and FloatFigure decimals.
-std::string TickText(double value, const TeskarLook& look);
-
 // The most tick lines a dial of this radius draws with a pen this wide.
 // About 16 lines per pen width along the rim (at least 64, at most 65536)
 // already paint one solid fan; beyond that the main ticks (and with them the
