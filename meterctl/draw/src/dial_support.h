@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
+#include "ctlmodule/kept_selection.h"
 #include "gdi/owned_object.h"
 #include "meterctl/draw/frame_ex.h"
 #include "meterctl/draw/teskar_look.h"
@@ -51,27 +52,6 @@ inline RECT Deflated(const RECT& r, int32_t by) {
 // The pens and brushes of one paint, deleted when the routine ends.
 template <class H>
 using Owned = OwnedObject<H>;
-
-// The pen, brush and font selected when a routine starts, selected back when
-// it ends.
-class KeepSelection {
- public:
-  explicit KeepSelection(gdi::DeviceContext& dc)
-      : dc_(dc), pen_(dc.GetCurrentPen()), brush_(dc.GetCurrentBrush()), font_(dc.GetCurrentFont()) {}
-  ~KeepSelection() {
-    dc_.SelectObject(pen_);
-    dc_.SelectObject(brush_);
-    dc_.SelectObject(font_);
-  }
-  KeepSelection(const KeepSelection&) = delete;
-  KeepSelection& operator=(const KeepSelection&) = delete;
-
- private:
-  gdi::DeviceContext& dc_;
-  HPEN pen_;
-  HBRUSH brush_;
-  HFONT font_;
-};
 
 inline HPEN NullPen() { return CreatePen(PS_NULL, 0, 0); }
 inline HBRUSH HollowBrush() {

@@ -11,7 +11,7 @@
 #include "meterctl/draw/panel_picture.h"
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "base/numeric.h"
 #include "gdi/objects.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 #include "panelctl/round_frame.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"

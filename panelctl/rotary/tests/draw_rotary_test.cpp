@@ -10,7 +10,7 @@
 
 #include "canvas.h"
 #include "gdi/objects.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
