@@ -6,7 +6,7 @@
 #include "gdi/metafile.h"
 #include "dyscale_identity.h"
 #include "panelctl/nivaro_class.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/scale/scale_constants.h"
 #include "panelctl/table_rows.h"
 
