@@ -159,7 +159,7 @@ const ControlTable& CTeskarCtrl::Table() {
               .Help(kHelpMousePointer).Stream(51).Enum("MousePointerConstants"),
           GetSetProperty<Short>("MousePointer2", &C::GetMousePointer2, &C::SetMousePointer2).Hidden(),
           GetSetProperty<Double>("Level", &C::m_level, 0.0, &C::SetLevel)
-              .Help(kHelpLevel).Stream(9).DefaultMember()
+              .Help(kHelpLevel).Stream(9).DefaultMember(DefaultEntry::Plain)
               .Bindable(kBound | FUNCFLAG_FDISPLAYBIND | FUNCFLAG_FDEFAULTBIND),
           StockProperty(Stock::Appearance).Bindable(kBound),
           StockProperty(Stock::BackColor).Bindable(kBound),
