@@ -6,7 +6,7 @@
 #include "dyrotary_identity.h"
 #include "panelctl/circle_hit.h"
 #include "panelctl/nivaro_class.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/rotary/knob_input.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/table_rows.h"

@@ -3,7 +3,7 @@
 #include "ctl/control_members.h"
 #include "dyscale_identity.h"
 #include "panelctl/nivaro_class.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/scale/scale_constants.h"
 #include "panelctl/table_rows.h"
 

@@ -8,7 +8,7 @@
 #include "panelctl/circle_hit.h"
 #include "panelctl/nivaro_class.h"
 #include "panelctl/on_off_events.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/round_frame.h"
 #include "panelctl/table_rows.h"
 #include "switch_type.h"

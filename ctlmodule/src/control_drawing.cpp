@@ -1,4 +1,4 @@
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,12 +36,15 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
   if (buffer) back_buffers::Give(std::move(buffer));
 }
 
+int16_t MetafileWidth(int32_t width, int32_t targetWidth, int32_t controlWidth) {
+  // A short width cannot hold more; clamp rather than wrap.
+  return static_cast<int16_t>(std::clamp<int32_t>(MulDiv(width, targetWidth, controlWidth), INT16_MIN, INT16_MAX));
+}
+
 ScaledWidths::ScaledWidths(int32_t targetWidth, int32_t controlWidth, std::initializer_list<int16_t*> widths) {
   for (int16_t* width : widths) {
     saved_.emplace_back(width, *width);
-    int32_t scaled = MulDiv(*width, targetWidth, controlWidth);
-    // A short member cannot hold more; clamp rather than wrap.
-    *width = static_cast<int16_t>(std::clamp<int32_t>(scaled, INT16_MIN, INT16_MAX));
+    *width = MetafileWidth(*width, targetWidth, controlWidth);
   }
 }
 
