@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "base/numeric.h"
+#include "ctlmodule/back_buffers.h"
 #include "gdi/fast_paths.h"
 #include "gdi/objects.h"
-#include "panelctl/back_buffers.h"
 
 void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RECT& invalid,
                         const DrawRoutine& draw) {
@@ -24,7 +24,9 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
   // into a bitmap made for this paint. Both start all zero.
   const bool kept = gdi::FastPathsEnabled() && b.Width() > 0 && b.Height() > 0;
   std::shared_ptr<gdi::Bitmap> buffer = kept ? back_buffers::Take(b.Width(), b.Height()) : nullptr;
-  HBITMAP bitmap = buffer ? CreateBitmapOver(buffer) : kept ? HBITMAP() : CreateCompatibleBitmap(target.handle(), b.Width(), b.Height());
+  HBITMAP bitmap = buffer ? CreateBitmapOver(buffer)
+                   : kept ? HBITMAP()
+                          : CreateCompatibleBitmap(target.handle(), b.Width(), b.Height());
   if (memoryDc && bitmap) {
     HBITMAP old = memoryDc->SelectObject(bitmap);
     draw(*memoryDc, RECT{0, 0, b.Width(), b.Height()});

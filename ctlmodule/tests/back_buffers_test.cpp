@@ -6,8 +6,8 @@
 
 #include "canvas.h"
 #include "gdi/fast_paths.h"
-#include "panelctl/back_buffers.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/back_buffers.h"
+#include "ctlmodule/control_drawing.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "panelctl/back_buffers.h"
+#include "ctlmodule/back_buffers.h"
 
 #include <algorithm>
 #include <deque>
