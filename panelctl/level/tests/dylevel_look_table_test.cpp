@@ -108,7 +108,7 @@ TEST_F(DyLevelTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
     control->SetBackColor(c.backColor);
     const bool vertical = c.levelType == 0;
     Canvas screen(vertical ? 24 : 60, vertical ? 60 : 24, kUntouched);
-    control->DrawLevel(screen.dc, RECT{0, 0, screen.pixels->width(), screen.pixels->height()});
+    DrawLevel(screen.dc, RECT{0, 0, screen.pixels->width(), screen.pixels->height()}, control->Look());
     gdi::MetafileDC metafile;
     control->OnDrawMetafile(metafile, RECT{0, 0, 60, 150});  // the control is 40 x 100
     HMETAFILE recorded = metafile.Close();
