@@ -28,7 +28,7 @@
 #include "dyswitch_ctrl.h"
 #include "dyswitch_identity.h"
 #include "dyswitch_prop_page.h"
-#include "lamp_type.h"
+#include "panelctl/lamp/lamp_type.h"
 #include "panelctl/level/level_type.h"
 #include "meter_type.h"
 #include "panelctl/frame_type.h"

@@ -111,7 +111,7 @@ TEST_F(DyLampTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
     control->SetBackColor(c.backColor);
     control->SetForeColor(0x0000FF);
     Canvas screen(c.size.cx, c.size.cy, kUntouched);
-    control->DrawLamp(screen.dc, RECT{0, 0, c.size.cx, c.size.cy});
+    DrawLamp(screen.dc, RECT{0, 0, c.size.cx, c.size.cy}, control->Look());
     gdi::MetafileDC metafile;
     control->OnDrawMetafile(metafile, RECT{0, 0, 90, 90});  // the control is 60 x 60
     HMETAFILE recorded = metafile.Close();
