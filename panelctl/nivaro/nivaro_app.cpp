@@ -35,7 +35,7 @@
 #include "panelctl/nivaro_class.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/scale/scale_constants.h"
-#include "switch_type.h"
+#include "panelctl/switch/switch_type.h"
 
 namespace {
 

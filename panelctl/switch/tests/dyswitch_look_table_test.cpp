@@ -93,7 +93,7 @@ TEST_F(DySwitchTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
     SetFocus(c.focused ? window : form);
     ASSERT_TRUE(control->SetControlSize(40, 80));
     Canvas screen(40, 80, kUntouched);
-    control->DrawSwitch(screen.dc, RECT{0, 0, 40, 80});
+    DrawSwitch(screen.dc, RECT{0, 0, 40, 80}, control->Look());
     uint64_t fingerprint = PixelFingerprint(screen);
     // 1.25 times: the bevel rounds (MulDiv), the slot margin truncates.
     fingerprint = MetafileFingerprint(*control, RECT{0, 0, 50, 100}, fingerprint);

@@ -15,7 +15,7 @@ struct LampLook {
   int16_t lampType = ltEllipse;  // any other type (only a stream can hold one) shows the background
   int16_t roundRate = 0;         // a square face's corners, percent of half its shorter side
   bool on = false;
-  std::string label;
+  std::string label{};
   COLORREF onColor = RGB(0, 255, 0);  // the face while on
   COLORREF offColor = RGB(64, 64, 64);  // the face while off
   COLORREF frame = RGB(192, 192, 192);
