@@ -61,6 +61,12 @@ std::optional<InstDial> LayOutInstDial(gdi::DeviceContext& dc, const RECT& face,
   return dial;
 }
 
+// The face in PanelColor.
+void DrawFace(gdi::DeviceContext& dc, const RECT& face, const MeterLook& look) {
+  const OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panel));
+  dc.FillRect(face, panelBrush);
+}
+
 // Paints the disc of `radius` over the pivot in the selected brush, as far
 // as the band allows: the upper half disc when the band holds it, else the
 // wedge between the points where the circle meets the band's edge. A circle
@@ -178,10 +184,7 @@ void DrawJoint(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& lo
 
 void DrawInstMeter(gdi::DeviceContext& dc, const RECT& face, const MeterLook& anyLook) {
   const MeterLook look = Drawable(anyLook);
-  {
-    const OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panel));
-    dc.FillRect(face, panelBrush);
-  }
+  DrawFace(dc, face, look);
   const KeepSelection keep(dc);
   if (look.font) dc.SelectObject(look.font);
   const std::optional<InstDial> dial = LayOutInstDial(dc, face, look);
