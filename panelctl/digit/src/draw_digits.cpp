@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 #include "panelctl/digit/digit_layout.h"
@@ -57,12 +57,7 @@ RECT DrawDigitFrame(gdi::DeviceContext& dc, const RECT& r, const DigitLook& look
 
 // The figures in the LED colour, FrameMargin inside the frame.
 void DrawLitSegments(gdi::DeviceContext& dc, const RECT& inner, const DigitLook& look) {
-  const OwnedObject<HPEN> noPen(CreatePen(PS_NULL, 0, 0));
-  const OwnedObject<HBRUSH> ledBrush(CreateSolidBrush(look.led));
-  const KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(noPen));
-  dc.SelectObject(static_cast<HBRUSH>(ledBrush));
-  DrawFigures(dc, Deflated(inner, NotNegative(look.frameMargin)), look);
+  FillWithoutOutline(dc, look.led, [&] { DrawFigures(dc, Deflated(inner, NotNegative(look.frameMargin)), look); });
 }
 
 }  // namespace

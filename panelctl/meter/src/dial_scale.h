@@ -1,13 +1,16 @@
 #pragma once
 // What the two dials share: the look made drawable, points on the dial by
-// angle, where the needle and the red zone's start lie on the scale, and the
-// measures of texts.
+// angle, where the needle and the red zone's start lie on the scale, the
+// needle's line and the measures of texts.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
 #include "base/numeric.h"
+#include "ctlmodule/kept_selection.h"
 #include "gdi/device_context.h"
+#include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "panelctl/meter/meter_look.h"
 #include "panelctl/value_map.h"
 
@@ -70,6 +73,18 @@ RedZoneStart RedZoneFrom(float minEnd, float maxEnd, const MeterLook& look, Beyo
   const float angle = MapFloat(minEnd, maxEnd, look.min, look.max, look.hiLimit);
   if (!std::isfinite(angle)) return {minEnd, false};
   return {angle, true};
+}
+
+// The red of the red zone, its ticks and its ring or band.
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// The needle: one line from `from` to `tip` in NeedleColor and NeedleWidth.
+inline void DrawNeedleLine(gdi::DeviceContext& dc, const MeterLook& look, POINT from, POINT tip) {
+  const OwnedObject<HPEN> needlePen(CreatePen(PS_SOLID, look.needleWidth, look.needle));
+  const KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(needlePen));
+  dc.MoveTo(from.x, from.y);
+  dc.LineTo(tip.x, tip.y);
 }
 
 // The extent of a text in the selected font, measured on the attribute context.

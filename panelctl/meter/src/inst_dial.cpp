@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
 #include "dial_scale.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
@@ -104,26 +105,20 @@ void DrawTicks(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& lo
 // and the ticks' inner ends, from the Max end back to HiLimit. Gives where
 // the band starts.
 RedZoneStart DrawScale(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
-  const OwnedObject<HPEN> noPen(CreatePen(PS_NULL, 0, 0));
-  const OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panel));
-  const OwnedObject<HBRUSH> redBrush(CreateSolidBrush(RGB(255, 0, 0)));
-  const KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(noPen));
-  dc.SelectObject(static_cast<HBRUSH>(panelBrush));
-  Cover(dc, dial, dial.tickInnerRadius);
+  FillWithoutOutline(dc, look.panel, [&] { Cover(dc, dial, dial.tickInnerRadius); });
   if (!HasRedZone(look)) return {kMinEnd, false};
 
   const RedZoneStart zone = RedZoneFrom(kMinEnd, kMaxEnd, look, [](const MeterLook& v) {
     return (v.min < v.max && v.hiLimit < v.min) || (v.min > v.max && v.hiLimit > v.min);
   });
-  dc.SelectObject(static_cast<HBRUSH>(redBrush));
   const int32_t outer = dial.tickInnerRadius;
-  const POINT from = PolarPoint(dial.pivot, kMaxEnd, outer);
-  const POINT to = PolarPoint(dial.pivot, zone.angle, outer);
-  dc.Pie(dial.pivot.x - outer, dial.pivot.y - outer, dial.pivot.x + outer, dial.pivot.y + outer, from.x, from.y, to.x,
-         to.y);
-  dc.SelectObject(static_cast<HBRUSH>(panelBrush));
-  Cover(dc, dial, dial.bandInnerRadius);
+  const POINT pivot = dial.pivot;
+  const POINT from = PolarPoint(pivot, kMaxEnd, outer);
+  const POINT to = PolarPoint(pivot, zone.angle, outer);
+  FillWithoutOutline(dc, kRed, [&] {
+    dc.Pie(pivot.x - outer, pivot.y - outer, pivot.x + outer, pivot.y + outer, from.x, from.y, to.x, to.y);
+  });
+  FillWithoutOutline(dc, look.panel, [&] { Cover(dc, dial, dial.bandInnerRadius); });
   return zone;
 }
 
@@ -159,25 +154,18 @@ void DrawTitleAndUnit(gdi::DeviceContext& dc, const InstDial& dial, const MeterL
 
 // The needle, from just above the pivot row for a wide pen.
 void DrawNeedle(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
-  const OwnedObject<HPEN> needlePen(CreatePen(PS_SOLID, look.needleWidth, look.needle));
-  const KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(needlePen));
   const POINT tip = PolarPoint(dial.pivot, NeedleAngle(kMinEnd, kMaxEnd, look), dial.radius);
-  dc.MoveTo(dial.pivot.x, dial.pivot.y - look.needleWidth + 1);
-  dc.LineTo(tip.x, tip.y);
+  DrawNeedleLine(dc, look, {dial.pivot.x, dial.pivot.y - look.needleWidth + 1}, tip);
 }
 
 // The joint: the upper half of a disc over the pivot.
 void DrawJoint(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
-  const OwnedObject<HPEN> noPen(CreatePen(PS_NULL, 0, 0));
-  const OwnedObject<HBRUSH> jointBrush(CreateSolidBrush(look.joint));
-  const KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(noPen));
-  dc.SelectObject(static_cast<HBRUSH>(jointBrush));
   const POINT pivot = dial.pivot;
   const int32_t size = Percent(look.jointSize, dial.radius);
-  dc.Chord(pivot.x - size, pivot.y - size, pivot.x + size, pivot.y + size, pivot.x + size, pivot.y + 1, pivot.x - size,
-           pivot.y + 1);
+  FillWithoutOutline(dc, look.joint, [&] {
+    dc.Chord(pivot.x - size, pivot.y - size, pivot.x + size, pivot.y + size, pivot.x + size, pivot.y + 1,
+             pivot.x - size, pivot.y + 1);
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ctlmodule/angles.h"
 #include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
 #include "dial_scale.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
@@ -74,44 +75,36 @@ RedZoneStart DrawRedRing(gdi::DeviceContext& dc, const RoundDial& dial, const Me
   const RedZoneStart zone = RedZoneFrom(dial.minEnd, dial.maxEnd, look, [](const MeterLook& v) {
     return (v.min < v.max && v.hiLimit <= v.min) || (v.min > v.max && v.hiLimit >= v.min);
   });
-  const OwnedObject<HPEN> noPen(CreatePen(PS_NULL, 0, 0));
-  const OwnedObject<HBRUSH> redBrush(CreateSolidBrush(RGB(255, 0, 0)));
-  const OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panel));
-  const KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(noPen));
-  dc.SelectObject(static_cast<HBRUSH>(redBrush));
   const POINT from = PolarPoint(dial.centre, dial.maxEnd, dial.radius);
   const POINT to = PolarPoint(dial.centre, zone.angle, dial.radius);
-  dc.Pie(dial.rim.left, dial.rim.top, dial.rim.right, dial.rim.bottom, from.x, from.y, to.x, to.y);
-  dc.SelectObject(static_cast<HBRUSH>(panelBrush));
-  dc.Ellipse(Deflated(dial.rim, dial.tickLength));
+  const RECT& rim = dial.rim;
+  FillWithoutOutline(dc, kRed, [&] { dc.Pie(rim.left, rim.top, rim.right, rim.bottom, from.x, from.y, to.x, to.y); });
+  FillWithoutOutline(dc, look.panel, [&] { dc.Ellipse(Deflated(rim, dial.tickLength)); });
   return zone;
 }
 
 // Tick lines from the centre to the rim, red from the first step at or beyond
 // HiLimit on; then the cover that leaves only their outer two tick lengths.
 void DrawTicks(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
-  const OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, look.scaleLineWidth, look.scale));
-  const OwnedObject<HPEN> redPen(CreatePen(PS_SOLID, look.scaleLineWidth, RGB(255, 0, 0)));
-  const OwnedObject<HPEN> noPen(CreatePen(PS_NULL, 0, 0));
-  const OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panel));
-  const KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(scalePen));
-  bool red = false;
-  for (int32_t i = 0; i <= look.scaleDivision; ++i) {
-    const float value = MapIndexToFloat(look.min, look.max, 0, look.scaleDivision, i);
-    if (!red && ((look.min < look.max && look.hiLimit <= value) || (look.min > look.max && look.hiLimit >= value))) {
-      dc.SelectObject(static_cast<HPEN>(redPen));
-      red = true;
+  {
+    const OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, look.scaleLineWidth, look.scale));
+    const OwnedObject<HPEN> redPen(CreatePen(PS_SOLID, look.scaleLineWidth, kRed));
+    const KeepSelection keep(dc);
+    dc.SelectObject(static_cast<HPEN>(scalePen));
+    bool red = false;
+    for (int32_t i = 0; i <= look.scaleDivision; ++i) {
+      const float value = MapIndexToFloat(look.min, look.max, 0, look.scaleDivision, i);
+      if (!red && ((look.min < look.max && look.hiLimit <= value) || (look.min > look.max && look.hiLimit >= value))) {
+        dc.SelectObject(static_cast<HPEN>(redPen));
+        red = true;
+      }
+      const float angle = MapIndexToFloat(dial.minEnd, dial.maxEnd, 0, look.scaleDivision, i);
+      const POINT end = PolarPoint(dial.centre, angle, dial.radius);
+      dc.MoveTo(dial.centre.x, dial.centre.y);
+      dc.LineTo(end.x, end.y);
     }
-    const float angle = MapIndexToFloat(dial.minEnd, dial.maxEnd, 0, look.scaleDivision, i);
-    const POINT end = PolarPoint(dial.centre, angle, dial.radius);
-    dc.MoveTo(dial.centre.x, dial.centre.y);
-    dc.LineTo(end.x, end.y);
   }
-  dc.SelectObject(static_cast<HPEN>(noPen));
-  dc.SelectObject(static_cast<HBRUSH>(panelBrush));
-  dc.Ellipse(dial.inside);
+  FillWithoutOutline(dc, look.panel, [&] { dc.Ellipse(dial.inside); });
 }
 
 void DrawClipped(gdi::DeviceContext& dc, POINT at, const RECT& clip, std::string_view text) {
@@ -149,24 +142,16 @@ void DrawTitleAndUnit(gdi::DeviceContext& dc, const RoundDial& dial, const Meter
 
 // The needle from the centre to the rim.
 void DrawNeedle(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
-  const OwnedObject<HPEN> needlePen(CreatePen(PS_SOLID, look.needleWidth, look.needle));
-  const KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(needlePen));
   const POINT tip = PolarPoint(dial.centre, NeedleAngle(dial.minEnd, dial.maxEnd, look), dial.radius);
-  dc.MoveTo(dial.centre.x, dial.centre.y);
-  dc.LineTo(tip.x, tip.y);
+  DrawNeedleLine(dc, look, dial.centre, tip);
 }
 
 // The joint disc over the centre.
 void DrawJoint(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
-  const OwnedObject<HPEN> noPen(CreatePen(PS_NULL, 0, 0));
-  const OwnedObject<HBRUSH> jointBrush(CreateSolidBrush(look.joint));
-  const KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(noPen));
-  dc.SelectObject(static_cast<HBRUSH>(jointBrush));
   const POINT centre = dial.centre;
   const int32_t size = Percent(look.jointSize, dial.radius);
-  dc.Ellipse(centre.x - size, centre.y - size, centre.x + size, centre.y + size);
+  FillWithoutOutline(dc, look.joint,
+                     [&] { dc.Ellipse(centre.x - size, centre.y - size, centre.x + size, centre.y + size); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "ctlmodule/angles.h"
 #include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 #include "panelctl/round_frame.h"
@@ -118,13 +119,8 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout
 
 // The raised ring inside the ticks and the face it leaves, in VolumeColor.
 void DrawFace(gdi::DeviceContext& dc, const RotaryLayout& layout, const RotaryLook& look) {
-  const OwnedObject<HPEN> noPen(CreatePen(PS_NULL, 0, 0));
-  const OwnedObject<HBRUSH> volumeBrush(CreateSolidBrush(look.volume));
-  const KeepSelection keep(dc);
   const RECT face = DrawRoundFrame(dc, layout.ringSquare, KnobRing(look, ftRaised));
-  dc.SelectObject(static_cast<HPEN>(noPen));
-  dc.SelectObject(static_cast<HBRUSH>(volumeBrush));
-  dc.Ellipse(face);
+  FillWithoutOutline(dc, look.volume, [&] { dc.Ellipse(face); });
 }
 
 }  // namespace
