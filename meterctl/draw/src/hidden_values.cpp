@@ -15,42 +15,51 @@ constexpr int32_t kFewValues = 64;
 // numbers; beyond that a value is formatted again when it is drawn.
 constexpr int64_t kKeptCharacters = int64_t{1} << 20;
 // The ink of larger fonts is not probed.
-constexpr int32_t kLargestProbedHeight = 256;
+constexpr int32_t kLargestProbedHeight = 64;
 
-// The ink of a text as the text output draws it with `font` on a bitmap of
-// its own: every inked pixel, relative to the pen's start and the text's top.
-struct Ink {
-  bool measured = false;  // false when the ink reaches the probe's edge
-  std::vector<std::pair<int32_t, int32_t>> pixels;  // (column, row)
-};
-
-Ink InkOf(HFONT font, const TickFont& metrics, std::string_view text) {
-  const int32_t margin = 2 * metrics.height + metrics.widest + 2;
-  const int32_t w = 2 * margin + static_cast<int32_t>(text.size()) * metrics.widest;
-  const int32_t h = 2 * margin + metrics.height;
-  auto pixels = std::make_shared<gdi::Bitmap>(w, h, 0);
-  const HBITMAP bitmap = CreateBitmapOver(pixels);
-  Ink ink;
-  {
-    gdi::DeviceContext probe;
-    const HBITMAP previous = probe.SelectObject(bitmap);
-    probe.SelectObject(font);
-    probe.SetBkMode(TRANSPARENT);
-    probe.SetTextColor(RGB(255, 255, 255));
-    probe.SetTextAlign(TA_TOP | TA_LEFT);
-    probe.TextOut(margin, margin, text);
-    probe.SelectObject(previous);
+// The ink of single characters as the text output draws them with a font,
+// on a small bitmap of its own: every inked pixel, relative to the pen and
+// the text's top. Ink reaching the bitmap's edge may reach further: such a
+// font is not measured.
+class InkProbe {
+ public:
+  InkProbe(HFONT font, const TickFont& metrics)
+      : margin_(metrics.widest + 2),
+        pixels_(std::make_shared<gdi::Bitmap>(2 * margin_ + metrics.widest, 2 * margin_ + metrics.height, 0)),
+        bitmap_(CreateBitmapOver(pixels_)) {
+    previous_ = probe_.SelectObject(bitmap_);
+    probe_.SelectObject(font);
+    probe_.SetBkMode(TRANSPARENT);
+    probe_.SetTextColor(RGB(255, 255, 255));
+    probe_.SetTextAlign(TA_TOP | TA_LEFT);
   }
-  DeleteObject(bitmap);
-  ink.measured = true;
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) {
-      if (pixels->at(x, y) == 0) continue;
-      if (x == 0 || y == 0 || x == w - 1 || y == h - 1) ink.measured = false;
-      ink.pixels.push_back({x - margin, y - margin});
-    }
-  return ink;
-}
+  ~InkProbe() {
+    probe_.SelectObject(previous_);
+    DeleteObject(bitmap_);
+  }
+  // False when the ink reaches the probe's edge (and so may reach further).
+  bool Measure(char c, std::vector<std::pair<int32_t, int32_t>>& ink) {
+    ink.clear();
+    std::fill(pixels_->pixels().begin(), pixels_->pixels().end(), 0);
+    probe_.TextOut(margin_, margin_, std::string_view(&c, 1));
+    const int32_t w = pixels_->width(), h = pixels_->height();
+    bool inside = true;
+    for (int32_t y = 0; y < h; ++y)
+      for (int32_t x = 0; x < w; ++x) {
+        if (pixels_->at(x, y) == 0) continue;
+        if (x == 0 || y == 0 || x == w - 1 || y == h - 1) inside = false;
+        ink.push_back({x - margin_, y - margin_});
+      }
+    return inside;
+  }
+
+ private:
+  int32_t margin_;
+  std::shared_ptr<gdi::Bitmap> pixels_;
+  HBITMAP bitmap_;
+  HBITMAP previous_{};
+  gdi::DeviceContext probe_;
+};
 
 uint64_t Rotated(uint64_t columns, int32_t by, int32_t advance, uint64_t full) {
   if (by == 0) return columns;
@@ -75,30 +84,34 @@ RowCover::RowCover(gdi::DeviceContext& dc, const TickFont& font, const RECT& cli
   const int64_t bottom = std::min(clip.bottom, font.visible.bottom);
   if (left_ >= right_ || top_ >= bottom || bottom - top_ > (int64_t{1} << 16)) return;
 
-  const Ink zero = InkOf(handle, font, "0");
-  const Ink any = InkOf(handle, font, kTickCharacters);
-  if (!zero.measured || !any.measured || zero.pixels.empty()) return;
-  advance_ = font.zero;
-  full_ = advance_ == 64 ? ~uint64_t{0} : (uint64_t{1} << advance_) - 1;
+  InkProbe probe(handle, font);
+  std::vector<std::pair<int32_t, int32_t>> zero, ink;
+  if (!probe.Measure('0', zero) || zero.empty()) return;
   inkTop_ = INT64_MAX;
   inkBottom_ = INT64_MIN;
-  for (const auto& [x, y] : any.pixels) {
-    inkTop_ = std::min<int64_t>(inkTop_, y);
-    inkBottom_ = std::max<int64_t>(inkBottom_, y + 1);
+  inkRight_ = INT64_MIN;
+  for (char c : kTickCharacters) {
+    if (!probe.Measure(c, ink)) return;
+    for (const auto& [x, y] : ink) {
+      inkTop_ = std::min<int64_t>(inkTop_, y);
+      inkBottom_ = std::max<int64_t>(inkBottom_, y + 1);
+      inkRight_ = std::max<int64_t>(inkRight_, x + 1);
+    }
   }
-  if (any.pixels.empty()) inkTop_ = inkBottom_ = 0;
+  advance_ = font.zero;
+  full_ = advance_ == 64 ? ~uint64_t{0} : (uint64_t{1} << advance_) - 1;
   zeroTop_ = INT64_MAX;
   int64_t zeroBottom = INT64_MIN;
   zeroLeft_ = INT64_MAX;
   zeroRight_ = INT64_MIN;
-  for (const auto& [x, y] : zero.pixels) {
+  for (const auto& [x, y] : zero) {
     zeroTop_ = std::min<int64_t>(zeroTop_, y);
     zeroBottom = std::max<int64_t>(zeroBottom, y + 1);
     zeroLeft_ = std::min<int64_t>(zeroLeft_, x);
     zeroRight_ = std::max<int64_t>(zeroRight_, x + 1);
   }
   zeroColumns_.assign(static_cast<size_t>(zeroBottom - zeroTop_), 0);
-  for (const auto& [x, y] : zero.pixels) zeroColumns_[y - zeroTop_] |= uint64_t{1} << Modulo(x, advance_);
+  for (const auto& [x, y] : zero) zeroColumns_[y - zeroTop_] |= uint64_t{1} << Modulo(x, advance_);
   rows_.assign(static_cast<size_t>(bottom - top_), 0);
 }
 
@@ -112,6 +125,22 @@ RowCover::Rows RowCover::Uncovered(int64_t top) const {
       rows.last = y + 1;
     }
   return rows;
+}
+
+RowCover::Rows RowCover::Uncovered(int64_t top, const ZeroRun& zeros, Rows rows) const {
+  // Only when nothing but the run's zeros can ink the clip.
+  if (rows.empty() || zeros.count <= 0 || zeros.firstPen + inkRight_ > left_) return rows;
+  const int32_t shift = Modulo(zeros.firstPen, advance_);
+  Rows left{rows.first, rows.first};
+  for (int64_t y = rows.first; y < rows.last; ++y) {
+    const int64_t r = y - top - zeroTop_;
+    if (r < 0 || r >= static_cast<int64_t>(zeroColumns_.size())) continue;
+    const uint64_t inked = Rotated(zeroColumns_[r], shift, advance_, full_);
+    if ((inked & ~rows_[y - top_]) == 0) continue;
+    if (left.empty()) left.first = y;
+    left.last = y + 1;
+  }
+  return left;
 }
 
 void RowCover::Add(int64_t top, const ZeroRun& zeros) {
@@ -146,11 +175,15 @@ VisibleValues::VisibleValues(gdi::DeviceContext& dc, const TickFont& font, const
   for (int32_t i = last; i >= 0; --i) {
     const std::optional<int64_t> y = source_.top(i);
     if (!y) continue;
-    const RowCover::Rows rows = cover.Uncovered(topOf(*y));
+    RowCover::Rows rows = cover.Uncovered(topOf(*y));
     if (rows.empty()) continue;
     std::optional<TickPlacement> p = source_.place(i);
     if (!p) continue;
-    cover.Add(topOf(p->at.y), ShownPart(font, *p, align, clip).zeros);
+    const ZeroRun zeros = ShownPart(font, *p, align, clip).zeros;
+    const int64_t top = topOf(p->at.y);
+    rows = cover.Uncovered(top, zeros, rows);
+    if (rows.empty()) continue;
+    cover.Add(top, zeros);
     // The rows outside are painted again by later values.
     const RECT rowsOnly{clip.left, static_cast<int32_t>(rows.first), clip.right, static_cast<int32_t>(rows.last)};
     const auto kept = static_cast<int64_t>(p->text.number.size());

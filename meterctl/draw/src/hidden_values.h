@@ -35,6 +35,9 @@ class RowCover {
     bool empty() const { return first >= last; }
   };
   Rows Uncovered(int64_t top) const;
+  // The same for a placed text whose run of zeros is known: of `rows`, those
+  // where the zeros ink a pixel the runs added so far do not paint.
+  Rows Uncovered(int64_t top, const ZeroRun& zeros, Rows rows) const;
   // Adds the pixels a run of zeros with its text's top at `top` paints, if
   // it reaches across the whole clip.
   void Add(int64_t top, const ZeroRun& zeros);
@@ -42,6 +45,7 @@ class RowCover {
  private:
   int32_t advance_ = 0;            // of the zero
   int64_t inkTop_ = 0, inkBottom_ = 0;  // rows any character of a value can ink, from the text's top
+  int64_t inkRight_ = 0;                // the rightmost column any character can ink, from its pen, + 1
   int64_t zeroLeft_ = 0, zeroRight_ = 0;  // columns the zero inks, from its pen
   int64_t zeroTop_ = 0;                 // the zero's first ink row, from the text's top
   std::vector<uint64_t> zeroColumns_;   // per ink row of the zero: its columns modulo the advance

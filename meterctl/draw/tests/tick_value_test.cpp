@@ -74,10 +74,11 @@ TEST(TickValue, TheLargestFiguresFormatAndDrawOnlyWhatCanShow) {
     ThreadDrawWork() = {};
     DrawMeter(c.dc, {0, 0, 400, 400}, k);
     const DrawWork work = ThreadDrawWork();
-    // Thousands of values each reach across the panel, but each is handed to
-    // the text output as the few dozen characters that can show.
-    EXPECT_GT(work.valuesDrawn, 1000) << meterType;
-    EXPECT_EQ(work.valuesFormatted, work.valuesDrawn) << meterType;
+    // Thousands of values each reach across the panel, but each one drawn is
+    // handed to the text output as the few dozen characters that can show.
+    EXPECT_GT(work.tickLines, 3000) << meterType;
+    EXPECT_GT(work.valuesDrawn, 0) << meterType;
+    EXPECT_GE(work.valuesFormatted, work.valuesDrawn) << meterType;
     EXPECT_LT(work.valueCharacters, work.valuesDrawn * 200) << meterType;
   }
 }
