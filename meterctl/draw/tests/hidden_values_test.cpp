@@ -30,6 +30,7 @@ TEST(HiddenValues, BothDialsDrawTheSamePixelsAsWithEveryValueDrawnWhole) {
       {3, 400, 65, 5, 300, 5, -5, yellow, cyan, false},     {0, 200, 4000, 1, 0, -3, 0, white, yellow, true},
   };
   const RECT clip{23, 17, 131, 101};
+  int64_t leftOut = 0;
   for (int16_t meterType : {0, 1})
     for (const Case& c : cases) {
       TeskarLook k;
@@ -44,11 +45,20 @@ TEST(HiddenValues, BothDialsDrawTheSamePixelsAsWithEveryValueDrawnWhole) {
       k.max = c.max;
       k.scaleColor = c.scale;
       k.scaleValueColor = c.values;
-      ThreadDrawWork() = {};
       const auto [bounded, whole] = BoundedAndWhole(k, 160, 130, c.clipped ? &clip : nullptr);
       EXPECT_TRUE(bounded == whole) << "meter type " << meterType << ", figures " << c.integerFigure << "."
                                     << c.floatFigure << ", " << c.divisions << " divisions";
+      // The table is worth its cost only if values are left out.
+      Canvas plain(160, 130, kBackground), mapped(160, 130, kBackground);
+      mapped.dc.SetMapMode(MM_ANISOTROPIC);
+      ThreadDrawWork() = {};
+      DrawMeter(plain.dc, {0, 0, 160, 130}, k);
+      const int64_t drawn = ThreadDrawWork().valuesDrawn;
+      ThreadDrawWork() = {};
+      DrawMeter(mapped.dc, {0, 0, 160, 130}, k);
+      leftOut += ThreadDrawWork().valuesDrawn - drawn;
     }
+  EXPECT_GT(leftOut, 1000);
 }
 
 TEST(HiddenValues, TheLargestFiguresAndDivisionsDrawOnlyAFewOfTheValues) {
