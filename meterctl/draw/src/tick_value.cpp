@@ -14,17 +14,6 @@ namespace {
 // The most characters FormatFixed gives (its cap on width and decimals).
 constexpr int32_t kMostFormatted = 32767;
 
-// How many decimals the exact value of a finite double has: m * 2^-k with m
-// odd has exactly k.
-int32_t ExactDecimals(double value) {
-  if (value == 0.0 || !std::isfinite(value)) return 0;
-  int exponent = 0;
-  const double mantissa = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
-  const auto bits = static_cast<uint64_t>(std::ldexp(mantissa, 53));
-  const int significant = 53 - std::countr_zero(bits);
-  return std::max(0, significant - exponent);
-}
-
 int32_t Advance(gdi::DeviceContext& dc, std::string_view c) { return TextExtent(dc, c).cx; }
 
 }  // namespace
@@ -33,12 +22,11 @@ TickValueText TickValue(double value, const TeskarLook& look) {
   const int32_t decimals = std::min<int32_t>(look.floatFigure, kMostFormatted);
   const int32_t width =
       std::min<int32_t>(int32_t{look.integerFigure} + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), kMostFormatted);
+  FixedText formatted = FormatFixedText(value, width, decimals);
   TickValueText t;
-  // Past the value's last exact decimal every further one is a zero, so the
-  // number is formatted only that far (with at least one decimal, for the point).
-  t.zeros = std::isfinite(value) ? std::max(0, decimals - std::max(ExactDecimals(value), 1)) : 0;
-  t.number = FormatFixed(value, 0, decimals - t.zeros);
-  t.blanks = std::max<int32_t>(0, width - static_cast<int32_t>(t.number.size()) - t.zeros);
+  t.blanks = static_cast<int32_t>(formatted.blanks);
+  t.number = std::move(formatted.body);
+  t.zeros = static_cast<int32_t>(formatted.zeros);
   return t;
 }
 

@@ -21,7 +21,7 @@ inline constexpr std::string_view kTickCharacters = " -.0123456789naif";
 
 struct TickValueText {
   int32_t blanks = 0;  // padding before the number
-  std::string number;  // the number as formatted up to its last exact decimal
+  std::string number;  // the number as formatted up to the decimals the value carries
   int32_t zeros = 0;   // decimals past the exact value, all '0'
   std::string Whole() const { return std::string(blanks, ' ') + number + std::string(zeros, '0'); }
 };
