@@ -1,11 +1,13 @@
 #include "container_session.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <new>
 
 #include "base/numeric.h"
+#include "base/regular_file.h"
 #include "com/activation.h"
 #include "com/connection.h"
 #include "com/error_info.h"
@@ -60,27 +62,18 @@ bool ToInt(const std::string& text, int32_t* out) {
 }
 
 // A stored stream is never larger than this; a larger file is not one.
-constexpr uintmax_t kMaxStreamFileBytes = 64 << 20;
+constexpr size_t kMaxStreamFileBytes = 64 << 20;
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string* why) {
-  std::error_code ec;
-  auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) {
-    *why = "cannot read " + path + ": no such file";
-    return false;
+  RegularFile file = RegularFile::Open(path);
+  switch (file.status()) {
+    case RegularFile::Status::kOpen: break;
+    case RegularFile::Status::kMissing: *why = "cannot read " + path + ": no such file"; return false;
+    case RegularFile::Status::kError: *why = "cannot read " + path + ": " + std::strerror(file.error()); return false;
+    default: *why = "cannot read " + path + ": not a regular file"; return false;
   }
-  if (!std::filesystem::is_regular_file(status)) {
-    *why = "cannot read " + path + ": not a regular file";
-    return false;
-  }
-  if (std::filesystem::file_size(path, ec) > kMaxStreamFileBytes) {
-    *why = "cannot read " + path + ": larger than any stored stream";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (in) bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    *why = "cannot read " + path;
+  if (!file.ReadAll(*bytes, kMaxStreamFileBytes)) {
+    *why = "cannot read " + path + (errno == EFBIG ? ": larger than any stored stream" : "");
     return false;
   }
   return true;

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "base/regular_file.h"
 #include "com/registry.h"
 
 namespace fs = std::filesystem;
@@ -40,36 +41,25 @@ class FileDescriptor {
   int fd_;
 };
 
-// The registry file opened for reading, with what fstat says of it; nullopt
-// when there is no file.
-struct OpenedFile {
-  std::unique_ptr<FileDescriptor> fd;
-  struct stat st {};
-};
-
-std::optional<OpenedFile> OpenForReading(const fs::path& file) {
-  OpenedFile opened{std::make_unique<FileDescriptor>(::open(file.c_str(), O_RDONLY | O_CLOEXEC))};
-  if (opened.fd->get() < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    FailIo(file, "cannot open");
+// The registry file opened for reading; nullopt when there is no file. Only
+// a regular file is read: a FIFO or a device would never end the read.
+std::optional<RegularFile> OpenForReading(const fs::path& file) {
+  RegularFile opened = RegularFile::Open(file.string());
+  switch (opened.status()) {
+    case RegularFile::Status::kOpen: break;
+    case RegularFile::Status::kMissing: return std::nullopt;
+    case RegularFile::Status::kError: errno = opened.error(); FailIo(file, "cannot open");
+    default: throw RegistryError("component registry " + file.string() + " " + opened.Problem());
   }
-  if (::fstat(opened.fd->get(), &opened.st) != 0) FailIo(file, "cannot stat");
-  if (!S_ISREG(opened.st.st_mode)) throw RegistryError("component registry " + file.string() + " is not a regular file");
-  if (opened.st.st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
+  if (opened.info().st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
   return opened;
 }
 
-RegistryData ReadAndParse(const OpenedFile& opened, const fs::path& file) {
+RegistryData ReadAndParse(RegularFile& opened, const fs::path& file) {
   std::string text;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(opened.fd->get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) FailIo(file, "cannot read");
-    if (n == 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-    if (text.size() > static_cast<size_t>(kMaxFileSize))
-      throw RegistryError("component registry " + file.string() + " is too large");
+  if (!opened.ReadAll(text, kMaxFileSize)) {
+    if (errno == EFBIG) throw RegistryError("component registry " + file.string() + " is too large");
+    FailIo(file, "cannot read");
   }
   return RegistryData::Parse(text, file.string());
 }
@@ -185,7 +175,7 @@ std::shared_ptr<const RegistryData> RegistryFile::Snapshot() const {
   static const auto empty = std::make_shared<const RegistryData>();
   auto opened = OpenForReading(path_);
   if (!opened) return empty;
-  FileVersion version = VersionOf(opened->st);
+  FileVersion version = VersionOf(opened->info());
   ParsedRegistries& parsed = Parsed();
   {
     std::lock_guard lock(parsed.mutex);

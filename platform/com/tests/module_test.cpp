@@ -2,6 +2,9 @@
 // private registry, created through dlopen, driven by name, firing events,
 // unloaded when released.
 #include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -91,6 +94,27 @@ TEST_F(ModuleTest, RegsvrFailsClearlyOnBadInput) {
   r = Regsvr({});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_THAT(r.output, HasSubstr("usage"));
+}
+
+TEST_F(ModuleTest, RegsvrRefusesARegistryThatIsNoRegularFileWithoutWaiting) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"a FIFO no one writes", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+       "is not a regular file"},
+      {"a directory", [](const auto& file) { std::filesystem::create_directory(file); }, "is a directory"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(temp_.file());
+    c.make(temp_.file());
+    auto r = RunGuarded({REGSVR_PATH, TESTMODULE_1_PATH}, temp_.dir() / "regsvr.out");
+    EXPECT_EQ(r.exitCode, 2) << c.name << "\n" << r.output;
+    EXPECT_THAT(r.output, HasSubstr("component registry " + temp_.file().string() + " " + c.problem)) << c.name;
+  }
+  std::filesystem::remove_all(temp_.file());
 }
 
 TEST_F(ModuleTest, RegistrationThatCannotWriteFailsWithTheModulesCode) {

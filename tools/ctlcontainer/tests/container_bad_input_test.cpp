@@ -2,6 +2,8 @@
 // command ends it, sizes from a script or a stored stream are bounded, a bad
 // stream is explained by the control, and a script that is not understood
 // gives a non-zero exit status.
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,39 @@ TEST_F(ContainerBadInputTest, EveryLineIsAnsweredAndTheScriptGoesOn) {
     EXPECT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.output;
     for (const std::string& line : c.expected) EXPECT_THAT(r.output, HasSubstr(line)) << c.name;
     EXPECT_THAT(r.output, HasSubstr("modified = False\n")) << c.name << ": the script stopped\n" << r.output;
+  }
+}
+
+// A FIFO in place of a file would block the container for good; a device
+// or a folder is no picture either. Each is refused for what it is.
+TEST_F(ContainerBadInputTest, APathThatIsNoRegularFileIsRefusedWithoutWaiting) {
+  const std::string fifo = Out("fifo"), folder = Out("folder");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_directory(folder);
+  struct Case {
+    const char* name;
+    std::string registry;  // OCX_REGISTRY for the run; empty: the registered one
+    std::string script;
+    std::string expected;
+  };
+  const std::string create = "create TESTCTL.TestGaugeCtrl.1\n";
+  const Case cases[] = {
+      {"a FIFO as the registry", fifo, create, "component registry " + fifo + " is not a regular file"},
+      {"a FIFO as a picture", "", create + "picture Picture " + fifo + "\n",
+       "error 0x8003001E 0 the picture file " + fifo + " is not a regular file\n"},
+      {"a folder as a picture", "", create + "picture Picture " + folder + "\n",
+       "error 0x8003001E 0 the picture file " + folder + " is a directory\n"},
+      {"a device as a picture", "", create + "picture Picture /dev/zero\n",
+       "error 0x8003001E 0 the picture file /dev/zero is not a regular file\n"},
+  };
+  const std::string registered = temp_.file().string();
+  for (const Case& c : cases) {
+    WriteFile(temp_.dir() / "script.txt", c.script + "get Value\n");
+    ::setenv("OCX_REGISTRY", (c.registry.empty() ? registered : c.registry).c_str(), 1);
+    auto r = RunGuarded({CTLCONTAINER_PATH, (temp_.dir() / "script.txt").string()}, temp_.dir() / "container.out");
+    ::setenv("OCX_REGISTRY", registered.c_str(), 1);
+    EXPECT_NE(r.exitCode, -1) << c.name << ": the container waited for good";
+    EXPECT_THAT(r.output, HasSubstr(c.expected)) << c.name << "\n" << r.output;
   }
 }
 
