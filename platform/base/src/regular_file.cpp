@@ -81,9 +81,16 @@ bool RegularFile::ReadAll(std::string& out, size_t maxBytes) { return ReadInto(f
 
 bool RegularFile::ReadAll(std::vector<unsigned char>& out, size_t maxBytes) { return ReadInto(fd_, out, maxBytes); }
 
-std::string NonRegularFileProblem(const std::string& path) {
+RegularFile::Status StatusOfPath(const std::string& path, std::string* problem) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return Describe(StatusOf(info.st_mode), 0);
-  int error = errno;
-  return Describe(error == ENOENT ? RegularFile::Status::kMissing : RegularFile::Status::kError, error);
+  int error = 0;
+  RegularFile::Status status = RegularFile::Status::kError;
+  if (::stat(path.c_str(), &info) == 0) {
+    status = StatusOf(info.st_mode);
+  } else {
+    error = errno;
+    if (error == ENOENT || error == ENOTDIR) status = RegularFile::Status::kMissing;
+  }
+  if (problem) *problem = Describe(status, error);
+  return status;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -128,13 +129,15 @@ void RemoveStaleTempFiles(const fs::path& file) {
 
 // Writes the whole text to a new file beside the target, then renames it over
 // the target: a reader sees the old file or the new one, never half of one.
-// On any failure the temporary file goes and the target is untouched.
-void ReplaceAtomically(const fs::path& file, const std::string& text) {
+// On any failure the temporary file goes and the target is untouched. The new
+// file keeps the old one's permissions (a new registry: 0644 under the umask).
+void ReplaceAtomically(const fs::path& file, const std::string& text, std::optional<mode_t> oldMode) {
   fs::path temp = file.parent_path() / (TempPrefixOf(file).string() + std::to_string(::getpid()));
   {
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (fd.get() < 0) FailIo(temp, "cannot create the temporary file");
     try {
+      if (oldMode && ::fchmod(fd.get(), *oldMode & 07777) != 0) FailIo(temp, "cannot set the permissions");
       WriteAll(fd.get(), text, temp);
       if (::fsync(fd.get()) != 0) FailIo(temp, "cannot sync");
       if (::close(fd.release()) != 0) FailIo(temp, "cannot close");
@@ -204,6 +207,6 @@ void RegistryFile::Update(const std::function<void(RegistryData&)>& change) cons
   auto opened = OpenForReading(target);
   RegistryData data = opened ? ReadAndParse(*opened, target) : RegistryData();
   change(data);
-  ReplaceAtomically(target, data.Serialize());
+  ReplaceAtomically(target, data.Serialize(), opened ? std::optional(opened->info().st_mode) : std::nullopt);
   // The lock goes with the descriptor.
 }

@@ -44,6 +44,6 @@ class RegularFile {
   struct stat info_ {};
 };
 
-// What a path names, in the words of RegularFile::Problem, without opening
-// it: empty for a regular file (symbolic links followed).
-std::string NonRegularFileProblem(const std::string& path);
+// What a path names, without opening it (symbolic links followed): kOpen for
+// a regular file. problem, when given, gets RegularFile::Problem's words.
+RegularFile::Status StatusOfPath(const std::string& path, std::string* problem = nullptr);
