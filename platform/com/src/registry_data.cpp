@@ -22,18 +22,28 @@ bool NeedsEscape(unsigned char c, bool inKey) {
   return c < 0x20 || c == 0x7F || c == '%' || c == '=' || (inKey && (c == '[' || c == ']'));
 }
 
-std::string Escape(std::string_view text, bool inKey) {
+std::string HexEscape(unsigned char c) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  return {'%', kHex[c >> 4], kHex[c & 15]};
+}
+
+std::string Escape(std::string_view text, bool inKey) {
   std::string out;
   for (unsigned char c : text) {
     if (NeedsEscape(c, inKey)) {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      out += HexEscape(c);
     } else {
       out += static_cast<char>(c);
     }
   }
+  return out;
+}
+
+// A value's name starts its line: one that would read as a key line ("[...")
+// or the end line ("end ...") has its first character escaped.
+std::string EscapeValueName(std::string_view name) {
+  std::string out = Escape(name, false);
+  if (out.starts_with('[') || out.starts_with("end ")) out.replace(0, 1, HexEscape(static_cast<unsigned char>(out[0])));
   return out;
 }
 
@@ -184,7 +194,7 @@ std::string RegistryData::Serialize() const {
   out += '\n';
   for (const auto& [key, values] : keys_) {
     out += '[' + Escape(key, true) + "]\n";
-    for (const auto& [name, data] : values) out += Escape(name, false) + '=' + Escape(data, false) + '\n';
+    for (const auto& [name, data] : values) out += EscapeValueName(name) + '=' + Escape(data, false) + '\n';
   }
   out += "end " + std::to_string(keys_.size()) + '\n';
   return out;

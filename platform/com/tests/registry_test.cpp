@@ -54,6 +54,26 @@ TEST(RegistryData, SerializedTextParsesBackToTheSameData) {
   EXPECT_EQ(RegistryData::Parse(RegistryData().Serialize(), "test").KeyCount(), 0u);
 }
 
+// A value named like a key line or the end line reads from its escaped form
+// and must be written back escaped, or the next read finds the file damaged.
+TEST(RegistryData, ValueNamesThatLookLikeSyntaxSurviveAWriteAndARead) {
+  const char* names[] = {"[x", "[x]", "end 1", "end x", "%5B", "=", "end", "en", "End 1", "x[", "x end 1", ""};
+  for (const char* name : names) {
+    RegistryData reg;
+    reg.SetValue("K", name, "z");
+    RegistryData again;
+    ASSERT_NO_THROW(again = RegistryData::Parse(reg.Serialize(), "test")) << name << "\n" << reg.Serialize();
+    EXPECT_EQ(again, reg) << name;
+    EXPECT_EQ(again.Serialize(), reg.Serialize()) << name;
+  }
+  // As they are stored, read, written and read again.
+  const std::string stored = "instruments-registry 1\n[K]\n%65nd 1=z\n%5Bx=y\nend 1\n";
+  RegistryData reg = RegistryData::Parse(stored, "test");
+  EXPECT_EQ(reg.GetValue("K", "[x"), "y");
+  EXPECT_EQ(reg.GetValue("K", "end 1"), "z");
+  EXPECT_EQ(reg.Serialize(), stored);
+}
+
 TEST(RegistryData, DamagedTextIsAnErrorNamingTheSourceAndLine) {
   const std::string good = Sample().Serialize();
   struct Case {
