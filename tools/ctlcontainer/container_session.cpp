@@ -153,13 +153,20 @@ void ContainerSession::Create(const std::string& classText, const std::vector<ui
   CLSID clsid;
   std::string why;
   HRESULT hr = CLSIDFromString(classText, &clsid, &why);
-  if (SUCCEEDED(hr)) hr = CoCreateInstance(clsid, &control_, &why);
+  ComPtr<IUnknown> object;
+  if (SUCCEEDED(hr)) hr = CoCreateInstance(clsid, &object, &why);
   if (FAILED(hr)) return PrintError(hr, nullptr, why);
-  object_ = control_.As<IOleObject>();
-  persist_ = control_.As<IPersistStreamInit>();
-  if (!object_ || !persist_) {
+  // A class may be served and still be no control: it is hosted only with
+  // properties by name, embedding and a stream.
+  control_ = object.As<IDispatch>();
+  object_ = object.As<IOleObject>();
+  persist_ = object.As<IPersistStreamInit>();
+  const char* lacking = !control_ ? "IDispatch" : !object_ ? "IOleObject" : !persist_ ? "IPersistStreamInit" : nullptr;
+  if (lacking) {
     Release();
-    return PrintError(E_NOINTERFACE, nullptr, "the object is not a control");
+    return PrintError(E_NOINTERFACE, nullptr,
+                      classText + " " + GuidToString(clsid) +
+                          " is not a control this container can host: it has no " + lacking);
   }
   auto site = MakeComObject<Site>();
   object_->SetClientSite(site.Get());
@@ -289,6 +296,10 @@ struct Picture {
 void ContainerSession::Paint(const std::string& file) {
   auto view = control_.As<IViewObject>();
   if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
+  if (width_ == 0 || height_ == 0)
+    return PrintError(E_UNEXPECTED, nullptr,
+                      "the control has no size (" + std::to_string(width_) + " x " + std::to_string(height_) +
+                          "): nothing to paint");
   std::string why;
   auto picture = Picture::Make(width_, height_, &why);
   if (!picture) return PrintError(E_OUTOFMEMORY, nullptr, why);
