@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "dial_support.h"
+#include "meterctl/draw/draw_work.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/panel_picture.h"
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
+#include "tick_value.h"
 
 namespace {
 
@@ -120,6 +122,8 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const 
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const TeskarLook& k, const ValueFrame& v) {
   const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R, g.lw);
   auto start = [&](double value) { return InBelt(k, v, value) ? g.rb : g.R; };
+  const TickFont font = TickFontOf(dc);
+  DrawWork& work = ThreadDrawWork();
   double p = s.a0;
   for (int32_t i = 0; i <= n.main; ++i) {
     const double a = MapIndexToDouble(s.a0, s.a1, 0, n.main, i, false);
@@ -127,16 +131,22 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const 
       for (int32_t j = 1; j < n.aux; ++j) {
         const double b = MapIndexToDouble(p, a, 0, n.aux, j, false);
         const double vb = MapDouble(v.mn, v.mx, s.a0, s.a1, b, false);
+        ++work.tickLines;
         Line(dc, Polar(g.cx, g.cy, b, start(vb)), Polar(g.cx, g.cy, b, g.rAux));
       }
     const double value = MapIndexToDouble(v.mn, v.mx, 0, n.main, i, false);
     POINT end = Polar(g.cx, g.cy, a, g.sl);
+    ++work.tickLines;
     Line(dc, Polar(g.cx, g.cy, a, start(value)), end);
     p = a;
-    if (k.showScaleValue) {
-      const std::string text = TickText(MapIndexToDouble(k.min, k.max, 0, n.main, i, false), k);
-      OffsetTextByExtent(end, TextExtent(dc, text), a);
-      ClippedText(dc, end, g.square, text);
+    const double shown = MapIndexToDouble(k.min, k.max, 0, n.main, i, false);
+    if (k.showScaleValue && CanMeetClip(font, shown, k, end, g.square)) {
+      const TickValueText text = TickValue(shown, k);
+      ++work.valuesFormatted;
+      const SIZE e = TickTextExtent(dc, font, text);
+      OffsetTextByExtent(end, e, a);
+      ++work.valuesDrawn;
+      DrawTickText(dc, font, text, e, end, TA_TOP | TA_CENTER, g.square);
     }
   }
 }

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "dial_support.h"
+#include "meterctl/draw/draw_work.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/panel_picture.h"
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
+#include "tick_value.h"
 
 namespace {
 
@@ -56,24 +58,34 @@ POINT BeltEdge(const Geometry& g, double a, double nudge) {
   return {Bounded(int64_t{g.cx} + Trunc(g.rb * std::cos(a) + nudge)), Bounded(int64_t{g.cy} - Trunc(g.rb * std::sin(a)))};
 }
 
+void Line(gdi::DeviceContext& dc, POINT from, POINT to, int64_t& count) {
+  ++count;
+  Line(dc, from, to);
+}
+
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k) {
   const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R, g.lw);
+  const TickFont font = TickFontOf(dc);
+  DrawWork& work = ThreadDrawWork();
   double p = kMinEnd;
   for (int32_t i = 0; i <= n.main; ++i) {
     const double a = MapIndexToDouble(kMinEnd, kMaxEnd, 0, n.main, i, false);
     if (i > 0)
       for (int32_t j = 1; j < n.aux; ++j) {
         const double b = MapIndexToDouble(p, a, 0, n.aux, j, false);
-        Line(dc, Polar(g.cx, g.cy, b, g.rs), Polar(g.cx, g.cy, b, g.rAux));
+        Line(dc, Polar(g.cx, g.cy, b, g.rs), Polar(g.cx, g.cy, b, g.rAux), work.tickLines);
       }
     const POINT end = Polar(g.cx, g.cy, a, g.R);
-    Line(dc, Polar(g.cx, g.cy, a, g.rs), end);
-    if (k.showScaleValue) {
-      const std::string text = TickText(MapIndexToDouble(k.min, k.max, 0, n.main, i, false), k);
-      const SIZE e = TextExtent(dc, text);
+    Line(dc, Polar(g.cx, g.cy, a, g.rs), end, work.tickLines);
+    const double value = MapIndexToDouble(k.min, k.max, 0, n.main, i, false);
+    if (k.showScaleValue && CanMeetClip(font, value, k, end, g.panel)) {
+      const TickValueText text = TickValue(value, k);
+      ++work.valuesFormatted;
+      const SIZE e = TickTextExtent(dc, font, text);
       const POINT at{Bounded(int64_t{end.x} + Trunc(e.cx * std::cos(a) * 0.5 + 0.5)),
                      Bounded(int64_t{end.y} - Trunc(e.cy * std::sin(a) * 0.5 + 0.5) + e.cy / 2)};
-      ClippedText(dc, at, g.panel, text);
+      ++work.valuesDrawn;
+      DrawTickText(dc, font, text, e, at, TA_BOTTOM | TA_CENTER, g.panel);
     }
     p = a;
   }
