@@ -3,6 +3,7 @@
 #include "panelctl/lamp/draw_lamp.h"
 
 #include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 #include "panelctl/frame.h"
@@ -16,18 +17,15 @@ enum class FaceShape : uint8_t { Rectangle, RoundedRectangle, Ellipse };
 // The face with the null pen and a brush of the state's colour, corners
 // rounded with the corner circles' diameter.
 void DrawFace(gdi::DeviceContext& dc, const RECT& face, FaceShape shape, SIZE corner, const LampLook& look) {
-  OwnedObject<HPEN> nullPen(CreatePen(PS_NULL, 0, 0));
-  OwnedObject<HBRUSH> brush(CreateSolidBrush(look.on ? look.onColor : look.offColor));
-  KeepSelection kept(dc);  // put back before the objects go
-  dc.SelectObject(nullPen);
-  dc.SelectObject(brush);
-  switch (shape) {
-    case FaceShape::Rectangle: dc.Rectangle(face); break;
-    case FaceShape::RoundedRectangle:
-      dc.RoundRect(face.left, face.top, face.right, face.bottom, corner.cx, corner.cy);
-      break;
-    case FaceShape::Ellipse: dc.Ellipse(face); break;
-  }
+  FillWithoutOutline(dc, look.on ? look.onColor : look.offColor, [&] {
+    switch (shape) {
+      case FaceShape::Rectangle: dc.Rectangle(face); break;
+      case FaceShape::RoundedRectangle:
+        dc.RoundRect(face.left, face.top, face.right, face.bottom, corner.cx, corner.cy);
+        break;
+      case FaceShape::Ellipse: dc.Ellipse(face); break;
+    }
+  });
 }
 
 // The label centred on box (its top half a line above the centre) in the

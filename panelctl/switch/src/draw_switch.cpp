@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 #include "panelctl/frame.h"
@@ -21,16 +22,6 @@ void Fill(gdi::DeviceContext& dc, const RECT& r, COLORREF colour) {
 }
 
 COLORREF FaceColour(const SwitchLook& look) { return look.on ? look.onColor : look.offColor; }
-
-// The disc of a round push button with the null pen.
-void FillDisc(gdi::DeviceContext& dc, const RECT& square, COLORREF colour) {
-  OwnedObject<HBRUSH> brush(CreateSolidBrush(colour));
-  OwnedObject<HPEN> nullPen(CreatePen(PS_NULL, 0, 0));
-  KeepSelection kept(dc);  // put back before the objects go
-  dc.SelectObject(brush);
-  dc.SelectObject(nullPen);
-  dc.Ellipse(square);
-}
 
 // The label centred on the face (its top half a line above the centre) in
 // the stock font, clipped to the face: in the fore colour, or embossed while
@@ -86,7 +77,7 @@ void DrawRoundPush(gdi::DeviceContext& dc, const RECT& r, const SwitchLook& look
                                                   .borderWidth = 0,
                                                   .back = look.back,
                                                   .fill = look.frame});
-  FillDisc(dc, face, FaceColour(look));
+  FillWithoutOutline(dc, FaceColour(look), [&] { dc.Ellipse(face); });
   DrawLabelAndFocus(dc, face, look);
 }
 
