@@ -110,7 +110,8 @@ LampLook CDyLampCtrl::Look() const {
 }
 
 void CDyLampCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawLamp(mem, r, Look()); });
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawLamp(mem, r, Look()); });
 }
 
 // BevelWidth and BorderWidth scale with target width / control width;

@@ -120,7 +120,8 @@ LevelLook CDyLevelCtrl::Look() const {
 }
 
 void CDyLevelCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawLevel(mem, r, Look()); });
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawLevel(mem, r, Look()); });
 }
 
 // The bevel and border widths scale with target width / control width.

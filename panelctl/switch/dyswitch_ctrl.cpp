@@ -282,7 +282,8 @@ SwitchLook CDySwitchCtrl::Look() const {
 }
 
 void CDySwitchCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawSwitch(mem, r, Look()); });
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawSwitch(mem, r, Look()); });
 }
 
 // BevelWidth and the slot margin scale with target width / control width: the
