@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "gdi/metafile.h"
 
 inline constexpr uint64_t kEmptyFingerprint = 14695981039346656037ull;
 
@@ -21,6 +22,19 @@ inline uint64_t PixelFingerprint(const gdi::testing::Canvas &canvas, uint64_t st
     }
   }
   return hash;
+}
+
+// A control's metafile on bounds (from the origin), played back on a bitmap
+// of their size, fingerprinted after start.
+template <class Control>
+uint64_t MetafileFingerprint(Control& control, const RECT& bounds, uint64_t start = kEmptyFingerprint) {
+  gdi::MetafileDC metafile;
+  control.OnDrawMetafile(metafile, bounds);
+  HMETAFILE recorded = metafile.Close();
+  gdi::testing::Canvas played(bounds.right, bounds.bottom, RGB(1, 2, 3));
+  PlayMetaFile(played.dc, recorded);
+  DeleteMetaFile(recorded);
+  return PixelFingerprint(played, start);
 }
 
 // The fingerprints as C++ initialiser text, four to a line, for a failure

@@ -8,7 +8,6 @@
 
 #include "base/codepage.h"
 #include "dylamp_fixture.h"
-#include "gdi/metafile.h"
 #include "pixel_fingerprint.h"
 #include "stream_bytes.h"
 
@@ -112,13 +111,8 @@ TEST_F(DyLampTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
     control->SetForeColor(0x0000FF);
     Canvas screen(c.size.cx, c.size.cy, kUntouched);
     DrawLamp(screen.dc, RECT{0, 0, c.size.cx, c.size.cy}, control->Look());
-    gdi::MetafileDC metafile;
-    control->OnDrawMetafile(metafile, RECT{0, 0, 90, 90});  // the control is 60 x 60
-    HMETAFILE recorded = metafile.Close();
-    Canvas played(90, 90, kUntouched);
-    ASSERT_TRUE(PlayMetaFile(played.dc, recorded));
-    DeleteMetaFile(recorded);
-    fingerprints.push_back(PixelFingerprint(played, PixelFingerprint(screen)));
+    // The control is 60 x 60.
+    fingerprints.push_back(MetafileFingerprint(*control, RECT{0, 0, 90, 90}, PixelFingerprint(screen)));
   }
   EXPECT_EQ(fingerprints, std::vector<uint64_t>(std::begin(kExpected), std::end(kExpected)))
       << FingerprintList(fingerprints);

@@ -60,27 +60,28 @@ void DrawColouredParts(gdi::DeviceContext& dc, const BarAxis& axis, const LevelL
   enum class Reach : uint8_t { Nothing, Inside, MaxEnd };
   auto reach = [&](float t) { return t <= mn ? Reach::Nothing : t >= mx ? Reach::MaxEnd : Reach::Inside; };
 
-  const float t1 = v > values.loLimit ? values.loLimit : v;
-  const float t2 = v > values.hiLimit ? values.hiLimit : v;
-  if (reach(t1) == Reach::MaxEnd) {
-    fillPart(minEnd, maxEnd, look.lo);
-    return;
+  // The low part ends at the nearer of Value and LoLimit, the middle part at
+  // the nearer of Value and HiLimit; a part that is not inside the range
+  // leaves the next one starting at the Min end.
+  struct LimitedPart {
+    float limit;
+    COLORREF colour;
+  };
+  int32_t from = minEnd;
+  for (const LimitedPart& part : {LimitedPart{values.loLimit, look.lo}, LimitedPart{values.hiLimit, look.middle}}) {
+    const float end = v > part.limit ? part.limit : v;
+    if (reach(end) == Reach::MaxEnd) {
+      fillPart(from, maxEnd, part.colour);
+      return;
+    }
+    int32_t to = minEnd;
+    if (reach(end) == Reach::Inside) {
+      to = pos(end);
+      fillPart(from, to, part.colour);
+    }
+    from = to;
   }
-  int32_t p1 = minEnd;
-  if (reach(t1) == Reach::Inside) {
-    p1 = pos(t1);
-    fillPart(minEnd, p1, look.lo);
-  }
-  if (reach(t2) == Reach::MaxEnd) {
-    fillPart(p1, maxEnd, look.middle);
-    return;
-  }
-  int32_t p2 = minEnd;
-  if (reach(t2) == Reach::Inside) {
-    p2 = pos(t2);
-    fillPart(p1, p2, look.middle);
-  }
-  if (v > mn) fillPart(p2, v < mx ? pos(v) : maxEnd, look.hi);
+  if (v > mn) fillPart(from, v < mx ? pos(v) : maxEnd, look.hi);
 }
 
 void DrawBar(gdi::DeviceContext& dc, const BarAxis& axis, const LevelLook& look) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dylevel_fixture.h"
-#include "gdi/metafile.h"
 #include "pixel_fingerprint.h"
 #include "stream_bytes.h"
 
@@ -109,13 +108,8 @@ TEST_F(DyLevelTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
     const bool vertical = c.levelType == 0;
     Canvas screen(vertical ? 24 : 60, vertical ? 60 : 24, kUntouched);
     DrawLevel(screen.dc, RECT{0, 0, screen.pixels->width(), screen.pixels->height()}, control->Look());
-    gdi::MetafileDC metafile;
-    control->OnDrawMetafile(metafile, RECT{0, 0, 60, 150});  // the control is 40 x 100
-    HMETAFILE recorded = metafile.Close();
-    Canvas played(60, 150, kUntouched);
-    ASSERT_TRUE(PlayMetaFile(played.dc, recorded));
-    DeleteMetaFile(recorded);
-    fingerprints.push_back(PixelFingerprint(played, PixelFingerprint(screen)));
+    // The control is 40 x 100.
+    fingerprints.push_back(MetafileFingerprint(*control, RECT{0, 0, 60, 150}, PixelFingerprint(screen)));
   }
   EXPECT_EQ(fingerprints, std::vector<uint64_t>(std::begin(kExpected), std::end(kExpected)))
       << FingerprintList(fingerprints);

@@ -8,7 +8,6 @@
 
 #include "base/codepage.h"
 #include "dyswitch_fixture.h"
-#include "gdi/metafile.h"
 #include "pixel_fingerprint.h"
 #include "stream_bytes.h"
 
@@ -51,17 +50,6 @@ std::vector<uint8_t> StreamOf(const std::vector<uint8_t>& saved, const SwitchLoo
   std::vector<uint8_t> bytes(saved.begin(), saved.end() - kOwnValuesSize);
   bytes.insert(bytes.end(), own.bytes.begin(), own.bytes.end());
   return bytes;
-}
-
-// The control's metafile on bounds, played back on a bitmap of their size.
-uint64_t MetafileFingerprint(CDySwitchCtrl& control, const RECT& bounds, uint64_t start) {
-  gdi::MetafileDC metafile;
-  control.OnDrawMetafile(metafile, bounds);
-  HMETAFILE recorded = metafile.Close();
-  Canvas played(bounds.right, bounds.bottom, kUntouched);
-  PlayMetaFile(played.dc, recorded);
-  DeleteMetaFile(recorded);
-  return PixelFingerprint(played, start);
 }
 
 // The fingerprints the switch's drawing gave when every case was pinned.
