@@ -12,11 +12,25 @@ namespace {
 constexpr std::string_view kLabelCharacters = " -.0123456789naif";
 // Integer digits of the widest float (3.4e38) after rounding up, with its sign.
 constexpr size_t kMostIntegerPart = 41;
+// The most decimals a float's exact value has (2^-149): past them a text ends in zeros.
+constexpr int kMostFloatDecimals = 149;
+
+// The kinds of number whose texts differ in more than their digits.
+enum NumberKind { kFinite, kPlusInfinity, kMinusInfinity, kPlusNan, kMinusNan };
+int KindOf(float number) {
+  if (std::isfinite(number)) return kFinite;
+  if (std::isinf(number)) return number > 0 ? kPlusInfinity : kMinusInfinity;
+  return std::signbit(number) ? kMinusNan : kPlusNan;
+}
 
 }  // namespace
 
-LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, ScaleWork* work)
-    : dc_(dc), clip_(clip), work_(work) {
+LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, LabelFormat format,
+                           ScaleWork* work)
+    : dc_(dc), clip_(clip), format_(format), work_(work) {
+  const int decimals = std::clamp(format.decimals, 0, 32767);
+  const size_t body = kMostIntegerPart + (decimals > 0 ? 1 + static_cast<size_t>(decimals) : 0);
+  mostCharacters_ = std::max<size_t>(static_cast<size_t>(std::clamp(format.width, 0, 32767)), body);
   ticks_ = {ticks.left, ticks.top, int64_t{ticks.right} + 1, int64_t{ticks.bottom} + 1};
   LOGFONT lf;
   if (dc.IsRecording() || dc.GetMapMode() != MM_TEXT || !GetObject(dc.GetCurrentFont(), &lf)) return;
@@ -54,13 +68,13 @@ LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT&
 
 int64_t LabelPainter::Advance(char c) const { return advance_[static_cast<unsigned char>(c) & 127]; }
 
-bool LabelPainter::Meets(const Box& a, const Box& b) const {
+bool LabelPainter::Meets(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The box that holds a label of at most `characters` characters anchored at (x, y).
-LabelPainter::Box LabelPainter::MostBox(int64_t x, int64_t y, size_t characters) const {
-  const int64_t most = static_cast<int64_t>(characters) * mostAdvance_;
+// The box that holds any label anchored at (x, y).
+LabelPainter::Box LabelPainter::MostBox(int64_t x, int64_t y) const {
+  const int64_t most = static_cast<int64_t>(mostCharacters_) * mostAdvance_;
   int64_t left = x;
   if ((align_ & TA_HORZ_MASK) == TA_RIGHT) left = x - most;
   else if ((align_ & TA_HORZ_MASK) == TA_CENTER) left = x - most / 2 - 1;
@@ -71,23 +85,82 @@ LabelPainter::Box LabelPainter::MostBox(int64_t x, int64_t y, size_t characters)
   return {left + inkLeft_, top + inkTop_, right + inkRight_ + 1, top + inkBottom_};
 }
 
-bool LabelPainter::DrawWhole(int32_t x, int32_t y, double number, int width, int decimals) {
-  const std::string text = FormatFixed(number, width, decimals);
+bool LabelPainter::DrawWhole(POINT anchor, double number) {
+  const std::string text = FormatFixed(number, format_.width, format_.decimals);
   if (work_) ++work_->labelsFormatted, ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(text.size());
-  dc_.ExtTextOut(x, y, ETO_CLIPPED, &clip_, text);
+  dc_.ExtTextOut(anchor.x, anchor.y, ETO_CLIPPED, &clip_, text);
   return true;
 }
 
-bool LabelPainter::Draw(int32_t x, int32_t y, double number, int width, int decimals) {
-  if (!bounded_) return DrawWhole(x, y, number, width, decimals);
-  const int clampedDecimals = std::clamp(decimals, 0, 32767);
-  const size_t body = kMostIntegerPart + (clampedDecimals > 0 ? 1 + static_cast<size_t>(clampedDecimals) : 0);
-  const size_t most = std::max<size_t>(static_cast<size_t>(std::clamp(width, 0, 32767)), body);
-  const Box bound = MostBox(x, y, most);
+LabelPainter::Reach LabelPainter::ReachAt(POINT anchor) const {
+  if (!bounded_) return Reach::NearTicks;
+  const Box bound = MostBox(anchor.x, anchor.y);
+  if (!Meets(bound, visible_)) return Reach::Hidden;
+  return Meets(bound, ticks_) ? Reach::NearTicks : Reach::Clear;
+}
+
+// Whether every finite number's label at the anchor shows the same characters
+// at the same place: right-aligned, only the text's last characters can show,
+// and they are zeros for every finite number when the decimals run long enough
+// past a float's own; left-aligned, only its first, blanks when the field is
+// wide enough past the longest number.
+bool LabelPainter::FiniteLabelsLookAlike(POINT anchor) const {
+  const uint32_t horizontal = align_ & TA_HORZ_MASK;
+  if (horizontal == TA_RIGHT) {
+    const int64_t zero = Advance('0');
+    if (zero <= 0) return false;
+    // The glyph k characters from the end (pen at x - k * zero) and every one
+    // before it lie left of the visible columns once both of these hold.
+    const int64_t reach = std::max<int64_t>(int64_t{anchor.x} + inkRight_ + mostAdvance_ - visible_.left,
+                                            int64_t{anchor.x} - visible_.left + zero);
+    const int64_t hidden = std::max<int64_t>(1, (reach + zero - 1) / zero);
+    return std::clamp(format_.decimals, 0, 32767) - kMostFloatDecimals >= hidden;
+  }
+  if (horizontal == TA_LEFT) {
+    const int64_t blank = Advance(' ');
+    if (blank <= 0) return false;
+    // The glyph k characters from the start (pen at x + k * blank) and every
+    // one after it lie right of the visible columns once this holds.
+    const int64_t reach = visible_.right - inkLeft_ - int64_t{anchor.x};
+    const int64_t hidden = std::max<int64_t>(0, (reach + blank - 1) / blank);
+    const int decimals = std::clamp(format_.decimals, 0, 32767);
+    const int64_t longest = kMostIntegerPart + (decimals > 0 ? 1 + decimals : 0);
+    return std::clamp(format_.width, 0, 32767) - longest >= hidden;
+  }
+  return false;
+}
+
+void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers) {
+  if (count <= 0) return;
+  const Reach reach = ReachAt(anchor);
+  if (reach == Reach::Hidden) return numbers.Skip(count);
+  if (reach == Reach::Clear && FiniteLabelsLookAlike(anchor)) {
+    if (numbers.Exact()) {
+      Draw(anchor, numbers.Next());
+      return numbers.Skip(count - 1);
+    }
+    // One label of each kind of number (a number that is not finite stays so).
+    unsigned drawnKinds = 0;
+    for (int64_t i = 0; i < count; ++i) {
+      const float number = numbers.Next();
+      const unsigned kind = 1u << KindOf(number);
+      if (drawnKinds & kind) continue;
+      drawnKinds |= kind;
+      Draw(anchor, number);
+    }
+    return;
+  }
+  for (int64_t i = 0; i < count; ++i) Draw(anchor, numbers.Next());
+}
+
+bool LabelPainter::Draw(POINT anchor, double number) {
+  if (!bounded_) return DrawWhole(anchor, number);
+  const int64_t x = anchor.x, y = anchor.y;
+  const Box bound = MostBox(x, y);
   if (!Meets(bound, visible_)) return false;
   const bool nearTicks = Meets(bound, ticks_);
 
-  const FixedText text = FormatFixedText(number, width, decimals);
+  const FixedText text = FormatFixedText(number, format_.width, format_.decimals);
   if (work_) ++work_->labelsFormatted;
   // Pen positions: blanks, then the body, then zeros, each glyph advancing the pen.
   std::vector<int64_t> bodyPen(text.body.size() + 1, 0);
@@ -126,7 +199,7 @@ bool LabelPainter::Draw(int32_t x, int32_t y, double number, int width, int deci
   }
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
   dc_.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
-  dc_.ExtTextOut(static_cast<int32_t>(at), y, ETO_CLIPPED, &clip_, shown);
+  dc_.ExtTextOut(static_cast<int32_t>(at), anchor.y, ETO_CLIPPED, &clip_, shown);
   dc_.SetTextAlign(align_);
   return nearTicks;
 }

@@ -12,7 +12,14 @@
 
 #include "gdi/device_context.h"
 #include "gdi/font_engine.h"
+#include "label_numbers.h"
 #include "panelctl/scale/draw_scale.h"
+
+// How the labels' numbers are printed: "%*.*f" with these.
+struct LabelFormat {
+  int width = 0;
+  int decimals = 0;
+};
 
 class LabelPainter {
  public:
@@ -20,25 +27,39 @@ class LabelPainter {
   // holding every pixel a tick or the base line may colour. Works on the
   // alignment the context holds; an unscaled raster context is bounded, any
   // other (a recording, a scaled mapping) gets every label whole.
-  LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, ScaleWork* work);
+  LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, LabelFormat format, ScaleWork* work);
 
-  // Draws the label of `number` at (x, y) clipped to the rectangle. True when
-  // it may have coloured pixels inside the tick box.
-  bool Draw(int32_t x, int32_t y, double number, int width, int decimals);
+  // Where labels anchored at a point can show.
+  enum class Reach {
+    Hidden,     // nowhere: they cannot meet the clip
+    Clear,      // only clear of the ticks: their order among the ticks changes no pixel
+    NearTicks,  // perhaps on tick pixels (and every label of a context that is not bounded)
+  };
+  Reach ReachAt(POINT anchor) const;
+
+  // Draws the label of `number` at the anchor clipped to the rectangle. True
+  // when it may have coloured pixels inside the tick box.
+  bool Draw(POINT anchor, double number);
+  // Draws the next `count` labels of `numbers`, all anchored at one Clear (or
+  // Hidden) point: the pixels of drawing each of them.
+  void DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers);
 
  private:
   struct Box {
     int64_t left, top, right, bottom;  // right and bottom exclusive
   };
-  bool Meets(const Box& a, const Box& b) const;
-  Box MostBox(int64_t x, int64_t y, size_t characters) const;
+  static bool Meets(const Box& a, const Box& b);
+  Box MostBox(int64_t x, int64_t y) const;
   int64_t Advance(char c) const;
-  bool DrawWhole(int32_t x, int32_t y, double number, int width, int decimals);
+  bool DrawWhole(POINT anchor, double number);
+  bool FiniteLabelsLookAlike(POINT anchor) const;
 
   gdi::DeviceContext& dc_;
   RECT clip_;
   Box visible_{};
   Box ticks_{};
+  LabelFormat format_;
+  size_t mostCharacters_ = 0;  // the longest text a number can print
   ScaleWork* work_;
   bool bounded_ = false;
   uint32_t align_ = 0;
