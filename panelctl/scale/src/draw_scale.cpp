@@ -74,4 +74,5 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& rect, const ScaleLook& look, 
   const LabelFormat format{look.integerFigure + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), look.floatFigure};
   LabelPainter labels(dc, bounds, shapes.reach, format, work);
   TickWalk(dc, look, shapes, labels, work).Run();
+  labels.Finish();
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/number_format.h"
+#include "gdi/bitmap.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 
 namespace {
 
@@ -135,18 +137,25 @@ void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers)
   const Reach reach = ReachAt(anchor);
   if (reach == Reach::Hidden) return numbers.Skip(count);
   if (reach == Reach::Clear && FiniteLabelsLookAlike(anchor)) {
+    // A finite number's label shows what one at the same column showed, only on this row.
+    auto drawFinite = [&](float number) {
+      if (alike_ && alikeColumn_ == anchor.x) return alike_->rows.push_back(anchor.y);
+      Draw(anchor, number);
+      alike_ = lastKept_, alikeColumn_ = anchor.x;
+    };
     if (numbers.Exact()) {
-      Draw(anchor, numbers.Next());
+      drawFinite(numbers.Next());
       return numbers.Skip(count - 1);
     }
     // One label of each kind of number (a number that is not finite stays so).
     unsigned drawnKinds = 0;
     for (int64_t i = 0; i < count; ++i) {
       const float number = numbers.Next();
-      const unsigned kind = 1u << KindOf(number);
-      if (drawnKinds & kind) continue;
-      drawnKinds |= kind;
-      Draw(anchor, number);
+      const int kind = KindOf(number);
+      if (drawnKinds & (1u << kind)) continue;
+      drawnKinds |= 1u << kind;
+      if (kind == kFinite) drawFinite(number);
+      else Draw(anchor, number);
     }
     return;
   }
@@ -154,6 +163,7 @@ void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers)
 }
 
 bool LabelPainter::Draw(POINT anchor, double number) {
+  lastKept_ = nullptr;
   if (!bounded_) return DrawWhole(anchor, number);
   const int64_t x = anchor.x, y = anchor.y;
   const Box bound = MostBox(x, y);
@@ -194,12 +204,122 @@ bool LabelPainter::Draw(POINT anchor, double number) {
   const std::string shown = text.Slice(from, to);
   const int64_t at = pen(from);
   if (!nearTicks) {
-    std::string key = std::to_string(at) + ',' + std::to_string(y) + ',' + shown;
-    if (!drawn_.insert(std::move(key)).second) return false;
+    Kept& kept = kept_[std::to_string(at) + ',' + shown];
+    if (kept.rows.empty()) kept.left = at, kept.shown = shown;
+    kept.rows.push_back(y);
+    lastKept_ = &kept;
+    return false;
   }
+  DrawText(at, y, shown);
+  return true;
+}
+
+void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
   dc_.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
-  dc_.ExtTextOut(static_cast<int32_t>(at), anchor.y, ETO_CLIPPED, &clip_, shown);
+  dc_.ExtTextOut(static_cast<int32_t>(left), static_cast<int32_t>(y), ETO_CLIPPED, &clip_, shown);
   dc_.SetTextAlign(align_);
-  return nearTicks;
+}
+
+void LabelPainter::Finish() {
+  // Rows closer than this are drawn one by one.
+  constexpr size_t kFewestRowsToJoin = 4;
+  for (auto& [key, kept] : kept_) {
+    std::sort(kept.rows.begin(), kept.rows.end());
+    kept.rows.erase(std::unique(kept.rows.begin(), kept.rows.end()), kept.rows.end());
+    for (size_t from = 0; from < kept.rows.size();) {
+      size_t to = from + 1;  // rows[from, to) follow one another
+      while (to < kept.rows.size() && kept.rows[to] == kept.rows[to - 1] + 1) ++to;
+      if (to - from >= kFewestRowsToJoin && !kept.shown.empty()) {
+        DrawOnRows(kept.left, kept.rows[from], kept.rows[to - 1], kept.shown);
+      } else {
+        for (size_t i = from; i < to; ++i) DrawText(kept.left, kept.rows[i], kept.shown);
+      }
+      from = to;
+    }
+  }
+  kept_.clear();
+  lastKept_ = alike_ = nullptr;
+}
+
+// The text drawn at every row from fromY to toY colours, column by column,
+// the union of its ink shifted down by each of those rows: rendered once into
+// a scratch bitmap over the visible columns, then filled as column spans.
+void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown) {
+  if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
+  const Box area{std::max<int64_t>(visible_.left, clip_.left), std::max<int64_t>(visible_.top, clip_.top),
+                 std::min<int64_t>(visible_.right, clip_.right), std::min<int64_t>(visible_.bottom, clip_.bottom)};
+  const int64_t width = area.right - area.left, height = inkBottom_ - inkTop_;
+  if (width <= 0 || height <= 0 || width > (int64_t{1} << 16) || height > (int64_t{1} << 16)) return;
+  // Where the ink of the text anchored at row y lies: from y + inkTop_, or a height higher when bottom-aligned.
+  int64_t anchorToInk = inkTop_;
+  if ((align_ & TA_VERT_MASK) == TA_BOTTOM) anchorToInk -= font_->metrics().tmHeight;
+  else if ((align_ & TA_VERT_MASK) == TA_BASELINE) anchorToInk -= font_->metrics().tmAscent;
+
+  constexpr COLORREF kGround = RGB(0, 0, 0), kInk = RGB(255, 255, 255);
+  auto pixels = std::make_shared<gdi::Bitmap>(static_cast<int32_t>(width), static_cast<int32_t>(height));
+  {
+    gdi::DeviceContext scratch;
+    OwnedObject<HBITMAP> bitmap(CreateBitmapOver(pixels));
+    const HBITMAP previous = scratch.SelectObject(HBITMAP(bitmap));
+    OwnedObject<HBRUSH> ground(CreateSolidBrush(kGround));
+    scratch.FillRect(RECT{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)}, ground);
+    const HFONT font = scratch.SelectObject(dc_.GetCurrentFont());
+    scratch.SetBkMode(TRANSPARENT);
+    scratch.SetTextColor(kInk);
+    scratch.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
+    scratch.ExtTextOut(static_cast<int32_t>(left - area.left), static_cast<int32_t>(-anchorToInk), 0, nullptr, shown);
+    scratch.SelectObject(font);
+    scratch.SelectObject(previous);
+  }
+  // Each column's first and last ink rows; the union of its rows shifted over
+  // every row is one span when the shift bridges every gap in the column.
+  OwnedObject<HBRUSH> ink(CreateSolidBrush(dc_.GetTextColor()));
+  const int64_t shift = toY - fromY, top = fromY + anchorToInk;
+  std::vector<int64_t> first(width, -1), last(width, -1);
+  bool oneSpanEach = true;
+  for (int64_t column = 0; column < width; ++column) {
+    int64_t previous = -1;
+    for (int64_t row = 0; row < height; ++row) {
+      if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) != kInk) continue;
+      if (previous >= 0 && row - previous > shift + 1) oneSpanEach = false;
+      if (first[column] < 0) first[column] = row;
+      last[column] = previous = row;
+    }
+  }
+  auto fill = [&](int64_t column0, int64_t column1, int64_t y0, int64_t y1) {  // columns and rows half-open
+    y0 = std::max(y0, area.top), y1 = std::min(y1, area.bottom);
+    if (y0 < y1 && column0 < column1)
+      dc_.FillRect(RECT{static_cast<int32_t>(area.left + column0), static_cast<int32_t>(y0),
+                        static_cast<int32_t>(area.left + column1), static_cast<int32_t>(y1)},
+                   ink);
+  };
+  // Neighbouring columns whose rows [from(c), to(c)) agree are filled as one rectangle.
+  auto fillColumns = [&](auto&& from, auto&& to) {
+    for (int64_t column = 0; column < width;) {
+      int64_t end = column + 1;
+      if (first[column] >= 0)
+        while (end < width && first[end] >= 0 && from(end) == from(column) && to(end) == to(column)) ++end;
+      if (first[column] >= 0) fill(column, end, from(column), to(column));
+      column = end;
+    }
+  };
+  if (oneSpanEach) {
+    // Rows every inked column covers, filled by runs of inked columns; then each column's ends.
+    int64_t latestFirst = 0, earliestLast = height;
+    for (int64_t column = 0; column < width; ++column)
+      if (first[column] >= 0) latestFirst = std::max(latestFirst, first[column]), earliestLast = std::min(earliestLast, last[column]);
+    const int64_t middleTop = top + latestFirst, middleBottom = top + shift + earliestLast + 1;
+    if (middleTop < middleBottom) {
+      fillColumns([&](int64_t) { return middleTop; }, [&](int64_t) { return middleBottom; });
+      fillColumns([&](int64_t c) { return top + first[c]; }, [&](int64_t) { return middleTop; });
+      fillColumns([&](int64_t) { return middleBottom; }, [&](int64_t c) { return top + shift + last[c] + 1; });
+      return;
+    }
+  }
+  // Otherwise row by row of the scratch: each ink row shifted over every row.
+  for (int64_t column = 0; column < width; ++column)
+    for (int64_t row = first[column]; row >= 0 && row <= last[column]; ++row)
+      if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) == kInk)
+        fill(column, column + 1, top + row, top + row + shift + 1);
 }

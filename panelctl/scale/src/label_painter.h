@@ -2,13 +2,15 @@
 // Draws a scale's labels doing only the work that can reach the clip: a label
 // whose box (bounded from its anchor and its longest possible text) misses
 // the clip is never formatted; of one that meets it only the characters that
-// can show are drawn, at the place the whole text puts them; a label whose
-// visible characters were already drawn at the same place, clear of every
-// tick, is not drawn again. The pixels are those of drawing every label whole.
+// can show are drawn, at the place the whole text puts them. Labels clear of
+// every tick are kept until Finish: each text at each place is drawn once, and
+// one text at one column on many neighbouring rows is drawn as the union of
+// its rows. The pixels are those of drawing every label whole.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "gdi/device_context.h"
 #include "gdi/font_engine.h"
@@ -43,6 +45,8 @@ class LabelPainter {
   // Draws the next `count` labels of `numbers`, all anchored at one Clear (or
   // Hidden) point: the pixels of drawing each of them.
   void DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers);
+  // Draws the labels kept so far.
+  void Finish();
 
  private:
   struct Box {
@@ -53,6 +57,8 @@ class LabelPainter {
   int64_t Advance(char c) const;
   bool DrawWhole(POINT anchor, double number);
   bool FiniteLabelsLookAlike(POINT anchor) const;
+  void DrawText(int64_t left, int64_t y, const std::string& shown);
+  void DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown);
 
   gdi::DeviceContext& dc_;
   RECT clip_;
@@ -66,5 +72,13 @@ class LabelPainter {
   std::shared_ptr<const gdi::RealizedFont> font_;
   int64_t advance_[128] = {};
   int64_t mostAdvance_ = 0, inkLeft_ = 0, inkRight_ = 0, inkTop_ = 0, inkBottom_ = 0;
-  std::unordered_set<std::string> drawn_;
+  struct Kept {
+    int64_t left;
+    std::string shown;
+    std::vector<int64_t> rows;
+  };
+  std::unordered_map<std::string, Kept> kept_;  // clear labels by place and text
+  Kept* lastKept_ = nullptr;                     // where the last Draw kept its label
+  Kept* alike_ = nullptr;                        // what every finite label at alikeColumn_ shows
+  int32_t alikeColumn_ = 0;
 };
