@@ -17,6 +17,9 @@ constexpr size_t kMostIntegerPart = 41;
 // The most decimals a float's exact value has (2^-149): past them a text ends in zeros.
 constexpr int kMostFloatDecimals = 149;
 
+// The most different labels held before they are drawn.
+constexpr size_t kMostKeptTexts = 1024;
+
 // The kinds of number whose texts differ in more than their digits.
 enum NumberKind { kFinite, kPlusInfinity, kMinusInfinity, kPlusNan, kMinusNan };
 int KindOf(float number) {
@@ -208,6 +211,8 @@ bool LabelPainter::Draw(POINT anchor, double number) {
     if (kept.rows.empty()) kept.left = at, kept.shown = shown;
     kept.rows.push_back(y);
     lastKept_ = &kept;
+    // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
+    if (kept_.size() > kMostKeptTexts) Finish();
     return false;
   }
   DrawText(at, y, shown);
