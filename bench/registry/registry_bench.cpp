@@ -27,7 +27,7 @@ class Registry {
     RegistryFile::Default().Update([keys](RegistryData& reg) {
       // Each filler class brings three keys, like a registered page.
       for (int64_t i = 0; reg.KeyCount() + 11 < static_cast<size_t>(keys); ++i) {
-        char clsid[40];
+        char clsid[64];  // room for any 64-bit number
         std::snprintf(clsid, sizeof clsid, "{%08llX-0000-4000-8000-000000000000}", static_cast<unsigned long long>(i));
         std::string key = std::string("CLSID\\") + clsid;
         reg.SetValue(key, "", "Filler");
