@@ -1,6 +1,6 @@
 #include "general2_prop_page.h"
 
-#include "page_layout.h"
+#include "ctlmodule/page_fields.h"
 #include "teskar_identity.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "teskar_prop_page.h"
 
-#include "page_layout.h"
+#include "ctlmodule/page_fields.h"
 #include "teskar_identity.h"
 #include "width_budget.h"
 

@@ -1,6 +1,10 @@
 // One knob paint, as every repaint during a drag does it: the default dial
 // at a few sizes, and the finest divisions a setter accepts (whose tick
-// lines are spread evenly once they are far denser than the pixels).
+// lines are spread evenly once they are far denser than the pixels). The
+// largest values the setters accept (32767 divisions of 32767-pixel lines)
+// are measured beside the default dial of the same size: the goal is within
+// 10 times the default at 1024 x 1024, within 1 s at 4096 x 4096, and at most
+// twice the default's heap (the peak_bytes counter).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +12,7 @@
 #include "gdi/gdi.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
+#include "peak_allocation.h"
 
 namespace {
 
@@ -17,10 +22,12 @@ void Paint(benchmark::State& state, RotaryLook look) {
   HBITMAP bitmap = CreateBitmapOver(pixels);
   gdi::DeviceContext dc;
   HBITMAP previous = dc.SelectObject(bitmap);
+  bench_memory::ResetPeak();
   for (auto _ : state) {
     DrawRotary(dc, RECT{0, 0, size, size}, look);
     benchmark::DoNotOptimize(pixels->at(size / 2, size / 2));
   }
+  state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
   dc.SelectObject(previous);
   DeleteObject(bitmap);
 }
@@ -36,7 +43,7 @@ RotaryLook Defaults() {
 }
 
 void BM_DrawRotary_Defaults(benchmark::State& state) { Paint(state, Defaults()); }
-BENCHMARK(BM_DrawRotary_Defaults)->Arg(50)->Arg(100)->Arg(400);
+BENCHMARK(BM_DrawRotary_Defaults)->Arg(50)->Arg(100)->Arg(400)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 void BM_DrawRotary_Triangle(benchmark::State& state) {
   RotaryLook look = Defaults();
@@ -52,6 +59,14 @@ void BM_DrawRotary_FinestDivisions(benchmark::State& state) {
   look.auxScaleDivision = 32767;
   Paint(state, look);
 }
-BENCHMARK(BM_DrawRotary_FinestDivisions)->Arg(100)->Arg(400);
+BENCHMARK(BM_DrawRotary_FinestDivisions)->Arg(100)->Arg(400)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+void BM_DrawRotary_LargestValues(benchmark::State& state) {
+  RotaryLook look = Defaults();
+  look.scaleDivision = 32767;
+  look.scaleLineWidth = 32767;
+  Paint(state, look);
+}
+BENCHMARK(BM_DrawRotary_LargestValues)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

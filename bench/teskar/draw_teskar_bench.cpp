@@ -2,13 +2,26 @@
 // (the top row's "BTDC" meter, 177 x 161 pixels), with a DyLevel paint beside
 // it for scale. The goal is 0.3 ms or less per meter: the screen repaints 14
 // of them. Reported as time per paint.
+//
+// Then the largest values the setters accept (32767 divisions with 1-pixel
+// lines and 32767 decimals in every tick value), and a 1 x 1 panel picture
+// tiled over the whole panel, each beside the default meter of the same size
+// in the same run: the goal is within 10 times the default at 400 x 400,
+// within 1 s at 4096 x 4096 (screen paint and metafile), and at most twice the
+// default's heap (the peak_bytes counter). One 800 x 600 copy and fill of
+// 32-bit pixels, measured in the same run, give the machine's pace.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "dylevel_ctrl.h"
 #include "gdi/gdi.h"
+#include "gdi/metafile.h"
 #include "meterctl/draw/teskar_paint.h"
+#include "ole/picture.h"
+#include "peak_allocation.h"
 
 namespace {
 
@@ -92,5 +105,115 @@ void BM_DyLevelPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DyLevelPaint)->Unit(benchmark::kMicrosecond);
+
+// The stock font a control selects, as the drawing tests know it.
+HFONT StockLikeFont() {
+  LOGFONT lf;
+  lf.lfHeight = -13;
+  lf.lfWeight = FW_BOLD;
+  lf.lfCharSet = ANSI_CHARSET;
+  lf.lfFaceName = "System";
+  return CreateFontIndirect(lf);
+}
+
+// state.range(0): the side in pixels; state.range(1): MeterType.
+enum class Case { kDefaults, kLargestValues, kTiledPixel };
+
+TeskarLook LookFor(Case c, int16_t meterType, HFONT font, IPicture* picture) {
+  TeskarLook k;
+  k.meterType = meterType;
+  k.font = font;
+  if (c == Case::kLargestValues) {
+    k.scaleDivision = 32767;
+    k.floatFigure = 32767;
+    k.scaleLineWidth = 0;
+  } else if (c == Case::kTiledPixel) {
+    k.panelPicture = picture;
+    k.panelPictureMode = 2;
+  }
+  return k;
+}
+
+// A 1 x 1 bitmap picture.
+ComPtr<IPicture> OnePixelPicture() {
+  PICTDESC desc;
+  desc.picType = PICTYPE_BITMAP;
+  desc.hbitmap = CreateBitmapFromPixels(gdi::Bitmap(1, 1, gdi::PixelFromColor(RGB(10, 200, 30))));
+  ComPtr<IPicture> picture;
+  OleCreatePictureIndirect(&desc, IID_IPicture, true, picture.PutVoid());
+  return picture;
+}
+
+void PaintScreen(benchmark::State& state, Case c) {
+  const int32_t size = static_cast<int32_t>(state.range(0));
+  HFONT font = StockLikeFont();
+  ComPtr<IPicture> picture = OnePixelPicture();
+  const TeskarLook look = LookFor(c, static_cast<int16_t>(state.range(1)), font, picture.Get());
+  Target target(size, size);
+  const RECT r{0, 0, size, size};
+  bench_memory::ResetPeak();
+  for (auto _ : state) {
+    PaintTeskarScreen(target.dc, r, r, look);
+    benchmark::DoNotOptimize(target.pixels->at(size / 2, size / 2));
+  }
+  state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
+  DeleteObject(font);
+}
+
+void PaintMetafile(benchmark::State& state, Case c) {
+  const int32_t size = static_cast<int32_t>(state.range(0));
+  HFONT font = StockLikeFont();
+  const TeskarLook look = LookFor(c, static_cast<int16_t>(state.range(1)), font, nullptr);
+  const RECT r{0, 0, size, size};
+  bench_memory::ResetPeak();
+  for (auto _ : state) {
+    gdi::MetafileDC recorder;
+    PaintTeskarMetafile(recorder, r, size, size, look, {});
+    HMETAFILE metafile = recorder.Close();
+    benchmark::DoNotOptimize(GetMetaFileCallCount(metafile));
+    DeleteMetaFile(metafile);
+  }
+  state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
+  DeleteObject(font);
+}
+
+void BM_TeskarDefaults(benchmark::State& state) { PaintScreen(state, Case::kDefaults); }
+void BM_TeskarLargestValues(benchmark::State& state) { PaintScreen(state, Case::kLargestValues); }
+void BM_TeskarTiledPixel(benchmark::State& state) { PaintScreen(state, Case::kTiledPixel); }
+void BM_TeskarMetafileDefaults(benchmark::State& state) { PaintMetafile(state, Case::kDefaults); }
+void BM_TeskarMetafileLargestValues(benchmark::State& state) { PaintMetafile(state, Case::kLargestValues); }
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int64_t meterType : {0, 1})
+    for (int64_t size : {400, 4096}) b->Args({size, meterType});
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_TeskarDefaults)->Apply(Sizes);
+BENCHMARK(BM_TeskarLargestValues)->Apply(Sizes);
+BENCHMARK(BM_TeskarTiledPixel)->Apply(Sizes)->Iterations(1);
+BENCHMARK(BM_TeskarMetafileDefaults)->Apply(Sizes);
+BENCHMARK(BM_TeskarMetafileLargestValues)->Apply(Sizes)->Iterations(1);
+
+// The machine's pace: one 800 x 600 screen of 32-bit pixels copied, and filled.
+constexpr size_t kScreenBytes = size_t{800} * 600 * 4;
+
+void BM_Memcpy800x600(benchmark::State& state) {
+  std::vector<uint8_t> from(kScreenBytes, 1), to(kScreenBytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kScreenBytes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Memcpy800x600)->Unit(benchmark::kMicrosecond);
+
+void BM_Memset800x600(benchmark::State& state) {
+  std::vector<uint8_t> to(kScreenBytes, 0);
+  uint8_t value = 0;
+  for (auto _ : state) {
+    std::memset(to.data(), ++value, kScreenBytes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Memset800x600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

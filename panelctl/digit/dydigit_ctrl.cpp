@@ -4,7 +4,7 @@
 #include "dydigit_identity.h"
 #include "panelctl/limit_events.h"
 #include "panelctl/nivaro_class.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "panelctl/frame_type.h"
 #include "panelctl/nivaro_class.h"
 #include "panelctl/on_off_events.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
 namespace {

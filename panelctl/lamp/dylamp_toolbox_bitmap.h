@@ -2,7 +2,7 @@
 // DyLamp's toolbox picture (bitmap 3): 16 x 15 pixels of the 16-colour
 // palette, a green square lamp face in a frame of a raised outer bevel and a
 // sunk inner bevel, on light grey.
-#include "panelctl/toolbox_picture.h"
+#include "ctlmodule/toolbox_picture.h"
 
 // One character per pixel, top row first (legend in the .cpp).
 const ToolboxRows& DyLampToolboxRows();

@@ -9,7 +9,7 @@
 #include "level_type.h"
 #include "panelctl/frame.h"
 #include "panelctl/nivaro_class.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 #include "panelctl/value_map.h"
 

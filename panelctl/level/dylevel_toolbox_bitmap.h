@@ -2,7 +2,7 @@
 // DyLevel's toolbox picture (bitmap 4): 16 x 15 pixels of the 16-colour
 // palette, a vertical bar in a sunk frame on light grey, red at the top,
 // yellow in the middle, green at the bottom.
-#include "panelctl/toolbox_picture.h"
+#include "ctlmodule/toolbox_picture.h"
 
 // One character per pixel, top row first (legend in the .cpp).
 const ToolboxRows& DyLevelToolboxRows();

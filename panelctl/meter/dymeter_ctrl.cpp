@@ -7,7 +7,7 @@
 #include "panelctl/frame_type.h"
 #include "panelctl/meter/draw_meter.h"
 #include "panelctl/nivaro_class.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
 namespace {

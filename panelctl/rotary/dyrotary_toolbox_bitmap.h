@@ -2,7 +2,7 @@
 // DyRotary's toolbox picture (bitmap 6): 16 x 15 pixels of the 16-colour
 // palette, a raised circle on light grey with a small black pointer mark at
 // its upper left.
-#include "panelctl/toolbox_picture.h"
+#include "ctlmodule/toolbox_picture.h"
 
 // One character per pixel, top row first (legend in the .cpp).
 const ToolboxRows& DyRotaryToolboxRows();

@@ -2,7 +2,7 @@
 // DyScale's toolbox picture (bitmap 7): 16 x 15 pixels of the 16-colour
 // palette, two black vertical tick rulers on grey, small blue marks left of
 // them and red marks right of them beside the main ticks.
-#include "panelctl/toolbox_picture.h"
+#include "ctlmodule/toolbox_picture.h"
 
 // One character per pixel, top row first (legend in the .cpp).
 const ToolboxRows& DyScaleToolboxRows();

@@ -3,7 +3,7 @@
 #include "ctl/control_members.h"
 #include "ctl/px.h"
 #include "panelctl/frame.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 #include "panelctl/value_map.h"
 #include "user/virtual_keys.h"
 

@@ -1,7 +1,5 @@
 #include "dial_support.h"
 
-#include "base/number_format.h"
-
 namespace dial {
 
 namespace {
@@ -40,11 +38,6 @@ FrameDesc FrameFor(const RECT& r, const TeskarLook& look) {
 ValueFrame ValueFrameOf(const TeskarLook& look) {
   if (look.max > look.min) return {look.min, look.max, look.loLimit, look.hiLimit, look.level};
   return {-look.min, -look.max, -look.loLimit, -look.hiLimit, -look.level};
-}
-
-std::string TickText(double value, const TeskarLook& look) {
-  const int32_t width = int32_t{look.integerFigure} + look.floatFigure + (look.floatFigure > 0 ? 1 : 0);
-  return FormatFixed(value, width, look.floatFigure);
 }
 
 int32_t TickLineLimit(int32_t radius, int32_t penWidth) {

@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
+#include "ctlmodule/kept_selection.h"
 #include "gdi/owned_object.h"
 #include "meterctl/draw/frame_ex.h"
 #include "meterctl/draw/teskar_look.h"
@@ -52,27 +53,6 @@ inline RECT Deflated(const RECT& r, int32_t by) {
 template <class H>
 using Owned = OwnedObject<H>;
 
-// The pen, brush and font selected when a routine starts, selected back when
-// it ends.
-class KeepSelection {
- public:
-  explicit KeepSelection(gdi::DeviceContext& dc)
-      : dc_(dc), pen_(dc.GetCurrentPen()), brush_(dc.GetCurrentBrush()), font_(dc.GetCurrentFont()) {}
-  ~KeepSelection() {
-    dc_.SelectObject(pen_);
-    dc_.SelectObject(brush_);
-    dc_.SelectObject(font_);
-  }
-  KeepSelection(const KeepSelection&) = delete;
-  KeepSelection& operator=(const KeepSelection&) = delete;
-
- private:
-  gdi::DeviceContext& dc_;
-  HPEN pen_;
-  HBRUSH brush_;
-  HFONT font_;
-};
-
 inline HPEN NullPen() { return CreatePen(PS_NULL, 0, 0); }
 inline HBRUSH HollowBrush() {
   LOGBRUSH lb;
@@ -106,10 +86,6 @@ struct ValueFrame {
   double mn, mx, lo, hi, lev;
 };
 ValueFrame ValueFrameOf(const TeskarLook& look);
-
-// The text of a tick value: "%*.*f" with the field width IntegerFigure +
-// FloatFigure (+1 for the point) and FloatFigure decimals.
-std::string TickText(double value, const TeskarLook& look);
 
 // The most tick lines a dial of this radius draws with a pen this wide.
 // About 16 lines per pen width along the rim (at least 64, at most 65536)

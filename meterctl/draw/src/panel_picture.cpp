@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "dial_support.h"
+#include "meterctl/draw/draw_work.h"
 #include "ole/picture.h"
 
 namespace {
@@ -59,35 +60,82 @@ Span Centred(int32_t lo, int32_t hi, int32_t size) {
   return {lo + (room - size) / 2, size, 0};
 }
 
+void Copy(gdi::DeviceContext& to, int32_t x, int32_t y, int32_t w, int32_t h, gdi::DeviceContext& from, int32_t sx,
+          int32_t sy) {
+  ++ThreadDrawWork().pictureCopies;
+  to.BitBlt(x, y, w, h, &from, sx, sy, SRCCOPY);
+}
+
+// The tiles one by one: from (d.left, d.top) in steps of the bitmap's size,
+// cut at d's right and bottom edges.
+void TileOneByOne(gdi::DeviceContext& dc, gdi::DeviceContext& bits, const RECT& d, int32_t bw, int32_t bh) {
+  for (int64_t y = d.top; y <= d.bottom; y += bh)
+    for (int64_t x = d.left; x <= d.right; x += bw) {
+      const int32_t cx = static_cast<int32_t>(std::min<int64_t>(x + bw, d.right) - x);
+      const int32_t cy = static_cast<int32_t>(std::min<int64_t>(y + bh, d.bottom) - y);
+      Copy(dc, static_cast<int32_t>(x), static_cast<int32_t>(y), cx, cy, bits, 0, 0);
+    }
+}
+
+// The same pixels by rows: the bitmap once into a strip as wide as d and one
+// tile high, the strip doubled across until it holds the whole row of tiles,
+// then the row copied down d. A tiny bitmap over a large panel so costs a few
+// thousand copies instead of one per tile. Needs both contexts unscaled and a
+// bitmap that fills a whole tile (a smaller one leaves each tile's rest as it
+// was, which the strip cannot know).
+bool TileByRows(gdi::DeviceContext& dc, gdi::DeviceContext& bits, HBITMAP bitmap, const RECT& d, int32_t bw,
+                int32_t bh) {
+  const int32_t dw = d.right - d.left, dh = d.bottom - d.top;
+  BITMAP size;
+  if (dc.IsRecording() || dc.GetMapMode() != MM_TEXT || bits.GetMapMode() != MM_TEXT || !GetObject(bitmap, &size) ||
+      size.bmWidth < bw || size.bmHeight < bh || dw <= 0 || dh <= 0)
+    return false;
+  const int32_t rows = std::min(bh, dh);
+  const HDC stripDc = CreateCompatibleDC(HDC{});
+  gdi::DeviceContext* strip = gdi::DeviceContextFromHandle(stripDc);
+  const HBITMAP stripBitmap = strip ? CreateCompatibleBitmap(HDC{}, dw, rows) : HBITMAP{};
+  if (!stripBitmap) {
+    if (stripDc) DeleteDC(stripDc);
+    return false;
+  }
+  const HBITMAP old = strip->SelectObject(stripBitmap);
+  Copy(*strip, 0, 0, std::min(bw, dw), rows, bits, 0, 0);
+  for (int32_t filled = std::min(bw, dw); filled < dw; filled += std::min(filled, dw - filled))
+    Copy(*strip, filled, 0, std::min(filled, dw - filled), rows, *strip, 0, 0);
+  for (int64_t y = d.top; y < d.bottom; y += bh)
+    Copy(dc, d.left, static_cast<int32_t>(y), dw, static_cast<int32_t>(std::min<int64_t>(bh, d.bottom - y)), *strip, 0,
+         0);
+  strip->SelectObject(old);
+  DeleteObject(stripBitmap);
+  DeleteDC(stripDc);
+  return true;
+}
+
 // The pixel-for-pixel placements of a bitmap of bw x bh pixels.
-void CopyBitmap(gdi::DeviceContext& dc, gdi::DeviceContext& bits, const RECT& d, int32_t bw, int32_t bh, int16_t mode) {
+void CopyBitmap(gdi::DeviceContext& dc, gdi::DeviceContext& bits, HBITMAP bitmap, const RECT& d, int32_t bw,
+                int32_t bh, int16_t mode) {
   switch (mode) {
     case pmCenter: {
       const Span x = Centred(d.left, d.right, bw), y = Centred(d.top, d.bottom, bh);
-      dc.BitBlt(x.at, y.at, x.length, y.length, &bits, x.from, y.from, SRCCOPY);
+      Copy(dc, x.at, y.at, x.length, y.length, bits, x.from, y.from);
       break;
     }
     case pmTile:
       // A bitmap narrower or lower than a pixel leaves nothing to tile (and
       // the loop would not advance).
       if (bw <= 0 || bh <= 0) break;
-      for (int64_t y = d.top; y <= d.bottom; y += bh)
-        for (int64_t x = d.left; x <= d.right; x += bw) {
-          const int32_t cx = static_cast<int32_t>(std::min<int64_t>(x + bw, d.right) - x);
-          const int32_t cy = static_cast<int32_t>(std::min<int64_t>(y + bh, d.bottom) - y);
-          dc.BitBlt(static_cast<int32_t>(x), static_cast<int32_t>(y), cx, cy, &bits, 0, 0, SRCCOPY);
-        }
+      if (!TileByRows(dc, bits, bitmap, d, bw, bh)) TileOneByOne(dc, bits, d, bw, bh);
       break;
     case pmLeftTop:
-      dc.BitBlt(d.left, d.top, std::min(Bounded(int64_t{d.left} + bw), d.right) - d.left,
-                std::min(Bounded(int64_t{d.top} + bh), d.bottom) - d.top, &bits, 0, 0, SRCCOPY);
+      Copy(dc, d.left, d.top, std::min(Bounded(int64_t{d.left} + bw), d.right) - d.left,
+           std::min(Bounded(int64_t{d.top} + bh), d.bottom) - d.top, bits, 0, 0);
       break;
     default: {  // pmRightBottom and every other value
       int32_t x = Bounded(int64_t{d.right} - bw), y = Bounded(int64_t{d.bottom} - bh);
       int32_t sx = 0, sy = 0;
       if (x < d.left) sx = d.left - x, x = d.left;
       if (y < d.top) sy = d.top - y, y = d.top;
-      dc.BitBlt(x, y, d.right - x, d.bottom - y, &bits, sx, sy, SRCCOPY);
+      Copy(dc, x, y, d.right - x, d.bottom - y, bits, sx, sy);
       break;
     }
   }
@@ -120,7 +168,7 @@ HPALETTE PlaceBitmap(gdi::DeviceContext& dc, IPicture* picture, const RECT& boun
     const HBITMAP old = bits->SelectObject(HBITMAP{handle});
     // A handle that is no bitmap selects nothing: then there is nothing to copy.
     if (old) {
-      CopyBitmap(dc, *bits, d, size.cx, size.cy, mode);
+      CopyBitmap(dc, *bits, HBITMAP{handle}, d, size.cx, size.cy, mode);
       bits->SelectObject(old);
     }
   }

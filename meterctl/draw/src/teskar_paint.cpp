@@ -9,7 +9,7 @@
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/panel_picture.h"
 #include "ole/picture.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 
 HPALETTE PaintTeskarScreen(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid, const TeskarLook& look) {
   HPALETTE palette{};

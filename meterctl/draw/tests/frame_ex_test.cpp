@@ -125,6 +125,10 @@ TEST(DrawFrameEx, NoneWithoutBorderDrawsNothing) {
   EXPECT_EQ(c.Count(kFrameGrey) + c.Count(kWhite) + c.Count(Shadow()), 0) << "no bevel and no grey line";
 }
 
+// Each chord's box is one pixel larger on the right and bottom than its disc,
+// so its straight edge runs through the box's centre (8.5, 8.5), parallel to
+// the entry square's rising diagonal: the lower tone takes the pixels of
+// column + row >= 16 in every ring.
 TEST(DrawRoundFrameEx, RingsMeetOnTheEntrySquaresDiagonal) {
   const FrameCase cases[] = {
       {0, {2, 2, 14, 14}, R"(
@@ -147,36 +151,36 @@ BBBBBBBBBBBBBBBB
       {1, {3, 3, 13, 13}, R"(
 .....SSSSSS.....
 ...SSSSSSSSSS...
-..SSSSggggSSSW..
-.SSSggSSSSggWWW.
-.SSgSSSSSSSWgWW.
-SSSgSSSSSSWWgWWW
+..SSSSggggSSSS..
+.SSSggSSSSggSWW.
+.SSgSSSSSSSSgWW.
+SSSgSSSSSSSWgWWW
+SSgSSSSSSSWWWgWW
 SSgSSSSSSWWWWgWW
 SSgSSSSSWWWWWgWW
 SSgSSSSWWWWWWgWW
-SSgSSSWWWWWWWgWW
-SSSgSWWWWWWWgWWW
-.SSgWWWWWWWWgWW.
-.SSWggWWWWggWWW.
-..WWWWggggWWWW..
+SSSgSSWWWWWWgWWW
+.SSgSWWWWWWWgWW.
+.SSSggWWWWggWWW.
+..SWWWggggWWWW..
 ...WWWWWWWWWW...
 .....WWWWWW.....)"},
       // The inner ring splits on the same diagonal as the outer one.
       {4, {7, 7, 9, 9}, R"(
 .....WWWWWW.....
 ...WWWWWWWWWW...
-..WWWWBBBBWWWS..
-.WWWBBBBBBBBSSS.
+..WWWWBBBBWWWW..
+.WWWBBBBBBBBWSS.
 .WWBBBSSSSBBBSS.
-WWWBBSSSSSWBBSSS
-WWBBSSSggWWWBBSS
+WWWBBSSSSSSBBSSS
+WWBBSSSggSWWBBSS
+WWBBSSgSSgWWBBSS
 WWBBSSgSWgWWBBSS
-WWBBSSgWWgWWBBSS
-WWBBSSWggWWWBBSS
-WWWBBWWWWWWBBSSS
+WWBBSSSggWWWBBSS
+WWWBBSWWWWWBBSSS
 .WWBBBWWWWBBBSS.
-.WWSBBBBBBBBSSS.
-..SSSSBBBBSSSS..
+.WWWBBBBBBBBSSS.
+..WSSSBBBBSSSS..
 ...SSSSSSSSSS...
 .....SSSSSS.....)"},
       {-1, {1, 1, 15, 15}, R"(

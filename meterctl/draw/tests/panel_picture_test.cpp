@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "meterctl/draw/draw_work.h"
 #include "meterctl/draw/panel_picture.h"
 #include "teskar_test_support.h"
 
@@ -180,6 +181,65 @@ TEST(DrawPanelPicture, TilingABitmapOfNoPixelsEndsAndDrawsNothing) {
   DrawPanelPicture(c.dc, &picture, {0, 0, 8, 8}, {0, 0, 8, 8}, pmTile);
   EXPECT_EQ(c.Count(kBackground), 64);
   DeleteObject(bitmap);
+}
+
+// Tile by tile, as the placement is defined: the bitmap's (0, 0) corner at
+// every step from the destination's top-left, cut at its right and bottom.
+void TilesOneByOne(Canvas& c, int32_t bw, int32_t bh, const RECT& d) {
+  const HBITMAP bitmap = CreateBitmapFromPixels([&] {
+    gdi::Bitmap pixels(bw, bh);
+    for (int32_t y = 0; y < bh; ++y)
+      for (int32_t x = 0; x < bw; ++x) pixels.set(x, y, gdi::PixelFromColor(Source(x, y)));
+    return pixels;
+  }());
+  gdi::DeviceContext bits;
+  const HBITMAP old = bits.SelectObject(bitmap);
+  for (int32_t y = d.top; y <= d.bottom; y += bh)
+    for (int32_t x = d.left; x <= d.right; x += bw)
+      c.dc.BitBlt(x, y, std::min(x + bw, d.right) - x, std::min(y + bh, d.bottom) - y, &bits, 0, 0, SRCCOPY);
+  bits.SelectObject(old);
+  DeleteObject(bitmap);
+}
+
+::testing::AssertionResult SamePixels(const Canvas& a, const Canvas& b) {
+  for (int32_t y = 0; y < a.pixels->height(); ++y)
+    for (int32_t x = 0; x < a.pixels->width(); ++x)
+      if (a.at(x, y) != b.at(x, y))
+        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << std::hex << a.at(x, y)
+                                             << ", expected " << b.at(x, y);
+  return ::testing::AssertionSuccess();
+}
+
+TEST(DrawPanelPicture, TilingGivesThePixelsOfEveryTileCopiedOneByOne) {
+  const SIZE bitmaps[] = {{1, 1}, {2, 3}, {4, 3}, {5, 1}, {1, 7}, {13, 2}, {30, 30}};
+  const RECT destinations[] = {{1, 1, 11, 8}, {0, 0, 24, 17}, {3, 2, 4, 16}, {5, 5, 5, 9}, {7, 3, 2, 9}};
+  for (bool clipped : {false, true})
+    for (const SIZE& b : bitmaps)
+      for (const RECT& d : destinations) {
+        ComPtr<IPicture> picture = BitmapPicture(b.cx, b.cy, Source);
+        Canvas placed(24, 17, kBackground), reference(24, 17, kBackground);
+        const HRGN disc = CreateEllipticRgn(2, 1, 20, 15);
+        if (clipped) {
+          placed.dc.SelectClipRgn(disc);
+          reference.dc.SelectClipRgn(disc);
+        }
+        DrawPanelPicture(placed.dc, picture.Get(), {0, 0, 24, 17}, d, pmTile);
+        TilesOneByOne(reference, b.cx, b.cy, d);
+        DeleteObject(disc);
+        EXPECT_TRUE(SamePixels(placed, reference))
+            << b.cx << " x " << b.cy << " over (" << d.left << "," << d.top << "," << d.right << "," << d.bottom
+            << ")" << (clipped ? " clipped to a disc" : "");
+      }
+}
+
+TEST(DrawPanelPicture, ATinyBitmapIsTiledByRowsNotPixelByPixel) {
+  ComPtr<IPicture> picture = BitmapPicture(1, 1, Source);
+  Canvas c(400, 300, kBackground);
+  ThreadDrawWork() = {};
+  DrawPanelPicture(c.dc, picture.Get(), {0, 0, 400, 300}, {0, 0, 400, 300}, pmTile);
+  // One copy into the strip, nine doublings across 400, one copy per row.
+  EXPECT_EQ(ThreadDrawWork().pictureCopies, 1 + 9 + 300);
+  EXPECT_EQ(c.Count(Source(0, 0)), 400 * 300);
 }
 
 }  // namespace

@@ -218,8 +218,11 @@ TEST(RectMeter, AReversedRangeDrawsTheMirroredAscendingOne) {
 
 TEST(RectMeter, TheJointIsAnUpperHalfDiscOverTheNeedlesFoot) {
   TeskarLook look = Plain();
-  EXPECT_EQ(BoxOf(*Drawn(look), kJoint), (RECT{84, 84, 115, 99}))
-      << "radius MulDiv(80, 20, 100) = 16, the box's last column and row left out under the null pen";
+  EXPECT_EQ(BoxOf(*Drawn(look), kJoint), (RECT{84, 84, 115, 100}))
+      << "radius MulDiv(80, 20, 100) = 16 over the pivot (100, 100): rows 84 to 99, the box's last column left out "
+         "under the null pen";
+  // The needle's foot and the belts' edges stay under the joint on the panel's last row.
+  for (int32_t x = 99; x <= 101; ++x) EXPECT_EQ(Drawn(look)->at(x, 99), kJoint) << x;
   look.jointSize = 0;
   EXPECT_EQ(Drawn(look)->Count(kJoint), 0);
 }

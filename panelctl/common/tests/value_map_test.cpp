@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 #include "panelctl/circle_hit.h"
 #include "panelctl/value_map.h"
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "base/numeric.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 
 namespace {
 

@@ -195,6 +195,21 @@ TEST(DyLampRoundRectFrame, TheTonesMeetOnTheCornersDiagonals) {
   // Top-right corner: white on the right of its diagonal, shadow above it.
   EXPECT_EQ(canvas.at(97, 12), kWhite);
   EXPECT_EQ(canvas.at(87, 1), shadow);
+  // Where a corner meets its band: the corner's radial and the band's edge are one line.
+  EXPECT_EQ(canvas.at(14, 58), kWhite);
+  EXPECT_EQ(canvas.at(98, 14), kWhite);
+}
+
+TEST_F(DyLampDrawing, TheCornersOfTheRoundedBankFrameMeetTheirBandsWithoutStrayTones) {
+  // The default frame (bank, bevel 1, border 2) on 100 x 60, RoundRate 50: the
+  // outer ring's lower-right tone runs unbroken from each corner into its band.
+  Set(u"LampType", 0);
+  Set(u"RoundRate", 50);
+  Canvas canvas(100, 60, kUntouched);
+  control->DrawLamp(canvas.dc, RECT{0, 0, 100, 60});
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  for (POINT p : {POINT{14, 58}, POINT{15, 58}, POINT{98, 14}, POINT{98, 15}})
+    EXPECT_EQ(canvas.at(p.x, p.y), shadow) << p.x << "," << p.y;
 }
 
 TEST_F(DyLampDrawing, TheRoundedFaceSitsInsideTheRoundedFrame) {

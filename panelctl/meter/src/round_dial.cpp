@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "dial_scale.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 #include "panelctl/meter/draw_meter.h"
 
 namespace {

@@ -112,6 +112,21 @@ TEST_F(InstDial, TicksShowOnlyTheirOuterTenPercentAndTheRedBandLiesInsideThem) {
   EXPECT_EQ(c.at(100, 60), kRed);    // the needle, straight up
 }
 
+// The joint's flat side lies just below the pivot: the whole pivot row under
+// the half disc is joint, so no needle pixel shows beneath it.
+TEST_F(InstDial, TheJointCoversThePivotRow) {
+  for (float value : {0.0f, 0.5f, 1.0f}) {
+    Canvas c(200, 120);
+    MeterLook k = Look();
+    k.value = value;
+    Draw(c, k);
+    // Joint radius 21 on the square (79, 98, 121, 140), pivot (100, 119).
+    for (int32_t x = 79; x <= 119; ++x) EXPECT_EQ(c.at(x, 119), kGrey) << "Value " << value << " column " << x;
+    EXPECT_EQ(c.at(100, 98), kGrey) << "Value " << value;
+    EXPECT_NE(c.at(78, 119), kGrey) << "Value " << value;
+  }
+}
+
 // Which labels the red zone brings, and how much of the arc it covers.
 TEST_F(InstDial, TheRedZoneRunsFromHiLimitToTheMaxEnd) {
   struct Case {
@@ -217,7 +232,7 @@ TEST_F(InstDial, CoversBeyondTheirBandPaintNothing) {
   struct Case {
     int16_t scaleLineWidth;
     int16_t scaleSize;
-    bool tickAtPivot;  // the tick lines still show near the pivot (no cover there)
+    bool tickAtPivot;  // the tick lines still show beside the pivot (no cover there)
     bool red;          // the red wedge, with no inner cover left
   };
   const Case cases[] = {
@@ -236,7 +251,7 @@ TEST_F(InstDial, CoversBeyondTheirBandPaintNothing) {
     look.hiLimit = 0.0f;  // the whole arc red
     Canvas c(300, 200);
     DrawInstMeter(c.dc, RECT{0, 0, 300, 200}, look);
-    EXPECT_EQ(c.at(150, 198) == kWhite, k.tickAtPivot) << k.scaleLineWidth;
+    EXPECT_EQ(c.at(149, 199) == kWhite, k.tickAtPivot) << k.scaleLineWidth;
     EXPECT_EQ(c.Count(kRed) > 0, k.red) << k.scaleLineWidth;
   }
 }

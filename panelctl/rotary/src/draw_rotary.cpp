@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/numeric.h"
 #include "gdi/objects.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 #include "panelctl/round_frame.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
@@ -27,31 +28,13 @@ int32_t TickLineLimit(int32_t radius) {
   return static_cast<int32_t>(std::clamp<int64_t>(16 * int64_t{radius}, 1024, kFar));
 }
 
-void DrawTicks(gdi::DeviceContext& dc, const RotaryLayout& layout, const DialArc& arc, const RotaryLook& look) {
-  const float minA = Radians(arc.minA);
-  const float maxA = Radians(arc.maxA);
-  const int32_t limit = TickLineLimit(layout.radius);
-  int32_t majors = look.scaleDivision;
-  int32_t aux = look.auxScaleDivision;
-  if (majors > limit) {
-    majors = limit;
-    aux = 1;
-  } else if (majors > 0 && int64_t{majors} * aux > limit) {
-    aux = std::max(1, limit / majors);
-  }
-  auto line = [&](float a, int32_t d) {
-    dc.MoveTo(layout.centre.x, layout.centre.y);
-    POINT end = PointAt(layout.centre, a, d);
-    dc.LineTo(end.x, end.y);
-  };
-  float previous = minA;
-  for (int32_t i = 0; i <= majors; ++i) {
-    const float a = MapIndexToFloat(minA, maxA, 0, majors, i);
-    line(a, layout.radius);
-    if (i >= 1 && aux > 1)
-      for (int32_t j = 1; j < aux; ++j) line(MapIndexToFloat(previous, a, 0, aux, j), layout.auxRadius);
-    previous = a;
-  }
+// Whether one tick line of this pen, which starts at the centre with a round
+// end as wide as the pen, already covers every pixel of r (with a pixel to
+// spare for rounding): then no further tick line can change a pixel.
+bool FirstLineCoversAll(const RECT& r, POINT centre, int32_t penWidth) {
+  const double dx = std::max(std::abs(static_cast<double>(centre.x) - r.left), std::abs(static_cast<double>(r.right) - centre.x));
+  const double dy = std::max(std::abs(static_cast<double>(centre.y) - r.top), std::abs(static_cast<double>(r.bottom) - centre.y));
+  return penWidth / 2.0 >= std::hypot(dx, dy) + 2;
 }
 
 void DrawTriangleKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float a, const RotaryLook& look,
@@ -86,6 +69,45 @@ void DrawTriangleKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float 
 }
 
 }  // namespace
+
+// Every tick line has the one pen and starts at the centre, and nothing else
+// is drawn between them: a line ending where the line just drawn to that
+// radius ended changes no pixel, and neither does any line after one whose
+// round start already covers the whole rectangle.
+void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
+                     const RotaryLook& look) {
+  const float minA = Radians(arc.minA);
+  const float maxA = Radians(arc.maxA);
+  const int32_t limit = TickLineLimit(layout.radius);
+  int32_t majors = look.scaleDivision;
+  int32_t aux = look.auxScaleDivision;
+  if (majors > limit) {
+    majors = limit;
+    aux = 1;
+  } else if (majors > 0 && int64_t{majors} * aux > limit) {
+    aux = std::max(1, limit / majors);
+  }
+  const bool oneLineCovers = FirstLineCoversAll(r, layout.centre, look.scaleLineWidth);
+  std::optional<POINT> lastMajor, lastAux;
+  bool covered = false;
+  auto line = [&](float a, int32_t d, std::optional<POINT>& last) {
+    const POINT end = PointAt(layout.centre, a, d);
+    if (covered || (last && last->x == end.x && last->y == end.y)) return;
+    dc.MoveTo(layout.centre.x, layout.centre.y);
+    dc.LineTo(end.x, end.y);
+    last = end;
+    covered = oneLineCovers;
+  };
+  float previous = minA;
+  for (int32_t i = 0; i <= majors && !covered; ++i) {
+    const float a = MapIndexToFloat(minA, maxA, 0, majors, i);
+    line(a, layout.radius, lastMajor);
+    if (i >= 1 && aux > 1)
+      for (int32_t j = 1; j < aux && !covered; ++j)
+        line(MapIndexToFloat(previous, a, 0, aux, j), layout.auxRadius, lastAux);
+    previous = a;
+  }
+}
 
 POINT PointAt(POINT centre, double a, double d) {
   const long double angle = a;
@@ -153,7 +175,7 @@ void DrawRotary(gdi::DeviceContext& dc, const RECT& r, const RotaryLook& look) {
   dc.FillRect(r, back);
   HPEN oldPen = dc.SelectObject(tickPen);
   HBRUSH oldBrush = dc.GetCurrentBrush();
-  DrawTicks(dc, layout, arc, look);
+  DrawRotaryTicks(dc, r, layout, arc, look);
 
   RoundFrameSpec ring;
   ring.frameType = ftRaised;

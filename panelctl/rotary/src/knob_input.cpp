@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 #include "panelctl/value_map.h"
 
 RECT DialFace(int32_t cx, int32_t cy, int16_t scaleLength, int16_t bevelWidth) {

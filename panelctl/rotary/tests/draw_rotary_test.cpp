@@ -9,8 +9,9 @@
 #include <limits>
 
 #include "canvas.h"
+#include "gdi/metafile.h"
 #include "gdi/objects.h"
-#include "panelctl/angles.h"
+#include "ctlmodule/angles.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
@@ -117,14 +118,14 @@ TEST(DrawRotary, TheRaisedRingAndTheFace) {
 TEST(DrawRotary, TheRoundKnobAtTheMinEnd) {
   Painted p(Defaults());
   // The knob box (23, 70, 29, 76): a sunk disc, shadow on the upper left and
-  // white on the lower right (the two chords fill it; nothing else does);
-  // KnobColor is not used.
+  // white on the lower right of the box's rising diagonal x + y = 99 (the two
+  // chords fill it; nothing else does); KnobColor is not used.
   EXPECT_EQ(p.Picture(RECT{22, 69, 30, 77}),
             "vvvvvvvv\n"
             "vvdddvvv\n"
+            "vddddwvv\n"
             "vdddwwvv\n"
             "vddwwwvv\n"
-            "vdwwwwvv\n"
             "vvwwwvvv\n"
             "vvvvvvvv\n"
             "vvvvvvvv");
@@ -140,9 +141,9 @@ TEST(DrawRotary, AFocusedRoundKnobHasAWhiteRing) {
   EXPECT_EQ(p.Picture(RECT{22, 69, 30, 77}),
             "vvvvvvvv\n"
             "vvwwwwvv\n"
-            "vwwdwwwv\n"
+            "vwwddwwv\n"
+            "vwddwwwv\n"
             "vwdwwwwv\n"
-            "vwwwwwwv\n"
             "vwwwwwwv\n"
             "vvwwwwvv\n"
             "vvvvvvvv");
@@ -320,6 +321,91 @@ TEST(DrawRotary, StoredValuesFarOutsideTheSettersRangesStillPaint) {
   Painted p(fine);
   EXPECT_EQ(p.at(5, 50), kScale);
   EXPECT_EQ(p.at(50, 5), kScale);
+}
+
+// Every tick line drawn one by one: a main line to R for each division and
+// the auxiliary ones between them, with nothing left out.
+void EveryTickLine(gdi::DeviceContext& dc, const RotaryLayout& layout, const DialArc& arc, const RotaryLook& look) {
+  const float minA = static_cast<float>(arc.minA * kDegreesToRadians);
+  const float maxA = static_cast<float>(arc.maxA * kDegreesToRadians);
+  auto line = [&](float a, int32_t d) {
+    dc.MoveTo(layout.centre.x, layout.centre.y);
+    const POINT end = PointAt(layout.centre, a, d);
+    dc.LineTo(end.x, end.y);
+  };
+  float previous = minA;
+  for (int32_t i = 0; i <= look.scaleDivision; ++i) {
+    const float a = MapIndexToFloat(minA, maxA, 0, look.scaleDivision, i);
+    line(a, layout.radius);
+    for (int32_t j = 1; i >= 1 && j < look.auxScaleDivision; ++j)
+      line(MapIndexToFloat(previous, a, 0, look.auxScaleDivision, j), layout.auxRadius);
+    previous = a;
+  }
+}
+
+// The ticks of `look` on a w x h canvas, drawn by the knob's routine or line by line.
+std::shared_ptr<gdi::Bitmap> Ticks(const RotaryLook& look, int32_t w, int32_t h, bool everyLine) {
+  Canvas c(w, h, kBack);
+  const RECT r{0, 0, w, h};
+  HPEN pen = CreatePen(PS_SOLID, look.scaleLineWidth, look.scale);
+  HPEN old = c.dc.SelectObject(pen);
+  const RotaryLayout layout = LayOutRotary(r, look);
+  const DialArc arc = MakeDialArc(look.minPosition, look.maxPosition);
+  if (everyLine) EveryTickLine(c.dc, layout, arc, look);
+  else DrawRotaryTicks(c.dc, r, layout, arc, look);
+  c.dc.SelectObject(old);
+  DeleteObject(pen);
+  return std::make_shared<gdi::Bitmap>(*c.pixels);
+}
+
+TEST(DrawRotary, TicksLeftOutChangeNoPixel) {
+  struct Case {
+    int16_t divisions, aux, width, minPosition, maxPosition;
+    int32_t w, h;
+  };
+  const Case cases[] = {
+      {10, 2, 1, 225, -45, 100, 100},    {300, 5, 1, 225, -45, 100, 100},  {1000, 1, 1, 90, 90, 120, 80},
+      {200, 4, 3, 0, 180, 100, 100},     {50, 3, 9, 225, -45, 90, 110},    {400, 2, 40, 30, 10, 100, 100},
+      {30, 2, 150, 225, -45, 100, 100},  {7, 3, 400, 225, -45, 100, 100},  {1, 1, 142, 225, -45, 100, 100},
+      {1000, 1, 2, 225, -45, 64, 64},
+  };
+  for (const Case& k : cases) {
+    RotaryLook look = Defaults();
+    look.scaleDivision = k.divisions;
+    look.auxScaleDivision = k.aux;
+    look.scaleLineWidth = k.width;
+    look.minPosition = k.minPosition;
+    look.maxPosition = k.maxPosition;
+    const auto bounded = Ticks(look, k.w, k.h, false), every = Ticks(look, k.w, k.h, true);
+    int32_t differing = 0;
+    for (int32_t y = 0; y < k.h; ++y)
+      for (int32_t x = 0; x < k.w; ++x) differing += bounded->at(x, y) != every->at(x, y);
+    EXPECT_EQ(differing, 0) << k.divisions << " divisions of " << k.aux << ", " << k.width << "-pixel lines";
+  }
+}
+
+// The lines a paint records, counted from its recording (two calls a line).
+size_t RecordedCalls(const RotaryLook& look, int32_t size) {
+  gdi::MetafileDC recorder;
+  DrawRotary(recorder, RECT{0, 0, size, size}, look);
+  HMETAFILE metafile = recorder.Close();
+  const size_t calls = GetMetaFileCallCount(metafile);
+  DeleteMetaFile(metafile);
+  return calls;
+}
+
+TEST(DrawRotary, TheWidestFinestTicksDrawOneLineAndDenseThinOnesOneALinePerEndPixel) {
+  RotaryLook look = Defaults();
+  const size_t plain = RecordedCalls(look, 1024);  // 11 main and 10 auxiliary lines
+  look.scaleDivision = 32767;
+  look.auxScaleDivision = 32767;
+  look.scaleLineWidth = 32767;
+  // One line covers the whole control: 20 lines fewer than the default dial.
+  EXPECT_EQ(RecordedCalls(look, 1024), plain - 2 * 20);
+  // 1-pixel lines: no more lines than pixels on the circle they end on
+  // (about 2 pi R for R 512), not the 8192 the divisions would give.
+  look.scaleLineWidth = 1;
+  EXPECT_LE(RecordedCalls(look, 1024), plain + 2 * 3300);
 }
 
 }  // namespace

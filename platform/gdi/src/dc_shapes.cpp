@@ -6,6 +6,15 @@
 // columns L and R-1 and rows T and B-1) and the brush fills what lies
 // inside the band. With the null pen the brush fills the box without its
 // last column and row, the way the drawing calls have always behaved.
+//
+// Chord and Pie with the null pen: the curve is that of the null-pen Ellipse
+// (centres strictly inside the ellipse inscribed in the box without its last
+// column and row), but the straight edges stay where the outline's would be:
+// the radials from the centre of the box as given, and the chord joining the
+// points where they meet the ellipse through the centres of the box's edge
+// pixels. A centre on a straight edge goes to the shape on its right (below a
+// horizontal edge), as with polygons, so a corner pie and the band that
+// continues its radial meet without a gap or an overlap.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -161,34 +170,42 @@ bool Sweeps(const Radials& rad, PointD d) {
   return at <= sweep + kSlack || at >= kTurn - kSlack;
 }
 
-// The shape of the part of an ellipse swept from rad.from to rad.to, told
-// the rows it can reach: between the centre, the two rim points and the top
-// or bottom where the sweep passes them, a row more either way for rounding.
-// The rows outside hold no pixel of it, so only the work on them is saved.
-ShapePtr SweptRowsOnly(ShapePtr swept, PointD c, double rx, double ry, const Radials& rad) {
+// The shape of the part of an ellipse swept from rad.from to rad.to around
+// `apex` (a point strictly inside it), told the rows it can reach: between
+// the apex, the two rim points and the top or bottom where the sweep passes
+// them, a row more either way for rounding. The rows outside hold no pixel
+// of it, so only the work on them is saved.
+ShapePtr SweptRowsOnly(ShapePtr swept, const BoxD& ellipse, PointD apex, const Radials& rad) {
   if (!FastPathsEnabled() || rad.whole) return swept;
-  const double values[] = {c.x, c.y, rx, ry, rad.from.x, rad.from.y, rad.to.x, rad.to.y};
+  const PointD c = ellipse.Centre();
+  const double rx = ellipse.rx(), ry = ellipse.ry();
+  const double values[] = {c.x, c.y, rx, ry, apex.x, apex.y, rad.from.x, rad.from.y, rad.to.x, rad.to.y};
   for (double v : values)
     if (!std::isfinite(v)) return swept;
   if ((rad.from.x == 0 && rad.from.y == 0) || (rad.to.x == 0 && rad.to.y == 0)) return swept;
-  const PointD a = raster::EllipsePointTowards(c, rx, ry, rad.from), e = raster::EllipsePointTowards(c, rx, ry, rad.to);
-  double top = std::min({c.y, a.y, e.y}), bottom = std::max({c.y, a.y, e.y});
-  if (Sweeps(rad, {0, -1})) top = c.y - ry;
-  if (Sweeps(rad, {0, 1})) bottom = c.y + ry;
+  const PointD a = raster::EllipsePointFrom(c, rx, ry, apex, rad.from),
+               e = raster::EllipsePointFrom(c, rx, ry, apex, rad.to);
+  if (!std::isfinite(a.y) || !std::isfinite(e.y)) return swept;  // the apex is not inside
+  // Seen from a point inside, the ellipse's top lies in the sweep when its direction does.
+  double top = std::min({apex.y, a.y, e.y}), bottom = std::max({apex.y, a.y, e.y});
+  if (Sweeps(rad, {c.x - apex.x, c.y - ry - apex.y})) top = c.y - ry;
+  if (Sweeps(rad, {c.x - apex.x, c.y + ry - apex.y})) bottom = c.y + ry;
   return raster::MakeRowLimited(std::move(swept), raster::CentreRows(top - 1, bottom + 1));
 }
 
-// The filled part of a chord or pie on the ellipse inscribed in `box`.
-ShapePtr ArcFill(ArcKind kind, const BoxD& box, const Radials& rad) {
-  ShapePtr ellipse = raster::MakeEllipseInBox(box.l, box.t, box.r, box.b);
+// The filled part of a chord or pie: the ellipse inscribed in `fill`, cut by
+// straight edges from the centre of `edges` (the radials, or the chord joining
+// the points where they meet the ellipse inscribed in `edges`).
+ShapePtr ArcFill(ArcKind kind, const BoxD& fill, const BoxD& edges, const Radials& rad) {
+  ShapePtr ellipse = raster::MakeEllipseInBox(fill.l, fill.t, fill.r, fill.b);
   if (rad.whole) return ellipse;
-  PointD c = box.Centre();
+  PointD c = edges.Centre();
   if (kind == ArcKind::Pie)
-    return SweptRowsOnly(raster::MakeIntersection(std::move(ellipse), raster::MakeSector(c, rad.from, rad.to)), c,
-                         box.rx(), box.ry(), rad);
-  PointD a = raster::EllipsePointTowards(c, box.rx(), box.ry(), rad.from);
-  PointD e = raster::EllipsePointTowards(c, box.rx(), box.ry(), rad.to);
-  PointD m = raster::EllipsePointTowards(c, box.rx(), box.ry(), MidDirection(rad));
+    return SweptRowsOnly(raster::MakeIntersection(std::move(ellipse), raster::MakeSector(c, rad.from, rad.to)), fill,
+                         c, rad);
+  PointD a = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), rad.from);
+  PointD e = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), rad.to);
+  PointD m = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), MidDirection(rad));
   return raster::MakeIntersection(std::move(ellipse), raster::MakeHalfPlane(a, e, m));
 }
 
@@ -196,12 +213,14 @@ void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Ra
   PenBand pen = BandOf(d);
   bool fill = kind != ArcKind::Arc && HasBrush(d);
   if (pen.width == 0) {
-    if (fill) PaintShape(d, *ArcFill(kind, {box.l, box.t, box.r - 1, box.b - 1}, rad), BrushColor(d));
+    // The curve of the null-pen ellipse, the straight edges of the outline's path.
+    if (fill)
+      PaintShape(d, *ArcFill(kind, {box.l, box.t, box.r - 1, box.b - 1}, box.Inflated(-0.5), rad), BrushColor(d));
     return;
   }
   BoxD outer = box.Inflated(pen.outset);
   BoxD inner = outer.Inflated(-pen.width);
-  if (fill) PaintShape(d, *ArcFill(kind, inner, rad), BrushColor(d));
+  if (fill) PaintShape(d, *ArcFill(kind, inner, inner, rad), BrushColor(d));
 
   // The curved part of the outline.
   BoxD path = box.Inflated(-0.5);
@@ -209,8 +228,8 @@ void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Ra
   ShapePtr ring = raster::MakeDifference(raster::MakeEllipseInBox(outer.l, outer.t, outer.r, outer.b),
                                          raster::MakeEllipseInBox(inner.l, inner.t, inner.r, inner.b));
   if (!rad.whole)
-    ring = SweptRowsOnly(raster::MakeIntersection(std::move(ring), raster::MakeSector(c, rad.from, rad.to)), c,
-                         outer.rx(), outer.ry(), rad);
+    ring = SweptRowsOnly(raster::MakeIntersection(std::move(ring), raster::MakeSector(c, rad.from, rad.to)), outer, c,
+                         rad);
   PaintShape(d, *ring, PenColor(d));
   if (kind == ArcKind::Arc || rad.whole) return;
 

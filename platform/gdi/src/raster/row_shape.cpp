@@ -686,4 +686,15 @@ PointD EllipsePointTowards(PointD c, double rx, double ry, PointD d) {
   return {c.x + t * d.x, c.y + t * d.y};
 }
 
+PointD EllipsePointFrom(PointD c, double rx, double ry, PointD from, PointD d) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  if (!(rx > 0 && ry > 0)) return {kNaN, kNaN};
+  // |p + t q| = 1 in units of the radii, for the larger root t.
+  const double px = (from.x - c.x) / rx, py = (from.y - c.y) / ry, qx = d.x / rx, qy = d.y / ry;
+  const double a = qx * qx + qy * qy, b = px * qx + py * qy, k = px * px + py * py - 1;
+  if (!(a > 0) || !(k < 0)) return {kNaN, kNaN};
+  const double t = (-b + std::sqrt(b * b - a * k)) / a;
+  return {from.x + t * d.x, from.y + t * d.y};
+}
+
 }  // namespace gdi::raster

@@ -95,5 +95,8 @@ ShapePtr MakeUnion(std::vector<ShapePtr> parts);
 // The ray from the ellipse's centre in direction d meets the ellipse here
 // (the centre itself for a zero direction or a flat ellipse).
 PointD EllipsePointTowards(PointD centre, double rx, double ry, PointD d);
+// The ray from `from`, a point strictly inside the ellipse, in direction d
+// meets the ellipse here (not finite when `from` is not inside or d is zero).
+PointD EllipsePointFrom(PointD centre, double rx, double ry, PointD from, PointD d);
 
 }  // namespace gdi::raster

@@ -53,4 +53,9 @@ float PointerAngle(const RotaryLook& look, const DialArc& arc);
 // The point at angle a (radians) and distance d from the centre.
 POINT PointAt(POINT centre, double a, double d);
 
+// The tick lines alone, with the tick pen selected: from the centre to R
+// for each main division and to the auxiliary radius between them.
+void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
+                     const RotaryLook& look);
+
 void DrawRotary(gdi::DeviceContext& dc, const RECT& r, const RotaryLook& look);

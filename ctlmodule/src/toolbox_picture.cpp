@@ -1,4 +1,4 @@
-#include "panelctl/toolbox_picture.h"
+#include "ctlmodule/toolbox_picture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A toolbox picture from its rows: each letter its legend's colour, any
 // other light grey, every row read to its sixteenth pixel.
-#include "panelctl/toolbox_picture.h"
+#include "ctlmodule/toolbox_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "page_layout.h"
+#include "ctlmodule/page_fields.h"
 
 #include "base/codepage.h"
 #include "user/controls.h"

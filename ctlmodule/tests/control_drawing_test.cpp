@@ -3,7 +3,7 @@
 
 #include "canvas.h"
 #include "gdi/metafile.h"
-#include "panelctl/panel_drawing.h"
+#include "ctlmodule/control_drawing.h"
 
 namespace {
 

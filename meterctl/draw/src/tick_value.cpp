@@ -1,0 +1,156 @@
+#include "tick_value.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_format.h"
+#include "dial_support.h"
+#include "meterctl/draw/draw_work.h"
+
+namespace dial {
+
+namespace {
+
+// The most characters FormatFixed gives (its cap on width and decimals).
+constexpr int32_t kMostFormatted = 32767;
+
+int32_t Advance(gdi::DeviceContext& dc, std::string_view c) { return TextExtent(dc, c).cx; }
+
+}  // namespace
+
+TickValueText TickValue(double value, const TeskarLook& look) {
+  const int32_t decimals = std::min<int32_t>(look.floatFigure, kMostFormatted);
+  const int32_t width =
+      std::min<int32_t>(int32_t{look.integerFigure} + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), kMostFormatted);
+  FixedText formatted = FormatFixedText(value, width, decimals);
+  TickValueText t;
+  t.blanks = static_cast<int32_t>(formatted.blanks);
+  t.number = std::move(formatted.body);
+  t.zeros = static_cast<int32_t>(formatted.zeros);
+  return t;
+}
+
+TickFont TickFontOf(gdi::DeviceContext& dc) {
+  TickFont f;
+  gdi::DeviceContext& attributes = dc.AttributeDC();
+  TEXTMETRIC tm;
+  attributes.GetTextMetrics(&tm);
+  f.height = tm.tmHeight;
+  f.narrowest = INT32_MAX;
+  for (char c : kTickCharacters) {
+    const int32_t advance = Advance(attributes, std::string_view(&c, 1));
+    f.advances[static_cast<unsigned char>(c)] = advance;
+    f.widest = std::max(f.widest, advance);
+    f.narrowest = std::min(f.narrowest, advance);
+  }
+  f.blank = f.advances[' '];
+  f.zero = f.advances['0'];
+  f.additive = !dc.IsRecording() && dc.GetMapMode() == MM_TEXT && attributes.GetMapMode() == MM_TEXT;
+  f.visible = {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
+  if (!dc.IsRecording()) dc.GetClipBox(&f.visible);
+  return f;
+}
+
+bool CanMeetClip(const TickFont& font, double value, const TeskarLook& look, POINT anchor, const RECT& clip) {
+  // The longest text: the field width, or sign, integer digits (one more for
+  // a carry when rounding), point and decimals.
+  const int64_t width = std::min<int64_t>(int64_t{look.integerFigure} + look.floatFigure + 1, kMostFormatted);
+  const double magnitude = std::fabs(value);
+  const int64_t integerDigits = std::isfinite(value) && magnitude >= 1 ? static_cast<int64_t>(std::log10(magnitude)) + 2 : 1;
+  const int64_t characters = std::max<int64_t>(width, 4 + integerDigits + std::min<int64_t>(look.floatFigure, kMostFormatted));
+  // Glyphs may reach a little past their cells: a margin of two heights.
+  const int64_t margin = 2 * int64_t{font.height} + font.widest + 2;
+  const int64_t across = characters * font.widest + margin;
+  const int64_t up = 2 * int64_t{font.height} + margin;
+  const int64_t left = std::max(clip.left, font.visible.left), right = std::min(clip.right, font.visible.right);
+  const int64_t top = std::max(clip.top, font.visible.top), bottom = std::min(clip.bottom, font.visible.bottom);
+  return anchor.x + across > left && anchor.x - across < right && anchor.y + up > top && anchor.y - up < bottom;
+}
+
+namespace {
+
+// The width of the formatted number on an additive font: the sum of its
+// characters' advances (every character "%f" writes is in the table).
+int64_t NumberWidth(const TickFont& font, std::string_view number) {
+  int64_t width = 0;
+  for (char c : number) width += font.advances[static_cast<unsigned char>(c) & 127];
+  return width;
+}
+
+}  // namespace
+
+SIZE TickTextExtent(gdi::DeviceContext& dc, const TickFont& font, const TickValueText& text) {
+  if (!font.additive) return TextExtent(dc, text.Whole());
+  const int64_t width =
+      int64_t{text.blanks} * font.blank + NumberWidth(font, text.number) + int64_t{text.zeros} * font.zero;
+  return {static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), font.height};
+}
+
+ShownTickText ShownPart(const TickFont& font, const TickPlacement& p, uint32_t align, const RECT& clip) {
+  const TickValueText& text = p.text;
+  ShownTickText shown;
+  if (!font.additive) return shown;
+  // Where the text starts, as the text output places it.
+  int64_t left = p.at.x;
+  if ((align & TA_HORZ_MASK) == TA_CENTER) left -= p.extent.cx / 2;
+  else if ((align & TA_HORZ_MASK) == TA_RIGHT) left -= p.extent.cx;
+  const int64_t zerosFrom = left + int64_t{text.blanks} * font.blank + NumberWidth(font, text.number);
+
+  const int64_t length = int64_t{text.blanks} + static_cast<int64_t>(text.number.size()) + text.zeros;
+  const int64_t longest = (int64_t{clip.right} - clip.left) / std::max(1, std::min(font.blank, font.zero)) + 64;
+  if (length <= longest || font.blank <= 0 || font.zero <= 0) {
+    shown.zeros = {zerosFrom, text.zeros};
+    return shown;
+  }
+  // The span of pen positions whose glyphs can reach the clip.
+  shown.whole = false;
+  const int64_t margin = 2 * int64_t{font.height} + font.widest + 2;
+  const int64_t from = std::max<int64_t>(clip.left, font.visible.left) - margin;
+  const int64_t to = std::min<int64_t>(clip.right, font.visible.right) + margin;
+
+  // Walk the three runs, keeping the characters whose pen lies in [from, to].
+  int64_t pen = left;
+  auto run = [&](int64_t count, char c, int32_t advance) -> ZeroRun {
+    if (count <= 0) return {};
+    const int64_t end = pen + count * advance;
+    ZeroRun kept;
+    if (end >= from && pen <= to) {
+      const int64_t first = std::clamp<int64_t>((from - pen) / advance, 0, count);
+      const int64_t last = std::clamp<int64_t>((to - pen) / advance + 1, 0, count);
+      if (shown.characters.empty()) shown.left = pen + first * advance;
+      shown.characters.append(static_cast<size_t>(last - first), c);
+      kept = {pen + first * advance, last - first};
+    }
+    pen = end;
+    return kept;
+  };
+  run(text.blanks, ' ', font.blank);
+  for (char c : text.number) {
+    const int32_t advance = font.advances[static_cast<unsigned char>(c) & 127];
+    if (pen + advance >= from && pen <= to) {
+      if (shown.characters.empty()) shown.left = pen;
+      shown.characters += c;
+    }
+    pen += advance;
+  }
+  shown.zeros = run(text.zeros, '0', font.zero);
+  return shown;
+}
+
+void DrawTickText(gdi::DeviceContext& dc, const TickFont& font, const TickPlacement& p, uint32_t align,
+                  const RECT& clip) {
+  const ShownTickText shown = ShownPart(font, p, align, clip);
+  if (shown.whole) {
+    const TickValueText& text = p.text;
+    ThreadDrawWork().valueCharacters += int64_t{text.blanks} + static_cast<int64_t>(text.number.size()) + text.zeros;
+    ClippedText(dc, p.at, clip, text.Whole());
+    return;
+  }
+  if (shown.characters.empty()) return;
+  ThreadDrawWork().valueCharacters += static_cast<int64_t>(shown.characters.size());
+  dc.SetTextAlign((align & ~TA_HORZ_MASK) | TA_LEFT);
+  ClippedText(dc, {static_cast<int32_t>(shown.left), p.at.y}, clip, shown.characters);
+  dc.SetTextAlign(align);
+}
+
+}  // namespace dial

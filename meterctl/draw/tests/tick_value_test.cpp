@@ -1,0 +1,104 @@
+// Tick values drawn only as far as they can show: the text held as blanks,
+// number and zeros is the formatted text; both dials give the same pixels
+// as when every value is formatted and drawn whole; and with the largest
+// figures and divisions a setter accepts, a paint formats and draws only the
+// values whose box can meet the panel, each only where it can show.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "base/number_format.h"
+#include "meterctl/draw/draw_meter.h"
+#include "meterctl/draw/draw_work.h"
+#include "teskar_test_support.h"
+#include "tick_value.h"
+
+namespace {
+
+using namespace teskar_testing;
+
+TEST(TickValue, HeldInRunsItIsTheFormattedText) {
+  const double values[] = {0.0, 0.1, -0.25, 1.0 / 3, 12345.678, -1e-300, 5e-324, 1e300, 0.5, 2.5,
+                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  const int16_t figures[][2] = {{0, 1}, {3, 0}, {0, 20}, {5, 400}, {2, 2000}, {0, 32767}, {32767, 0}, {400, 3}};
+  for (double v : values)
+    for (const auto& f : figures) {
+      TeskarLook k;
+      k.integerFigure = f[0];
+      k.floatFigure = f[1];
+      const int32_t width = f[0] + f[1] + (f[1] > 0 ? 1 : 0);
+      EXPECT_TRUE(dial::TickValue(v, k).Whole() == FormatFixed(v, width, f[1])) << v << " " << f[0] << "." << f[1];
+    }
+}
+
+TEST(TickValue, BothDialsDrawTheSamePixelsAsWithEveryValueWhole) {
+  TwelvePixelFont font;
+  struct Case {
+    int16_t integerFigure, floatFigure, divisions, lineWidth;
+    double min, max;
+  };
+  const Case cases[] = {
+      {0, 1, 5, 100, 0, 1},      {3, 2, 10, 0, -50, 50},   {0, 40, 7, 100, 0, 1},   {2, 300, 12, 50, 0, 100},
+      {0, 1000, 20, 0, -1, 3},   {60, 0, 6, 100, 0, 1e6},  {0, 5, 100, 0, 0, 0.7}, {1, 120, 3, 200, 1e-5, 2e-5},
+  };
+  for (int16_t meterType : {0, 1})
+    for (const Case& c : cases) {
+      TeskarLook k;
+      k.font = font.handle;
+      k.meterType = meterType;
+      k.integerFigure = c.integerFigure;
+      k.floatFigure = c.floatFigure;
+      k.scaleDivision = c.divisions;
+      k.scaleLineWidth = c.lineWidth;
+      k.min = c.min;
+      k.max = c.max;
+      k.scaleColor = RGB(255, 255, 0);
+      k.scaleValueColor = RGB(0, 255, 255);
+      const auto [bounded, whole] = BoundedAndWhole(k, 160, 130);
+      EXPECT_TRUE(bounded == whole) << "meter type " << meterType << ", figures " << c.integerFigure << "."
+                                    << c.floatFigure << ", " << c.divisions << " divisions";
+    }
+}
+
+TEST(TickValue, TheLargestFiguresFormatAndDrawOnlyWhatCanShow) {
+  TwelvePixelFont font;
+  for (int16_t meterType : {0, 1}) {
+    TeskarLook k;
+    k.font = font.handle;
+    k.meterType = meterType;
+    k.scaleDivision = 32767;
+    k.floatFigure = 32767;
+    k.scaleLineWidth = 0;
+    Canvas c(400, 400, kBackground);
+    ThreadDrawWork() = {};
+    DrawMeter(c.dc, {0, 0, 400, 400}, k);
+    const DrawWork work = ThreadDrawWork();
+    // Thousands of values each reach across the panel, but each one drawn is
+    // handed to the text output as the few dozen characters that can show.
+    EXPECT_GT(work.tickLines, 3000) << meterType;
+    EXPECT_GT(work.valuesDrawn, 0) << meterType;
+    EXPECT_GE(work.valuesFormatted, work.valuesDrawn) << meterType;
+    EXPECT_LT(work.valueCharacters, work.valuesDrawn * 200) << meterType;
+  }
+}
+
+TEST(TickValue, ValuesWhoseBoxCannotMeetThePanelAreNeitherFormattedNorDrawn) {
+  TwelvePixelFont font;
+  TeskarLook k;
+  k.font = font.handle;
+  k.meterType = 1;
+  k.scaleDivision = 32767;
+  k.floatFigure = 1;
+  k.scaleLineWidth = 0;
+  // Only the top-left corner of a 4096 x 4096 dial is on the bitmap.
+  Canvas c(200, 200, kBackground);
+  ThreadDrawWork() = {};
+  DrawMeter(c.dc, {0, 0, 4096, 4096}, k);
+  const DrawWork work = ThreadDrawWork();
+  EXPECT_GT(work.tickLines, 30000);
+  EXPECT_LT(work.valuesFormatted, 1000);
+  EXPECT_EQ(work.valuesDrawn, work.valuesFormatted);
+}
+
+}  // namespace
