@@ -109,15 +109,17 @@ class RegistryData {
   std::vector<uint32_t>::const_iterator OrderPosition(std::string_view name) const;
   std::span<const RegistryValue> ValuesOfKey(uint32_t key) const;
 
-  // Every name and value's bytes: one block for a parse, freed at once.
+  // Every name and value's bytes: one block for a parse, freed at once. Bytes of
+  // replaced data and deleted keys stay until the data goes (a copy leaves them behind).
   StringArena arena_;
   // Keys by number; a deleted key's record stays, out of index_ and order_.
   std::vector<Key> keys_;
-  // Every key's values, each key's as one sorted run; a run moved to the end when it grows leaves its old place unused.
+  // Every key's values, each key's as one run sorted by name; a run that grows
+  // where it cannot moves to the end and leaves its old place unused.
   std::vector<RegistryValue> values_;
   // Key numbers by case-folded name: a look-up is one hash, whatever the number of keys.
   FoldedNameIndex index_;
-  // Live key numbers in file order (names ASCII case ignored): a key's subkeys follow it as one range.
+  // The live keys' numbers in file order (by name, ASCII case ignored): a key's subkeys are one range.
   std::vector<uint32_t> order_;
 };
 
