@@ -1,8 +1,10 @@
 #pragma once
 // Checks every own property page of a module passes, one table row per page:
 // the dialog it builds is the one it has always had (kept in a file of
-// expected dialogs), and applying writes exactly the properties whose fields
-// changed, in the page's exchange order.
+// expected dialogs), opening it reads the properties in the page's exchange
+// order and applying writes exactly those whose fields changed, in that
+// order, and help on each field opens the module's help file at the context
+// of the property it edits (anything else at the page's own context).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +16,13 @@
 
 #include "base/codepage.h"
 #include "ctlmodule/module_prop_page.h"
+#include "help/winhelp.h"
 #include "recording_object.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 #include "user/display.h"
 #include "user/headless_display.h"
+#include "user/message_loop.h"
 #include "user/window.h"
 
 // One dialog item as the page has always built it (text in UTF-8).
@@ -64,10 +68,18 @@ inline ExpectedDialog ReadExpectedDialog(const std::string& path, const std::str
   return dialog;
 }
 
+// Help asked on a dialog item (-1 or an id that is no field: the page's own context).
+struct FieldHelp {
+  int32_t id;
+  uint32_t context;
+};
+
 struct PageCase {
   const char* name;
   std::function<ComPtr<CModulePropPage>()> make;
   std::vector<std::string> exchangeOrder;  // property names
+  const char* helpFile;
+  std::vector<FieldHelp> help;
 };
 
 class PageTableTest : public ::testing::Test {
@@ -120,22 +132,17 @@ class PageTableTest : public ::testing::Test {
     EXPECT_EQ(page->Activate(form, RECT{0, 0, 400, 300}), S_OK);
     HWND dialog;
     EXPECT_EQ(page->GetWindow(&dialog), S_OK);
+    EXPECT_EQ(object->reads, c.exchangeOrder) << "what opening the page reads";
     const std::span<const PageField> fields = page->Table().fields;
     for (size_t i = 0; i < fields.size(); ++i) {
       if (!change(i)) continue;
       changed->push_back(fields[i].property);
       switch (fields[i].kind) {
-        case FieldKind::List:
-          SendDlgItemMessage(dialog, fields[i].id, CB_SETCURSEL, 0, 0);
-          break;
-        case FieldKind::Check:
-          CheckDlgButton(dialog, fields[i].id, BST_UNCHECKED);
-          break;
+        case FieldKind::List: SendDlgItemMessage(dialog, fields[i].id, CB_SETCURSEL, 0, 0); break;
+        case FieldKind::Check: CheckDlgButton(dialog, fields[i].id, BST_UNCHECKED); break;
         case FieldKind::IntEdit:
         case FieldKind::FloatEdit:
-        case FieldKind::TextEdit:
-          SetDlgItemText(dialog, fields[i].id, "2");
-          break;
+        case FieldKind::TextEdit: SetDlgItemText(dialog, fields[i].id, "2"); break;
       }
     }
     EXCEPINFO error;
@@ -158,6 +165,31 @@ class PageTableTest : public ::testing::Test {
       EXPECT_EQ(changed.size(), expected.size()) << "a changed field outside the exchange order";
       EXPECT_EQ(writes, expected);
     }
+  }
+
+  // Each row of the case's help table asked as WM_HELP on the open page.
+  void ExpectHelpOnEachFieldAtItsPropertysContext(const PageCase& c) {
+    SCOPED_TRACE(c.name);
+    auto page = c.make();
+    auto object = MakeComObject<RecordingObject>();
+    IDispatch* objects[] = {object.Get()};
+    page->SetObjects(1, objects);
+    ASSERT_EQ(page->Activate(form, RECT{0, 0, 400, 300}), S_OK);
+    HWND dialog;
+    ASSERT_EQ(page->GetWindow(&dialog), S_OK);
+    EXPECT_FALSE(c.help.empty());
+    for (const FieldHelp& k : c.help) {
+      ClearHelpRequests();
+      HELPINFO info;
+      info.iCtrlId = k.id;
+      SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+      ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.id;
+      EXPECT_EQ(RecordedHelpRequests()[0].file, c.helpFile);
+      EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
+      EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
+      EXPECT_EQ(info.dwContextId, k.context) << k.id;
+    }
+    page->Deactivate();
   }
 
   HWND form;

@@ -1,6 +1,6 @@
-// The meter's two pages: their lists, the fields filled from a control, the
-// order in which they read and write, the frame-width checks, refusals kept
-// on their field, and context help per field.
+// The meter's two pages on a control: their lists, the fields filled from
+// it, the frame-width checks and refusals kept on their field (their exchange
+// order and help per field are rows of teskar_pages_table_test).
 #include <gmock/gmock.h>
 
 #include <string>
@@ -8,8 +8,6 @@
 
 #include "base/codepage.h"
 #include "general2_prop_page.h"
-#include "help/winhelp.h"
-#include "recording_object.h"
 #include "teskar_fixture.h"
 #include "teskar_prop_page.h"
 #include "user/controls.h"
@@ -18,68 +16,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using P1 = CTeskarPropPage;
 using P2 = CDyGeneral2PropPage;
-
-template <class Page>
-std::vector<std::string> WritesOf(HWND form, const std::function<void(HWND)>& edit, std::vector<std::string>* reads) {
-  auto page = MakeComObject<Page>();
-  auto object = MakeComObject<RecordingObject>();
-  IDispatch* objects[] = {object.Get()};
-  page->SetObjects(1, objects);
-  EXPECT_EQ(page->Activate(form, RECT{0, 0, 400, 300}), S_OK);
-  HWND dialog;
-  EXPECT_EQ(page->GetWindow(&dialog), S_OK);
-  *reads = object->reads;
-  edit(dialog);
-  EXCEPINFO error;
-  EXPECT_EQ(page->Apply(&error), S_OK) << error.bstrDescription.ToUtf8();
-  page->Deactivate();
-  return object->writes;
-}
-
-TEST_F(TeskarTest, EachPageReadsAndWritesItsPropertiesInExchangeOrder) {
-  std::vector<std::string> reads;
-  // Every field changed (the recording object answers 1 to every read).
-  auto writes = WritesOf<P1>(form, [](HWND d) {
-    for (int32_t id : {P1::kHiLimitEdit, P1::kJointBevelWidthEdit, P1::kJointSizeEdit, P1::kLevelEdit, P1::kLoLimitEdit,
-                       P1::kMaxEdit, P1::kMaxPositionEdit, P1::kMinEdit, P1::kMinPositionEdit, P1::kNeedleLengthEdit,
-                       P1::kNeedleWidthEdit, P1::kBevelOuterWidthEdit, P1::kBevelInnerWidthEdit, P1::kBorderWidthEdit})
-      SetDlgItemText(d, id, "2");
-    for (int32_t id : {P1::kFrameTypeList, P1::kMeterTypeList, P1::kNeedleTypeList, P1::kPanelPictureModeList,
-                       P1::kMousePointerList})
-      SendDlgItemMessage(d, id, CB_SETCURSEL, 0, 0);
-    CheckDlgButton(d, P1::kLessThanLoCheck, BST_UNCHECKED);
-    CheckDlgButton(d, P1::kGreaterThanHiCheck, BST_UNCHECKED);
-  }, &reads);
-  const std::vector<std::string> first = {
-      "FrameType",   "HiLimit",    "JointBevelWidth", "JointSize",        "Level",         "LoLimit",
-      "Max",         "MaxPosition", "MeterType",      "Min",              "MinPosition",   "NeedleLength",
-      "NeedleType",  "NeedleWidth", "PanelPictureMode", "GreaterThanHi",  "LessThanLo",    "MousePointer2",
-      "BevelOuterWidth", "BevelInnerWidth", "BorderWidth"};
-  EXPECT_EQ(reads, first);
-  EXPECT_EQ(writes, first);
-
-  writes = WritesOf<P2>(form, [](HWND d) {
-    for (int32_t id : {P2::kAuxScaleDivisionEdit, P2::kBeltSizeEdit, P2::kFloatFigureEdit, P2::kIntegerFigureEdit,
-                       P2::kScaleDivisionEdit, P2::kScaleLengthEdit, P2::kScaleLineWidthEdit, P2::kHiLimitLabelEdit,
-                       P2::kLoLimitLabelEdit, P2::kMaxLabelEdit, P2::kMiddleLabelEdit, P2::kMinLabelEdit,
-                       P2::kTitleLabelEdit, P2::kUnitLabelEdit})
-      SetDlgItemText(d, id, "2");
-    for (int32_t id : {P2::kShowHiBeltCheck, P2::kShowLoBeltCheck, P2::kShowMiddleBeltCheck, P2::kShowScaleValueCheck})
-      CheckDlgButton(d, id, BST_UNCHECKED);
-  }, &reads);
-  const std::vector<std::string> second = {
-      "AuxScaleDivision", "BeltSize",      "FloatFigure", "HiLimitLabel",   "IntegerFigure",  "LoLimitLabel",
-      "MaxLabel",         "MiddleLabel",   "MinLabel",    "ScaleDivision",  "ScaleLength",    "ScaleLineWidth",
-      "ShowHiBelt",       "ShowLoBelt",    "ShowMiddleBelt", "ShowScaleValue", "TitleLabel",   "UnitLabel"};
-  EXPECT_EQ(reads, second);
-  EXPECT_EQ(writes, second);
-  // Nothing changed: nothing written.
-  writes = WritesOf<P2>(form, [](HWND) {}, &reads);
-  EXPECT_TRUE(writes.empty());
-}
 
 class TeskarPagesTest : public TeskarTest {
  protected:
@@ -286,48 +224,6 @@ TEST_F(TeskarPagesTest, LevelValuesPassThroughSinglePrecision) {
   EXPECT_EQ(Get(u"Level").R8(), static_cast<double>(0.1f));
   EXPECT_EQ(Get(u"Level").R8(), 0.10000000149011612);
   page->Deactivate();
-}
-
-TEST_F(TeskarPagesTest, HelpOnAFieldOpensTeskarHelpAtItsContext) {
-  struct Case {
-    bool second;
-    int32_t id;
-    uint32_t context;
-  };
-  const Case cases[] = {
-      {false, P1::kFrameTypeList, 1024},      {false, P1::kBevelOuterWidthEdit, 1021},
-      {false, P1::kBorderWidthEdit, 1021},    {false, P1::kMeterTypeList, 1036},
-      {false, P1::kNeedleTypeList, 1041},     {false, P1::kNeedleLengthEdit, 1040},
-      {false, P1::kNeedleWidthEdit, 1042},    {false, P1::kMinPositionEdit, 1035},
-      {false, P1::kLevelEdit, 1032},          {false, P1::kMaxEdit, 1033},
-      {false, P1::kLoLimitEdit, 1027},        {false, P1::kLessThanLoCheck, 1025},
-      {false, P1::kGreaterThanHiCheck, 1025}, {false, P1::kJointSizeEdit, 1030},
-      {false, P1::kJointBevelWidthEdit, 1028}, {false, P1::kPanelPictureModeList, 1045},
-      {false, P1::kMousePointerList, 1038},   {false, -1, 1000},
-      {true, P2::kScaleDivisionEdit, 1047},   {true, P2::kScaleLengthEdit, 1048},
-      {true, P2::kScaleLineWidthEdit, 1049},  {true, P2::kShowScaleValueCheck, 1052},
-      {true, P2::kIntegerFigureEdit, 1023},   {true, P2::kMinLabelEdit, 1034},
-      {true, P2::kTitleLabelEdit, 1034},      {true, P2::kUnitLabelEdit, 1034},
-      {true, P2::kBeltSizeEdit, 1020},        {true, P2::kShowHiBeltCheck, 1051},
-      {true, -1, 1000},                       {true, P1::kLevelEdit, 1000},  // not a field of that page
-  };
-  ComPtr<P1> page1;
-  HWND d1 = Open(page1);
-  ComPtr<P2> page2;
-  HWND d2 = Open(page2);
-  for (const Case& k : cases) {
-    ClearHelpRequests();
-    HELPINFO info;
-    info.iCtrlId = k.id;
-    SendMessage(k.second ? d2 : d1, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.id;
-    EXPECT_EQ(RecordedHelpRequests()[0].file, "Teskar.hlp");
-    EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
-    EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.second << " " << k.id;
-    EXPECT_EQ(info.dwContextId, k.context);
-  }
-  page1->Deactivate();
-  page2->Deactivate();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The meter's two pages, each built from its field table: each builds the
-// dialog it has always had, and applying writes exactly the properties whose
-// fields changed, in the page's exchange order.
+// dialog it has always had, reads its properties and writes exactly those
+// whose fields changed, in the page's exchange order, and answers help on
+// each field at the context of the property it edits.
 #include <gtest/gtest.h>
 
 #include "general2_prop_page.h"
@@ -8,6 +9,9 @@
 #include "teskar_prop_page.h"
 
 namespace {
+
+using P1 = CTeskarPropPage;
+using P2 = CDyGeneral2PropPage;
 
 template <class Page>
 ComPtr<CModulePropPage> Make() {
@@ -21,12 +25,44 @@ const PageCase kPages[] = {
       "LoLimit",       "Max",          "MaxPosition",     "MeterType",       "Min",
       "MinPosition",   "NeedleLength", "NeedleType",      "NeedleWidth",     "PanelPictureMode",
       "GreaterThanHi", "LessThanLo",   "MousePointer2",   "BevelOuterWidth", "BevelInnerWidth",
-      "BorderWidth"}},
+      "BorderWidth"},
+     "Teskar.hlp",
+     {{P1::kFrameTypeList, 1024},
+      {P1::kBevelOuterWidthEdit, 1021},
+      {P1::kBorderWidthEdit, 1021},
+      {P1::kMeterTypeList, 1036},
+      {P1::kNeedleTypeList, 1041},
+      {P1::kNeedleLengthEdit, 1040},
+      {P1::kNeedleWidthEdit, 1042},
+      {P1::kMinPositionEdit, 1035},
+      {P1::kLevelEdit, 1032},
+      {P1::kMaxEdit, 1033},
+      {P1::kLoLimitEdit, 1027},
+      {P1::kLessThanLoCheck, 1025},
+      {P1::kGreaterThanHiCheck, 1025},
+      {P1::kJointSizeEdit, 1030},
+      {P1::kJointBevelWidthEdit, 1028},
+      {P1::kPanelPictureModeList, 1045},
+      {P1::kMousePointerList, 1038},
+      {-1, 1000}}},
     {"General2",
      Make<CDyGeneral2PropPage>,
      {"AuxScaleDivision", "BeltSize", "FloatFigure", "HiLimitLabel", "IntegerFigure", "LoLimitLabel", "MaxLabel",
       "MiddleLabel", "MinLabel", "ScaleDivision", "ScaleLength", "ScaleLineWidth", "ShowHiBelt", "ShowLoBelt",
-      "ShowMiddleBelt", "ShowScaleValue", "TitleLabel", "UnitLabel"}},
+      "ShowMiddleBelt", "ShowScaleValue", "TitleLabel", "UnitLabel"},
+     "Teskar.hlp",
+     {{P2::kScaleDivisionEdit, 1047},
+      {P2::kScaleLengthEdit, 1048},
+      {P2::kScaleLineWidthEdit, 1049},
+      {P2::kShowScaleValueCheck, 1052},
+      {P2::kIntegerFigureEdit, 1023},
+      {P2::kMinLabelEdit, 1034},
+      {P2::kTitleLabelEdit, 1034},
+      {P2::kUnitLabelEdit, 1034},
+      {P2::kBeltSizeEdit, 1020},
+      {P2::kShowHiBeltCheck, 1051},
+      {-1, 1000},
+      {P1::kLevelEdit, 1000}}},  // not a field of that page
 };
 
 TEST_F(PageTableTest, BothTeskarPagesBuildTheDialogTheyHaveAlwaysHad) {
@@ -35,6 +71,10 @@ TEST_F(PageTableTest, BothTeskarPagesBuildTheDialogTheyHaveAlwaysHad) {
 
 TEST_F(PageTableTest, BothTeskarPagesWriteTheChangedPropertiesInTheirExchangeOrder) {
   for (const PageCase& c : kPages) ExpectApplyWritesTheChangedPropertiesInExchangeOrder(c);
+}
+
+TEST_F(PageTableTest, BothTeskarPagesAnswerHelpOnAFieldAtItsPropertysContext) {
+  for (const PageCase& c : kPages) ExpectHelpOnEachFieldAtItsPropertysContext(c);
 }
 
 }  // namespace

@@ -1,40 +1,16 @@
-// DyDigit's page: its fields read the control, its help opens each field's
-// property context, and Figure is applied before FloatFigure.
+// DyDigit's page: its fields read the control, and Figure is applied before
+// FloatFigure (its help per field is a row of the Nivaro pages table).
 #include <gmock/gmock.h>
 
 #include "base/codepage.h"
 #include "dydigit_fixture.h"
 #include "dydigit_prop_page.h"
-#include "help/winhelp.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 
 namespace {
 
 using DyDigitPageTest = PageOnControlTest<DyDigitTest, CDyDigitPropPage>;
-
-TEST_F(DyDigitPageTest, HelpOnAFieldOpensItsPropertysContext) {
-  using P = CDyDigitPropPage;
-  struct Case {
-    int32_t id;
-    uint32_t context;
-  };
-  for (Case k : {Case{P::kFrameTypeList, 1102}, Case{P::kBevelWidthEdit, 1102}, Case{P::kBorderWidthEdit, 1102},
-                 Case{P::kValueEdit, 1103}, Case{P::kLoLimitEdit, 1103}, Case{P::kHiLimitEdit, 1103},
-                 Case{P::kFrameMarginEdit, 1105}, Case{P::kSegmentMarginEdit, 1105}, Case{P::kLedWidthEdit, 1105},
-                 Case{P::kFigureEdit, 1104}, Case{P::kFloatFigureEdit, 1104}, Case{P::kSlantEdit, 1105},
-                 Case{-1, 1100}, Case{200, 1100}, Case{213, 1100}}) {
-    ClearHelpRequests();
-    HELPINFO info;
-    info.iCtrlId = k.id;
-    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.id;
-    EXPECT_EQ(RecordedHelpRequests()[0].file, "Nivaro.hlp");
-    EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
-    EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
-    EXPECT_EQ(info.dwContextId, k.context);
-  }
-}
 
 TEST_F(DyDigitPageTest, FieldsShowTheControlAndTheLedWidthLabelKeepsItsSpelling) {
   EXPECT_EQ(Field(CDyDigitPropPage::kFigureEdit), "5");

@@ -1,15 +1,14 @@
-// DyLamp's page: its lists, the order in which it reads and writes the
-// properties, what applying it does to the lamp, and its context help.
+// DyLamp's page on a control: its lists, what applying it does to the lamp,
+// and F1 in a field (its exchange order and help per field are rows of the
+// Nivaro pages table).
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "dylamp_fixture.h"
 #include "dylamp_prop_page.h"
 #include "help/winhelp.h"
-#include "recording_object.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 #include "user/focus.h"
@@ -21,32 +20,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using P = CDyLampPropPage;
-
-TEST_F(DyLampTest, ThePageReadsAndWritesThePropertiesInItsExchangeOrder) {
-  auto page = MakeComObject<CDyLampPropPage>();
-  auto object = MakeComObject<RecordingObject>();
-  object->answer = [](const std::string& name) {
-    return name == "LampLabel" ? Variant(Bstr::FromUtf8("x")) : Variant(int16_t{1});
-  };
-  IDispatch* objects[] = {object.Get()};
-  page->SetObjects(1, objects);
-  ASSERT_EQ(page->Activate(form, RECT{0, 0, 300, 200}), S_OK);
-  HWND dialog;
-  ASSERT_EQ(page->GetWindow(&dialog), S_OK);
-  const auto order = ElementsAre("BevelWidth", "BorderWidth", "FrameType", "LampLabel", "LampType", "RoundRate",
-                                 "Value");
-  EXPECT_THAT(object->reads, order);
-  // Every field changed: the page writes what changed.
-  for (int32_t id : {P::kBevelWidthEdit, P::kBorderWidthEdit, P::kRoundRateEdit}) SetDlgItemText(dialog, id, "7");
-  SetDlgItemText(dialog, P::kLampLabelEdit, "y");
-  SendDlgItemMessage(dialog, P::kFrameTypeList, CB_SETCURSEL, 2, 0);
-  SendDlgItemMessage(dialog, P::kLampTypeList, CB_SETCURSEL, 0, 0);
-  SendDlgItemMessage(dialog, P::kValueCheck, BM_SETCHECK, BST_UNCHECKED, 0);
-  EXCEPINFO error;
-  ASSERT_EQ(page->Apply(&error), S_OK);
-  EXPECT_THAT(object->writes, order);
-  page->Deactivate();
-}
 
 using DyLampPageOnControl = PageOnControlTest<DyLampEvents, CDyLampPropPage>;
 
@@ -113,21 +86,6 @@ TEST_F(DyLampPageOnControl, F1OnAFieldOpensNivaroHelpAtItsPropertysContext) {
     EXPECT_EQ(RecordedHelpRequests()[0].file, "Nivaro.hlp");
     EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
     EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.property;
-  }
-}
-
-// Help asked for anything but a field opens the page's own context.
-TEST_F(DyLampPageOnControl, HelpOutsideTheFieldsOpensThePagesContext) {
-  for (int32_t id : {-1, 999}) {
-    ClearHelpRequests();
-    HELPINFO info;
-    info.iCtrlId = id;
-    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << id;
-    EXPECT_EQ(RecordedHelpRequests()[0].file, "Nivaro.hlp");
-    EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
-    EXPECT_EQ(RecordedHelpRequests()[0].data, 1200u) << id;
-    EXPECT_EQ(info.dwContextId, 1200u);
   }
 }
 

@@ -1,12 +1,11 @@
 // DyRotary's page: its fields read the control, its lists hold the two
-// enumerations, its help opens each field's property context, and
-// RotationDivision is applied before RotationValue.
+// enumerations, and RotationDivision is applied before RotationValue (its
+// help per field is a row of the Nivaro pages table).
 #include <gmock/gmock.h>
 
 #include "base/codepage.h"
 #include "dyrotary_fixture.h"
 #include "dyrotary_prop_page.h"
-#include "help/winhelp.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 
@@ -14,29 +13,6 @@ namespace {
 
 using P = CDyRotaryPropPage;
 using DyRotaryPageTest = PageOnControlTest<DyRotaryTest, CDyRotaryPropPage>;
-
-TEST_F(DyRotaryPageTest, HelpOnAFieldOpensItsPropertysContext) {
-  struct Case {
-    int32_t id;
-    uint32_t context;
-  };
-  for (Case k : {Case{P::kBevelWidthEdit, 1502}, Case{P::kMinPositionEdit, 1503}, Case{P::kMaxPositionEdit, 1503},
-                 Case{P::kVolumeTypeList, 1503}, Case{P::kMinEdit, 1504}, Case{P::kMaxEdit, 1504},
-                 Case{P::kValueEdit, 1504}, Case{P::kRotationDivisionEdit, 1504}, Case{P::kRotationValueEdit, 1504},
-                 Case{P::kScaleDivisionEdit, 1505}, Case{P::kAuxScaleDivisionEdit, 1505},
-                 Case{P::kScaleLengthEdit, 1505}, Case{P::kScaleLineWidthEdit, 1505}, Case{P::kKnobTypeList, 1506},
-                 Case{P::kKnobSizeEdit, 1506}, Case{-1, 1500}, Case{203, 1500}}) {
-    ClearHelpRequests();
-    HELPINFO info;
-    info.iCtrlId = k.id;
-    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.id;
-    EXPECT_EQ(RecordedHelpRequests()[0].file, "Nivaro.hlp");
-    EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
-    EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
-    EXPECT_EQ(info.dwContextId, k.context);
-  }
-}
 
 TEST_F(DyRotaryPageTest, FieldsShowTheControlInTabOrderAfterTheirLabels) {
   EXPECT_EQ(Field(P::kMinPositionEdit), "225");

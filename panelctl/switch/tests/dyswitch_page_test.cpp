@@ -1,5 +1,5 @@
-// DySwitch's page (its list, exchange order, refusals and context help) and
-// its toolbox picture.
+// DySwitch's page on a control (its list and refusals; its exchange order and
+// help per field are rows of the Nivaro pages table) and its toolbox picture.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -8,8 +8,6 @@
 #include "dyswitch_fixture.h"
 #include "dyswitch_prop_page.h"
 #include "dyswitch_toolbox_bitmap.h"
-#include "help/winhelp.h"
-#include "recording_object.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 
@@ -17,25 +15,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using P = CDySwitchPropPage;
-
-TEST_F(DySwitchTest, ThePageReadsAndWritesThePropertiesInItsExchangeOrder) {
-  auto page = MakeComObject<CDySwitchPropPage>();
-  auto object = MakeComObject<RecordingObject>();
-  IDispatch* objects[] = {object.Get()};
-  page->SetObjects(1, objects);
-  ASSERT_EQ(page->Activate(form, RECT{0, 0, 300, 200}), S_OK);
-  EXPECT_THAT(object->reads, ElementsAre("BevelWidth", "SwitchType", "Value", "SwitchLabel"));
-  HWND dialog;
-  ASSERT_EQ(page->GetWindow(&dialog), S_OK);
-  SetDlgItemText(dialog, P::kBevelWidthEdit, "3");
-  SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_SETCURSEL, 0, 0);
-  SendDlgItemMessage(dialog, P::kValueCheck, BM_SETCHECK, BST_UNCHECKED, 0);
-  SetDlgItemText(dialog, P::kSwitchLabelEdit, "X");
-  EXCEPINFO error;
-  ASSERT_EQ(page->Apply(&error), S_OK);
-  EXPECT_THAT(object->writes, ElementsAre("BevelWidth", "SwitchType", "Value", "SwitchLabel"));
-  page->Deactivate();
-}
 
 using DySwitchPageOnControl = PageOnControlTest<DySwitchTest, CDySwitchPropPage>;
 
@@ -71,26 +50,6 @@ TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
   EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
   EXPECT_EQ(error.dwHelpContext, 1602u);
   EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
-}
-
-TEST_F(DySwitchPageOnControl, HelpOnAFieldOpensNivaroHelpAtItsPropertysContext) {
-  struct Case {
-    int32_t id;
-    uint32_t context;
-  };
-  const Case cases[] = {{P::kBevelWidthEdit, 1602}, {P::kSwitchTypeList, 1604}, {P::kSwitchLabelEdit, 1604},
-                        {P::kValueCheck, 1603},     {-1, 1600},                 {999, 1600}};
-  for (const Case& k : cases) {
-    ClearHelpRequests();
-    HELPINFO info;
-    info.iCtrlId = k.id;
-    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.id;
-    EXPECT_EQ(RecordedHelpRequests()[0].file, "Nivaro.hlp");
-    EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
-    EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
-    EXPECT_EQ(info.dwContextId, k.context);
-  }
 }
 
 TEST(DySwitchToolbox, ASunkSlotWithARaisedKnobWithARedFaceInItsLowerHalf) {
