@@ -1,6 +1,7 @@
 // What every control of both modules shows a container, one row a control:
-// its registration by regsvr, the identity of the object the registry makes,
-// its class record, its pages and its about box.
+// its registration by regsvr (with its own pages and its class in the type
+// library), the identity of the object the registry makes, its class record,
+// its pages and its about box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "about_box_seen.h"
 #include "com/activation.h"
 #include "com/registry.h"
+#include "com/typelib.h"
 #include "ctl/ole_control.h"
 #include "ole/embedding.h"
 #include "ole/standard_pages.h"
@@ -39,6 +41,9 @@ struct ControlRow {
   uint16_t majorVersion, minorVersion;
   std::vector<CLSID> pages;  // the control's own first
   std::string aboutVersion, aboutNote;
+  std::vector<std::string> ownPageNames;       // the registry's names of the module's own pages, in order
+  std::vector<std::string> absentPageProgIds;  // a page's ProgID goes to its factory only
+  uint32_t helpContext;                        // of the class in the type library
 };
 
 void PrintTo(const ControlRow& row, std::ostream* out) { *out << row.name; }
@@ -48,37 +53,46 @@ const std::vector<ControlRow>& EveryControl() {
       {"DyDigit", NIVARO_PATH, MakeGuid("{405A74BC-4A76-11CF-996F-444553540000}"), "NIVARO.DyDigitCtrl.1",
        "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ", 1, 0x22191, 1, 1, kNivaroLib, 1, 1,
        {MakeGuid("{D8D22663-4A94-11CF-996F-444553540000}"), CLSID_StockColorPage},
-       "DyDigit Control Version 1.11", "Nivaro panel instrument controls"},
+       "DyDigit Control Version 1.11", "Nivaro panel instrument controls",
+       {"DyDigit Property Page"}, {"NIVARO.DyDigitPropPage.1"}, 1100},
       {"DyMeter", NIVARO_PATH, MakeGuid("{405A74C0-4A76-11CF-996F-444553540000}"), "NIVARO.DyMeterCtrl.1",
        "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ", 3, 0x22191, 2, 2, kNivaroLib, 1, 1,
        {MakeGuid("{D8D22666-4A94-11CF-996F-444553540000}"), CLSID_StockColorPage, CLSID_StockFontPage},
-       "DyMeter Control Version 1.12", "Nivaro panel instrument controls"},
+       "DyMeter Control Version 1.12", "Nivaro panel instrument controls",
+       {"DyMeter Property Page"}, {"NIVARO.DyMeterPropPage.1"}, 1400},
       {"DyLamp", NIVARO_PATH, MakeGuid("{405A74C4-4A76-11CF-996F-444553540000}"), "NIVARO.DyLampCtrl.1",
        "Dy ﾗﾝﾌﾟｺﾝﾄﾛｰﾙ", 5, 0x22191, 3, 3, kNivaroLib, 1, 1,
        {MakeGuid("{D8D22669-4A94-11CF-996F-444553540000}"), CLSID_StockColorPage, CLSID_StockFontPage},
-       "DyLamp Control Version 1.11", "Nivaro panel instrument controls"},
+       "DyLamp Control Version 1.11", "Nivaro panel instrument controls",
+       {"DyLamp Property Page"}, {"NIVARO.DyLampPropPage.1"}, 1200},
       {"DyLevel", NIVARO_PATH, MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"), "NIVARO.DyLevelCtrl.1",
        "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ", 7, 0x22191, 4, 4, kNivaroLib, 1, 1,
        {MakeGuid("{D8D2266C-4A94-11CF-996F-444553540000}"), CLSID_StockColorPage},
-       "DyLevel Control Version 1.11", "Copyright (C) Nivaro panel controls"},
+       "DyLevel Control Version 1.11", "Copyright (C) Nivaro panel controls",
+       {"DyLevel Property Page"}, {"NIVARO.DyLevelPropPage.1"}, 1300},
       // The two operable controls do not act like labels.
       {"DySwitch", NIVARO_PATH, MakeGuid("{405A74CC-4A76-11CF-996F-444553540000}"), "NIVARO.DySwitchCtrl.1",
        "Dy ON/OFFｽｲｯﾁｺﾝﾄﾛｰﾙ", 9, 0x20191, 5, 5, kNivaroLib, 1, 1,
        {MakeGuid("{D8D2266F-4A94-11CF-996F-444553540000}"), CLSID_StockColorPage, CLSID_StockFontPage},
-       "DySwitch Control Version 1.11", "Nivaro panel instrument controls"},
+       "DySwitch Control Version 1.11", "Nivaro panel instrument controls",
+       {"DySwitch Property Page"}, {"NIVARO.DySwitchPropPage.1"}, 1600},
       {"DyRotary", NIVARO_PATH, MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"), "NIVARO.DyRotaryCtrl.1",
        "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ", 11, 0x20191, 6, 6, kNivaroLib, 1, 1,
        {MakeGuid("{D8D22672-4A94-11CF-996F-444553540000}"), CLSID_StockColorPage},
-       "DyRotary Control Version 1.11", "Nivaro panel instrument controls"},
+       "DyRotary Control Version 1.11", "Nivaro panel instrument controls",
+       {"DyRotary Property Page"}, {"NIVARO.DyRotaryPropPage.1"}, 1500},
       {"DyScale", NIVARO_PATH, MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"), "NIVARO.DyScaleCtrl.1",
        "Dy 目盛りｺﾝﾄﾛｰﾙ", 13, 0x22191, 7, 7, kNivaroLib, 1, 1,
        {MakeGuid("{79DACA84-75A1-11CF-996F-444553540000}"), CLSID_StockColorPage, CLSID_StockFontPage},
-       "DyScale Control Version 1.11", "Nivaro panel instrument controls"},
+       "DyScale Control Version 1.11", "Nivaro panel instrument controls",
+       {"DyScale Property Page"}, {"DYSCALE.DyScalePropPage.1"}, 1700},
       {"Teskar", TESKAR_PATH, MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"), "TESKAR.TeskarCtrl.1",
        "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ", 1, 0x22191, 1, 1, kTeskarLib, 1, 0,
        {MakeGuid("{725EB24C-106E-11D0-A949-0040051A7A82}"), MakeGuid("{E47E3EE1-187A-11D0-A949-0040051A7A82}"),
         CLSID_StockFontPage, CLSID_StockColorPage, CLSID_StockPicturePage},
-       "Teskar Control Version 1.0", "Copyright (C) Teskar extended meter"},
+       "Teskar Control Version 1.0", "Copyright (C) Teskar extended meter",
+       {"DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ", "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ2"},
+       {"TESKAR.TeskarPropPage.1", "Teskar.CDyGeneral2PropPage"}, 1000},
   };
   return rows;
 }
@@ -145,6 +159,31 @@ TEST_P(EveryControlTest, IsRegisteredAsAControlOfItsModule) {
   EXPECT_EQ(reg.GetValue(key + "\\Version"),
             std::to_string(row.majorVersion) + "." + std::to_string(row.minorVersion));
   EXPECT_EQ(reg.GetValue(row.progId + "\\CLSID"), GuidToString(row.clsid));
+}
+
+TEST_P(EveryControlTest, RegistersItsOwnPagesAndItsClassInTheTypeLibrary) {
+  const ControlRow& row = GetParam();
+  const std::string module = std::filesystem::canonical(row.module).string();
+  RegistryData reg = RegistryFile::Default().Read();
+  ASSERT_LE(row.ownPageNames.size(), row.pages.size());
+  for (size_t i = 0; i < row.ownPageNames.size(); ++i) {
+    const std::string page = "CLSID\\" + GuidToString(row.pages[i]);
+    EXPECT_EQ(reg.GetValue(page), row.ownPageNames[i]);
+    EXPECT_EQ(reg.GetValue(page + "\\InprocServer32"), module);
+    EXPECT_FALSE(reg.HasKey(page + "\\ProgID"));
+  }
+  for (const std::string& progId : row.absentPageProgIds) EXPECT_FALSE(reg.HasKey(progId)) << progId;
+
+  ComPtr<ITypeLib> lib;
+  std::string why;
+  ASSERT_EQ(LoadRegTypeLib(row.typeLibrary, row.majorVersion, row.minorVersion, LOCALE_JAPANESE, lib.Put(), &why), S_OK)
+      << why;
+  const CoClassDesc* coclass = lib->Description().FindCoClass(row.clsid);
+  ASSERT_NE(coclass, nullptr);
+  EXPECT_EQ(coclass->name, row.name);
+  EXPECT_EQ(coclass->helpString, row.name + " Control");
+  EXPECT_EQ(coclass->helpContext, row.helpContext);
+  EXPECT_EQ(coclass->flags, uint32_t{TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL});
 }
 
 TEST_P(EveryControlTest, TellsAContainerItsClassStatusAndPages) {

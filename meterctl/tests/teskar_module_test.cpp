@@ -24,15 +24,8 @@ TEST(TeskarModule, RegistersLibraryClassAndPagesAndUnregistersThem) {
   EXPECT_EQ(reg.GetValue(lib), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
   EXPECT_EQ(reg.GetValue(lib + "\\409\\win32"), module);
   EXPECT_EQ(reg.GetValue(lib + "\\FLAGS"), "2");
-  // The control's own keys: a row of ctlmodule's every_control_test.
-  EXPECT_TRUE(reg.HasKey(control));
-  EXPECT_EQ(reg.GetValue(page), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ");
-  EXPECT_EQ(reg.GetValue(page + "\\InprocServer32"), module);
-  EXPECT_EQ(reg.GetValue(page2), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ2");
-  // A page's ProgID goes to its factory only.
-  EXPECT_FALSE(reg.HasKey(page + "\\ProgID"));
-  EXPECT_FALSE(reg.HasKey("TESKAR.TeskarPropPage.1"));
-  EXPECT_FALSE(reg.HasKey("Teskar.CDyGeneral2PropPage"));
+  // The control's and its pages' keys, and its class in the library: a row of ctlmodule's every_control_test.
+  for (const std::string& key : {control, page, page2}) EXPECT_TRUE(reg.HasKey(key)) << key;
 
   r = ::Run({REGSVR_PATH, "-u", TESKAR_PATH}, temp.dir() / "regsvr.out");
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -53,12 +46,7 @@ TEST(TeskarModule, TheRegisteredLibraryDescribesTheMeter) {
   EXPECT_EQ(desc.name, "TeskarLib");
   EXPECT_EQ(desc.helpFile, "teskar.hlp");
   EXPECT_EQ(desc.lcid, 0x409u);
-  const CoClassDesc* coclass = desc.FindCoClass(MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"));
-  ASSERT_NE(coclass, nullptr);
-  EXPECT_EQ(coclass->name, "Teskar");
-  EXPECT_EQ(coclass->helpString, "Teskar Control");
-  EXPECT_EQ(coclass->helpContext, 1000u);
-  EXPECT_EQ(coclass->flags, uint32_t{TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL});
+  // The class itself: a row of ctlmodule's every_control_test.
 
   const InterfaceDesc* dispatch = desc.FindInterface(MakeGuid("{725EB249-106E-11D0-A949-0040051A7A82}"));
   ASSERT_NE(dispatch, nullptr);

@@ -1,4 +1,5 @@
-// The Nivaro module registers NivaroLib 1.1 and hands out its description.
+// The Nivaro module registers NivaroLib 1.1, hands out its description and
+// unregisters what it registered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,136 @@
 namespace {
 
 constexpr GUID kNivaroLib = MakeGuid("{D8D22660-4A94-11CF-996F-444553540000}");
+
+// The interfaces, members and enumerations of the controls as the registered
+// library describes them, one row a fact.
+struct InterfaceFact {
+  GUID iid;
+  const char* name;
+  bool hidden;  // a dispatch interface is hidden; an event interface's flag is not checked
+};
+
+constexpr DISPID kAnyDispid = -999;
+
+struct MemberFact {
+  GUID iid;
+  const char* member;
+  DISPID dispid;  // kAnyDispid: not checked
+  uint32_t helpContext;
+};
+
+struct EnumFact {
+  const char* enumeration;
+  size_t count;  // 0: not checked
+  size_t index;
+  const char* name;        // nullptr: not checked
+  const char* helpString;  // nullptr: not checked
+};
+
+constexpr GUID kDyLevelDispatch = MakeGuid("{D8D2266A-4A94-11CF-996F-444553540000}");
+constexpr GUID kDyLevelEvents = MakeGuid("{D8D2266B-4A94-11CF-996F-444553540000}");
+constexpr GUID kDyMeterDispatch = MakeGuid("{D8D22664-4A94-11CF-996F-444553540000}");
+constexpr GUID kDyMeterEvents = MakeGuid("{D8D22665-4A94-11CF-996F-444553540000}");
+constexpr GUID kDySwitchEvents = MakeGuid("{D8D2266E-4A94-11CF-996F-444553540000}");
+constexpr GUID kDyRotaryDispatch = MakeGuid("{D8D22670-4A94-11CF-996F-444553540000}");
+constexpr GUID kDyRotaryEvents = MakeGuid("{D8D22671-4A94-11CF-996F-444553540000}");
+
+const InterfaceFact kInterfaces[] = {
+    {kDyLevelDispatch, "_DDyLevel", true},        {kDyLevelEvents, "_DDyLevelEvents", false},
+    {kDyMeterDispatch, "_DDyMeter", true},        {kDyMeterEvents, "_DDyMeterEvents", false},
+    {kDySwitchEvents, "_DDySwitchEvents", false}, {kDyRotaryEvents, "_DDyRotaryEvents", false},
+};
+
+const MemberFact kMembers[] = {
+    {kDyLevelDispatch, "Value", 1, 1303},
+    {kDyLevelDispatch, "HiLimit", 5, 1303},
+    {kDyLevelDispatch, "LoColor", 6, 1304},
+    {kDyLevelDispatch, "FrameColor", 9, 1302},
+    {kDyLevelDispatch, "FrameType", 10, 1302},
+    {kDyLevelDispatch, "LevelType", 13, 1304},
+    {kDyLevelDispatch, "_Value", 0, 1303},
+    {kDyLevelEvents, "InsideLimit", 1, 1306},
+    {kDyLevelEvents, "PassLimit", 4, 1306},
+    {kDyLevelEvents, "Change", 5, 1305},
+    {kDySwitchEvents, "Change", kAnyDispid, 1605},
+    {kDySwitchEvents, "On", kAnyDispid, 1605},
+    {kDySwitchEvents, "Off", kAnyDispid, 1605},
+    {kDyRotaryEvents, "Change", kAnyDispid, 1507},
+    {kDyRotaryDispatch, "KnobColor", kAnyDispid, 1506},
+    {kDyRotaryDispatch, "MaxPosition", kAnyDispid, 1503},
+};
+
+const EnumFact kEnums[] = {
+    {"FrameTypeConstants", 5, 1, "ftSunk", "窪み"},
+    {"LevelTypeConstants", 2, 1, "ltHorz", "横"},
+    {"MeterTypeConstants", 2, 0, "mtInst", "計器型"},
+    {"MeterTypeConstants", 2, 1, "mtSpeed", "丸型"},
+    {"SwitchTypeConstants", 4, 3, "stHorzSlide", "横形スライド"},
+    {"VolumeTypeConstants", 0, 1, "vtSwitch", "段階付き"},
+    {"KnobTypeConstants", 0, 0, "ktEllipse", nullptr},
+    {"KnobTypeConstants", 0, 1, nullptr, "三角"},
+};
+
+class NivaroLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp_.dir() / "regsvr.out");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::string why;
+    ASSERT_EQ(LoadRegTypeLib(kNivaroLib, 1, 1, LOCALE_JAPANESE, lib_.Put(), &why), S_OK) << why;
+  }
+  void TearDown() override {
+    lib_.Reset();
+    CoFreeUnusedLibraries();
+  }
+  const TypeLibraryDesc& Desc() { return lib_->Description(); }
+
+  TempRegistry temp_;
+  ComPtr<ITypeLib> lib_;
+};
+
+TEST_F(NivaroLibrary, DescribesTheControlsInterfacesMembersAndEnumerations) {
+  for (const InterfaceFact& f : kInterfaces) {
+    const InterfaceDesc* found = Desc().FindInterface(f.iid);
+    ASSERT_NE(found, nullptr) << f.name;
+    EXPECT_EQ(found->name, f.name);
+    if (f.hidden) {
+      EXPECT_TRUE(found->flags & TYPEFLAG_FHIDDEN) << f.name;
+    }
+  }
+  for (const MemberFact& f : kMembers) {
+    const InterfaceDesc* owner = Desc().FindInterface(f.iid);
+    ASSERT_NE(owner, nullptr) << f.member;
+    const MemberDesc* m = owner->FindMember(f.member);
+    ASSERT_NE(m, nullptr) << owner->name << "." << f.member;
+    if (f.dispid != kAnyDispid) {
+      EXPECT_EQ(m->dispid, f.dispid) << owner->name << "." << f.member;
+    }
+    EXPECT_EQ(m->helpContext, f.helpContext) << owner->name << "." << f.member;
+  }
+  for (const EnumFact& f : kEnums) {
+    const EnumDesc* e = Desc().FindEnum(f.enumeration);
+    ASSERT_NE(e, nullptr) << f.enumeration;
+    if (f.count != 0) {
+      ASSERT_EQ(e->constants.size(), f.count) << f.enumeration;
+    }
+    ASSERT_LT(f.index, e->constants.size()) << f.enumeration;
+    if (f.name) {
+      EXPECT_EQ(e->constants[f.index].name, f.name) << f.enumeration;
+    }
+    if (f.helpString) {
+      EXPECT_EQ(e->constants[f.index].helpString, f.helpString) << f.enumeration;
+    }
+  }
+}
+
+// DyRotary's Change carries the value and the step it left.
+TEST_F(NivaroLibrary, DyRotarysChangeCarriesThePreviousStep) {
+  const MemberDesc* change = Desc().FindInterface(kDyRotaryEvents)->FindMember("Change");
+  ASSERT_NE(change, nullptr);
+  ASSERT_EQ(change->params.size(), 2u);
+  EXPECT_EQ(change->params[1].name, "PrevRotationValue");
+}
 
 TEST(NivaroModule, RegistersItsLibraryAndServesItsDescription) {
   TempRegistry temp;
@@ -25,11 +156,6 @@ TEST(NivaroModule, RegistersItsLibraryAndServesItsDescription) {
   ComPtr<ITypeLib> lib;
   std::string why;
   ASSERT_EQ(LoadRegTypeLib(kNivaroLib, 1, 1, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
-  const EnumDesc* frames = lib->Description().FindEnum("FrameTypeConstants");
-  ASSERT_NE(frames, nullptr);
-  ASSERT_EQ(frames->constants.size(), 5u);
-  EXPECT_EQ(frames->constants[1].name, "ftSunk");
-  EXPECT_EQ(frames->constants[1].helpString, "窪み");
   lib.Reset();
 
   r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp.dir() / "regsvr.out");
@@ -38,62 +164,16 @@ TEST(NivaroModule, RegistersItsLibraryAndServesItsDescription) {
   CoFreeUnusedLibraries();
 }
 
-TEST(NivaroModule, RegistersDyLevelAndItsPageAndDescribesThem) {
+TEST(NivaroModule, UnregistersDyLevelAndItsPage) {
   TempRegistry temp;
   auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp.dir() / "regsvr.out");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  const std::string module = std::filesystem::canonical(NIVARO_PATH).string();
   const std::string control = "CLSID\\{405A74C8-4A76-11CF-996F-444553540000}";
   const std::string page = "CLSID\\{D8D2266C-4A94-11CF-996F-444553540000}";
-  // The control's own keys: a row of ctlmodule's every_control_test.
+  // The control's and its page's keys, and its class in the library: a row of ctlmodule's every_control_test.
   RegistryData reg = RegistryFile::Default().Read();
   EXPECT_TRUE(reg.HasKey(control));
-  EXPECT_EQ(reg.GetValue(page), "DyLevel Property Page");
-  EXPECT_EQ(reg.GetValue(page + "\\InprocServer32"), module);
-  EXPECT_FALSE(reg.HasKey(page + "\\ProgID"));
-  EXPECT_FALSE(reg.HasKey("NIVARO.DyLevelPropPage.1"));
-
-  ComPtr<ITypeLib> lib;
-  std::string why;
-  ASSERT_EQ(LoadRegTypeLib(kNivaroLib, 1, 1, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
-  const TypeLibraryDesc& desc = lib->Description();
-  const CoClassDesc* coclass = desc.FindCoClass(MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"));
-  ASSERT_NE(coclass, nullptr);
-  EXPECT_EQ(coclass->name, "DyLevel");
-  EXPECT_EQ(coclass->helpString, "DyLevel Control");
-  EXPECT_EQ(coclass->helpContext, 1300u);
-  const InterfaceDesc* dispatch = desc.FindInterface(MakeGuid("{D8D2266A-4A94-11CF-996F-444553540000}"));
-  ASSERT_NE(dispatch, nullptr);
-  EXPECT_EQ(dispatch->name, "_DDyLevel");
-  EXPECT_TRUE(dispatch->flags & TYPEFLAG_FHIDDEN);
-  struct Help {
-    const char* member;
-    DISPID dispid;
-    uint32_t context;
-  };
-  for (Help h : {Help{"Value", 1, 1303}, Help{"HiLimit", 5, 1303}, Help{"LoColor", 6, 1304},
-                 Help{"FrameColor", 9, 1302}, Help{"FrameType", 10, 1302}, Help{"LevelType", 13, 1304},
-                 Help{"_Value", 0, 1303}}) {
-    const MemberDesc* m = dispatch->FindMember(h.member);
-    ASSERT_NE(m, nullptr) << h.member;
-    EXPECT_EQ(m->dispid, h.dispid) << h.member;
-    EXPECT_EQ(m->helpContext, h.context) << h.member;
-  }
-  const InterfaceDesc* events = desc.FindInterface(MakeGuid("{D8D2266B-4A94-11CF-996F-444553540000}"));
-  ASSERT_NE(events, nullptr);
-  EXPECT_EQ(events->name, "_DDyLevelEvents");
-  for (Help h : {Help{"InsideLimit", 1, 1306}, Help{"PassLimit", 4, 1306}, Help{"Change", 5, 1305}}) {
-    const MemberDesc* m = events->FindMember(h.member);
-    ASSERT_NE(m, nullptr) << h.member;
-    EXPECT_EQ(m->dispid, h.dispid) << h.member;
-    EXPECT_EQ(m->helpContext, h.context) << h.member;
-  }
-  const EnumDesc* levelTypes = desc.FindEnum("LevelTypeConstants");
-  ASSERT_NE(levelTypes, nullptr);
-  ASSERT_EQ(levelTypes->constants.size(), 2u);
-  EXPECT_EQ(levelTypes->constants[1].name, "ltHorz");
-  EXPECT_EQ(levelTypes->constants[1].helpString, "横");
-  lib.Reset();
+  EXPECT_TRUE(reg.HasKey(page));
 
   r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp.dir() / "regsvr.out");
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -107,24 +187,17 @@ TEST(NivaroModule, RegistersDyLevelAndItsPageAndDescribesThem) {
 // A caller listing a control's properties from the registered library sees
 // which hold colours and which take an enumeration's constants, and every
 // enumeration named is one the library carries.
-TEST(NivaroModule, RegisteredPropertiesNameTheirColourAliasAndTheirEnumerations) {
-  TempRegistry temp;
-  auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  ComPtr<ITypeLib> lib;
-  std::string why;
-  ASSERT_EQ(LoadRegTypeLib(kNivaroLib, 1, 1, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
-  const TypeLibraryDesc& desc = lib->Description();
+TEST_F(NivaroLibrary, RegisteredPropertiesNameTheirColourAliasAndTheirEnumerations) {
+  const TypeLibraryDesc& desc = Desc();
   struct Case {
     const char* coclass;
     std::vector<std::string> typed;  // name=typeName of every property naming a type, sorted
   };
-  for (const Case& c : {Case{"DyLevel",
-                             {"BackColor=OLE_COLOR", "FrameColor=OLE_COLOR", "FrameType=FrameTypeConstants",
-                              "HiColor=OLE_COLOR", "LevelType=LevelTypeConstants", "LoColor=OLE_COLOR",
-                              "MiddleColor=OLE_COLOR"}},
-                        Case{"DyDigit",
-                             {"BackColor=OLE_COLOR", "FrameType=FrameTypeConstants", "LedColor=OLE_COLOR"}}}) {
+  for (const Case& c :
+       {Case{"DyLevel",
+             {"BackColor=OLE_COLOR", "FrameColor=OLE_COLOR", "FrameType=FrameTypeConstants", "HiColor=OLE_COLOR",
+              "LevelType=LevelTypeConstants", "LoColor=OLE_COLOR", "MiddleColor=OLE_COLOR"}},
+        Case{"DyDigit", {"BackColor=OLE_COLOR", "FrameType=FrameTypeConstants", "LedColor=OLE_COLOR"}}}) {
     auto coclass = std::find_if(desc.coclasses.begin(), desc.coclasses.end(),
                                 [&](const CoClassDesc& k) { return k.name == c.coclass; });
     ASSERT_NE(coclass, desc.coclasses.end()) << c.coclass;
@@ -144,10 +217,9 @@ TEST(NivaroModule, RegisteredPropertiesNameTheirColourAliasAndTheirEnumerations)
     std::sort(typed.begin(), typed.end());
     EXPECT_EQ(typed, c.typed) << c.coclass;
   }
-  lib.Reset();
-  r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp.dir() / "regsvr.out");
+  lib_.Reset();
+  auto r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp_.dir() / "regsvr.out");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  CoFreeUnusedLibraries();
 }
 
 }  // namespace
