@@ -1,8 +1,9 @@
 #pragma once
 // A control hosted the way a form hosts it, in a window of a headless
 // desktop, so that its repaint requests show as the window's update region;
-// with the calls every control test makes (put, get, save, load), its events
-// heard, real mouse input and its about box.
+// with the calls every control test makes (put, get, save, load), the checks
+// every control's puts share (refused, accepted, what each marks and
+// repaints), its events heard, real mouse input and its about box.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "advised_sink.h"
 #include "base/codepage.h"
 #include "com/dispatch.h"
+#include "com/hresult.h"
 #include "com/stream.h"
 #include "ctl/about_box.h"
 #include "ole/embedding.h"
@@ -27,6 +29,28 @@
 #include "user/paint.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
+
+// A put a control refuses, with the help context of the property it names.
+struct RefusedPut {
+  const char16_t* property;
+  int16_t value;
+  uint32_t helpContext;
+};
+
+// A put a control accepts (the end of a range).
+struct AcceptedPut {
+  const char16_t* property;
+  int16_t value;
+};
+
+// A put and what it does: whether it marks the control modified and asks
+// for a repaint.
+struct PutEffect {
+  const char16_t* property;
+  Variant value;
+  bool modified;
+  bool repainted;
+};
 
 template <class Control>
 class HostedControlTest : public ::testing::Test {
@@ -95,6 +119,37 @@ class HostedControlTest : public ::testing::Test {
     ASSERT_EQ(Put(name, value), S_OK) << what;
     EXPECT_EQ(control->IsModified(), modified) << what;
     EXPECT_EQ(Repainted(), repainted) << what;
+  }
+
+  // Each put in turn, with the modified flag cleared first.
+  void ExpectPutEffects(const std::vector<PutEffect>& effects) {
+    for (const PutEffect& e : effects) ExpectPutEffect(e.property, e.value, e.modified, e.repainted);
+  }
+
+  // Each put refused with the invalid-value error at its property's help
+  // context in `helpFile`, leaving the property, the stream, the modified
+  // mark and the picture as they were.
+  void ExpectRefused(const std::vector<RefusedPut>& puts, const std::string& helpFile) {
+    for (const RefusedPut& r : puts) {
+      const std::string what = Bstr(std::u16string(r.property)).ToUtf8() + " " + std::to_string(r.value);
+      const Variant before = Get(r.property);
+      const std::vector<uint8_t> stream = Save();
+      EXCEPINFO error;
+      EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION) << what;
+      EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE) << what;
+      EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません") << what;
+      EXPECT_EQ(error.dwHelpContext, r.helpContext) << what;
+      EXPECT_EQ(error.bstrHelpFile.ToUtf8(), helpFile) << what;
+      EXPECT_TRUE(Get(r.property) == before) << what;
+      EXPECT_FALSE(control->IsModified()) << what;
+      EXPECT_FALSE(Repainted()) << what;
+      EXPECT_EQ(Save(), stream) << what;
+    }
+  }
+
+  void ExpectAccepted(const std::vector<AcceptedPut>& puts) {
+    for (const AcceptedPut& a : puts)
+      EXPECT_EQ(Put(a.property, Variant(a.value)), S_OK) << Bstr(std::u16string(a.property)).ToUtf8() << " " << a.value;
   }
 
   IDispatch* dispatch() { return static_cast<IDispatch*>(control.Get()); }

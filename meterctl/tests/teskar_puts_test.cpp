@@ -15,35 +15,20 @@ namespace {
 std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
 
 TEST_F(TeskarTest, RefusedPutsRaiseTheirHelpContextAndChangeNothing) {
-  struct Refusal {
-    const char16_t* property;
-    int16_t value;
-    uint32_t helpContext;
-  };
-  const Refusal refusals[] = {
-      {u"FrameType", 5, 1024},         {u"FrameType", -1, 1024},        {u"BevelOuterWidth", 10001, 1021},
-      {u"BevelInnerWidth", -1, 1021},  {u"BorderWidth", 10001, 1021},   {u"MeterType", 2, 1036},
-      {u"NeedleLength", 10001, 1040},  {u"NeedleLength", -1, 1040},     {u"IntegerFigure", -1, 1023},
-      {u"FloatFigure", -1, 1023},      {u"JointSize", 101, 1030},       {u"JointBevelWidth", 10001, 1028},
-      {u"ScaleDivision", 0, 1047},     {u"AuxScaleDivision", 0, 1047},  {u"ScaleLength", 101, 1048},
-      {u"BeltSize", -1, 1020},         {u"ScaleLineWidth", 10001, 1049}, {u"NeedleWidth", -1, 1042},
-      {u"NeedleType", 2, 1041},        {u"PanelPictureMode", 10, 1045}, {u"MousePointer", 16, 1038},
-      {u"MousePointer", 98, 1038},     {u"MousePointer", -1, 1038},     {u"MousePointer2", 17, 1038},
-      {u"MousePointer2", 98, 1038},
-  };
-  for (const Refusal& r : refusals) {
-    control->SetModifiedFlag(false);
-    std::vector<uint8_t> before = Save();
-    EXCEPINFO error;
-    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION) << Utf8(r.property) << " " << r.value;
-    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
-    EXPECT_EQ(error.dwHelpContext, r.helpContext) << Utf8(r.property);
-    EXPECT_EQ(error.bstrHelpFile.ToUtf8(), "teskar.hlp");
-    EXPECT_EQ(Save(), before) << Utf8(r.property);
-    EXPECT_FALSE(control->IsModified()) << Utf8(r.property);
-    EXPECT_FALSE(Repainted()) << Utf8(r.property);
-  }
+  control->SetModifiedFlag(false);
+  ExpectRefused(
+      {
+          {u"FrameType", 5, 1024},        {u"FrameType", -1, 1024},         {u"BevelOuterWidth", 10001, 1021},
+          {u"BevelInnerWidth", -1, 1021}, {u"BorderWidth", 10001, 1021},    {u"MeterType", 2, 1036},
+          {u"NeedleLength", 10001, 1040}, {u"NeedleLength", -1, 1040},      {u"IntegerFigure", -1, 1023},
+          {u"FloatFigure", -1, 1023},     {u"JointSize", 101, 1030},        {u"JointBevelWidth", 10001, 1028},
+          {u"ScaleDivision", 0, 1047},    {u"AuxScaleDivision", 0, 1047},   {u"ScaleLength", 101, 1048},
+          {u"BeltSize", -1, 1020},        {u"ScaleLineWidth", 10001, 1049}, {u"NeedleWidth", -1, 1042},
+          {u"NeedleType", 2, 1041},       {u"PanelPictureMode", 10, 1045},  {u"MousePointer", 16, 1038},
+          {u"MousePointer", 98, 1038},    {u"MousePointer", -1, 1038},      {u"MousePointer2", 17, 1038},
+          {u"MousePointer2", 98, 1038},
+      },
+      "teskar.hlp");
 }
 
 TEST_F(TeskarTest, TheEndsOfEveryRangeAreAccepted) {
@@ -125,28 +110,22 @@ TEST(WidthBudget, StoredWidthsOutsideTheRangeDoNotWrapTheSum) {
 }
 
 TEST_F(TeskarTest, EveryAcceptedPutRepaintsAndMarksEvenAtTheCurrentValue) {
-  struct Effect {
-    const char16_t* property;
-    Variant value;
-    bool repaint;
-  };
-  const Effect effects[] = {
-      {u"FrameType", Variant(int16_t{1}), true},  // the current value
-      {u"BevelOuterWidth", Variant(int16_t{500}), true},
-      {u"NeedleType", Variant(int16_t{0}), true},
-      {u"PanelColor", Variant(int32_t{0}), true},
-      {u"BorderColor", Variant(int32_t{0xC0C0C0}), true},
-      {u"TitleLabel", Variant(Bstr::FromUtf8("")), true},
-      {u"ShowHiBelt", Variant(true), true},
-      {u"MinPosition", Variant(int16_t{225}), true},
-      {u"Min", Variant(0.0), true},
-      {u"HiLimit", Variant(0.9), true},
-      {u"LessThanLo", Variant(true), false},  // the two flags are not drawn
-      {u"GreaterThanHi", Variant(false), false},
-      {u"MouseIcon", Variant(static_cast<IDispatch*>(nullptr)), false},
-      {u"MousePointer", Variant(int16_t{2}), false},  // shows at the next WM_SETCURSOR
-  };
-  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, true, e.repaint);
+  ExpectPutEffects({
+      {u"FrameType", Variant(int16_t{1}), true, true},  // the current value
+      {u"BevelOuterWidth", Variant(int16_t{500}), true, true},
+      {u"NeedleType", Variant(int16_t{0}), true, true},
+      {u"PanelColor", Variant(int32_t{0}), true, true},
+      {u"BorderColor", Variant(int32_t{0xC0C0C0}), true, true},
+      {u"TitleLabel", Variant(Bstr::FromUtf8("")), true, true},
+      {u"ShowHiBelt", Variant(true), true, true},
+      {u"MinPosition", Variant(int16_t{225}), true, true},
+      {u"Min", Variant(0.0), true, true},
+      {u"HiLimit", Variant(0.9), true, true},
+      {u"LessThanLo", Variant(true), true, false},  // the two flags are not drawn
+      {u"GreaterThanHi", Variant(false), true, false},
+      {u"MouseIcon", Variant(static_cast<IDispatch*>(nullptr)), true, false},
+      {u"MousePointer", Variant(int16_t{2}), true, false},  // shows at the next WM_SETCURSOR
+  });
 }
 
 TEST_F(TeskarTest, TheCurrentOrANotANumberLevelDoesNothingAtAll) {

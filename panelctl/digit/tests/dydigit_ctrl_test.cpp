@@ -52,24 +52,19 @@ TEST_F(DyDigitTest, DefaultsSaveAsFiftyNineBytesAndLoadBackExactly) {
 }
 
 TEST_F(DyDigitTest, SetsRefuseOutOfRangeValuesWithTheirHelpContext) {
-  struct Case {
-    const char16_t* name;
-    int16_t value;
-    uint32_t help;
-  };
-  for (const Case& k : {Case{u"FloatFigure", 5, 1104}, Case{u"Figure", 1, 1104}, Case{u"Figure", 0, 1104},
-                        Case{u"FloatFigure", -1, 1104}, Case{u"LedWidth", 0, 1105}, Case{u"Slant", 46, 1105},
-                        Case{u"Slant", -1, 1105}, Case{u"FrameMargin", -1, 1105}, Case{u"SegmentMargin", -1, 1105},
-                        Case{u"FrameType", 5, 1102}, Case{u"BevelWidth", -1, 1102}, Case{u"BorderWidth", -1, 1102}}) {
-    const Variant before = Get(k.name);
-    EXCEPINFO error;
-    EXPECT_EQ(Put(k.name, Variant(k.value), &error), DISP_E_EXCEPTION) << k.value;
-    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-    EXPECT_EQ(error.dwHelpContext, k.help) << k.value;
-    EXPECT_EQ(error.bstrHelpFile.ToUtf8(), "Nivaro.hlp");
-    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
-    EXPECT_EQ(Get(k.name).I2(), before.I2());
-  }
+  ExpectRefused({{u"FloatFigure", 5, 1104},
+                 {u"Figure", 1, 1104},
+                 {u"Figure", 0, 1104},
+                 {u"FloatFigure", -1, 1104},
+                 {u"LedWidth", 0, 1105},
+                 {u"Slant", 46, 1105},
+                 {u"Slant", -1, 1105},
+                 {u"FrameMargin", -1, 1105},
+                 {u"SegmentMargin", -1, 1105},
+                 {u"FrameType", 5, 1102},
+                 {u"BevelWidth", -1, 1102},
+                 {u"BorderWidth", -1, 1102}},
+                "Nivaro.hlp");
   EXPECT_FALSE(Repainted());
   EXPECT_FALSE(control->IsModified());
   EXPECT_THAT(events, IsEmpty());

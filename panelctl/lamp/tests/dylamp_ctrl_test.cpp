@@ -65,53 +65,41 @@ TEST_F(DyLampTest, ANewLampIsAnUnlitRoundLampInABankFrame) {
 }
 
 TEST_F(DyLampTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  struct Refusal {
-    const char16_t* property;
-    int16_t value;
-    uint32_t helpContext;
-  };
-  const Refusal refusals[] = {
-      {u"RoundRate", 101, 1204},   {u"RoundRate", -1, 1204},  {u"LampType", 2, 1204},
-      {u"LampType", -1, 1204},     {u"FrameType", -1, 1202},  {u"FrameType", 5, 1202},
-      {u"BevelWidth", -1, 1202},   {u"BorderWidth", -1, 1202},
-  };
-  for (const Refusal& r : refusals) {
-    control->SetModifiedFlag(false);
-    Variant before = Get(r.property);
-    EXCEPINFO error;
-    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION);
-    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
-    EXPECT_EQ(error.dwHelpContext, r.helpContext) << r.value;
-    EXPECT_EQ(Get(r.property).I2(), before.I2());
-    EXPECT_FALSE(control->IsModified());
-    EXPECT_FALSE(Repainted());
-  }
+  control->SetModifiedFlag(false);
+  ExpectRefused(
+      {
+          {u"RoundRate", 101, 1204},
+          {u"RoundRate", -1, 1204},
+          {u"LampType", 2, 1204},
+          {u"LampType", -1, 1204},
+          {u"FrameType", -1, 1202},
+          {u"FrameType", 5, 1202},
+          {u"BevelWidth", -1, 1202},
+          {u"BorderWidth", -1, 1202},
+      },
+      "Nivaro.hlp");
   // The ends of the ranges are accepted.
-  for (auto [property, value] : {std::pair{u"BevelWidth", 0}, {u"RoundRate", 100}, {u"RoundRate", 0},
-                                 {u"LampType", 0}, {u"FrameType", 0}, {u"BorderWidth", 32767}})
-    EXPECT_EQ(Put(property, Variant(int16_t(value))), S_OK) << Bstr(std::u16string(property)).ToUtf8();
+  ExpectAccepted({{u"BevelWidth", 0},
+                  {u"RoundRate", 100},
+                  {u"RoundRate", 0},
+                  {u"LampType", 0},
+                  {u"FrameType", 0},
+                  {u"BorderWidth", 32767}});
 }
 
 TEST_F(DyLampTest, WhatEachChangeRepaintsAndMarks) {
-  struct Effect {
-    const char16_t* property;
-    Variant value;
-    bool effect;
-  };
-  const Effect effects[] = {
-      {u"OnColor", Variant(int32_t{0x00FF00}), true},  // unchanged, and the lamp is off: still repainted
-      {u"OffColor", Variant(int32_t{0x112233}), true},
-      {u"FrameColor", Variant(int32_t{0x112233}), true},
-      {u"LampLabel", Variant(Bstr::FromUtf8("点灯")), true},
-      {u"LampLabel", Variant(Bstr::FromUtf8("点灯")), true},
-      {u"RoundRate", Variant(int16_t{20}), true},
-      {u"RoundRate", Variant(int16_t{20}), false},  // a validated property at its value: nothing
-      {u"LampType", Variant(int16_t{1}), false},
-      {u"Value", Variant(false), false},  // the lamp is already off
-      {u"Value", Variant(true), true},
-  };
-  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, e.effect, e.effect);
+  ExpectPutEffects({
+      {u"OnColor", Variant(int32_t{0x00FF00}), true, true},  // unchanged, and the lamp is off: still repainted
+      {u"OffColor", Variant(int32_t{0x112233}), true, true},
+      {u"FrameColor", Variant(int32_t{0x112233}), true, true},
+      {u"LampLabel", Variant(Bstr::FromUtf8("点灯")), true, true},
+      {u"LampLabel", Variant(Bstr::FromUtf8("点灯")), true, true},
+      {u"RoundRate", Variant(int16_t{20}), true, true},
+      {u"RoundRate", Variant(int16_t{20}), false, false},  // a validated property at its value: nothing
+      {u"LampType", Variant(int16_t{1}), false, false},
+      {u"Value", Variant(false), false, false},  // the lamp is already off
+      {u"Value", Variant(true), true, true},
+  });
 }
 
 // The own part of a new lamp, byte for byte.

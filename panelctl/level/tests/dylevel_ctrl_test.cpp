@@ -53,52 +53,34 @@ TEST_F(DyLevelTest, DefaultsAfterInitNew) {
 }
 
 TEST_F(DyLevelTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  struct Refusal {
-    const char16_t* property;
-    int16_t value;
-    uint32_t helpContext;
-  };
-  const Refusal refusals[] = {
-      {u"FrameType", 5, 1302},  {u"FrameType", -1, 1302},   {u"BevelWidth", -1, 1302},
-      {u"BorderWidth", -1, 1302}, {u"LevelType", 2, 1304}, {u"LevelType", -1, 1304},
-  };
-  for (const Refusal& r : refusals) {
-    control->SetModifiedFlag(false);
-    Variant before = Get(r.property);
-    EXCEPINFO error;
-    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION);
-    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
-    EXPECT_EQ(error.dwHelpContext, r.helpContext);
-    EXPECT_EQ(Get(r.property).I2(), before.I2());
-    EXPECT_FALSE(control->IsModified());
-    EXPECT_FALSE(Repainted());
-  }
+  control->SetModifiedFlag(false);
+  ExpectRefused(
+      {
+          {u"FrameType", 5, 1302},
+          {u"FrameType", -1, 1302},
+          {u"BevelWidth", -1, 1302},
+          {u"BorderWidth", -1, 1302},
+          {u"LevelType", 2, 1304},
+          {u"LevelType", -1, 1304},
+      },
+      "Nivaro.hlp");
   // The ends of the ranges are accepted; a width has no upper end.
-  ASSERT_EQ(Put(u"FrameType", Variant(int16_t{4})), S_OK);
-  ASSERT_EQ(Put(u"LevelType", Variant(int16_t{1})), S_OK);
-  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{32767})), S_OK);
+  ExpectAccepted({{u"FrameType", 4}, {u"LevelType", 1}, {u"BevelWidth", 32767}});
 }
 
 TEST_F(DyLevelTest, WhatEachChangeRepaintsAndMarks) {
-  struct Effect {
-    const char16_t* property;
-    Variant value;
-    bool repaint;
-  };
-  const Effect effects[] = {
-      {u"Min", Variant(0.0f), true},  // unchanged member: the notification still runs
-      {u"Max", Variant(2.0f), true},
-      {u"LoLimit", Variant(0.1f), true},
-      {u"HiLimit", Variant(0.9f), true},
-      {u"LoColor", Variant(int32_t{0x112233}), true},
-      {u"MiddleColor", Variant(int32_t{0x112233}), true},
-      {u"HiColor", Variant(int32_t{0x112233}), true},
-      {u"FrameColor", Variant(int32_t{0x0000FF}), false},  // shows at the next paint
-      {u"FrameColor", Variant(int32_t{0x0000FF}), false},
-      {u"BevelWidth", Variant(int16_t{3}), true},
-  };
-  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, true, e.repaint);
+  ExpectPutEffects({
+      {u"Min", Variant(0.0f), true, true},  // unchanged member: the notification still runs
+      {u"Max", Variant(2.0f), true, true},
+      {u"LoLimit", Variant(0.1f), true, true},
+      {u"HiLimit", Variant(0.9f), true, true},
+      {u"LoColor", Variant(int32_t{0x112233}), true, true},
+      {u"MiddleColor", Variant(int32_t{0x112233}), true, true},
+      {u"HiColor", Variant(int32_t{0x112233}), true, true},
+      {u"FrameColor", Variant(int32_t{0x0000FF}), true, false},  // shows at the next paint
+      {u"FrameColor", Variant(int32_t{0x0000FF}), true, false},
+      {u"BevelWidth", Variant(int16_t{3}), true, true},
+  });
   // A validated property set to its current value does nothing at all.
   control->SetModifiedFlag(false);
   ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{3})), S_OK);

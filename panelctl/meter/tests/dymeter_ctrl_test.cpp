@@ -125,68 +125,60 @@ TEST_F(DyMeterTest, NumbersAndIdentity) {
 }
 
 TEST_F(DyMeterTest, SetsRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  struct Case {
-    const char16_t* name;
-    int16_t value;
-    uint32_t help;
-  };
-  const Case cases[] = {
-      {u"ScaleDivision", 0, 1407}, {u"ScaleLineWidth", 0, 1407}, {u"ScaleSize", 51, 1407}, {u"ScaleSize", -1, 1407},
-      {u"JointSize", 51, 1404},    {u"JointSize", -1, 1404},     {u"NeedleWidth", -1, 1404}, {u"MeterType", 2, 1406},
-      {u"MeterType", -1, 1406},    {u"FrameType", 5, 1402},      {u"FrameType", -1, 1402}, {u"BevelWidth", -1, 1402},
-      {u"BorderWidth", -1, 1402},
-  };
   control->SetModifiedFlag(false);
-  for (const Case& k : cases) {
-    const Variant before = Get(k.name);
-    EXCEPINFO error;
-    EXPECT_EQ(Put(k.name, Variant(k.value), &error), DISP_E_EXCEPTION) << k.value;
-    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-    EXPECT_EQ(error.dwHelpContext, k.help) << Bstr(std::u16string(k.name)).ToUtf8() << " " << k.value;
-    EXPECT_EQ(error.bstrHelpFile.ToUtf8(), "Nivaro.hlp");
-    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
-    EXPECT_EQ(Get(k.name).I2(), before.I2());
-  }
+  ExpectRefused(
+      {
+          {u"ScaleDivision", 0, 1407},
+          {u"ScaleLineWidth", 0, 1407},
+          {u"ScaleSize", 51, 1407},
+          {u"ScaleSize", -1, 1407},
+          {u"JointSize", 51, 1404},
+          {u"JointSize", -1, 1404},
+          {u"NeedleWidth", -1, 1404},
+          {u"MeterType", 2, 1406},
+          {u"MeterType", -1, 1406},
+          {u"FrameType", 5, 1402},
+          {u"FrameType", -1, 1402},
+          {u"BevelWidth", -1, 1402},
+          {u"BorderWidth", -1, 1402},
+      },
+      "Nivaro.hlp");
   EXPECT_FALSE(Repainted());
   EXPECT_FALSE(control->IsModified());
   // The ends of the ranges are accepted.
-  for (const Case& k : {Case{u"NeedleWidth", 0, 0}, Case{u"ScaleSize", 50, 0}, Case{u"JointSize", 0, 0},
-                        Case{u"ScaleDivision", 1, 0}, Case{u"MeterType", 1, 0}, Case{u"FrameType", 4, 0}}) {
-    EXPECT_EQ(Put(k.name, Variant(k.value)), S_OK);
-  }
+  ExpectAccepted({{u"NeedleWidth", 0},
+                  {u"ScaleSize", 50},
+                  {u"JointSize", 0},
+                  {u"ScaleDivision", 1},
+                  {u"MeterType", 1},
+                  {u"FrameType", 4}});
   EXPECT_THAT(events, IsEmpty());  // no Set fires an event
 }
 
 TEST_F(DyMeterTest, WhatEachChangeRepaintsAndMarks) {
-  struct Effect {
-    const char16_t* property;
-    Variant value;
-    bool repaint;
-  };
-  const Effect effects[] = {
-      {u"Min", Variant(0.0f), true},  // a member set to its value still runs its notification
-      {u"Max", Variant(2.0f), true},
-      {u"HiLimit", Variant(0.9f), true},
-      {u"LoLimit", Variant(0.1f), false},  // not drawn
-      {u"UnitLabel", Variant(Bstr::FromUtf8("A")), true},
-      {u"TitleLabel", Variant(Bstr::FromUtf8("t")), true},
-      {u"MinLabel", Variant(Bstr::FromUtf8("0")), true},
-      {u"MaxLabel", Variant(Bstr::FromUtf8("2")), true},
-      {u"MiddleLabel", Variant(Bstr::FromUtf8("1")), true},
-      {u"LimitLabel", Variant(Bstr::FromUtf8("!")), true},
-      {u"PanelColor", Variant(int32_t{0x101010}), true},
-      {u"NeedleColor", Variant(int32_t{0x101010}), true},
-      {u"FrameColor", Variant(int32_t{0x101010}), true},
-      {u"ScaleColor", Variant(int32_t{0x101010}), true},
-      {u"JointColor", Variant(int32_t{0x101010}), true},
-      {u"MinPosition", Variant(int16_t{90}), false},  // the instrument dial has no positions
-      {u"MaxPosition", Variant(int16_t{0}), false},
-      {u"MeterType", Variant(int16_t{1}), true},
-      {u"MinPosition", Variant(int16_t{45}), true},  // the round dial shows them
-      {u"MaxPosition", Variant(int16_t{-90}), true},
-      {u"ScaleDivision", Variant(int16_t{5}), true},
-  };
-  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, true, e.repaint);
+  ExpectPutEffects({
+      {u"Min", Variant(0.0f), true, true},  // a member set to its value still runs its notification
+      {u"Max", Variant(2.0f), true, true},
+      {u"HiLimit", Variant(0.9f), true, true},
+      {u"LoLimit", Variant(0.1f), true, false},  // not drawn
+      {u"UnitLabel", Variant(Bstr::FromUtf8("A")), true, true},
+      {u"TitleLabel", Variant(Bstr::FromUtf8("t")), true, true},
+      {u"MinLabel", Variant(Bstr::FromUtf8("0")), true, true},
+      {u"MaxLabel", Variant(Bstr::FromUtf8("2")), true, true},
+      {u"MiddleLabel", Variant(Bstr::FromUtf8("1")), true, true},
+      {u"LimitLabel", Variant(Bstr::FromUtf8("!")), true, true},
+      {u"PanelColor", Variant(int32_t{0x101010}), true, true},
+      {u"NeedleColor", Variant(int32_t{0x101010}), true, true},
+      {u"FrameColor", Variant(int32_t{0x101010}), true, true},
+      {u"ScaleColor", Variant(int32_t{0x101010}), true, true},
+      {u"JointColor", Variant(int32_t{0x101010}), true, true},
+      {u"MinPosition", Variant(int16_t{90}), true, false},  // the instrument dial has no positions
+      {u"MaxPosition", Variant(int16_t{0}), true, false},
+      {u"MeterType", Variant(int16_t{1}), true, true},
+      {u"MinPosition", Variant(int16_t{45}), true, true},  // the round dial shows them
+      {u"MaxPosition", Variant(int16_t{-90}), true, true},
+      {u"ScaleDivision", Variant(int16_t{5}), true, true},
+  });
   control->SetModifiedFlag(false);
   ASSERT_EQ(Put(u"ScaleDivision", Variant(int16_t{5})), S_OK);  // a Set's current value does nothing
   EXPECT_FALSE(control->IsModified());

@@ -4,39 +4,15 @@
 // recorded.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
-#include <vector>
-
-#include "com/connection.h"
 #include "dymeter_ctrl.h"
 #include "dymeter_identity.h"
-#include "hosted_control_test.h"
+#include "limit_events_fixture.h"
 
-struct SeenEvent {
-  DISPID id;
-  float prevValue;
-  int16_t passFlag = 0;
-  bool operator==(const SeenEvent&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const SeenEvent& e) {
-  return out << "{" << e.id << ", " << e.prevValue << ", " << e.passFlag << "}";
-}
-
-class DyMeterTest : public HostedControlTest<CDyMeterCtrl> {
+class DyMeterTest : public LimitEventsTest<CDyMeterCtrl> {
  protected:
   void SetUp() override {
     Host(RECT{10, 20, 210, 140}, SIZE{5292, 3175});  // 200 x 120 pixels
     Repainted();
-    ASSERT_TRUE(ListenToEvents(kDyMeterEventsIid, [this](DISPID id, std::span<Variant> args) {
-      SeenEvent e{id, args.empty() ? 0.0f : *args[0].RefTarget<float>()};
-      if (args.size() > 1) e.passFlag = *args[1].RefTarget<int16_t>();
-      events.push_back(e);
-      if (handler) handler(id, args);
-      return S_OK;
-    }));
+    ASSERT_TRUE(NoteEvents(kDyMeterEventsIid));
   }
-  std::vector<SeenEvent> events;
-  std::function<void(DISPID, std::span<Variant>)> handler;
 };

@@ -60,34 +60,33 @@ TEST_F(DyRotaryTest, DefaultsAfterInitNew) {
 }
 
 TEST_F(DyRotaryTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  struct Refusal {
-    const char16_t* property;
-    int16_t value;
-    uint32_t helpContext;
-  };
-  const Refusal refusals[] = {
-      {u"BevelWidth", -1, 1502},     {u"RotationDivision", 0, 1504}, {u"RotationValue", -1, 1504},
-      {u"RotationValue", 11, 1504},  {u"ScaleDivision", 0, 1505},    {u"ScaleLength", -1, 1505},
-      {u"AuxScaleDivision", 0, 1505}, {u"ScaleLineWidth", 0, 1505},  {u"KnobSize", 0, 1506},
-      {u"KnobSize", 51, 1506},       {u"VolumeType", 2, 1503},       {u"VolumeType", -1, 1503},
-      {u"KnobType", 2, 1506},        {u"KnobType", -1, 1506},
-  };
-  for (const Refusal& r : refusals) {
-    control->SetModifiedFlag(false);
-    Variant before = Get(r.property);
-    EXCEPINFO error;
-    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION) << Bstr(std::u16string(r.property)).ToUtf8();
-    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
-    EXPECT_EQ(error.dwHelpContext, r.helpContext);
-    EXPECT_EQ(Get(r.property).I2(), before.I2());
-    EXPECT_FALSE(control->IsModified());
-    EXPECT_FALSE(Repainted());
-  }
+  control->SetModifiedFlag(false);
+  ExpectRefused(
+      {
+          {u"BevelWidth", -1, 1502},
+          {u"RotationDivision", 0, 1504},
+          {u"RotationValue", -1, 1504},
+          {u"RotationValue", 11, 1504},
+          {u"ScaleDivision", 0, 1505},
+          {u"ScaleLength", -1, 1505},
+          {u"AuxScaleDivision", 0, 1505},
+          {u"ScaleLineWidth", 0, 1505},
+          {u"KnobSize", 0, 1506},
+          {u"KnobSize", 51, 1506},
+          {u"VolumeType", 2, 1503},
+          {u"VolumeType", -1, 1503},
+          {u"KnobType", 2, 1506},
+          {u"KnobType", -1, 1506},
+      },
+      "Nivaro.hlp");
   // The ends of the ranges are accepted.
-  for (auto [property, value] : {std::pair{u"RotationValue", 10}, {u"KnobSize", 50}, {u"KnobSize", 1},
-                                 {u"VolumeType", 1}, {u"KnobType", 1}, {u"BevelWidth", 0}, {u"ScaleLength", 0}})
-    EXPECT_EQ(Put(property, Variant(int16_t(value))), S_OK) << Bstr(std::u16string(property)).ToUtf8();
+  ExpectAccepted({{u"RotationValue", 10},
+                  {u"KnobSize", 50},
+                  {u"KnobSize", 1},
+                  {u"VolumeType", 1},
+                  {u"KnobType", 1},
+                  {u"BevelWidth", 0},
+                  {u"ScaleLength", 0}});
 }
 
 TEST_F(DyRotaryTest, RotationValueIsJudgedAgainstTheDivisionOfTheMoment) {
@@ -100,25 +99,19 @@ TEST_F(DyRotaryTest, RotationValueIsJudgedAgainstTheDivisionOfTheMoment) {
 }
 
 TEST_F(DyRotaryTest, WhatEachChangeRepaintsAndMarks) {
-  struct Effect {
-    const char16_t* property;
-    Variant value;
-    bool repaint;
-  };
-  const Effect effects[] = {
-      {u"Min", Variant(0.0f), true},  // unchanged member: the notification still runs
-      {u"Max", Variant(2.0f), true},
-      {u"MinPosition", Variant(int16_t{180}), true},
-      {u"MaxPosition", Variant(int16_t{0}), true},
-      {u"VolumeColor", Variant(int32_t{0x112233}), true},
-      {u"ScaleColor", Variant(int32_t{0x112233}), true},
-      {u"KnobColor", Variant(int32_t{0x0000FF}), false},  // the round knob does not show it
-      {u"KnobType", Variant(int16_t{1}), true},
-      {u"KnobColor", Variant(int32_t{0x00FF00}), true},   // the triangle does
-      {u"BevelWidth", Variant(int16_t{3}), true},
-      {u"RotationValue", Variant(int16_t{3}), true},
-  };
-  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, true, e.repaint);
+  ExpectPutEffects({
+      {u"Min", Variant(0.0f), true, true},  // unchanged member: the notification still runs
+      {u"Max", Variant(2.0f), true, true},
+      {u"MinPosition", Variant(int16_t{180}), true, true},
+      {u"MaxPosition", Variant(int16_t{0}), true, true},
+      {u"VolumeColor", Variant(int32_t{0x112233}), true, true},
+      {u"ScaleColor", Variant(int32_t{0x112233}), true, true},
+      {u"KnobColor", Variant(int32_t{0x0000FF}), true, false},  // the round knob does not show it
+      {u"KnobType", Variant(int16_t{1}), true, true},
+      {u"KnobColor", Variant(int32_t{0x00FF00}), true, true},  // the triangle does
+      {u"BevelWidth", Variant(int16_t{3}), true, true},
+      {u"RotationValue", Variant(int16_t{3}), true, true},
+  });
   control->SetModifiedFlag(false);
   ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{3})), S_OK);  // a validated property's current value
   ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);             // the value as it was

@@ -57,54 +57,47 @@ TEST_F(DyScaleTest, DefaultsAfterInitNew) {
 }
 
 TEST_F(DyScaleTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  struct Refusal {
-    const char16_t* property;
-    int16_t value;
-    uint32_t helpContext;
-  };
-  const Refusal refusals[] = {
-      {u"ScaleNum", 1, 1703},        {u"ShowStep", 0, 1705},        {u"ScaleWidth", 0, 1704},
-      {u"ScaleWidth", 101, 1704},    {u"ScaleLength", 0, 1704},     {u"ScaleLength", 101, 1704},
-      {u"ScaleLineWidth", 0, 1706},  {u"ScaleType", 3, 1702},       {u"ShowPosition", 2, 1702},
-      {u"ScaleDirection", -1, 1702}, {u"AuxScaleNum", -1, 1703},    {u"IntegerFigure", -1, 1705},
-      {u"FloatFigure", -1, 1705},    {u"ShowMargin", -1, 1706},
-  };
-  for (const Refusal& r : refusals) {
-    control->SetModifiedFlag(false);
-    Variant before = Get(r.property);
-    EXCEPINFO error;
-    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION);
-    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
-    EXPECT_EQ(error.dwHelpContext, r.helpContext) << Bstr(std::u16string(r.property)).ToUtf8();
-    EXPECT_EQ(Get(r.property).I2(), before.I2());
-    EXPECT_FALSE(control->IsModified());
-    EXPECT_FALSE(Repainted());
-  }
+  control->SetModifiedFlag(false);
+  ExpectRefused(
+      {
+          {u"ScaleNum", 1, 1703},
+          {u"ShowStep", 0, 1705},
+          {u"ScaleWidth", 0, 1704},
+          {u"ScaleWidth", 101, 1704},
+          {u"ScaleLength", 0, 1704},
+          {u"ScaleLength", 101, 1704},
+          {u"ScaleLineWidth", 0, 1706},
+          {u"ScaleType", 3, 1702},
+          {u"ShowPosition", 2, 1702},
+          {u"ScaleDirection", -1, 1702},
+          {u"AuxScaleNum", -1, 1703},
+          {u"IntegerFigure", -1, 1705},
+          {u"FloatFigure", -1, 1705},
+          {u"ShowMargin", -1, 1706},
+      },
+      "Nivaro.hlp");
   // The ends that are accepted; no property is judged against another.
-  const std::pair<const char16_t*, int> accepted[] = {
-      {u"AuxScaleNum", 0}, {u"ShowMargin", 0}, {u"ScaleWidth", 100}, {u"ScaleLength", 100},
-      {u"IntegerFigure", 0}, {u"FloatFigure", 9}, {u"ScaleNum", 2}, {u"ScaleType", 2},
-  };
-  for (auto [property, value] : accepted)
-    EXPECT_EQ(Put(property, Variant(int16_t(value))), S_OK) << Bstr(std::u16string(property)).ToUtf8();
+  ExpectAccepted({
+      {u"AuxScaleNum", 0},
+      {u"ShowMargin", 0},
+      {u"ScaleWidth", 100},
+      {u"ScaleLength", 100},
+      {u"IntegerFigure", 0},
+      {u"FloatFigure", 9},
+      {u"ScaleNum", 2},
+      {u"ScaleType", 2},
+  });
 }
 
 TEST_F(DyScaleTest, WhatEachChangeRepaintsAndMarks) {
-  struct Effect {
-    const char16_t* property;
-    Variant value;
-    bool effect;
-  };
-  const Effect effects[] = {
-      {u"ScaleColor", Variant(int32_t{0}), true},  // a member at its value still repaints
-      {u"BaseValue", Variant(0.0f), true},
-      {u"ValueInc", Variant(10.0f), true},
-      {u"ShowMargin", Variant(int16_t{5}), false},  // a validated property at its value: nothing
-      {u"ShowMargin", Variant(int16_t{8}), true},
-      {u"ScaleDirection", Variant(int16_t{1}), true},
-  };
-  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, e.effect, e.effect);
+  ExpectPutEffects({
+      {u"ScaleColor", Variant(int32_t{0}), true, true},  // a member at its value still repaints
+      {u"BaseValue", Variant(0.0f), true, true},
+      {u"ValueInc", Variant(10.0f), true, true},
+      {u"ShowMargin", Variant(int16_t{5}), false, false},  // a validated property at its value: nothing
+      {u"ShowMargin", Variant(int16_t{8}), true, true},
+      {u"ScaleDirection", Variant(int16_t{1}), true, true},
+  });
 }
 
 TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {

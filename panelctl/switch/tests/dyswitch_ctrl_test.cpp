@@ -72,37 +72,13 @@ TEST_F(DySwitchTest, DefaultsAfterInitNew) {
 }
 
 TEST_F(DySwitchTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  struct Refusal {
-    const char16_t* property;
-    int16_t value;
-    uint32_t helpContext;
-  };
-  const Refusal refusals[] = {{u"SwitchType", 4, 1604}, {u"SwitchType", -1, 1604}, {u"BevelWidth", -1, 1602}};
-  for (const Refusal& r : refusals) {
-    Variant before = Get(r.property);
-    EXCEPINFO error;
-    EXPECT_EQ(Put(r.property, Variant(r.value), &error), DISP_E_EXCEPTION);
-    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません");
-    EXPECT_EQ(error.dwHelpContext, r.helpContext);
-    EXPECT_EQ(Get(r.property).I2(), before.I2());
-    EXPECT_FALSE(control->IsModified());
-    EXPECT_FALSE(Repainted());
-  }
-  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{0})), S_OK);
-  ASSERT_EQ(Put(u"SwitchType", Variant(int16_t{3})), S_OK);
-  ASSERT_EQ(Put(u"SwitchType", Variant(int16_t{0})), S_OK);
+  ExpectRefused({{u"SwitchType", 4, 1604}, {u"SwitchType", -1, 1604}, {u"BevelWidth", -1, 1602}}, "Nivaro.hlp");
+  ExpectAccepted({{u"BevelWidth", 0}, {u"SwitchType", 3}, {u"SwitchType", 0}});
 }
 
 TEST_F(DySwitchTest, WhatEachChangeRepaintsAndMarks) {
-  struct Effect {
-    const char16_t* property;
-    Variant value;
-    bool repaint;
-    bool modified;
-  };
-  const Effect effects[] = {
-      {u"OnColor", Variant(int32_t{0x0000FF}), false, true},  // off: the on colour does not show
+  ExpectPutEffects({
+      {u"OnColor", Variant(int32_t{0x0000FF}), true, false},  // off: the on colour does not show
       {u"OffColor", Variant(int32_t{0x00FF00}), true, true},
       {u"FrameColor", Variant(int32_t{0xFF0000}), true, true},
       {u"SwitchLabel", Variant(u"ON"), true, true},
@@ -113,9 +89,8 @@ TEST_F(DySwitchTest, WhatEachChangeRepaintsAndMarks) {
       {u"Value", Variant(true), true, true},
       {u"Value", Variant(true), false, false},
       {u"OnColor", Variant(int32_t{0x0000FF}), true, true},  // on now
-      {u"OffColor", Variant(int32_t{0x00FF00}), false, true},
-  };
-  for (const Effect& e : effects) ExpectPutEffect(e.property, e.value, e.modified, e.repaint);
+      {u"OffColor", Variant(int32_t{0x00FF00}), true, false},
+  });
 }
 
 TEST_F(DySwitchTest, PutsOfValueReportChangeThenOnOrOffOncePerChangeOfState) {
