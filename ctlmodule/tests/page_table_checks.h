@@ -120,19 +120,31 @@ class PageTableTest : public ::testing::Test {
     }
   }
 
+  // The case's page open on an object answering 1 to every read (no dialog
+  // when it failed to open).
+  struct OpenPage {
+    ComPtr<CModulePropPage> page;
+    ComPtr<RecordingObject> object;
+    HWND dialog{};
+  };
+  OpenPage Open(const PageCase& c) {
+    OpenPage open{c.make(), MakeComObject<RecordingObject>()};
+    IDispatch* objects[] = {open.object.Get()};
+    open.page->SetObjects(1, objects);
+    EXPECT_EQ(open.page->Activate(form, RECT{0, 0, 400, 300}), S_OK);
+    EXPECT_EQ(open.page->GetWindow(&open.dialog), S_OK);
+    return open;
+  }
+
   // Opens the page on an object answering 1 to every read, changes the fields
   // (in tab order) that `change` picks and applies; `changed` gets their
   // properties.
   std::vector<std::string> WritesAfterChanging(const PageCase& c, const std::function<bool(size_t)>& change,
                                                std::vector<std::string>* changed) {
-    auto page = c.make();
-    auto object = MakeComObject<RecordingObject>();
-    IDispatch* objects[] = {object.Get()};
-    page->SetObjects(1, objects);
-    EXPECT_EQ(page->Activate(form, RECT{0, 0, 400, 300}), S_OK);
-    HWND dialog;
-    EXPECT_EQ(page->GetWindow(&dialog), S_OK);
-    EXPECT_EQ(object->reads, c.exchangeOrder) << "what opening the page reads";
+    OpenPage open = Open(c);
+    const ComPtr<CModulePropPage>& page = open.page;
+    const HWND dialog = open.dialog;
+    EXPECT_EQ(open.object->reads, c.exchangeOrder) << "what opening the page reads";
     const std::span<const PageField> fields = page->Table().fields;
     for (size_t i = 0; i < fields.size(); ++i) {
       if (!change(i)) continue;
@@ -148,7 +160,7 @@ class PageTableTest : public ::testing::Test {
     EXCEPINFO error;
     EXPECT_EQ(page->Apply(&error), S_OK) << error.bstrDescription.ToUtf8();
     page->Deactivate();
-    return object->writes;
+    return open.object->writes;
   }
 
   // Every field changed, then every other one, then none.
@@ -170,26 +182,21 @@ class PageTableTest : public ::testing::Test {
   // Each row of the case's help table asked as WM_HELP on the open page.
   void ExpectHelpOnEachFieldAtItsPropertysContext(const PageCase& c) {
     SCOPED_TRACE(c.name);
-    auto page = c.make();
-    auto object = MakeComObject<RecordingObject>();
-    IDispatch* objects[] = {object.Get()};
-    page->SetObjects(1, objects);
-    ASSERT_EQ(page->Activate(form, RECT{0, 0, 400, 300}), S_OK);
-    HWND dialog;
-    ASSERT_EQ(page->GetWindow(&dialog), S_OK);
+    OpenPage open = Open(c);
+    ASSERT_NE(open.dialog, HWND{});
     EXPECT_FALSE(c.help.empty());
     for (const FieldHelp& k : c.help) {
       ClearHelpRequests();
       HELPINFO info;
       info.iCtrlId = k.id;
-      SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+      SendMessage(open.dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
       ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.id;
       EXPECT_EQ(RecordedHelpRequests()[0].file, c.helpFile);
       EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
       EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
       EXPECT_EQ(info.dwContextId, k.context) << k.id;
     }
-    page->Deactivate();
+    open.page->Deactivate();
   }
 
   HWND form;
