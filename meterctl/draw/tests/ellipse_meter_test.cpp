@@ -1,13 +1,15 @@
 // The elliptic dial on a 200 x 200 square: the clockwise sweeps between any
-// two positions, ticks from the rim or the belt ring, values or labels,
-// reversed and empty ranges, the pinned needle, both needle shapes, the joint
-// and the panel picture's inner and Outer placements.
+// two positions, ticks from the rim or the belt ring, values or labels, both
+// needle shapes, the joint and the panel picture's inner and Outer placements
+// (the needle at the ends of reversed and empty ranges is a row of
+// both_dials_test).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <memory>
 
+#include "dial_tones.h"
 #include "meterctl/draw/draw_meter.h"
 #include "teskar_test_support.h"
 
@@ -16,39 +18,19 @@ namespace {
 using namespace teskar_testing;
 
 constexpr COLORREF kBack = RGB(40, 40, 40);
-constexpr COLORREF kPanel = RGB(0, 0, 0);
-constexpr COLORREF kScale = RGB(255, 255, 0);
-constexpr COLORREF kValues = RGB(0, 255, 255);
-constexpr COLORREF kLabels = RGB(255, 0, 255);
-constexpr COLORREF kLo = RGB(0, 0, 200);
-constexpr COLORREF kMiddle = RGB(0, 200, 0);
-constexpr COLORREF kHi = RGB(200, 0, 0);
-constexpr COLORREF kNeedle = RGB(255, 128, 0);
-constexpr COLORREF kJoint = RGB(128, 128, 255);
 constexpr double kRadiansPerDegree = 0.017444444444444446;  // 3.14 / 180
 
 std::map<COLORREF, char> Legend() {
-  return {{kBack, '#'}, {kPanel, '.'}, {kScale, 's'}, {kValues, 'v'}, {kLabels, 'l'}, {kLo, 'L'},
-          {kMiddle, 'M'}, {kHi, 'H'}, {kNeedle, 'n'}, {kJoint, 'j'}, {kWhite, 'W'}, {kFrameGrey, 'g'}};
+  std::map<COLORREF, char> legend = ToneLegend();
+  legend.insert({{kBack, '#'}, {kWhite, 'W'}, {kFrameGrey, 'g'}});
+  return legend;
 }
 
 // No frame: the dial square is the whole 200 x 200 control, R = 100.
 TeskarLook Plain() {
-  TeskarLook k;
+  TeskarLook k = ToneLook();
   k.meterType = 1;
-  k.frameType = 0;
-  k.borderWidth = 0;
   k.backColor = kBack;
-  k.panelColor = kPanel;
-  k.scaleColor = kScale;
-  k.scaleValueColor = kValues;
-  k.labelColor = kLabels;
-  k.loColor = kLo;
-  k.middleColor = kMiddle;
-  k.hiColor = kHi;
-  k.needleColor = kNeedle;
-  k.jointColor = kJoint;
-  k.showScaleValue = false;
   k.jointSize = 0;
   return k;
 }
@@ -156,38 +138,6 @@ TEST(EllipseMeter, ValuesOrLabelsTitleAndUnitEitherWay) {
     const auto with = Drawn(t), without = Drawn(untitled);
     EXPECT_GT(with->Count(kLabels), without->Count(kLabels)) << "title and unit, values " << values;
   }
-}
-
-std::string NeedleAt(TeskarLook look, double min, double max, double level) {
-  look.min = min, look.max = max, look.level = level;
-  look.loLimit = look.hiLimit = min;
-  look.showHiBelt = false;
-  look.showLoBelt = look.showMiddleBelt = false;
-  return Drawn(look)->Picture(Legend());
-}
-
-TEST(EllipseMeter, TheNeedleStopsAtTheEndsAndFollowsReversedAndEmptyRanges) {
-  const TeskarLook k = Plain();
-  const std::string atMin = NeedleAt(k, 0, 4, 0), atMax = NeedleAt(k, 0, 4, 4);
-  EXPECT_NE(atMin, atMax);
-  EXPECT_EQ(NeedleAt(k, 0, 4, -100), atMin);
-  EXPECT_EQ(NeedleAt(k, 0, 4, 100), atMax);
-  EXPECT_EQ(NeedleAt(k, 4, 0, 9), atMin);
-  EXPECT_EQ(NeedleAt(k, 4, 0, -9), atMax);
-  EXPECT_EQ(NeedleAt(k, 4, 0, 1), NeedleAt(k, 0, 4, 3));
-  EXPECT_EQ(NeedleAt(k, 2, 2, 2), atMin);
-  EXPECT_EQ(NeedleAt(k, 2, 2, 1.9), atMax);
-  // Infinite ends leave no position to compute: the Min end.
-  const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(NeedleAt(k, -inf, inf, 0), atMin);
-}
-
-TEST(EllipseMeter, AReversedRangeDrawsTheMirroredAscendingOne) {
-  TeskarLook reversed = Plain();
-  reversed.min = 4, reversed.max = 0, reversed.loLimit = 3, reversed.hiLimit = 1, reversed.level = 3.5;
-  TeskarLook ascending = Plain();
-  ascending.min = 0, ascending.max = 4, ascending.loLimit = 1, ascending.hiLimit = 3, ascending.level = 0.5;
-  EXPECT_EQ(Drawn(reversed)->Picture(Legend()), Drawn(ascending)->Picture(Legend()));
 }
 
 TEST(EllipseMeter, NeedleShapes) {

@@ -1,11 +1,13 @@
 // The rectangular dial on a 200 x 100 panel (radii R 80, rs 68,
 // rb 71, rAux 75 read off the drawn ticks and belts), the belts' conditions,
-// values against labels, reversed and empty ranges, and the pinned needle.
+// values against labels, and the joint (the needle at the ends of reversed
+// and empty ranges is a row of both_dials_test).
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
 
+#include "dial_tones.h"
 #include "meterctl/draw/draw_meter.h"
 #include "teskar_test_support.h"
 
@@ -13,38 +15,10 @@ namespace {
 
 using namespace teskar_testing;
 
-constexpr COLORREF kPanel = RGB(0, 0, 0);
-constexpr COLORREF kScale = RGB(255, 255, 0);
-constexpr COLORREF kValues = RGB(0, 255, 255);
-constexpr COLORREF kLabels = RGB(255, 0, 255);
-constexpr COLORREF kLo = RGB(0, 0, 200);
-constexpr COLORREF kMiddle = RGB(0, 200, 0);
-constexpr COLORREF kHi = RGB(200, 0, 0);
-constexpr COLORREF kNeedle = RGB(255, 128, 0);
-constexpr COLORREF kJoint = RGB(128, 128, 255);
-
-std::map<COLORREF, char> Legend() {
-  return {{kPanel, '.'}, {kScale, 's'}, {kValues, 'v'}, {kLabels, 'l'}, {kLo, 'L'},
-          {kMiddle, 'M'}, {kHi, 'H'}, {kNeedle, 'n'}, {kJoint, 'j'}};
-}
+std::map<COLORREF, char> Legend() { return ToneLegend(); }
 
 // No frame, so that the panel is the whole 200 x 100 control; no texts.
-TeskarLook Plain() {
-  TeskarLook k;
-  k.frameType = 0;
-  k.borderWidth = 0;
-  k.panelColor = kPanel;
-  k.scaleColor = kScale;
-  k.scaleValueColor = kValues;
-  k.labelColor = kLabels;
-  k.loColor = kLo;
-  k.middleColor = kMiddle;
-  k.hiColor = kHi;
-  k.needleColor = kNeedle;
-  k.jointColor = kJoint;
-  k.showScaleValue = false;
-  return k;
-}
+TeskarLook Plain() { return ToneLook(); }
 
 std::string Column(const Canvas& c, int32_t x, int32_t from, int32_t to) {
   std::string s;
@@ -178,42 +152,6 @@ TEST(RectMeter, ValuesOrLabelsTitleAndUnitEitherWay) {
   ends.loLimitLabel = "LO", ends.hiLimitLabel = "HI";
   ends.loLimit = 0, ends.hiLimit = 1;
   EXPECT_EQ(Drawn(ends)->Count(kValues), 0);
-}
-
-// Equal needles: a picture with only the needle's setting changed.
-std::string NeedleAt(TeskarLook look, double min, double max, double level) {
-  look.min = min, look.max = max, look.level = level;
-  look.loLimit = look.hiLimit = min;  // no Lo or Middle belt to move with the limits
-  look.showHiBelt = false;
-  return Drawn(look)->Picture(Legend());
-}
-
-TEST(RectMeter, TheNeedleStopsAtTheEndsAndFollowsReversedAndEmptyRanges) {
-  const TeskarLook k = Plain();
-  const std::string atMin = NeedleAt(k, 0, 4, 0), atMax = NeedleAt(k, 0, 4, 4);
-  EXPECT_NE(atMin, atMax);
-  EXPECT_EQ(NeedleAt(k, 0, 4, -100), atMin);
-  EXPECT_EQ(NeedleAt(k, 0, 4, 100), atMax);
-  // Reversed: Min 4 at the left end.
-  EXPECT_EQ(NeedleAt(k, 4, 0, 4), atMin);
-  EXPECT_EQ(NeedleAt(k, 4, 0, 9), atMin);
-  EXPECT_EQ(NeedleAt(k, 4, 0, -9), atMax);
-  EXPECT_EQ(NeedleAt(k, 4, 0, 1), NeedleAt(k, 0, 4, 3));
-  // Max = Min: at the Min end from Min up, at the Max end below it.
-  EXPECT_EQ(NeedleAt(k, 2, 2, 2), atMin);
-  EXPECT_EQ(NeedleAt(k, 2, 2, 5), atMin);
-  EXPECT_EQ(NeedleAt(k, 2, 2, 1.9), atMax);
-  // Infinite ends leave no position to compute: the Min end.
-  const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(NeedleAt(k, -inf, inf, 0), atMin);
-}
-
-TEST(RectMeter, AReversedRangeDrawsTheMirroredAscendingOne) {
-  TeskarLook reversed = Plain();
-  reversed.min = 4, reversed.max = 0, reversed.loLimit = 3, reversed.hiLimit = 1, reversed.level = 3.5;
-  TeskarLook ascending = Plain();
-  ascending.min = 0, ascending.max = 4, ascending.loLimit = 1, ascending.hiLimit = 3, ascending.level = 0.5;
-  EXPECT_EQ(Drawn(reversed)->Picture(Legend()), Drawn(ascending)->Picture(Legend()));
 }
 
 TEST(RectMeter, TheJointIsAnUpperHalfDiscOverTheNeedlesFoot) {
