@@ -111,4 +111,38 @@ inline std::pair<std::string, std::string> BoundedAndWhole(const TeskarLook& k, 
   return {a, b};
 }
 
+// A dial of tick values in the twelve-pixel font: its figures, divisions,
+// line width, range and tones, and whether it is painted through a clip.
+struct ValuesCase {
+  int16_t integerFigure, floatFigure, divisions, auxDivisions, lineWidth;
+  double min, max;
+  COLORREF scale, values;
+  bool clipped;
+};
+
+inline TeskarLook ValuesLook(const ValuesCase& c, int16_t meterType, const TwelvePixelFont& font) {
+  TeskarLook k;
+  k.font = font.handle;
+  k.meterType = meterType;
+  k.integerFigure = c.integerFigure;
+  k.floatFigure = c.floatFigure;
+  k.scaleDivision = c.divisions;
+  k.auxScaleDivision = c.auxDivisions;
+  k.scaleLineWidth = c.lineWidth;
+  k.min = c.min;
+  k.max = c.max;
+  k.scaleColor = c.scale;
+  k.scaleValueColor = c.values;
+  return k;
+}
+
+// The case's dial painted on 160 x 130 pixels gives the same pixels as with
+// every value formatted and drawn whole.
+inline void ExpectTheValuesDrawTheirWholePixels(const ValuesCase& c, int16_t meterType, const TwelvePixelFont& font) {
+  static constexpr RECT kClip{23, 17, 131, 101};
+  const auto [bounded, whole] = BoundedAndWhole(ValuesLook(c, meterType, font), 160, 130, c.clipped ? &kClip : nullptr);
+  EXPECT_TRUE(bounded == whole) << "meter type " << meterType << ", figures " << c.integerFigure << "." << c.floatFigure
+                                << ", " << c.divisions << " divisions";
+}
+
 }  // namespace teskar_testing

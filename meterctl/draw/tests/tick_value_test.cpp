@@ -35,31 +35,15 @@ TEST(TickValue, HeldInRunsItIsTheFormattedText) {
 
 TEST(TickValue, BothDialsDrawTheSamePixelsAsWithEveryValueWhole) {
   TwelvePixelFont font;
-  struct Case {
-    int16_t integerFigure, floatFigure, divisions, lineWidth;
-    double min, max;
-  };
-  const Case cases[] = {
-      {0, 1, 5, 100, 0, 1},      {3, 2, 10, 0, -50, 50},   {0, 40, 7, 100, 0, 1},   {2, 300, 12, 50, 0, 100},
-      {0, 1000, 20, 0, -1, 3},   {60, 0, 6, 100, 0, 1e6},  {0, 5, 100, 0, 0, 0.7}, {1, 120, 3, 200, 1e-5, 2e-5},
+  const COLORREF yellow = RGB(255, 255, 0), cyan = RGB(0, 255, 255);
+  const ValuesCase cases[] = {
+      {0, 1, 5, 2, 100, 0, 1, yellow, cyan, false},      {3, 2, 10, 2, 0, -50, 50, yellow, cyan, false},
+      {0, 40, 7, 2, 100, 0, 1, yellow, cyan, false},     {2, 300, 12, 2, 50, 0, 100, yellow, cyan, false},
+      {0, 1000, 20, 2, 0, -1, 3, yellow, cyan, false},   {60, 0, 6, 2, 100, 0, 1e6, yellow, cyan, false},
+      {0, 5, 100, 2, 0, 0, 0.7, yellow, cyan, false},    {1, 120, 3, 2, 200, 1e-5, 2e-5, yellow, cyan, false},
   };
   for (int16_t meterType : {0, 1})
-    for (const Case& c : cases) {
-      TeskarLook k;
-      k.font = font.handle;
-      k.meterType = meterType;
-      k.integerFigure = c.integerFigure;
-      k.floatFigure = c.floatFigure;
-      k.scaleDivision = c.divisions;
-      k.scaleLineWidth = c.lineWidth;
-      k.min = c.min;
-      k.max = c.max;
-      k.scaleColor = RGB(255, 255, 0);
-      k.scaleValueColor = RGB(0, 255, 255);
-      const auto [bounded, whole] = BoundedAndWhole(k, 160, 130);
-      EXPECT_TRUE(bounded == whole) << "meter type " << meterType << ", figures " << c.integerFigure << "."
-                                    << c.floatFigure << ", " << c.divisions << " divisions";
-    }
+    for (const ValuesCase& c : cases) ExpectTheValuesDrawTheirWholePixels(c, meterType, font);
 }
 
 // A recording keeps every value whole but measures it from the character
@@ -90,7 +74,7 @@ TEST(TickValue, ARecordingPlaysBackThePixelsOfEveryValueDrawnWhole) {
     }
 }
 
-TEST(TickValue, TheLargestFiguresFormatAndDrawOnlyWhatCanShow) {
+TEST(TickValue, TheLargestFiguresAndDivisionsFormatAndDrawOnlyAFewValuesOnlyWhereTheyCanShow) {
   TwelvePixelFont font;
   for (int16_t meterType : {0, 1}) {
     TeskarLook k;
@@ -109,6 +93,18 @@ TEST(TickValue, TheLargestFiguresFormatAndDrawOnlyWhatCanShow) {
     EXPECT_GT(work.valuesDrawn, 0) << meterType;
     EXPECT_GE(work.valuesFormatted, work.valuesDrawn) << meterType;
     EXPECT_LT(work.valueCharacters, work.valuesDrawn * 200) << meterType;
+    // One auxiliary line between main ticks: about half the lines are main
+    // ticks, each with a value. The rectangular dial's values crowd into
+    // fewer rows, so more of them are painted over.
+    const int64_t values = work.tickLines / 2;
+    EXPECT_GT(values, 1000) << meterType;
+    if (meterType == 0) {
+      EXPECT_LT(work.valuesDrawn * 5, values);
+      EXPECT_LT(work.valuesFormatted * 4, values);
+    } else {
+      EXPECT_LT(work.valuesDrawn * 3, values * 2);
+      EXPECT_LT(work.valuesFormatted * 4, values * 3);
+    }
   }
 }
 
