@@ -1,5 +1,5 @@
-// The Teskar module registers TeskarLib 1.0, the meter and its two pages, and
-// describes them.
+// What the Teskar module's registered library describes of the meter (its
+// registration and unregistration are a row of ctlmodule's every_module_test).
 #include <gtest/gtest.h>
 
 #include "com/activation.h"
@@ -10,30 +10,6 @@
 namespace {
 
 constexpr GUID kTeskarLib = MakeGuid("{725EB248-106E-11D0-A949-0040051A7A82}");
-
-TEST(TeskarModule, RegistersLibraryClassAndPagesAndUnregistersThem) {
-  TempRegistry temp;
-  auto r = ::Run({REGSVR_PATH, TESKAR_PATH}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  const std::string module = std::filesystem::canonical(TESKAR_PATH).string();
-  const std::string lib = "TypeLib\\{725EB248-106E-11D0-A949-0040051A7A82}\\1.0";
-  const std::string control = "CLSID\\{725EB24B-106E-11D0-A949-0040051A7A82}";
-  const std::string page = "CLSID\\{725EB24C-106E-11D0-A949-0040051A7A82}";
-  const std::string page2 = "CLSID\\{E47E3EE1-187A-11D0-A949-0040051A7A82}";
-  RegistryData reg = RegistryFile::Default().Read();
-  EXPECT_EQ(reg.GetValue(lib), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
-  EXPECT_EQ(reg.GetValue(lib + "\\409\\win32"), module);
-  EXPECT_EQ(reg.GetValue(lib + "\\FLAGS"), "2");
-  // The control's and its pages' keys, and its class in the library: a row of ctlmodule's every_control_test.
-  for (const std::string& key : {control, page, page2}) EXPECT_TRUE(reg.HasKey(key)) << key;
-
-  r = ::Run({REGSVR_PATH, "-u", TESKAR_PATH}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  reg = RegistryFile::Default().Read();
-  for (const std::string& key : {control, page, page2, std::string("TESKAR.TeskarCtrl.1"),
-                                 std::string("TypeLib\\{725EB248-106E-11D0-A949-0040051A7A82}")})
-    EXPECT_FALSE(reg.HasKey(key)) << key;
-}
 
 TEST(TeskarModule, TheRegisteredLibraryDescribesTheMeter) {
   TempRegistry temp;

@@ -1,5 +1,6 @@
-// The Nivaro module registers NivaroLib 1.1, hands out its description and
-// unregisters what it registered.
+// What the Nivaro module's registered library describes: the controls'
+// interfaces, members and enumerations, and the properties' types (its
+// registration and unregistration are a row of ctlmodule's every_module_test).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,47 +142,6 @@ TEST_F(NivaroLibrary, DyRotarysChangeCarriesThePreviousStep) {
   ASSERT_NE(change, nullptr);
   ASSERT_EQ(change->params.size(), 2u);
   EXPECT_EQ(change->params[1].name, "PrevRotationValue");
-}
-
-TEST(NivaroModule, RegistersItsLibraryAndServesItsDescription) {
-  TempRegistry temp;
-  auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  RegistryData reg = RegistryFile::Default().Read();
-  std::string key = "TypeLib\\{D8D22660-4A94-11CF-996F-444553540000}\\1.1";
-  EXPECT_EQ(reg.GetValue(key), "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ");
-  EXPECT_EQ(reg.GetValue(key + "\\409\\win32"), std::filesystem::canonical(NIVARO_PATH).string());
-  EXPECT_EQ(reg.GetValue(key + "\\FLAGS"), "2");
-
-  ComPtr<ITypeLib> lib;
-  std::string why;
-  ASSERT_EQ(LoadRegTypeLib(kNivaroLib, 1, 1, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
-  lib.Reset();
-
-  r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_FALSE(RegistryFile::Default().Read().HasKey("TypeLib\\{D8D22660-4A94-11CF-996F-444553540000}"));
-  CoFreeUnusedLibraries();
-}
-
-TEST(NivaroModule, UnregistersDyLevelAndItsPage) {
-  TempRegistry temp;
-  auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  const std::string control = "CLSID\\{405A74C8-4A76-11CF-996F-444553540000}";
-  const std::string page = "CLSID\\{D8D2266C-4A94-11CF-996F-444553540000}";
-  // The control's and its page's keys, and its class in the library: a row of ctlmodule's every_control_test.
-  RegistryData reg = RegistryFile::Default().Read();
-  EXPECT_TRUE(reg.HasKey(control));
-  EXPECT_TRUE(reg.HasKey(page));
-
-  r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  reg = RegistryFile::Default().Read();
-  EXPECT_FALSE(reg.HasKey(control));
-  EXPECT_FALSE(reg.HasKey(page));
-  EXPECT_FALSE(reg.HasKey("NIVARO.DyLevelCtrl.1"));
-  CoFreeUnusedLibraries();
 }
 
 // A caller listing a control's properties from the registered library sees
