@@ -121,6 +121,17 @@ class HostedControlTest : public ::testing::Test {
     EXPECT_EQ(Repainted(), repainted) << what;
   }
 
+  // The properties' DISPIDs run 1, 2, 3, ... in the order given.
+  void ExpectDispidsFromOne(const std::vector<std::string>& properties) {
+    DispatchCall call(dispatch());
+    for (size_t i = 0; i < properties.size(); ++i) {
+      DISPID id = 0;
+      const std::string& name = properties[i];
+      ASSERT_EQ(call.GetId(std::u16string(name.begin(), name.end()), &id), S_OK) << name;
+      EXPECT_EQ(id, DISPID(i + 1)) << name;
+    }
+  }
+
   // Each put in turn, with the modified flag cleared first.
   void ExpectPutEffects(const std::vector<PutEffect>& effects) {
     for (const PutEffect& e : effects) ExpectPutEffect(e.property, e.value, e.modified, e.repainted);

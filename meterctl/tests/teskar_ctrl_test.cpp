@@ -14,24 +14,61 @@ namespace {
 std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
 
 TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
-  const char* properties[] = {
-      "BorderColor",   "PanelColor",     "ShowScaleValue",  "MinPosition",      "MaxPosition",   "MinLabel",
-      "MaxLabel",      "LoLimitLabel",   "HiLimitLabel",    "TitleLabel",       "UnitLabel",     "JointColor",
-      "LoColor",       "MiddleColor",    "HiColor",         "ScaleColor",       "ScaleValueColor", "LabelColor",
-      "ShowLoBelt",    "ShowMiddleBelt", "ShowHiBelt",      "MiddleLabel",      "NeedleColor",   "LessThanLo",
-      "GreaterThanHi", "HiLimit",        "LoLimit",         "Min",              "Max",           "FrameType",
-      "BevelOuterWidth", "BevelInnerWidth", "BorderWidth",  "MeterType",        "PanelPicture",  "NeedleLength",
-      "IntegerFigure", "JointSize",      "JointBevelWidth", "ScaleDivision",    "AuxScaleDivision", "ScaleLength",
-      "BeltSize",      "ScaleLineWidth", "NeedleWidth",     "NeedleType",       "FloatFigure",   "PanelPictureMode",
-      "MouseIcon",     "MousePointer",   "MousePointer2",   "Level"};
-  ASSERT_EQ(std::size(properties), 52u);
+  const std::vector<std::string> properties = {"BorderColor",
+                                               "PanelColor",
+                                               "ShowScaleValue",
+                                               "MinPosition",
+                                               "MaxPosition",
+                                               "MinLabel",
+                                               "MaxLabel",
+                                               "LoLimitLabel",
+                                               "HiLimitLabel",
+                                               "TitleLabel",
+                                               "UnitLabel",
+                                               "JointColor",
+                                               "LoColor",
+                                               "MiddleColor",
+                                               "HiColor",
+                                               "ScaleColor",
+                                               "ScaleValueColor",
+                                               "LabelColor",
+                                               "ShowLoBelt",
+                                               "ShowMiddleBelt",
+                                               "ShowHiBelt",
+                                               "MiddleLabel",
+                                               "NeedleColor",
+                                               "LessThanLo",
+                                               "GreaterThanHi",
+                                               "HiLimit",
+                                               "LoLimit",
+                                               "Min",
+                                               "Max",
+                                               "FrameType",
+                                               "BevelOuterWidth",
+                                               "BevelInnerWidth",
+                                               "BorderWidth",
+                                               "MeterType",
+                                               "PanelPicture",
+                                               "NeedleLength",
+                                               "IntegerFigure",
+                                               "JointSize",
+                                               "JointBevelWidth",
+                                               "ScaleDivision",
+                                               "AuxScaleDivision",
+                                               "ScaleLength",
+                                               "BeltSize",
+                                               "ScaleLineWidth",
+                                               "NeedleWidth",
+                                               "NeedleType",
+                                               "FloatFigure",
+                                               "PanelPictureMode",
+                                               "MouseIcon",
+                                               "MousePointer",
+                                               "MousePointer2",
+                                               "Level"};
+  ASSERT_EQ(properties.size(), 52u);
+  ExpectDispidsFromOne(properties);
   DispatchCall call(dispatch());
-  for (size_t i = 0; i < std::size(properties); ++i) {
-    DISPID id = 0;
-    std::string name = properties[i];
-    ASSERT_EQ(call.GetId(std::u16string(name.begin(), name.end()), &id), S_OK) << name;
-    EXPECT_EQ(id, DISPID(i + 1)) << name;
-  }
   struct Stock {
     const char16_t* name;
     DISPID id;

@@ -17,15 +17,9 @@ using ::testing::ElementsAre;
 
 TEST_F(DyLevelTest, DispatchAndEventNumbers) {
   const ControlTable& table = CDyLevelCtrl::Table();
-  const char* properties[] = {"Value",   "Min",         "Max",     "LoLimit",    "HiLimit",   "LoColor",   "MiddleColor",
-                              "HiColor", "FrameColor", "FrameType", "BevelWidth", "BorderWidth", "LevelType"};
+  ExpectDispidsFromOne({"Value", "Min", "Max", "LoLimit", "HiLimit", "LoColor", "MiddleColor", "HiColor", "FrameColor",
+                        "FrameType", "BevelWidth", "BorderWidth", "LevelType"});
   DispatchCall call(dispatch());
-  for (int i = 0; i < 13; ++i) {
-    DISPID id = 0;
-    std::string name = properties[i];
-    ASSERT_EQ(call.GetId(std::u16string(name.begin(), name.end()), &id), S_OK) << name;
-    EXPECT_EQ(id, i + 1) << name;
-  }
   Variant v;
   ASSERT_EQ(call.Put(u"Value", Variant(0.25f)), S_OK);
   ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);  // _Value

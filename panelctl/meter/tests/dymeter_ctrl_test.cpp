@@ -80,18 +80,12 @@ TEST_F(DyMeterTest, AChangedStreamLoadsBackToTheSameBytes) {
 }
 
 TEST_F(DyMeterTest, NumbersAndIdentity) {
-  const char* properties[] = {"Min",         "Max",          "Value",       "LoLimit",    "HiLimit",   "UnitLabel",
-                              "TitleLabel",  "PanelColor",   "NeedleColor", "MinLabel",   "MaxLabel",  "MiddleLabel",
-                              "LimitLabel",  "FrameColor",   "MinPosition", "MaxPosition", "ScaleColor", "JointColor",
-                              "FrameType",   "BevelWidth",   "BorderWidth", "MeterType",  "ScaleDivision",
-                              "JointSize",   "ScaleSize",    "NeedleWidth", "ScaleLineWidth"};
+  ExpectDispidsFromOne({"Min",        "Max",         "Value",         "LoLimit",     "HiLimit",       "UnitLabel",
+                        "TitleLabel", "PanelColor",  "NeedleColor",   "MinLabel",    "MaxLabel",      "MiddleLabel",
+                        "LimitLabel", "FrameColor",  "MinPosition",   "MaxPosition", "ScaleColor",    "JointColor",
+                        "FrameType",  "BevelWidth",  "BorderWidth",   "MeterType",   "ScaleDivision", "JointSize",
+                        "ScaleSize",  "NeedleWidth", "ScaleLineWidth"});
   DispatchCall call(dispatch());
-  for (int i = 0; i < 27; ++i) {
-    DISPID id = 0;
-    std::string name = properties[i];
-    ASSERT_EQ(call.GetId(std::u16string(name.begin(), name.end()), &id), S_OK) << name;
-    EXPECT_EQ(id, i + 1) << name;
-  }
   ASSERT_EQ(Put(u"Value", Variant(0.25f)), S_OK);
   Variant v;
   ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);

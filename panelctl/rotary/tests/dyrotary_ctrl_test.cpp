@@ -17,17 +17,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 TEST_F(DyRotaryTest, DispatchAndEventNumbers) {
-  const char* properties[] = {"Value",      "Min",           "Max",           "MinPosition",   "MaxPosition",
-                              "VolumeColor", "ScaleColor",   "KnobColor",     "BevelWidth",    "RotationDivision",
-                              "RotationValue", "ScaleDivision", "ScaleLength", "AuxScaleDivision", "ScaleLineWidth",
-                              "KnobSize",   "VolumeType",    "KnobType"};
+  ExpectDispidsFromOne({"Value", "Min", "Max", "MinPosition", "MaxPosition", "VolumeColor", "ScaleColor", "KnobColor",
+                        "BevelWidth", "RotationDivision", "RotationValue", "ScaleDivision", "ScaleLength",
+                        "AuxScaleDivision", "ScaleLineWidth", "KnobSize", "VolumeType", "KnobType"});
   DispatchCall call(dispatch());
-  for (int i = 0; i < 18; ++i) {
-    DISPID id = 0;
-    std::string name = properties[i];
-    ASSERT_EQ(call.GetId(std::u16string(name.begin(), name.end()), &id), S_OK) << name;
-    EXPECT_EQ(id, i + 1) << name;
-  }
   Variant v;
   ASSERT_EQ(call.Put(u"Value", Variant(0.25f)), S_OK);
   ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);  // _Value

@@ -26,23 +26,17 @@ TEST_F(DyRotaryOnX, ARealDragTurnsTheKnobAndLogsChange) {
   // (50, 25). Press straight above it (Value 0.5), drag to the lower right
   // (26 degrees below three o'clock), release.
   // Each step waits until the container has logged what the step does.
-  auto xdotool = [&](const std::string& args) { EXPECT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; };
-  auto moveTo = [&](int x, int y) {
-    const size_t moves = CountText(log, "event MouseMove");
-    xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
-    return WaitUntil([&] { return CountText(log, "event MouseMove") > moves; });
-  };
-  EXPECT_TRUE(moveTo(50, 14)) << FileText(log);
-  xdotool("mousedown 1");
+  EXPECT_TRUE(MoveTo(window, 50, 14)) << FileText(log);
+  Xdotool("mousedown 1");
   EXPECT_TRUE(WaitForText(log, "event MouseDown")) << FileText(log);
-  EXPECT_TRUE(moveTo(65, 22)) << FileText(log);
-  EXPECT_TRUE(moveTo(80, 40)) << FileText(log);
-  xdotool("mouseup 1");
+  EXPECT_TRUE(MoveTo(window, 65, 22)) << FileText(log);
+  EXPECT_TRUE(MoveTo(window, 80, 40)) << FileText(log);
+  Xdotool("mouseup 1");
   EXPECT_TRUE(WaitForText(log, "event MouseUp")) << FileText(log);
   // The press gave the knob the keyboard: PageDown steps it back (one more Change).
-  xdotool("key Next");
+  Xdotool("key Next");
   EXPECT_TRUE(WaitForText(log, "event KeyDown")) << FileText(log);
-  xdotool("key Escape");
+  Xdotool("key Escape");
   EXPECT_EQ(Exit(std::chrono::seconds(30)), 0) << Errors();
 
   const std::string text = FileText(log);

@@ -18,16 +18,10 @@
 namespace {
 
 TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
-  const char16_t* properties[] = {u"ScaleColor",   u"BaseValue",      u"ValueInc",     u"FloatFigure",
-                                  u"ScaleNum",     u"AuxScaleNum",    u"ShowStep",     u"ScaleType",
-                                  u"ScaleWidth",   u"ShowPosition",   u"ScaleDirection", u"ShowMargin",
-                                  u"ScaleLength",  u"ScaleLineWidth", u"IntegerFigure"};
+  ExpectDispidsFromOne({"ScaleColor", "BaseValue", "ValueInc", "FloatFigure", "ScaleNum", "AuxScaleNum", "ShowStep",
+                        "ScaleType", "ScaleWidth", "ShowPosition", "ScaleDirection", "ShowMargin", "ScaleLength",
+                        "ScaleLineWidth", "IntegerFigure"});
   DispatchCall call(dispatch());
-  for (int i = 0; i < 15; ++i) {
-    DISPID id = 0;
-    ASSERT_EQ(call.GetId(properties[i], &id), S_OK);
-    EXPECT_EQ(id, i + 1) << Bstr(std::u16string(properties[i])).ToUtf8();
-  }
   // _ScaleNum (DISPID 0) is ScaleNum, with its setter's rule.
   Variant v;
   ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);

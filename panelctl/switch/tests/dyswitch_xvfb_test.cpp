@@ -21,10 +21,13 @@ TEST_F(DySwitchOnX, ARealClickTogglesTheSwitchAndLogsItsEvents) {
   EXPECT_TRUE(WaitForText(log, "created NIVARO.DySwitchCtrl.1")) << Log();
   if (!window.empty()) {
     // The switch sits at the form's top left: on in its upper half, off in its lower.
-    std::system(("xdotool mousemove --window " + window + " 50 10 click 1").c_str());
+    // Each click comes once the container has logged the move before it.
+    EXPECT_TRUE(MoveTo(window, 50, 10)) << Log();
+    Xdotool("click 1");
     EXPECT_TRUE(WaitForText(log, "event Change\nevent On\nevent MouseUp")) << Log();
     EXPECT_TRUE(WaitForText(log, "event Click")) << Log();
-    std::system(("xdotool mousemove --window " + window + " 50 40 click 1").c_str());
+    EXPECT_TRUE(MoveTo(window, 50, 40)) << Log();
+    Xdotool("click 1");
     EXPECT_TRUE(WaitForText(log, "event Change\nevent Off\nevent MouseUp")) << Log();
     std::system(("xdotool key --window " + window + " Escape").c_str());
   }

@@ -58,6 +58,16 @@ class InteractiveContainerOnX : public ::testing::Test {
     return WaitForMappedWindow("^ctlcontainer$");
   }
 
+  // Runs xdotool with the arguments.
+  static void Xdotool(const std::string& args) { EXPECT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; }
+  // Moves the real pointer to (x, y) of the window; true once the container
+  // logged the move.
+  bool MoveTo(const std::string& window, int32_t x, int32_t y) {
+    const size_t moves = CountText(log_, "event MouseMove");
+    Xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    return WaitUntil([&] { return CountText(log_, "event MouseMove") > moves; });
+  }
+
   // The container's exit status once it ended; -1 when it had not within
   // `limit` (then it is killed).
   int Exit(std::chrono::seconds limit) {
