@@ -5,6 +5,7 @@
 
 #include "base/codepage.h"
 #include "canvas.h"
+#include "control_pictures.h"
 #include "ctl/about_box.h"
 #include "dylamp_fixture.h"
 #include "gdi/metafile.h"
@@ -255,15 +256,11 @@ TEST_F(DyLampTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
   for (auto [property, value] : {std::pair{u"LampType", 0}, {u"FrameType", 1}, {u"BevelWidth", 2},
                                  {u"BorderWidth", 3}, {u"RoundRate", 0}})
     ASSERT_EQ(Put(property, Variant(int16_t(value))), S_OK);
-  gdi::MetafileDC metafile;
-  control->OnDrawMetafile(metafile, RECT{0, 0, 200, 80});
-  HMETAFILE recorded = metafile.Close();
+  const auto played = PlayedRecording(*control.Get(), RECT{0, 0, 200, 80});
+  const gdi::testing::Canvas& canvas = *played;
   EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
   EXPECT_EQ(Get(u"BorderWidth").I2(), 3);
   // Played back: the sunk bevel is 4 pixels wide on bounds twice the control's width.
-  gdi::testing::Canvas canvas(200, 80, RGB(1, 2, 3));
-  ASSERT_TRUE(PlayMetaFile(canvas.dc, recorded));
-  DeleteMetaFile(recorded);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
   EXPECT_EQ(canvas.at(3, 40), shadow);
   EXPECT_EQ(canvas.at(4, 40), RGB(0x40, 0x40, 0x40));
@@ -282,11 +279,7 @@ TEST_F(DyLampTest, PaintingSurvivesEveryValueAStreamCanHold) {
       bytes[at + 1] = uint8_t(uint16_t(s) >> 8);
       if (field != 3) bytes[own + 18] = uint8_t(s & 1);  // both lamp types
       ASSERT_EQ(Load(bytes), S_OK);
-      gdi::testing::Canvas canvas(30, 20);
-      control->OnDraw(canvas.dc, RECT{0, 0, 30, 20}, RECT{0, 0, 30, 20});
-      gdi::MetafileDC metafile;
-      control->OnDrawMetafile(metafile, RECT{0, 0, 300, 200});
-      DeleteMetaFile(metafile.Close());
+      PaintAndRecord(*control.Get(), SIZE{30, 20}, RECT{0, 0, 300, 200});
     }
 }
 

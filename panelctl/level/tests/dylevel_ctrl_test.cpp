@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "canvas.h"
+#include "control_pictures.h"
 #include "dylevel_fixture.h"
 #include "gdi/metafile.h"
 #include "stream_bytes.h"
@@ -240,15 +241,11 @@ TEST_F(DyLevelTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
   ASSERT_EQ(control->SetControlSize(100, 40), true);
   ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{2})), S_OK);
   ASSERT_EQ(Put(u"BorderWidth", Variant(int16_t{3})), S_OK);
-  gdi::MetafileDC metafile;
-  control->OnDrawMetafile(metafile, RECT{0, 0, 200, 80});
-  HMETAFILE recorded = metafile.Close();
+  const auto played = PlayedRecording(*control.Get(), RECT{0, 0, 200, 80});
+  const gdi::testing::Canvas& canvas = *played;
   EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
   EXPECT_EQ(Get(u"BorderWidth").I2(), 3);
   // Played back: the sunk bevel is 4 pixels wide on a bounds twice the control's width.
-  gdi::testing::Canvas canvas(200, 80, RGB(1, 2, 3));
-  ASSERT_TRUE(PlayMetaFile(canvas.dc, recorded));
-  DeleteMetaFile(recorded);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
   EXPECT_EQ(canvas.at(3, 40), shadow);
   EXPECT_NE(canvas.at(4, 40), shadow);
@@ -271,11 +268,7 @@ TEST_F(DyLevelTest, PaintingSurvivesEveryValueAStreamCanHold) {
       b.U32(0x00FFFF).U32(0x00FF00).U32(0x0000FF).U32(0xC0C0C0);
       ASSERT_EQ(b.size(), 69u);
       ASSERT_EQ(Load(b.bytes), S_OK);
-      gdi::testing::Canvas canvas(40, 30);
-      control->OnDraw(canvas.dc, RECT{0, 0, 40, 30}, RECT{0, 0, 40, 30});
-      gdi::MetafileDC metafile;
-      control->OnDrawMetafile(metafile, RECT{0, 0, 400, 300});
-      DeleteMetaFile(metafile.Close());
+      PaintAndRecord(*control.Get(), SIZE{40, 30}, RECT{0, 0, 400, 300});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "canvas.h"
+#include "control_pictures.h"
 #include "dyrotary_fixture.h"
 #include "gdi/metafile.h"
 #include "panelctl/rotary/rotary_types.h"
@@ -200,9 +201,8 @@ TEST_F(DyRotaryTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
   ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{2})), S_OK);
   ASSERT_EQ(Put(u"ScaleLength", Variant(int16_t{5})), S_OK);
   ASSERT_EQ(Put(u"ScaleLineWidth", Variant(int16_t{3})), S_OK);
-  gdi::MetafileDC metafile;
-  control->OnDrawMetafile(metafile, RECT{0, 0, 200, 200});
-  HMETAFILE recorded = metafile.Close();
+  const auto played = PlayedRecording(*control.Get(), RECT{0, 0, 200, 200});
+  const gdi::testing::Canvas& canvas = *played;
   EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
   EXPECT_EQ(Get(u"ScaleLength").I2(), 5);
   EXPECT_EQ(Get(u"ScaleLineWidth").I2(), 3);
@@ -210,9 +210,6 @@ TEST_F(DyRotaryTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
   EXPECT_EQ(control->Look().scaleDen, 1);
   // Played back on twice the size: the ring starts 10 pixels in (twice the
   // tick length) and its white bevel is 4 pixels wide.
-  gdi::testing::Canvas canvas(200, 200, RGB(1, 2, 3));
-  ASSERT_TRUE(PlayMetaFile(canvas.dc, recorded));
-  DeleteMetaFile(recorded);
   EXPECT_NE(canvas.at(9, 100), RGB(255, 255, 255));
   for (int32_t x = 10; x < 14; ++x) EXPECT_EQ(canvas.at(x, 100), RGB(255, 255, 255)) << x;
   EXPECT_EQ(canvas.at(14, 100), RGB(192, 192, 192));
@@ -234,11 +231,7 @@ TEST_F(DyRotaryTest, PaintingSurvivesEveryValueAStreamCanHold) {
       b.U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s)).U32(0x808080);
       ASSERT_EQ(b.size(), 73u);
       ASSERT_EQ(Load(b.bytes), S_OK);
-      gdi::testing::Canvas canvas(40, 30);
-      control->OnDraw(canvas.dc, RECT{0, 0, 40, 30}, RECT{0, 0, 40, 30});
-      gdi::MetafileDC metafile;
-      control->OnDrawMetafile(metafile, RECT{0, 0, 80, 60});
-      DeleteMetaFile(metafile.Close());
+      PaintAndRecord(*control.Get(), SIZE{40, 30}, RECT{0, 0, 80, 60});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/codepage.h"
 #include "canvas.h"
 #include "com/error_info.h"
+#include "control_pictures.h"
 #include "ctl/about_box.h"
 #include "dyscale_fixture.h"
 #include "dyscale_toolbox_bitmap.h"
@@ -153,14 +154,10 @@ TEST_F(DyScaleTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
 TEST_F(DyScaleTest, MetafileDrawingScalesTheLineWidthAndMarginForTheCallOnly) {
   ASSERT_TRUE(control->SetControlSize(100, 200));
   ASSERT_EQ(Put(u"ScaleColor", Variant(int32_t{0x0000FF})), S_OK);
-  gdi::MetafileDC metafile;
-  control->OnDrawMetafile(metafile, RECT{0, 0, 50, 100});
-  HMETAFILE recorded = metafile.Close();
+  const auto played = PlayedRecording(*control.Get(), RECT{0, 0, 50, 100});
+  const gdi::testing::Canvas& canvas = *played;
   EXPECT_EQ(Get(u"ScaleLineWidth").I2(), 3);
   EXPECT_EQ(Get(u"ShowMargin").I2(), 5);
-  gdi::testing::Canvas canvas(50, 100, RGB(1, 2, 3));
-  ASSERT_TRUE(PlayMetaFile(canvas.dc, recorded));
-  DeleteMetaFile(recorded);
   // 50 x 100: rows 5..94, the band in columns 35..49; the first tick at row 94.
   EXPECT_EQ(canvas.at(45, 94), RGB(255, 0, 0));
   EXPECT_EQ(canvas.at(45, 93), RGB(255, 0, 0));
@@ -215,11 +212,7 @@ TEST_F(DyScaleTest, PaintingSurvivesEveryValueAStreamCanHold) {
       bytes[at + 1] = uint8_t(uint16_t(s) >> 8);
       bytes[own + 12 + 2 * 6] = uint8_t(s & 3);  // every scale type, too
       ASSERT_EQ(Load(bytes), S_OK);
-      gdi::testing::Canvas canvas(30, 40);
-      control->OnDraw(canvas.dc, RECT{0, 0, 30, 40}, RECT{0, 0, 30, 40});
-      gdi::MetafileDC metafile;
-      control->OnDrawMetafile(metafile, RECT{0, 0, 300, 400});
-      DeleteMetaFile(metafile.Close());
+      PaintAndRecord(*control.Get(), SIZE{30, 40}, RECT{0, 0, 300, 400});
     }
 }
 
