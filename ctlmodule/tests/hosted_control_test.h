@@ -212,11 +212,6 @@ class PageOnControlTest : public Fixture {
 
   std::string Field(int32_t id) { return Cp932ToUtf8(GetDlgItemText(dialog, id)); }
   void SetField(int32_t id, const std::string& utf8) { SetDlgItemText(dialog, id, Utf8ToCp932(utf8)); }
-  std::string ListItem(int32_t id, int index) {
-    char text[64] = {};
-    SendDlgItemMessage(dialog, id, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return Cp932ToUtf8(text);
-  }
 
   ComPtr<Page> page;
   HWND dialog;

@@ -3,8 +3,9 @@
 // the dialog it builds is the one it has always had (kept in a file of
 // expected dialogs), opening it reads the properties in the page's exchange
 // order and applying writes exactly those whose fields changed, in that
-// order, and help on each field opens the module's help file at the context
-// of the property it edits (anything else at the page's own context).
+// order, help on each field opens the module's help file at the context
+// of the property it edits (anything else at the page's own context), and
+// the page shows its caption and the items of its lists at their values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,12 +75,22 @@ struct FieldHelp {
   uint32_t context;
 };
 
+// One item of a list: the list holds `count` items, the one at `index` reads `text`.
+struct ListItem {
+  int32_t list;
+  int count;
+  int index;
+  const char* text;
+};
+
 struct PageCase {
   const char* name;
   std::function<ComPtr<CModulePropPage>()> make;
   std::vector<std::string> exchangeOrder;  // property names
   const char* helpFile;
   std::vector<FieldHelp> help;
+  const char* caption;
+  std::vector<ListItem> listItems;
 };
 
 class PageTableTest : public ::testing::Test {
@@ -195,6 +206,21 @@ class PageTableTest : public ::testing::Test {
       EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
       EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
       EXPECT_EQ(info.dwContextId, k.context) << k.id;
+    }
+    open.page->Deactivate();
+  }
+
+  void ExpectItsCaptionAndListItems(const PageCase& c) {
+    SCOPED_TRACE(c.name);
+    OpenPage open = Open(c);
+    std::string caption;
+    open.page->GetCaption(&caption);
+    EXPECT_EQ(caption, c.caption);
+    for (const ListItem& item : c.listItems) {
+      EXPECT_EQ(SendDlgItemMessage(open.dialog, item.list, CB_GETCOUNT, 0, 0), item.count) << item.list;
+      char text[64] = {};
+      SendDlgItemMessage(open.dialog, item.list, CB_GETLBTEXT, item.index, reinterpret_cast<LPARAM>(text));
+      EXPECT_EQ(Cp932ToUtf8(text), item.text) << item.list << " " << item.index;
     }
     open.page->Deactivate();
   }

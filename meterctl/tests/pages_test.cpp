@@ -1,6 +1,6 @@
-// The meter's two pages on a control: their lists, the fields filled from
-// it, the frame-width checks and refusals kept on their field (their exchange
-// order and help per field are rows of teskar_pages_table_test).
+// The meter's two pages on a control: the fields filled from it, the
+// frame-width checks and refusals kept on their field (their captions, list
+// items, exchange order and help per field are rows of teskar_pages_table_test).
 #include <gmock/gmock.h>
 
 #include <string>
@@ -39,41 +39,7 @@ class TeskarPagesTest : public TeskarTest {
   static int32_t Selected(HWND dialog, int32_t id) {
     return static_cast<int32_t>(SendDlgItemMessage(dialog, id, CB_GETCURSEL, 0, 0));
   }
-  static std::string Item(HWND dialog, int32_t id, int index) {
-    char text[64] = {};
-    SendDlgItemMessage(dialog, id, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return Cp932ToUtf8(text);
-  }
 };
-
-TEST_F(TeskarPagesTest, ListsHoldTheirItemsAtTheirValues) {
-  ComPtr<P1> page;
-  HWND d = Open(page);
-  struct List {
-    int32_t id;
-    int count;
-    int index;
-    const char* item;
-  };
-  for (List l : {List{P1::kFrameTypeList, 5, 0, "0 - 平面"}, List{P1::kFrameTypeList, 5, 4, "4 - 凸型"},
-                 List{P1::kMeterTypeList, 2, 1, "1 - 丸型"}, List{P1::kNeedleTypeList, 2, 1, "1 - 三角"},
-                 List{P1::kPanelPictureModeList, 10, 9, "9 - 拡大右下合わせ"},
-                 List{P1::kMousePointerList, 17, 3, "3 - I ビーム"},
-                 List{P1::kMousePointerList, 17, 15, "15 - ｻｲｽﾞ（全方向）"},
-                 List{P1::kMousePointerList, 17, 16, "99 - ﾕｰｻﾞｰ定義"}}) {
-    EXPECT_EQ(SendDlgItemMessage(d, l.id, CB_GETCOUNT, 0, 0), l.count) << l.id;
-    EXPECT_EQ(Item(d, l.id, l.index), l.item) << l.id;
-  }
-  std::string caption;
-  page->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般");
-  ComPtr<P2> page2;
-  Open(page2);
-  page2->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般2");
-  page->Deactivate();
-  page2->Deactivate();
-}
 
 TEST_F(TeskarPagesTest, EachPageFillsItsFieldsFromTheControl) {
   struct Setting {

@@ -44,7 +44,16 @@ const PageCase kPages[] = {
       {P1::kJointBevelWidthEdit, 1028},
       {P1::kPanelPictureModeList, 1045},
       {P1::kMousePointerList, 1038},
-      {-1, 1000}}},
+      {-1, 1000}},
+     "全般",
+     {{P1::kFrameTypeList, 5, 0, "0 - 平面"},
+      {P1::kFrameTypeList, 5, 4, "4 - 凸型"},
+      {P1::kMeterTypeList, 2, 1, "1 - 丸型"},
+      {P1::kNeedleTypeList, 2, 1, "1 - 三角"},
+      {P1::kPanelPictureModeList, 10, 9, "9 - 拡大右下合わせ"},
+      {P1::kMousePointerList, 17, 3, "3 - I ビーム"},
+      {P1::kMousePointerList, 17, 15, "15 - ｻｲｽﾞ（全方向）"},
+      {P1::kMousePointerList, 17, 16, "99 - ﾕｰｻﾞｰ定義"}}},
     {"General2",
      Make<CDyGeneral2PropPage>,
      {"AuxScaleDivision", "BeltSize", "FloatFigure", "HiLimitLabel", "IntegerFigure", "LoLimitLabel", "MaxLabel",
@@ -62,7 +71,9 @@ const PageCase kPages[] = {
       {P2::kBeltSizeEdit, 1020},
       {P2::kShowHiBeltCheck, 1051},
       {-1, 1000},
-      {P1::kLevelEdit, 1000}}},  // not a field of that page
+      {P1::kLevelEdit, 1000}},  // not a field of that page
+     "全般2",
+     {}},
 };
 
 TEST_F(PageTableTest, BothTeskarPagesBuildTheDialogTheyHaveAlwaysHad) {
@@ -75,6 +86,10 @@ TEST_F(PageTableTest, BothTeskarPagesWriteTheChangedPropertiesInTheirExchangeOrd
 
 TEST_F(PageTableTest, BothTeskarPagesAnswerHelpOnAFieldAtItsPropertysContext) {
   for (const PageCase& c : kPages) ExpectHelpOnEachFieldAtItsPropertysContext(c);
+}
+
+TEST_F(PageTableTest, BothTeskarPagesShowTheirCaptionAndTheirListItems) {
+  for (const PageCase& c : kPages) ExpectItsCaptionAndListItems(c);
 }
 
 }  // namespace

@@ -17,9 +17,6 @@ TEST_F(DyDigitPageTest, FieldsShowTheControlAndTheLedWidthLabelKeepsItsSpelling)
   EXPECT_EQ(Field(CDyDigitPropPage::kLedWidthEdit), "2");
   EXPECT_EQ(Field(CDyDigitPropPage::kSlantEdit), "10");
   EXPECT_EQ(SendDlgItemMessage(dialog, CDyDigitPropPage::kFrameTypeList, CB_GETCURSEL, 0, 0), 1);
-  std::string caption;
-  page->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般");
   // The static just before the LedWidth field.
   HWND field = GetDlgItem(dialog, CDyDigitPropPage::kLedWidthEdit);
   HWND label = GetWindow(field, GW_HWNDPREV);

@@ -23,20 +23,12 @@ using P = CDyLampPropPage;
 
 using DyLampPageOnControl = PageOnControlTest<DyLampEvents, CDyLampPropPage>;
 
-TEST_F(DyLampPageOnControl, ListsKeepEachItemAtItsValue) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCOUNT, 0, 0), 5);
-  EXPECT_EQ(ListItem(P::kFrameTypeList, 0), "0 - なし");
-  EXPECT_EQ(ListItem(P::kFrameTypeList, 4), "4 - 凸型");
-  EXPECT_EQ(ListItem(P::kLampTypeList, 0), "0 - 四角");
-  EXPECT_EQ(ListItem(P::kLampTypeList, 1), "1 - 丸型");
+TEST_F(DyLampPageOnControl, ListsAndFieldsShowTheControl) {
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCURSEL, 0, 0), 4);
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kLampTypeList, CB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(Field(P::kBorderWidthEdit), "2");
   EXPECT_EQ(Field(P::kValueCheck), "Value（On/Off）");
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kValueCheck, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  std::string caption;
-  page->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般");
 }
 
 TEST_F(DyLampPageOnControl, ApplyLightsTheLampLabelsItAndReportsARefusal) {

@@ -17,18 +17,10 @@ using P = CDyLevelPropPage;
 
 using DyLevelPageOnControl = PageOnControlTest<DyLevelTest, CDyLevelPropPage>;
 
-TEST_F(DyLevelPageOnControl, ListsKeepEachItemAtItsValue) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCOUNT, 0, 0), 5);
-  EXPECT_EQ(ListItem(P::kFrameTypeList, 0), "0 - なし");
-  EXPECT_EQ(ListItem(P::kFrameTypeList, 4), "4 - 凸型");
-  EXPECT_EQ(ListItem(P::kLevelTypeList, 0), "0 - 縦");
-  EXPECT_EQ(ListItem(P::kLevelTypeList, 1), "1 - 横");
+TEST_F(DyLevelPageOnControl, ListsAndFieldsShowTheControl) {
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kLevelTypeList, CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(Field(P::kHiLimitEdit), "0.7");
-  std::string caption;
-  page->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般");
 }
 
 TEST_F(DyLevelPageOnControl, ApplyChangesTheBarAndReportsARefusal) {

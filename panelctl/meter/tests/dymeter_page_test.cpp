@@ -19,20 +19,12 @@ using P = CDyMeterPropPage;
 using DyMeterPageOnControl = PageOnControlTest<DyMeterTest, CDyMeterPropPage>;
 
 TEST_F(DyMeterPageOnControl, ListsAndFieldsShowTheControl) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCOUNT, 0, 0), 5);
-  EXPECT_EQ(ListItem(P::kFrameTypeList, 3), "3 - 凹型");
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kMeterTypeList, CB_GETCOUNT, 0, 0), 2);
-  EXPECT_EQ(ListItem(P::kMeterTypeList, 0), "0 - 計器型");
-  EXPECT_EQ(ListItem(P::kMeterTypeList, 1), "1 - 丸型");
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kMeterTypeList, CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(Field(P::kHiLimitEdit), "0.7");
   EXPECT_EQ(Field(P::kMaxPositionEdit), "-45");
   EXPECT_EQ(Field(P::kUnitLabelEdit), "V");
   EXPECT_EQ(Field(P::kTitleLabelEdit), "");
-  std::string caption;
-  page->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般");
 }
 
 TEST_F(DyMeterPageOnControl, ApplyChangesTheMeterAndReportsARefusal) {

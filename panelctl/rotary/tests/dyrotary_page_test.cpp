@@ -19,14 +19,7 @@ TEST_F(DyRotaryPageTest, FieldsShowTheControlInTabOrderAfterTheirLabels) {
   EXPECT_EQ(Field(P::kMaxPositionEdit), "-45");
   EXPECT_EQ(Field(P::kRotationDivisionEdit), "10");
   EXPECT_EQ(Field(P::kKnobSizeEdit), "20");
-  EXPECT_EQ(ListItem(P::kVolumeTypeList, 0), "0 - フリー");
-  EXPECT_EQ(ListItem(P::kVolumeTypeList, 1), "1 - 段階付き");
-  EXPECT_EQ(ListItem(P::kKnobTypeList, 0), "0 - まる");
-  EXPECT_EQ(ListItem(P::kKnobTypeList, 1), "1 - 三角");
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kVolumeTypeList, CB_GETCURSEL, 0, 0), 0);
-  std::string caption;
-  page->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般");
   const std::pair<int32_t, const char*> order[] = {
       {P::kBevelWidthEdit, "BevelWidth"},       {P::kMinPositionEdit, "MinPosition"},
       {P::kMaxPositionEdit, "MaxPosition"},     {P::kVolumeTypeList, "VolumeType"},

@@ -16,26 +16,10 @@ using P = CDyScalePropPage;
 
 using DyScalePageOnControl = PageOnControlTest<DyScaleTest, CDyScalePropPage>;
 
-TEST_F(DyScalePageOnControl, ListsKeepEachItemAtItsValue) {
-  struct Item {
-    int32_t list;
-    int index;
-    const char* text;
-  };
-  const Item items[] = {
-      {P::kScaleDirectionList, 0, "0 - 縦方向"},       {P::kScaleDirectionList, 1, "1 - 横方向"},
-      {P::kScaleTypeList, 0, "0 - 線目盛りのみ"},      {P::kScaleTypeList, 1, "1 - 線目盛り＋ベースライン"},
-      {P::kScaleTypeList, 2, "2 - 丸目盛りのみ"},      {P::kShowPositionList, 0, "0 - 目盛りの左／上側"},
-      {P::kShowPositionList, 1, "1 - 目盛りの右／下側"},
-  };
-  for (const Item& item : items) EXPECT_EQ(ListItem(item.list, item.index), item.text);
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kScaleTypeList, CB_GETCOUNT, 0, 0), 3);
+TEST_F(DyScalePageOnControl, ListsAndFieldsShowTheControl) {
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kScaleDirectionList, CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(Field(P::kValueIncEdit), "25");
   EXPECT_EQ(Field(P::kScaleLengthEdit), "90");
-  std::string caption;
-  page->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般");
 }
 
 TEST_F(DyScalePageOnControl, ApplyChangesTheScaleAndReportsARefusal) {

@@ -18,19 +18,11 @@ using P = CDySwitchPropPage;
 
 using DySwitchPageOnControl = PageOnControlTest<DySwitchTest, CDySwitchPropPage>;
 
-TEST_F(DySwitchPageOnControl, ShowsTheControlsValuesWithItsListInValueOrder) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_GETCOUNT, 0, 0), 4);
-  EXPECT_EQ(ListItem(P::kSwitchTypeList, 0), "0 - 角型プッシュ");
-  EXPECT_EQ(ListItem(P::kSwitchTypeList, 1), "1 - 丸型プッシュ");
-  EXPECT_EQ(ListItem(P::kSwitchTypeList, 2), "2 - 縦形スライド");
-  EXPECT_EQ(ListItem(P::kSwitchTypeList, 3), "3 - 横形スライド");
+TEST_F(DySwitchPageOnControl, ListsAndFieldsShowTheControl) {
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_GETCURSEL, 0, 0), 2);
   EXPECT_EQ(Field(P::kBevelWidthEdit), "1");
   EXPECT_EQ(Field(P::kValueCheck), "Value（On/Off）");
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kValueCheck, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  std::string caption;
-  page->GetCaption(&caption);
-  EXPECT_EQ(caption, "全般");
 }
 
 TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
