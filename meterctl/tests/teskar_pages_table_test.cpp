@@ -1,7 +1,8 @@
 // The meter's two pages, each built from its field table: each builds the
 // dialog it has always had, reads its properties and writes exactly those
-// whose fields changed, in the page's exchange order, and answers help on
-// each field at the context of the property it edits.
+// whose fields changed, in the page's exchange order, answers help on each
+// field at the context of the property it edits, and shows its caption and
+// the items of its lists at their values.
 #include <gtest/gtest.h>
 
 #include "general2_prop_page.h"

@@ -1,7 +1,8 @@
 // The seven controls' own pages, each built from its field table: each
 // builds the dialog it has always had, reads its properties and writes
-// exactly those whose fields changed, in the page's exchange order, and
-// answers help on each field at the context of the property it edits.
+// exactly those whose fields changed, in the page's exchange order, answers
+// help on each field at the context of the property it edits, and shows its
+// caption and the items of its lists at their values.
 #include <gtest/gtest.h>
 
 #include "dydigit_prop_page.h"
@@ -198,6 +199,10 @@ TEST_F(PageTableTest, EveryNivaroPageWritesTheChangedPropertiesInItsExchangeOrde
 
 TEST_F(PageTableTest, EveryNivaroPageAnswersHelpOnAFieldAtItsPropertysContext) {
   for (const PageCase& c : kPages) ExpectHelpOnEachFieldAtItsPropertysContext(c);
+}
+
+TEST_F(PageTableTest, EveryNivaroPageShowsItsCaptionAndItsListItems) {
+  for (const PageCase& c : kPages) ExpectItsCaptionAndListItems(c);
 }
 
 }  // namespace
