@@ -90,34 +90,22 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const 
   Owned<HPEN> none(NullPen());
   const int32_t r = g.R - 1;
   const RECT box{g.square.left + 1, g.square.top + 1, g.square.right, g.square.bottom};
+  gdi::DeviceContext::PieSlice slices[3];
+  size_t drawn = 0;
   auto sector = [&](HPEN pen, HBRUSH brush, double from, double to) {
-    dc.SelectObject(pen);
-    dc.SelectObject(brush);
-    const POINT p = Polar(g.cx, g.cy, from, r), q = Polar(g.cx, g.cy, to, r);
-    dc.Pie(box.left, box.top, box.right, box.bottom, p.x, p.y, q.x, q.y);
+    slices[drawn++] = {pen, brush, Polar(g.cx, g.cy, from, r), Polar(g.cx, g.cy, to, r)};
   };
-  bool drawn = false;
   const double aLo = MapDouble(s.a0, s.a1, v.mn, v.mx, v.lo, true);
-  if (k.showLoBelt && v.lo > v.mn) {
-    sector(loPen, loBrush, aLo, s.a0);
-    drawn = true;
-  }
+  if (k.showLoBelt && v.lo > v.mn) sector(loPen, loBrush, aLo, s.a0);
   double p = std::min(aLo, s.a0);
   const double aHi = MapDouble(s.a0, s.a1, v.mn, v.mx, v.hi, true);
-  if (k.showMiddleBelt && v.lo < v.mx && v.hi > v.mn && v.hi > v.lo) {
-    sector(middlePen, middleBrush, aHi, p);
-    drawn = true;
-  }
+  if (k.showMiddleBelt && v.lo < v.mx && v.hi > v.mn && v.hi > v.lo) sector(middlePen, middleBrush, aHi, p);
   p = std::min(p, aHi);
-  if (k.showHiBelt && v.hi < v.mx) {
-    sector(hiPen, hiBrush, s.a1, p);
-    drawn = true;
-  }
-  if (drawn) {
-    dc.SelectObject(static_cast<HPEN>(none));
-    dc.SelectObject(panel);
-    dc.Ellipse(g.cx - g.rb, g.cy - g.rb, g.cx + g.rb, g.cy + g.rb);
-  }
+  if (k.showHiBelt && v.hi < v.mx) sector(hiPen, hiBrush, s.a1, p);
+  // The panel disc inside rb leaves the sectors as a ring at the rim.
+  if (drawn > 0)
+    dc.PiesUnderCover(box, {slices, drawn},
+                      {.box = {g.cx - g.rb, g.cy - g.rb, g.cx + g.rb, g.cy + g.rb}, .pen = none, .brush = panel});
 }
 
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const TeskarLook& k, const ValueFrame& v) {

@@ -127,29 +127,18 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, c
   if (PanelPictureType(k.panelPicture) != PICTYPE_NONE || k.beltSize <= 0) return;
 
   const RECT bt = Square(g.cx, g.cy, g.rb);
-  auto sector = [&](HPEN pen, HBRUSH brush, POINT from, POINT to) {
-    dc.SelectObject(pen);
-    dc.SelectObject(brush);
-    dc.Pie(bt.left, bt.top, bt.right, bt.bottom, from.x, from.y, to.x, to.y);
-  };
-  bool drawn = false;
+  gdi::DeviceContext::PieSlice slices[3];
+  size_t drawn = 0;
+  auto sector = [&](HPEN pen, HBRUSH brush, POINT from, POINT to) { slices[drawn++] = {pen, brush, from, to}; };
   const double aLo = MapDouble(kMinEnd, kMaxEnd, v.mn, v.mx, v.lo, true);
-  if (k.showLoBelt && v.lo > v.mn) {
-    sector(loPen, loBrush, BeltEdge(g, aLo, 0.5), Polar(g.cx, g.cy, kMinEnd, g.rb));
-    drawn = true;
-  }
+  if (k.showLoBelt && v.lo > v.mn) sector(loPen, loBrush, BeltEdge(g, aLo, 0.5), Polar(g.cx, g.cy, kMinEnd, g.rb));
   double p = std::min(aLo, kMinEnd);
   const double aHi = MapDouble(kMinEnd, kMaxEnd, v.mn, v.mx, v.hi, true);
-  if (k.showMiddleBelt && v.lo < v.mx && v.hi > v.mn && v.hi > v.lo) {
+  if (k.showMiddleBelt && v.lo < v.mx && v.hi > v.mn && v.hi > v.lo)
     sector(middlePen, middleBrush, BeltEdge(g, aHi, 0.5), BeltEdge(g, p, -0.5));
-    drawn = true;
-  }
   p = std::min(p, aHi);
-  if (k.showHiBelt && v.hi < v.mx) {
-    sector(hiPen, hiBrush, Polar(g.cx, g.cy, kMaxEnd, g.rb), BeltEdge(g, p, -0.5));
-    drawn = true;
-  }
-  if (!drawn) return;
+  if (k.showHiBelt && v.hi < v.mx) sector(hiPen, hiBrush, Polar(g.cx, g.cy, kMaxEnd, g.rb), BeltEdge(g, p, -0.5));
+  if (drawn == 0) return;
 
   const int32_t m = std::max(g.lw / 2, 1);
   const RECT a = Deflated(Square(g.cx, g.cy, g.rs), m);
@@ -162,9 +151,7 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, c
     from = {g.panel.right, yc};
     to = {g.panel.left, yc};
   }
-  dc.SelectObject(static_cast<HPEN>(none));
-  dc.SelectObject(panel);
-  dc.Pie(a.left, a.top, a.right, a.bottom, from.x, from.y, to.x, to.y);
+  dc.PiesUnderCover(bt, {slices, drawn}, {.box = a, .pie = true, .start = from, .end = to, .pen = none, .brush = panel});
 }
 
 // A limit label where its value lies strictly inside the scale, aligned

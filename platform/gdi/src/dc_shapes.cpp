@@ -18,10 +18,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "dc_impl.h"
 #include "fast_paths.h"
 #include "metafile_record.h"
+#include "raster/pie_rows.h"
 
 namespace gdi {
 namespace {
@@ -170,27 +172,41 @@ bool Sweeps(const Radials& rad, PointD d) {
   return at <= sweep + kSlack || at >= kTurn - kSlack;
 }
 
-// The shape of the part of an ellipse swept from rad.from to rad.to around
-// `apex` (a point strictly inside it), told the rows it can reach: between
-// the apex, the two rim points and the top or bottom where the sweep passes
-// them, a row more either way for rounding. The rows outside hold no pixel
-// of it, so only the work on them is saved.
-ShapePtr SweptRowsOnly(ShapePtr swept, const BoxD& ellipse, PointD apex, const Radials& rad) {
-  if (!FastPathsEnabled() || rad.whole) return swept;
+// The rows the part of an ellipse swept from rad.from to rad.to around
+// `apex` (a point strictly inside it) can reach: between the apex, the two
+// rim points and the top or bottom where the sweep passes them, a row more
+// either way for rounding. The rows outside hold no pixel of it, so only the
+// work on them is saved. None when that cannot be told.
+std::optional<raster::RowRange> SweptRowLimit(const BoxD& ellipse, PointD apex, const Radials& rad) {
+  if (!FastPathsEnabled() || rad.whole) return std::nullopt;
   const PointD c = ellipse.Centre();
   const double rx = ellipse.rx(), ry = ellipse.ry();
   const double values[] = {c.x, c.y, rx, ry, apex.x, apex.y, rad.from.x, rad.from.y, rad.to.x, rad.to.y};
   for (double v : values)
-    if (!std::isfinite(v)) return swept;
-  if ((rad.from.x == 0 && rad.from.y == 0) || (rad.to.x == 0 && rad.to.y == 0)) return swept;
+    if (!std::isfinite(v)) return std::nullopt;
+  if ((rad.from.x == 0 && rad.from.y == 0) || (rad.to.x == 0 && rad.to.y == 0)) return std::nullopt;
   const PointD a = raster::EllipsePointFrom(c, rx, ry, apex, rad.from),
                e = raster::EllipsePointFrom(c, rx, ry, apex, rad.to);
-  if (!std::isfinite(a.y) || !std::isfinite(e.y)) return swept;  // the apex is not inside
+  if (!std::isfinite(a.y) || !std::isfinite(e.y)) return std::nullopt;  // the apex is not inside
   // Seen from a point inside, the ellipse's top lies in the sweep when its direction does.
   double top = std::min({apex.y, a.y, e.y}), bottom = std::max({apex.y, a.y, e.y});
   if (Sweeps(rad, {c.x - apex.x, c.y - ry - apex.y})) top = c.y - ry;
   if (Sweeps(rad, {c.x - apex.x, c.y + ry - apex.y})) bottom = c.y + ry;
-  return raster::MakeRowLimited(std::move(swept), raster::CentreRows(top - 1, bottom + 1));
+  return raster::CentreRows(top - 1, bottom + 1);
+}
+
+ShapePtr SweptRowsOnly(ShapePtr swept, const BoxD& ellipse, PointD apex, const Radials& rad) {
+  const std::optional<raster::RowRange> limit = SweptRowLimit(ellipse, apex, rad);
+  if (!limit) return swept;
+  return raster::MakeRowLimited(std::move(swept), *limit);
+}
+
+raster::RowRange Limited(raster::RowRange rows, const std::optional<raster::RowRange>& limit) {
+  if (!limit) return rows;
+  rows.top = std::max(rows.top, limit->top);
+  rows.bottom = std::min(rows.bottom, limit->bottom);
+  if (rows.bottom < rows.top) rows.bottom = rows.top;
+  return rows;
 }
 
 // The filled part of a chord or pie: the ellipse inscribed in `fill`, cut by
@@ -207,6 +223,77 @@ ShapePtr ArcFill(ArcKind kind, const BoxD& fill, const BoxD& edges, const Radial
   PointD e = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), rad.to);
   PointD m = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), MidDirection(rad));
   return raster::MakeIntersection(std::move(ellipse), raster::MakeHalfPlane(a, e, m));
+}
+
+// A wide stroke, its rows left out where the cover hides all of it: a row's
+// pixels lie within half the width (and a pixel) of the points of the
+// segment that are that close to the row.
+class CoveredStroke final : public raster::RowShape {
+ public:
+  CoveredStroke(ShapePtr stroke, PointD a, PointD b, double width, const CoverRuns& cover)
+      : stroke_(std::move(stroke)), a_(a), b_(b), half_(width / 2), cover_(cover) {
+    if (b_.y < a_.y) std::swap(a_, b_);
+  }
+  raster::RowRange rows() const override { return stroke_->rows(); }
+  void Row(int32_t y, int32_t lo, int32_t hi, raster::SpanList& out) const override {
+    if (Hidden(y)) {
+      out.clear();
+      return;
+    }
+    stroke_->Row(y, lo, hi, out);
+  }
+
+ private:
+  bool Hidden(int32_t y) const {
+    const Span cover = cover_.At(y);
+    if (!(cover.x0 < cover.x1)) return false;
+    const double yc = y + 0.5;
+    const double y0 = std::max(yc - half_, a_.y), y1 = std::min(yc + half_, b_.y);
+    double x0 = a_.x, x1 = b_.x;
+    if (y0 > y1) return false;  // only a round end reaches the row: no saving worth the care
+    if (b_.y > a_.y) {
+      x0 = a_.x + (y0 - a_.y) * (b_.x - a_.x) / (b_.y - a_.y);
+      x1 = a_.x + (y1 - a_.y) * (b_.x - a_.x) / (b_.y - a_.y);
+    }
+    const double left = std::min(x0, x1) - half_, right = std::max(x0, x1) + half_;
+    return cover.x0 <= left - 1.5 && right + 1.5 <= cover.x1;
+  }
+
+  ShapePtr stroke_;
+  PointD a_, b_;
+  double half_;
+  const CoverRuns& cover_;
+};
+
+// The straight part of a chord or pie: the chord, or the two radii.
+void DrawStraightEdges(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad, const PenBand& pen,
+                       const CoverRuns* cover) {
+  BoxD path = box.Inflated(-0.5);
+  PointD c = path.Centre();
+  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{PixelOf(p.x), PixelOf(p.y)}; };
+  auto [ax, ay] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from));
+  auto [ex, ey] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to));
+  auto [cx, cy] = pixel(c);
+  std::vector<ShapePtr> wide;
+  if (kind == ArcKind::Chord) {
+    Stroke(d, ax, ay, ex, ey, &wide);
+    if (pen.width <= 1) PaintPixel(d, ex, ey, PenColor(d));
+  } else {
+    Stroke(d, cx, cy, ax, ay, &wide);
+    Stroke(d, cx, cy, ex, ey, &wide);
+    if (pen.width <= 1) {
+      PaintPixel(d, ax, ay, PenColor(d));
+      PaintPixel(d, ex, ey, PenColor(d));
+    }
+  }
+  if (!cover || wide.size() != 2 || kind != ArcKind::Pie) {
+    PaintStrokes(d, std::move(wide));
+    return;
+  }
+  // Stroke by stroke, as the fast path paints them, each without the rows the cover hides.
+  const PointD centre{cx + 0.5, cy + 0.5};
+  PaintShape(d, CoveredStroke(std::move(wide[0]), centre, {ax + 0.5, ay + 0.5}, pen.width, *cover), PenColor(d));
+  PaintShape(d, CoveredStroke(std::move(wide[1]), centre, {ex + 0.5, ey + 0.5}, pen.width, *cover), PenColor(d));
 }
 
 void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad) {
@@ -232,28 +319,89 @@ void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Ra
                          rad);
   PaintShape(d, *ring, PenColor(d));
   if (kind == ArcKind::Arc || rad.whole) return;
+  DrawStraightEdges(d, kind, box, rad, pen, nullptr);
+}
 
-  // The straight part: the chord, or the two radii.
-  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{PixelOf(p.x), PixelOf(p.y)}; };
-  auto [ax, ay] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from));
-  auto [ex, ey] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to));
-  auto [cx, cy] = pixel(c);
-  std::vector<ShapePtr> wide;
-  if (kind == ArcKind::Chord) {
-    Stroke(d, ax, ay, ex, ey, &wide);
-    if (pen.width <= 1) PaintPixel(d, ex, ey, PenColor(d));
-  } else {
-    Stroke(d, cx, cy, ax, ay, &wide);
-    Stroke(d, cx, cy, ex, ey, &wide);
-    if (pen.width <= 1) {
-      PaintPixel(d, ax, ay, PenColor(d));
-      PaintPixel(d, ex, ey, PenColor(d));
-    }
+// A pie's brush and pen parts painted row by row in one pass, without what
+// a cover hides.
+class PiePainter final : public ColoredRows {
+ public:
+  PiePainter(raster::PieRows pie, Pixel brush, Pixel pen, const CoverRuns* cover)
+      : pie_(std::move(pie)), brush_(brush), pen_(pen), cover_(cover) {}
+  raster::RowRange rows() const override { return pie_.rows(); }
+  void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override {
+    out.clear();
+    pie_.Row(y, lo, hi, fill_, ring_);
+    const Span hidden = cover_ ? cover_->At(y) : Span{};
+    auto push = [&](Span s, Pixel color) {
+      if (!(hidden.x0 < hidden.x1) || hidden.x1 <= s.x0 || hidden.x0 >= s.x1) {
+        out.push_back({s, color});
+        return;
+      }
+      if (s.x0 < hidden.x0) out.push_back({{s.x0, hidden.x0}, color});
+      if (hidden.x1 < s.x1) out.push_back({{hidden.x1, s.x1}, color});
+    };
+    for (Span s : fill_) push(s, brush_);
+    for (Span s : ring_) push(s, pen_);
   }
-  PaintStrokes(d, std::move(wide));
+
+ private:
+  raster::PieRows pie_;
+  Pixel brush_, pen_;
+  const CoverRuns* cover_;
+  mutable raster::SpanList fill_, ring_;
+};
+
+// The brush's part of a pie: the ellipse inscribed in `fill` within the
+// sweep from the centre of `edges`.
+raster::PieRows::Fill PieFillOf(const BoxD& fill, const BoxD& edges, const Radials& rad) {
+  const raster::EllipseD ellipse = raster::EllipseD::InBox(fill.l, fill.t, fill.r, fill.b);
+  const PointD c = edges.Centre();
+  return {ellipse, {c, rad.from, rad.to}, Limited(ellipse.rows(), SweptRowLimit(fill, c, rad))};
+}
+
+// The fast path of Pie: the pixels of DrawArcShape's, each row worked out
+// once for the brush and the pen, without what `cover` hides.
+void DrawPieRows(const DeviceContext::Impl& d, BoxD box, const Radials& rad, const CoverRuns* cover) {
+  const PenBand pen = BandOf(d);
+  const bool fill = HasBrush(d);
+  std::optional<raster::PieRows::Fill> fillPart;
+  std::optional<raster::PieRows::Ring> ringPart;
+  if (pen.width == 0) {
+    if (!fill) return;
+    fillPart = PieFillOf({box.l, box.t, box.r - 1, box.b - 1}, box.Inflated(-0.5), rad);
+  } else {
+    const BoxD outer = box.Inflated(pen.outset);
+    const BoxD inner = outer.Inflated(-pen.width);
+    if (fill) fillPart = PieFillOf(inner, inner, rad);
+    const raster::EllipseD outerEllipse = raster::EllipseD::InBox(outer.l, outer.t, outer.r, outer.b);
+    const PointD c = box.Inflated(-0.5).Centre();
+    ringPart = raster::PieRows::Ring{outerEllipse, raster::EllipseD::InBox(inner.l, inner.t, inner.r, inner.b),
+                                     {c, rad.from, rad.to}, Limited(outerEllipse.rows(), SweptRowLimit(outer, c, rad))};
+  }
+  const Pixel brush = fill ? BrushColor(d) : 0, penColor = pen.width > 0 ? PenColor(d) : 0;
+  PaintColoredRows(d, PiePainter(raster::PieRows(fillPart, ringPart), brush, penColor, cover));
+  if (pen.width == 0 || rad.whole) return;
+  DrawStraightEdges(d, ArcKind::Pie, box, rad, pen, cover);
 }
 
 }  // namespace
+
+void DrawPie(const DeviceContext::Impl& d, const RECT& box, POINT start, POINT end, const CoverRuns* cover) {
+  const BoxD surfaceBox = SurfaceBox(d, box.left, box.top, box.right, box.bottom);
+  const Radials rad = RadialsOf(d, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
+  if (FastPathsEnabled()) DrawPieRows(d, surfaceBox, rad, cover);
+  else DrawArcShape(d, ArcKind::Pie, surfaceBox, rad);
+}
+
+ShapePtr NullPenFill(const DeviceContext::Impl& d, const RECT& box, std::optional<std::pair<POINT, POINT>> radials) {
+  const BoxD b = SurfaceBox(d, box.left, box.top, box.right, box.bottom);
+  const BoxD fill{b.l, b.t, b.r - 1, b.b - 1};
+  if (!radials) return MakeOutlineShape(Outline::Ellipse, fill, 0, 0, -0.5);
+  const auto [start, end] = *radials;
+  return ArcFill(ArcKind::Pie, fill, b.Inflated(-0.5),
+                 RadialsOf(d, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y));
+}
 
 bool DeviceContext::MoveTo(int32_t x, int32_t y, POINT* previous) {
   if (previous) *previous = impl_->s.position;
@@ -339,7 +487,7 @@ bool DeviceContext::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs
 
 bool DeviceContext::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye) {
   if (Record(*impl_, record::Shape{record::ShapeKind::Pie, {l, t, r, b, xs, ys, xe, ye}})) return true;
-  DrawArcShape(*impl_, ArcKind::Pie, SurfaceBox(*impl_, l, t, r, b), RadialsOf(*impl_, l, t, r, b, xs, ys, xe, ye));
+  DrawPie(*impl_, {l, t, r, b}, {xs, ys}, {xe, ye}, nullptr);
   return true;
 }
 
