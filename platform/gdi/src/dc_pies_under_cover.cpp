@@ -3,6 +3,8 @@
 // selections of the calls one by one, but each pie leaves out the rows and
 // spans the cover hides, and the cover's rows are worked out once.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "dc_impl.h"
 #include "fast_paths.h"
@@ -33,6 +35,85 @@ void CoverRuns::Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>&
 
 namespace {
 
+// Whether the cover hides all of a wide radius on row y: the row's pixels lie
+// within half the width (and a pixel) of the points of the segment that are
+// that close to the row.
+bool Hidden(const PieStroke& stroke, const CoverRuns& cover, int32_t y) {
+  const Span run = cover.At(y);
+  if (!(run.x0 < run.x1)) return false;
+  raster::PointD a = stroke.a, b = stroke.b;
+  if (b.y < a.y) std::swap(a, b);
+  const double half = stroke.width / 2, yc = y + 0.5;
+  const double y0 = std::max(yc - half, a.y), y1 = std::min(yc + half, b.y);
+  if (!(y0 <= y1)) return false;  // only a round end can reach the row
+  double x0 = a.x, x1 = b.x;
+  if (b.y > a.y) {
+    x0 = a.x + (y0 - a.y) * (b.x - a.x) / (b.y - a.y);
+    x1 = a.x + (y1 - a.y) * (b.x - a.x) / (b.y - a.y);
+  }
+  const double left = std::min(x0, x1) - half, right = std::max(x0, x1) + half;
+  return run.x0 <= left - 1.5 && right + 1.5 <= run.x1;
+}
+
+// Consecutive pies under a cover, all in one pass over the rows: on each
+// row, pie after pie, its brush and pen parts and its radii, without what the
+// cover hides; the ellipses the pies share are worked out once a row.
+class PiesPainter final : public ColoredRows {
+ public:
+  PiesPainter(const std::vector<PieRowParts>& pies, const CoverRuns& cover) : pies_(pies), cover_(cover) {
+    for (const PieRowParts& p : pies_) {
+      if (p.pie) rows_ = Joined(rows_, p.pie->rows());
+      for (const PieStroke& r : p.radii) rows_ = Joined(rows_, r.shape->rows());
+    }
+  }
+  raster::RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override {
+    out.clear();
+    memo_.Start(y, lo, hi);
+    const Span hidden = cover_.At(y);
+    auto push = [&](Span s, Pixel color) {
+      if (!(hidden.x0 < hidden.x1) || hidden.x1 <= s.x0 || hidden.x0 >= s.x1) {
+        out.push_back({s, color});
+        return;
+      }
+      if (s.x0 < hidden.x0) out.push_back({{s.x0, hidden.x0}, color});
+      if (hidden.x1 < s.x1) out.push_back({{hidden.x1, s.x1}, color});
+    };
+    for (const PieRowParts& p : pies_) {
+      if (p.pie && Within(p.pie->rows(), y)) {
+        p.pie->Row(y, lo, hi, fill_, ring_, &memo_);
+        for (Span s : fill_) push(s, p.brush);
+        for (Span s : ring_) push(s, p.pen);
+      }
+      for (const PieStroke& r : p.radii) {
+        if (!Within(r.shape->rows(), y) || Hidden(r, cover_, y)) continue;
+        r.shape->Row(y, lo, hi, fill_);
+        for (Span s : fill_) out.push_back({s, p.pen});
+      }
+    }
+  }
+
+ private:
+  static bool Within(raster::RowRange r, int32_t y) { return y >= r.top && y < r.bottom; }
+  static raster::RowRange Joined(raster::RowRange a, raster::RowRange b) {
+    if (a.top >= a.bottom) return b;
+    if (b.top >= b.bottom) return a;
+    return {std::min(a.top, b.top), std::max(a.bottom, b.bottom)};
+  }
+
+  const std::vector<PieRowParts>& pies_;
+  const CoverRuns& cover_;
+  raster::RowRange rows_{};
+  mutable raster::EllipseRowMemo memo_;
+  mutable raster::SpanList fill_, ring_;
+};
+
+// Every handle names an object, so each selection takes effect.
+bool AllSelectable(std::span<const DeviceContext::PieSlice> slices) {
+  return std::all_of(slices.begin(), slices.end(),
+                     [](const DeviceContext::PieSlice& s) { return FindPen(s.pen) && FindBrush(s.brush); });
+}
+
 // The cover's runs when the cover call will paint every pixel of them: the
 // null pen, a brush, a shape of one run per row.
 std::optional<CoverRuns> CoverOf(const DeviceContext::Impl& d, const DeviceContext::PieCover& cover) {
@@ -43,19 +124,39 @@ std::optional<CoverRuns> CoverOf(const DeviceContext::Impl& d, const DeviceConte
   const raster::ShapePtr shape =
       NullPenFill(d, cover.box, cover.pie ? std::optional(std::pair(cover.start, cover.end)) : std::nullopt);
   if (!shape->SingleRun()) return std::nullopt;
-  return CoverRuns(*shape, d.Resolve(brush->color), d.Clip().bounds());
+  CoverRuns runs(*shape, d.Resolve(brush->color), d.Clip().bounds());
+  if (!cover.pie) runs.ellipse = NullPenEllipse(d, cover.box);
+  return runs;
 }
 
 }  // namespace
 
 bool DeviceContext::PiesUnderCover(const RECT& box, std::span<const PieSlice> slices, const PieCover& cover) {
-  const std::optional<CoverRuns> hidden = CoverOf(*impl_, cover);
+  std::optional<CoverRuns> hidden;
+  if (AllSelectable(slices)) hidden = CoverOf(*impl_, cover);
+  // Pies with wide or no radii go row by row together; one with thin radii
+  // (lines, not rows) is drawn on its own in its turn.
+  std::vector<PieRowParts> batch;
+  auto flush = [&] {
+    if (!batch.empty()) PaintColoredRows(*impl_, PiesPainter(batch, *hidden));
+    batch.clear();
+  };
   for (const PieSlice& slice : slices) {
     SelectObject(slice.pen);
     SelectObject(slice.brush);
-    if (hidden) DrawPie(*impl_, box, slice.start, slice.end, &*hidden);
-    else Pie(box.left, box.top, box.right, box.bottom, slice.start.x, slice.start.y, slice.end.x, slice.end.y);
+    if (!hidden) {
+      Pie(box.left, box.top, box.right, box.bottom, slice.start.x, slice.start.y, slice.end.x, slice.end.y);
+      continue;
+    }
+    if (std::optional<PieRowParts> parts = PieRowPartsOf(*impl_, box, slice.start, slice.end)) {
+      if (parts->pie && hidden->ellipse) parts->pie->LimitToOutside(*hidden->ellipse);
+      batch.push_back(std::move(*parts));
+      continue;
+    }
+    flush();
+    DrawPie(*impl_, box, slice.start, slice.end, &*hidden);
   }
+  flush();
   SelectObject(cover.pen);
   SelectObject(cover.brush);
   if (hidden) PaintColoredRows(*impl_, *hidden);

@@ -162,15 +162,7 @@ PointD MidDirection(const Radials& rad) {
 
 // Whether the counter-clockwise sweep of `rad` passes direction d (screen
 // vectors, y down), a hair of slack either way.
-bool Sweeps(const Radials& rad, PointD d) {
-  constexpr double kTurn = 2 * std::numbers::pi, kSlack = 1e-9;
-  const double a0 = std::atan2(-rad.from.y, rad.from.x), a1 = std::atan2(-rad.to.y, rad.to.x),
-               a = std::atan2(-d.y, d.x);
-  double sweep = a1 - a0, at = a - a0;
-  while (sweep <= 0) sweep += kTurn;
-  while (at < 0) at += kTurn;
-  return at <= sweep + kSlack || at >= kTurn - kSlack;
-}
+bool Sweeps(const Radials& rad, PointD d) { return raster::SweepPasses(rad.from, rad.to, d); }
 
 // The rows the part of an ellipse swept from rad.from to rad.to around
 // `apex` (a point strictly inside it) can reach: between the apex, the two
@@ -225,55 +217,22 @@ ShapePtr ArcFill(ArcKind kind, const BoxD& fill, const BoxD& edges, const Radial
   return raster::MakeIntersection(std::move(ellipse), raster::MakeHalfPlane(a, e, m));
 }
 
-// A wide stroke, its rows left out where the cover hides all of it: a row's
-// pixels lie within half the width (and a pixel) of the points of the
-// segment that are that close to the row.
-class CoveredStroke final : public raster::RowShape {
- public:
-  CoveredStroke(ShapePtr stroke, PointD a, PointD b, double width, const CoverRuns& cover)
-      : stroke_(std::move(stroke)), a_(a), b_(b), half_(width / 2), cover_(cover) {
-    if (b_.y < a_.y) std::swap(a_, b_);
-  }
-  raster::RowRange rows() const override { return stroke_->rows(); }
-  void Row(int32_t y, int32_t lo, int32_t hi, raster::SpanList& out) const override {
-    if (Hidden(y)) {
-      out.clear();
-      return;
-    }
-    stroke_->Row(y, lo, hi, out);
-  }
-
- private:
-  bool Hidden(int32_t y) const {
-    const Span cover = cover_.At(y);
-    if (!(cover.x0 < cover.x1)) return false;
-    const double yc = y + 0.5;
-    const double y0 = std::max(yc - half_, a_.y), y1 = std::min(yc + half_, b_.y);
-    double x0 = a_.x, x1 = b_.x;
-    if (y0 > y1) return false;  // only a round end reaches the row: no saving worth the care
-    if (b_.y > a_.y) {
-      x0 = a_.x + (y0 - a_.y) * (b_.x - a_.x) / (b_.y - a_.y);
-      x1 = a_.x + (y1 - a_.y) * (b_.x - a_.x) / (b_.y - a_.y);
-    }
-    const double left = std::min(x0, x1) - half_, right = std::max(x0, x1) + half_;
-    return cover.x0 <= left - 1.5 && right + 1.5 <= cover.x1;
-  }
-
-  ShapePtr stroke_;
-  PointD a_, b_;
-  double half_;
-  const CoverRuns& cover_;
+// Where a chord's or pie's straight edges end: the pixels of the centre and
+// of the points where the radials meet the path of the outline.
+struct EdgeEnds {
+  int64_t ax, ay, ex, ey, cx, cy;
 };
-
-// The straight part of a chord or pie: the chord, or the two radii.
-void DrawStraightEdges(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad, const PenBand& pen,
-                       const CoverRuns* cover) {
+EdgeEnds EdgeEndsOf(BoxD box, const Radials& rad) {
   BoxD path = box.Inflated(-0.5);
   PointD c = path.Centre();
-  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{PixelOf(p.x), PixelOf(p.y)}; };
-  auto [ax, ay] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from));
-  auto [ex, ey] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to));
-  auto [cx, cy] = pixel(c);
+  const PointD a = raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from);
+  const PointD e = raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to);
+  return {PixelOf(a.x), PixelOf(a.y), PixelOf(e.x), PixelOf(e.y), PixelOf(c.x), PixelOf(c.y)};
+}
+
+// The straight part of a chord or pie: the chord, or the two radii.
+void DrawStraightEdges(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad, const PenBand& pen) {
+  const auto [ax, ay, ex, ey, cx, cy] = EdgeEndsOf(box, rad);
   std::vector<ShapePtr> wide;
   if (kind == ArcKind::Chord) {
     Stroke(d, ax, ay, ex, ey, &wide);
@@ -286,14 +245,7 @@ void DrawStraightEdges(const DeviceContext::Impl& d, ArcKind kind, BoxD box, con
       PaintPixel(d, ex, ey, PenColor(d));
     }
   }
-  if (!cover || wide.size() != 2 || kind != ArcKind::Pie) {
-    PaintStrokes(d, std::move(wide));
-    return;
-  }
-  // Stroke by stroke, as the fast path paints them, each without the rows the cover hides.
-  const PointD centre{cx + 0.5, cy + 0.5};
-  PaintShape(d, CoveredStroke(std::move(wide[0]), centre, {ax + 0.5, ay + 0.5}, pen.width, *cover), PenColor(d));
-  PaintShape(d, CoveredStroke(std::move(wide[1]), centre, {ex + 0.5, ey + 0.5}, pen.width, *cover), PenColor(d));
+  PaintStrokes(d, std::move(wide));
 }
 
 void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad) {
@@ -319,7 +271,7 @@ void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Ra
                          rad);
   PaintShape(d, *ring, PenColor(d));
   if (kind == ArcKind::Arc || rad.whole) return;
-  DrawStraightEdges(d, kind, box, rad, pen, nullptr);
+  DrawStraightEdges(d, kind, box, rad, pen);
 }
 
 // A pie's brush and pen parts painted row by row in one pass, without what
@@ -360,29 +312,36 @@ raster::PieRows::Fill PieFillOf(const BoxD& fill, const BoxD& edges, const Radia
   return {ellipse, {c, rad.from, rad.to}, Limited(ellipse.rows(), SweptRowLimit(fill, c, rad))};
 }
 
-// The fast path of Pie: the pixels of DrawArcShape's, each row worked out
-// once for the brush and the pen, without what `cover` hides.
-void DrawPieRows(const DeviceContext::Impl& d, BoxD box, const Radials& rad, const CoverRuns* cover) {
-  const PenBand pen = BandOf(d);
-  const bool fill = HasBrush(d);
+// A pie's brush and pen parts as rows (none with neither pen nor brush).
+std::optional<raster::PieRows> PieRowsOf(const DeviceContext::Impl& d, BoxD box, const Radials& rad,
+                                         const PenBand& pen) {
   std::optional<raster::PieRows::Fill> fillPart;
   std::optional<raster::PieRows::Ring> ringPart;
   if (pen.width == 0) {
-    if (!fill) return;
+    if (!HasBrush(d)) return std::nullopt;
     fillPart = PieFillOf({box.l, box.t, box.r - 1, box.b - 1}, box.Inflated(-0.5), rad);
   } else {
     const BoxD outer = box.Inflated(pen.outset);
     const BoxD inner = outer.Inflated(-pen.width);
-    if (fill) fillPart = PieFillOf(inner, inner, rad);
+    if (HasBrush(d)) fillPart = PieFillOf(inner, inner, rad);
     const raster::EllipseD outerEllipse = raster::EllipseD::InBox(outer.l, outer.t, outer.r, outer.b);
     const PointD c = box.Inflated(-0.5).Centre();
     ringPart = raster::PieRows::Ring{outerEllipse, raster::EllipseD::InBox(inner.l, inner.t, inner.r, inner.b),
                                      {c, rad.from, rad.to}, Limited(outerEllipse.rows(), SweptRowLimit(outer, c, rad))};
   }
-  const Pixel brush = fill ? BrushColor(d) : 0, penColor = pen.width > 0 ? PenColor(d) : 0;
-  PaintColoredRows(d, PiePainter(raster::PieRows(fillPart, ringPart), brush, penColor, cover));
+  return raster::PieRows(fillPart, ringPart);
+}
+
+// The fast path of Pie: the pixels of DrawArcShape's, each row worked out
+// once for the brush and the pen, without what `cover` hides.
+void DrawPieRows(const DeviceContext::Impl& d, BoxD box, const Radials& rad, const CoverRuns* cover) {
+  const PenBand pen = BandOf(d);
+  std::optional<raster::PieRows> pie = PieRowsOf(d, box, rad, pen);
+  if (!pie) return;
+  const Pixel brush = HasBrush(d) ? BrushColor(d) : 0, penColor = pen.width > 0 ? PenColor(d) : 0;
+  PaintColoredRows(d, PiePainter(std::move(*pie), brush, penColor, cover));
   if (pen.width == 0 || rad.whole) return;
-  DrawStraightEdges(d, ArcKind::Pie, box, rad, pen, cover);
+  DrawStraightEdges(d, ArcKind::Pie, box, rad, pen);
 }
 
 }  // namespace
@@ -392,6 +351,30 @@ void DrawPie(const DeviceContext::Impl& d, const RECT& box, POINT start, POINT e
   const Radials rad = RadialsOf(d, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
   if (FastPathsEnabled()) DrawPieRows(d, surfaceBox, rad, cover);
   else DrawArcShape(d, ArcKind::Pie, surfaceBox, rad);
+}
+
+std::optional<PieRowParts> PieRowPartsOf(const DeviceContext::Impl& d, const RECT& box, POINT start, POINT end) {
+  const BoxD surfaceBox = SurfaceBox(d, box.left, box.top, box.right, box.bottom);
+  const Radials rad = RadialsOf(d, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
+  const PenBand pen = BandOf(d);
+  const bool radii = pen.width > 0 && !rad.whole;
+  if (radii && pen.width <= 1) return std::nullopt;  // thin radii are lines
+  PieRowParts parts;
+  parts.pie = PieRowsOf(d, surfaceBox, rad, pen);
+  if (HasBrush(d)) parts.brush = BrushColor(d);
+  if (pen.width > 0) parts.pen = PenColor(d);
+  if (!radii) return parts;
+  // As Stroke has them: from the centre pixel's centre to the rim pixels' centres.
+  const auto [ax, ay, ex, ey, cx, cy] = EdgeEndsOf(surfaceBox, rad);
+  const PointD centre{cx + 0.5, cy + 0.5};
+  for (const PointD end : {PointD{ax + 0.5, ay + 0.5}, PointD{ex + 0.5, ey + 0.5}})
+    parts.radii.push_back({raster::MakeCapsule(centre, end, pen.width), centre, end, pen.width});
+  return parts;
+}
+
+raster::EllipseD NullPenEllipse(const DeviceContext::Impl& d, const RECT& box) {
+  const BoxD b = SurfaceBox(d, box.left, box.top, box.right, box.bottom);
+  return raster::EllipseD::InBox(b.l, b.t, b.r - 1, b.b - 1);
 }
 
 ShapePtr NullPenFill(const DeviceContext::Impl& d, const RECT& box, std::optional<std::pair<POINT, POINT>> radials) {

@@ -1,6 +1,8 @@
 #include "raster/pie_rows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace gdi::raster {
 namespace {
@@ -29,6 +31,30 @@ RowRange EllipseD::rows() const {
   return CentreRows(cy - ry, cy + ry);
 }
 
+bool SweepPasses(PointD from, PointD to, PointD d) {
+  constexpr double kTurn = 2 * std::numbers::pi, kSlack = 1e-9;
+  const double a0 = std::atan2(-from.y, from.x), a1 = std::atan2(-to.y, to.x), a = std::atan2(-d.y, d.x);
+  double sweep = a1 - a0, at = a - a0;
+  while (sweep <= 0) sweep += kTurn;
+  while (at < 0) at += kTurn;
+  return at <= sweep + kSlack || at >= kTurn - kSlack;
+}
+
+void EllipseRowMemo::Start(int32_t y, int32_t lo, int32_t hi) {
+  y_ = y;
+  lo_ = lo;
+  hi_ = hi;
+  count_ = 0;
+}
+
+Span EllipseRowMemo::Run(const EllipseD& e) {
+  for (int i = 0; i < count_; ++i)
+    if (entries_[i].ellipse == e) return entries_[i].run;
+  const Span run = e.Run(y_, lo_, hi_);
+  if (count_ < static_cast<int>(entries_.size())) entries_[count_++] = {e, run};
+  return run;
+}
+
 PieRows::PieRows(std::optional<Fill> fill, std::optional<Ring> ring) : fill_(fill), ring_(ring) {
   if (fill_) {
     fillSweep_.emplace(fill_->sweep.centre, fill_->sweep.from, fill_->sweep.to);
@@ -42,7 +68,51 @@ PieRows::PieRows(std::optional<Fill> fill, std::optional<Ring> ring) : fill_(fil
   }
 }
 
-void PieRows::Row(int32_t y, int32_t lo, int32_t hi, SpanList& fill, SpanList& ring) const {
+void PieRows::LimitToOutside(const EllipseD& cover) {
+  if (fill_ && ring_ && !(fill_->sweep == ring_->sweep)) return;
+  const SweepD& sweep = ring_ ? ring_->sweep : fill_->sweep;
+  const EllipseD& rim = ring_ ? ring_->outer : fill_->ellipse;
+  const PointD apex = sweep.centre;
+  const double values[] = {cover.cx, cover.cy, cover.rx, cover.ry, rim.cx,       rim.cy,       rim.rx,
+                           rim.ry,   apex.x,   apex.y,   sweep.from.x, sweep.from.y, sweep.to.x, sweep.to.y};
+  for (double v : values)
+    if (!std::isfinite(v)) return;
+  if ((sweep.from.x == 0 && sweep.from.y == 0) || (sweep.to.x == 0 && sweep.to.y == 0)) return;
+  // The cover within the rim, so that no crossing of the two curves bounds
+  // the rows: a disc around the cover's centre holding the cover lies inside
+  // the disc the rim holds around its own centre.
+  const double offset = std::hypot(cover.cx - rim.cx, cover.cy - rim.cy);
+  if (!(cover.rx > 0 && cover.ry > 0) || !(offset + std::max(cover.rx, cover.ry) < std::min(rim.rx, rim.ry))) return;
+  PointD ends[4];
+  int n = 0;
+  for (const PointD d : {sweep.from, sweep.to}) {
+    ends[n++] = EllipsePointFrom({cover.cx, cover.cy}, cover.rx, cover.ry, apex, d);
+    ends[n++] = EllipsePointFrom({rim.cx, rim.cy}, rim.rx, rim.ry, apex, d);
+  }
+  double top = ends[0].y, bottom = ends[0].y;
+  for (const PointD e : ends) {
+    if (!std::isfinite(e.y)) return;  // the apex is not inside
+    top = std::min(top, e.y);
+    bottom = std::max(bottom, e.y);
+  }
+  for (const EllipseD& e : {rim, cover}) {
+    if (SweepPasses(sweep.from, sweep.to, {e.cx - apex.x, e.cy - e.ry - apex.y})) top = std::min(top, e.cy - e.ry);
+    if (SweepPasses(sweep.from, sweep.to, {e.cx - apex.x, e.cy + e.ry - apex.y}))
+      bottom = std::max(bottom, e.cy + e.ry);
+  }
+  const RowRange limit = CentreRows(top - 1, bottom + 1);
+  auto limited = [&](RowRange r) {
+    r.top = std::max(r.top, limit.top);
+    r.bottom = std::max(r.top, std::min(r.bottom, limit.bottom));
+    return r;
+  };
+  rows_ = {};
+  if (fill_) rows_ = fill_->rows = limited(fill_->rows);
+  if (ring_) rows_ = Joined(rows_, ring_->rows = limited(ring_->rows));
+}
+
+void PieRows::Row(int32_t y, int32_t lo, int32_t hi, SpanList& fill, SpanList& ring, EllipseRowMemo* memo) const {
+  auto run = [&](const EllipseD& e) { return memo ? memo->Run(e) : e.Run(y, lo, hi); };
   fill.clear();
   ring.clear();
   Span hole{};
@@ -50,7 +120,7 @@ void PieRows::Row(int32_t y, int32_t lo, int32_t hi, SpanList& fill, SpanList& r
   Span sweep[2];
   int sweepRuns = -1;  // not worked out yet
   if (fill_ && Within(fill_->rows, y)) {
-    const Span inside = fill_->ellipse.Run(y, lo, hi);
+    const Span inside = run(fill_->ellipse);
     if (holeIsFill_) {
       hole = inside;
       holeKnown = true;
@@ -61,9 +131,9 @@ void PieRows::Row(int32_t y, int32_t lo, int32_t hi, SpanList& fill, SpanList& r
     }
   }
   if (!ring_ || !Within(ring_->rows, y)) return;
-  const Span outer = ring_->outer.Run(y, lo, hi);
+  const Span outer = run(ring_->outer);
   if (!(outer.x0 < outer.x1)) return;
-  if (!holeKnown) hole = ring_->inner.Run(y, lo, hi);
+  if (!holeKnown) hole = run(ring_->inner);
   // The band: the outer run less the hole, left and right.
   Span band[2];
   int bandRuns = 0;

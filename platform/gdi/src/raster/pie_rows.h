@@ -29,6 +29,27 @@ struct SweepD {
   }
 };
 
+// Whether direction d lies in the counter-clockwise sweep from `from` to
+// `to` (screen vectors, y down), a hair of slack either way.
+bool SweepPasses(PointD from, PointD to, PointD d);
+
+// The runs of the ellipses met on one row, so that pies sharing an ellipse
+// work it out once per row.
+class EllipseRowMemo {
+ public:
+  void Start(int32_t y, int32_t lo, int32_t hi);
+  Span Run(const EllipseD& e);
+
+ private:
+  struct Entry {
+    EllipseD ellipse;
+    Span run;
+  };
+  std::array<Entry, 4> entries_{};
+  int count_ = 0;
+  int32_t y_ = 0, lo_ = 0, hi_ = 0;
+};
+
 class PieRows {
  public:
   struct Fill {
@@ -42,10 +63,17 @@ class PieRows {
     RowRange rows;
   };
   PieRows(std::optional<Fill> fill, std::optional<Ring> ring);
+  // Keeps only the rows where the pie can reach outside `cover`, an ellipse
+  // strictly inside the pie's outer one around the pie's apex: between the
+  // points where the radials leave the cover and the rim, and the tops and
+  // bottoms the sweep passes, a row more either way for rounding. Unchanged
+  // when that cannot be told.
+  void LimitToOutside(const EllipseD& cover);
   // The rows of either part.
   RowRange rows() const { return rows_; }
   // Row y within [lo, hi): the brush's spans into `fill`, the pen's into `ring` (each cleared first).
-  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& fill, SpanList& ring) const;
+  // A memo started on the same row lends the ellipses' runs.
+  void Row(int32_t y, int32_t lo, int32_t hi, SpanList& fill, SpanList& ring, EllipseRowMemo* memo = nullptr) const;
 
  private:
   std::optional<Fill> fill_;
