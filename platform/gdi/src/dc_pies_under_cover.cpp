@@ -35,25 +35,42 @@ void CoverRuns::Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>&
 
 namespace {
 
-// Whether the cover hides all of a wide radius on row y: the row's pixels lie
-// within half the width (and a pixel) of the points of the segment that are
-// that close to the row.
-bool Hidden(const PieStroke& stroke, const CoverRuns& cover, int32_t y) {
-  const Span run = cover.At(y);
-  if (!(run.x0 < run.x1)) return false;
-  raster::PointD a = stroke.a, b = stroke.b;
-  if (b.y < a.y) std::swap(a, b);
-  const double half = stroke.width / 2, yc = y + 0.5;
-  const double y0 = std::max(yc - half, a.y), y1 = std::min(yc + half, b.y);
-  if (!(y0 <= y1)) return false;  // only a round end can reach the row
-  double x0 = a.x, x1 = b.x;
-  if (b.y > a.y) {
-    x0 = a.x + (y0 - a.y) * (b.x - a.x) / (b.y - a.y);
-    x1 = a.x + (y1 - a.y) * (b.x - a.x) / (b.y - a.y);
+// A wide radius and what tells cheaply whether the cover hides all of a row
+// of it: the row's pixels lie within half the width (and a pixel) of the
+// points of the segment that are that close to the row.
+class CoveredRadius {
+ public:
+  explicit CoveredRadius(const PieStroke& stroke) : stroke_(stroke), rows_(stroke.shape->rows()) {
+    a_ = stroke.a;
+    b_ = stroke.b;
+    if (b_.y < a_.y) std::swap(a_, b_);
+    half_ = stroke.width / 2;
+    // Only a bound with a pixel to spare is drawn from it, so rounding does not matter.
+    slope_ = b_.y > a_.y ? (b_.x - a_.x) / (b_.y - a_.y) : 0;
   }
-  const double left = std::min(x0, x1) - half, right = std::max(x0, x1) + half;
-  return run.x0 <= left - 1.5 && right + 1.5 <= run.x1;
-}
+  const PieStroke& stroke() const { return stroke_; }
+  bool Reaches(int32_t y) const { return y >= rows_.top && y < rows_.bottom; }
+  bool Hidden(const CoverRuns& cover, int32_t y) const {
+    const Span run = cover.At(y);
+    if (!(run.x0 < run.x1)) return false;
+    const double yc = y + 0.5;
+    const double y0 = std::max(yc - half_, a_.y), y1 = std::min(yc + half_, b_.y);
+    if (!(y0 <= y1)) return false;  // only a round end can reach the row
+    double x0 = a_.x, x1 = b_.x;
+    if (b_.y > a_.y) {
+      x0 = a_.x + (y0 - a_.y) * slope_;
+      x1 = a_.x + (y1 - a_.y) * slope_;
+    }
+    const double left = std::min(x0, x1) - half_, right = std::max(x0, x1) + half_;
+    return run.x0 <= left - 1.5 && right + 1.5 <= run.x1;
+  }
+
+ private:
+  const PieStroke& stroke_;
+  raster::RowRange rows_;
+  raster::PointD a_, b_;
+  double half_, slope_;
+};
 
 // Consecutive pies under a cover, all in one pass over the rows: on each
 // row, pie after pie, its brush and pen parts and its radii, without what the
@@ -63,7 +80,11 @@ class PiesPainter final : public ColoredRows {
   PiesPainter(const std::vector<PieRowParts>& pies, const CoverRuns& cover) : pies_(pies), cover_(cover) {
     for (const PieRowParts& p : pies_) {
       if (p.pie) rows_ = Joined(rows_, p.pie->rows());
-      for (const PieStroke& r : p.radii) rows_ = Joined(rows_, r.shape->rows());
+      radii_.emplace_back();
+      for (const PieStroke& r : p.radii) {
+        radii_.back().emplace_back(r);
+        rows_ = Joined(rows_, r.shape->rows());
+      }
     }
   }
   raster::RowRange rows() const override { return rows_; }
@@ -79,15 +100,16 @@ class PiesPainter final : public ColoredRows {
       if (s.x0 < hidden.x0) out.push_back({{s.x0, hidden.x0}, color});
       if (hidden.x1 < s.x1) out.push_back({{hidden.x1, s.x1}, color});
     };
-    for (const PieRowParts& p : pies_) {
+    for (size_t i = 0; i < pies_.size(); ++i) {
+      const PieRowParts& p = pies_[i];
       if (p.pie && Within(p.pie->rows(), y)) {
         p.pie->Row(y, lo, hi, fill_, ring_, &memo_);
         for (Span s : fill_) push(s, p.brush);
         for (Span s : ring_) push(s, p.pen);
       }
-      for (const PieStroke& r : p.radii) {
-        if (!Within(r.shape->rows(), y) || Hidden(r, cover_, y)) continue;
-        r.shape->Row(y, lo, hi, fill_);
+      for (const CoveredRadius& r : radii_[i]) {
+        if (!r.Reaches(y) || r.Hidden(cover_, y)) continue;
+        r.stroke().shape->Row(y, lo, hi, fill_);
         for (Span s : fill_) out.push_back({s, p.pen});
       }
     }
@@ -102,6 +124,7 @@ class PiesPainter final : public ColoredRows {
   }
 
   const std::vector<PieRowParts>& pies_;
+  std::vector<std::vector<CoveredRadius>> radii_;
   const CoverRuns& cover_;
   raster::RowRange rows_{};
   mutable raster::EllipseRowMemo memo_;
@@ -149,6 +172,7 @@ bool DeviceContext::PiesUnderCover(const RECT& box, std::span<const PieSlice> sl
       continue;
     }
     if (std::optional<PieRowParts> parts = PieRowPartsOf(*impl_, box, slice.start, slice.end)) {
+      if (parts->pie && parts->brush == parts->pen) parts->pie->JoinParts();
       if (parts->pie && hidden->ellipse) parts->pie->LimitToOutside(*hidden->ellipse);
       batch.push_back(std::move(*parts));
       continue;

@@ -339,6 +339,7 @@ void DrawPieRows(const DeviceContext::Impl& d, BoxD box, const Radials& rad, con
   std::optional<raster::PieRows> pie = PieRowsOf(d, box, rad, pen);
   if (!pie) return;
   const Pixel brush = HasBrush(d) ? BrushColor(d) : 0, penColor = pen.width > 0 ? PenColor(d) : 0;
+  if (brush == penColor) pie->JoinParts();
   PaintColoredRows(d, PiePainter(std::move(*pie), brush, penColor, cover));
   if (pen.width == 0 || rad.whole) return;
   DrawStraightEdges(d, ArcKind::Pie, box, rad, pen);

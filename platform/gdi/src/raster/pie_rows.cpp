@@ -68,6 +68,16 @@ PieRows::PieRows(std::optional<Fill> fill, std::optional<Ring> ring) : fill_(fil
   }
 }
 
+void PieRows::JoinParts() {
+  if (!fill_ || !ring_ || !holeIsFill_ || !sweepIsFill_) return;
+  const EllipseD& inner = ring_->inner;
+  const EllipseD& outer = ring_->outer;
+  if (!(inner.cx == outer.cx && inner.cy == outer.cy && inner.rx <= outer.rx && inner.ry <= outer.ry)) return;
+  // The rows either part can reach; outside its own rows a part has no pixel.
+  ring_->rows = rows_;
+  joined_ = true;
+}
+
 void PieRows::LimitToOutside(const EllipseD& cover) {
   if (fill_ && ring_ && !(fill_->sweep == ring_->sweep)) return;
   const SweepD& sweep = ring_ ? ring_->sweep : fill_->sweep;
@@ -119,6 +129,15 @@ void PieRows::Row(int32_t y, int32_t lo, int32_t hi, SpanList& fill, SpanList& r
   bool holeKnown = false;
   Span sweep[2];
   int sweepRuns = -1;  // not worked out yet
+  if (joined_) {
+    if (!Within(ring_->rows, y)) return;
+    const Span outer = run(ring_->outer);
+    if (!(outer.x0 < outer.x1)) return;
+    Span sweep[2];
+    const int sweepRuns = fillSweep_->Runs(y, lo, hi, sweep);
+    for (int i = 0; i < sweepRuns; ++i) PushOverlap(outer, sweep[i], fill);
+    return;
+  }
   if (fill_ && Within(fill_->rows, y)) {
     const Span inside = run(fill_->ellipse);
     if (holeIsFill_) {

@@ -63,6 +63,10 @@ class PieRows {
     RowRange rows;
   };
   PieRows(std::optional<Fill> fill, std::optional<Ring> ring);
+  // Gives the brush's and the pen's parts as one when they have one colour:
+  // the outer ellipse within the sweep (when the inner ellipse shares its
+  // centre, so lies within it, and the two parts share their sweep).
+  void JoinParts();
   // Keeps only the rows where the pie can reach outside `cover`, an ellipse
   // strictly inside the pie's outer one around the pie's apex: between the
   // points where the radials leave the cover and the rim, and the tops and
@@ -81,6 +85,7 @@ class PieRows {
   std::optional<SectorRuns> fillSweep_, ringSweep_;
   bool holeIsFill_ = false;    // the ring's inner ellipse is the fill's ellipse
   bool sweepIsFill_ = false;   // the ring's sweep is the fill's
+  bool joined_ = false;        // the ring's rows give the fill's pixels too, into `fill`
   RowRange rows_{};
 };
 
