@@ -189,7 +189,8 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, c
     from = {g.panel.right, yc};
     to = {g.panel.left, yc};
   }
-  dc.PiesUnderCover(bt, {slices, drawn}, {.box = a, .pie = true, .start = from, .end = to, .pen = none, .brush = panel});
+  dc.PiesUnderCover(bt, {slices, drawn},
+                    {.box = a, .pie = true, .start = from, .end = to, .pen = none, .brush = panel});
 }
 
 // The belts with the panel's colour for their inside.

@@ -139,9 +139,9 @@ std::string Text(const RECT& r) {
 }  // namespace
 
 TEST(PiesUnderCover, GiveThePixelsOfTheCallsOneByOne) {
-  // Ring-like boxes, tiny ones (radii of 0, 1 and 2 pixels), a reversed box, one far past the bitmap.
-  const RECT boxes[] = {{1, 1, 25, 21}, {3, 2, 21, 20}, {10, 9, 10, 9},   {10, 9, 12, 11},
-                        {9, 8, 13, 12}, {23, 19, 2, 1}, {-20, -15, 44, 38}};
+  // Ring-like boxes, tiny ones (radii of 0, 1 and 2 pixels), a reversed box, ones past the bitmap and the int range.
+  const RECT boxes[] = {{1, 1, 25, 21}, {3, 2, 21, 20}, {10, 9, 10, 9},    {10, 9, 12, 11}, {9, 8, 13, 12},
+                        {23, 19, 2, 1}, {-20, -15, 44, 38}, {-2000000000, -1900000000, 2000000000, 1900000000}};
   // Sets of consecutive radials (each slice from one to the previous, as the dials make them),
   // given as offsets from the box's centre: three belts, one belt, a whole turn (equal radials), half a
   // turn, more than half a turn, and a radial through the centre itself.
