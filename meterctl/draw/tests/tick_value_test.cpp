@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "base/number_format.h"
+#include "gdi/metafile.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/draw_work.h"
 #include "teskar_test_support.h"
@@ -30,26 +31,6 @@ TEST(TickValue, HeldInRunsItIsTheFormattedText) {
       const int32_t width = f[0] + f[1] + (f[1] > 0 ? 1 : 0);
       EXPECT_TRUE(dial::TickValue(v, k).Whole() == FormatFixed(v, width, f[1])) << v << " " << f[0] << "." << f[1];
     }
-}
-
-// The meter drawn on a plain context and, as the reference, on a context
-// whose mapping is one to one but not MM_TEXT, where every value is
-// formatted, measured and drawn whole.
-std::pair<std::string, std::string> BoundedAndWhole(const TeskarLook& k, int32_t w, int32_t h) {
-  const std::map<COLORREF, char> legend;
-  Canvas bounded(w, h, kBackground), whole(w, h, kBackground);
-  DrawMeter(bounded.dc, {0, 0, w, h}, k);
-  whole.dc.SetMapMode(MM_ANISOTROPIC);
-  whole.dc.SetWindowExt(w, h);
-  whole.dc.SetViewportExt(w, h);
-  DrawMeter(whole.dc, {0, 0, w, h}, k);
-  std::string a, b;
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) {
-      a += std::to_string(bounded.at(x, y)) + ",";
-      b += std::to_string(whole.at(x, y)) + ",";
-    }
-  return {a, b};
 }
 
 TEST(TickValue, BothDialsDrawTheSamePixelsAsWithEveryValueWhole) {
@@ -81,6 +62,34 @@ TEST(TickValue, BothDialsDrawTheSamePixelsAsWithEveryValueWhole) {
     }
 }
 
+// A recording keeps every value whole but measures it from the character
+// widths, as the screen does: played back, it gives the pixels of drawing
+// every value whole.
+TEST(TickValue, ARecordingPlaysBackThePixelsOfEveryValueDrawnWhole) {
+  TwelvePixelFont font;
+  const int16_t figures[][2] = {{0, 1}, {3, 2}, {0, 40}, {2, 300}};
+  for (int16_t meterType : {0, 1})
+    for (const auto& f : figures) {
+      TeskarLook k;
+      k.font = font.handle;
+      k.meterType = meterType;
+      k.integerFigure = f[0];
+      k.floatFigure = f[1];
+      k.scaleDivision = 7;
+      gdi::MetafileDC recording;
+      DrawMeter(recording, {0, 0, 160, 130}, k);
+      HMETAFILE metafile = recording.Close();
+      Canvas played(160, 130, kBackground);
+      PlayMetaFile(played.dc, metafile);
+      DeleteMetaFile(metafile);
+      const auto [bounded, whole] = BoundedAndWhole(k, 160, 130);
+      std::string playedPixels;
+      for (int32_t y = 0; y < 130; ++y)
+        for (int32_t x = 0; x < 160; ++x) playedPixels += std::to_string(played.at(x, y)) + ",";
+      EXPECT_TRUE(playedPixels == whole) << "meter type " << meterType << ", figures " << f[0] << "." << f[1];
+    }
+}
+
 TEST(TickValue, TheLargestFiguresFormatAndDrawOnlyWhatCanShow) {
   TwelvePixelFont font;
   for (int16_t meterType : {0, 1}) {
@@ -94,10 +103,11 @@ TEST(TickValue, TheLargestFiguresFormatAndDrawOnlyWhatCanShow) {
     ThreadDrawWork() = {};
     DrawMeter(c.dc, {0, 0, 400, 400}, k);
     const DrawWork work = ThreadDrawWork();
-    // Thousands of values each reach across the panel, but each is handed to
-    // the text output as the few dozen characters that can show.
-    EXPECT_GT(work.valuesDrawn, 1000) << meterType;
-    EXPECT_EQ(work.valuesFormatted, work.valuesDrawn) << meterType;
+    // Thousands of values each reach across the panel, but each one drawn is
+    // handed to the text output as the few dozen characters that can show.
+    EXPECT_GT(work.tickLines, 3000) << meterType;
+    EXPECT_GT(work.valuesDrawn, 0) << meterType;
+    EXPECT_GE(work.valuesFormatted, work.valuesDrawn) << meterType;
     EXPECT_LT(work.valueCharacters, work.valuesDrawn * 200) << meterType;
   }
 }

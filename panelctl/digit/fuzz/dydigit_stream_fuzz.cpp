@@ -11,6 +11,7 @@
 #include "dydigit_ctrl.h"
 #include "gdi/gdi.h"
 #include "gdi/metafile.h"
+#include "gdi/owned_object.h"
 
 namespace {
 
@@ -33,12 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (FAILED(control->Load(stream.Get()))) return 0;
 
   auto pixels = std::make_shared<gdi::Bitmap>(100, 40);
-  HBITMAP bitmap = CreateBitmapOver(pixels);
+  const OwnedObject<HBITMAP> bitmap(CreateBitmapOver(pixels));
   gdi::DeviceContext dc;
-  HBITMAP previous = dc.SelectObject(bitmap);
+  const HBITMAP previous = dc.SelectObject(static_cast<HBITMAP>(bitmap));
   control->OnDraw(dc, RECT{0, 0, 100, 40}, RECT{0, 0, 100, 40});
   dc.SelectObject(previous);
-  DeleteObject(bitmap);
   gdi::MetafileDC metafile;
   control->OnDrawMetafile(metafile, RECT{0, 0, 200, 80});
   DeleteMetaFile(metafile.Close());

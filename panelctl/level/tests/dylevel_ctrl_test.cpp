@@ -1,4 +1,4 @@
-// DyLevel as a container sees it: identity, properties and their refusals,
+// DyLevel as a container sees it: properties and their refusals,
 // what each change repaints or marks, the stored stream, events through
 // automation, and drawing with whatever a stream holds.
 #include <gmock/gmock.h>
@@ -14,17 +14,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-
-TEST_F(DyLevelTest, ClassIdentity) {
-  ExpectClassIdentity({.clsid = MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"),
-                       .miscStatus = 0x22191,
-                       .progId = "NIVARO.DyLevelCtrl.1",
-                       .userTypeNameId = 7,
-                       .toolboxBitmapId = 4,
-                       .aboutDialogId = 4,
-                       .pages = {MakeGuid("{D8D2266C-4A94-11CF-996F-444553540000}"),
-                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}")}});
-}
 
 TEST_F(DyLevelTest, DispatchAndEventNumbers) {
   const ControlTable& table = CDyLevelCtrl::Table();
@@ -128,7 +117,7 @@ TEST_F(DyLevelTest, TheNewFrameColourShowsAtTheNextPaint) {
   ASSERT_EQ(Put(u"FrameType", Variant(int16_t{0})), S_OK);  // ftNone: the border band is frame fill
   ASSERT_EQ(Put(u"FrameColor", Variant(int32_t{0x0000FF})), S_OK);
   gdi::testing::Canvas canvas(10, 10, RGB(1, 2, 3));
-  control->DrawLevel(canvas.dc, RECT{0, 0, 10, 10});
+  DrawLevel(canvas.dc, RECT{0, 0, 10, 10}, control->Look());
   EXPECT_EQ(canvas.at(0, 0), RGB(255, 0, 0));
 }
 

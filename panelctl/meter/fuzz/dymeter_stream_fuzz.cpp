@@ -12,6 +12,7 @@
 #include "dymeter_ctrl.h"
 #include "gdi/gdi.h"
 #include "gdi/metafile.h"
+#include "gdi/owned_object.h"
 
 namespace {
 
@@ -34,12 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (FAILED(control->Load(stream.Get()))) return 0;
 
   auto pixels = std::make_shared<gdi::Bitmap>(120, 90);
-  HBITMAP bitmap = CreateBitmapOver(pixels);
+  const OwnedObject<HBITMAP> bitmap(CreateBitmapOver(pixels));
   gdi::DeviceContext dc;
-  HBITMAP previous = dc.SelectObject(bitmap);
+  const HBITMAP previous = dc.SelectObject(static_cast<HBITMAP>(bitmap));
   control->OnDraw(dc, RECT{0, 0, 120, 90}, RECT{0, 0, 120, 90});
   dc.SelectObject(previous);
-  DeleteObject(bitmap);
   gdi::MetafileDC metafile;
   control->OnDrawMetafile(metafile, RECT{0, 0, 240, 180});
   DeleteMetaFile(metafile.Close());

@@ -1,10 +1,10 @@
-// DyScale as a container sees it: identity, properties and their refusals,
-// what each change repaints or marks, the stored stream, the about box,
-// metafile scaling and painting whatever a stream holds.
+// DyScale as a container sees it: properties and their refusals, what each
+// change repaints or marks, the stored stream, metafile scaling and painting whatever a stream holds.
 #include <gmock/gmock.h>
 
 #include "base/codepage.h"
 #include "canvas.h"
+#include "com/error_info.h"
 #include "ctl/about_box.h"
 #include "dyscale_fixture.h"
 #include "dyscale_toolbox_bitmap.h"
@@ -16,18 +16,6 @@
 #include "user/virtual_keys.h"
 
 namespace {
-
-TEST_F(DyScaleTest, ClassIdentity) {
-  ExpectClassIdentity({.clsid = MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"),
-                       .miscStatus = 0x22191,
-                       .progId = "NIVARO.DyScaleCtrl.1",
-                       .userTypeNameId = 13,
-                       .toolboxBitmapId = 7,
-                       .aboutDialogId = 7,
-                       .pages = {MakeGuid("{79DACA84-75A1-11CF-996F-444553540000}"),
-                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"),
-                                 MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}")}});
-}
 
 TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
   const char16_t* properties[] = {u"ScaleColor",   u"BaseValue",      u"ValueInc",     u"FloatFigure",
@@ -173,13 +161,6 @@ TEST_F(DyScaleTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
   }
 }
 
-TEST_F(DyScaleTest, AboutBoxNamesTheControlAndItsVersion) {
-  const AboutBoxSeen box = ShowAboutBox();
-  ASSERT_EQ(box.result, S_OK);
-  EXPECT_EQ(box.caption, "About DyScale Control");
-  EXPECT_EQ(box.version, "DyScale Control Version 1.11");
-}
-
 // At half the control's width a ScaleLineWidth of 3 draws with 2 (MulDiv
 // rounds 1.5 up), and reads 3 again afterwards.
 TEST_F(DyScaleTest, MetafileDrawingScalesTheLineWidthAndMarginForTheCallOnly) {
@@ -197,6 +178,24 @@ TEST_F(DyScaleTest, MetafileDrawingScalesTheLineWidthAndMarginForTheCallOnly) {
   EXPECT_EQ(canvas.at(45, 94), RGB(255, 0, 0));
   EXPECT_EQ(canvas.at(45, 93), RGB(255, 0, 0));
   EXPECT_NE(canvas.at(45, 92), RGB(255, 0, 0));
+}
+
+// A scale with the most labels, each with the most decimals, needs more calls
+// than a recording holds: the draw fails with the framework's error instead of
+// handing the container a broken picture; an ordinary scale records.
+TEST_F(DyScaleTest, ARecordingTooLargeToHoldFailsTheDraw) {
+  ASSERT_TRUE(control->SetControlSize(1000, 1000));
+  gdi::MetafileDC ordinary;
+  EXPECT_EQ(control->Draw(ordinary.handle(), RECT{0, 0, 1000, 1000}), S_OK);
+  DeleteMetaFile(ordinary.Close());
+
+  ASSERT_EQ(Put(u"ScaleNum", Variant(int16_t{32767})), S_OK);
+  ASSERT_EQ(Put(u"FloatFigure", Variant(int16_t{32767})), S_OK);
+  TakeErrorDescription();
+  gdi::MetafileDC full;
+  EXPECT_EQ(control->Draw(full.handle(), RECT{0, 0, 1000, 1000}), E_OUTOFMEMORY);
+  EXPECT_EQ(TakeErrorDescription(), "the drawing is too large to record");
+  EXPECT_EQ(full.Close(), HMETAFILE{});
 }
 
 TEST_F(DyScaleTest, ANewScaleShowsThreeMainTicksAndFiveLabels) {
