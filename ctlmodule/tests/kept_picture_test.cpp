@@ -45,8 +45,11 @@ class KeptPictureTest : public HostedControlTest<CTestGaugeCtrl> {
       PumpWaitingMessages();
       const int afterStep = control->DrawCount();
       ShowAgain();
-      if (fast) EXPECT_EQ(control->DrawCount() > afterStep, step.draws) << step.what;
-      if (!fast) EXPECT_GT(control->DrawCount(), before) << step.what;
+      if (fast) {
+        EXPECT_EQ(control->DrawCount() > afterStep, step.draws) << step.what;
+      } else {
+        EXPECT_GT(control->DrawCount(), before) << step.what;
+      }
       screens.push_back(GetScreenSurface());
     }
     control->Close();

@@ -339,7 +339,9 @@ TEST(TextFontEngine, AGlyphMeasuredThenDrawnIsLoadedOnceWithTheSameMask) {
       font->Place(text, placements);
       for (const gdi::GlyphPlacement* p : placements) masks[fast].push_back(font->Render(*p));
       // Some glyphs were met while the font was realised (its average width).
-      if (fast) EXPECT_LE(gdi::GlyphLoads() - before, placements.size());
+      if (fast) {
+        EXPECT_LE(gdi::GlyphLoads() - before, placements.size());
+      }
     }
     ASSERT_EQ(masks[1].size(), masks[0].size());
     for (size_t i = 0; i < masks[0].size(); ++i) {
