@@ -6,9 +6,10 @@
 // scale (Max < Min) is judged with every value negated.
 //
 // A not-a-number Min or Max fires no range event, and a not-a-number limit no
-// limit event: a zone that cannot be told cannot be left or entered. (The
-// level and its previous value are never NaN here: the level's put refuses
-// NaN.)
+// limit event: a zone that cannot be told cannot be left or entered. The
+// level is never NaN here (its put refuses NaN); the previous level is NaN
+// only after a stream brought one, and then lies in no zone but the middle
+// one (every comparison with it is false).
 #include <cstdint>
 #include <functional>
 

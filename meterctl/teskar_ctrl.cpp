@@ -1,9 +1,8 @@
 #include "teskar_ctrl.h"
 
-#include <cmath>
-
 #include "ctl/control_members.h"
 #include "ctlmodule/module_versions.h"
+#include "ctlmodule/value_change.h"
 #include "level_events.h"
 #include "meterctl/draw/teskar_paint.h"
 #include "ole/standard_pages.h"
@@ -160,7 +159,7 @@ const ControlTable& CTeskarCtrl::Table() {
               .Help(kHelpMousePointer).Stream(51).Enum("MousePointerConstants"),
           GetSetProperty<Short>("MousePointer2", &C::GetMousePointer2, &C::SetMousePointer2).Hidden(),
           GetSetProperty<Double>("Level", &C::m_level, 0.0, &C::SetLevel)
-              .Help(kHelpLevel).Stream(9).DefaultMember()
+              .Help(kHelpLevel).Stream(9).DefaultMember(DefaultEntry::Plain)
               .Bindable(kBound | FUNCFLAG_FDISPLAYBIND | FUNCFLAG_FDEFAULTBIND),
           StockProperty(Stock::Appearance).Bindable(kBound),
           StockProperty(Stock::BackColor).Bindable(kBound),
@@ -315,7 +314,7 @@ void CTeskarCtrl::SetPanelPicture(ComPtr<IPicture> picture) {
 // --- the level ---------------------------------------------------------------------
 
 void CTeskarCtrl::SetLevel(double v) {
-  if (v == m_level || std::isunordered(v, m_level)) return;
+  if (!IsValueChange(m_level, v)) return;
   m_level = v;
   InvalidateControl();
   SetModifiedFlag();

@@ -1,5 +1,6 @@
-// A kept screen switch as the user sees it: one full-screen window hidden,
-// another shown, its kept picture painted and presented on the SDL window.
+// The floor of a screen switch on the SDL window: one full-screen window hidden,
+// another shown, its ready picture painted and presented (two synthetic
+// windows; Halvor's own kept switches, screen by screen, are in bench/halvor).
 // "lent": the windows paint into the SDL window's own surface, so the kept
 // picture is copied once; "copied": Present converts the frame a second time.
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "gdi/bitmap.h"
+#include "reference_copies.h"
 #include "user/message_loop.h"
 #include "user/paint.h"
 #include "user/sdl_display.h"
@@ -40,7 +42,7 @@ LRESULT ScreenProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-void BM_KeptScreenSwitch(benchmark::State& state) {
+void BM_TwoReadyPicturesSwitch(benchmark::State& state) {
   if (!HaveProgram("Xvfb")) {
     state.SkipWithError("Xvfb is not installed");
     return;
@@ -73,11 +75,12 @@ void BM_KeptScreenSwitch(benchmark::State& state) {
     ShowWindow(windows[shown], SW_SHOW);
     PumpWaitingMessages();
   }
+  AddReferenceCounters(state);
   state.SetLabel(lent ? "lent: painted into the window's surface" : "copied: Present converts the frame");
   ShutdownDisplay();
   UnregisterClass("BenchScreen");
 }
-BENCHMARK(BM_KeptScreenSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoReadyPicturesSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "reference_copies.h"
+
 namespace {
 
 constexpr int kSize = 200;
@@ -84,6 +86,12 @@ void BM_Cairo_Blit(benchmark::State& state) {
   const int width = state.range(0) == 0 ? kSize : 800, height = state.range(0) == 0 ? kSize : 600;
   cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  // The source written first: a never-written surface reads shared zero pages, faster than any real picture.
+  cairo_t* paint = cairo_create(source);
+  cairo_set_source_rgb(paint, 0.25, 0.5, 0.75);
+  cairo_paint(paint);
+  cairo_destroy(paint);
+  cairo_surface_flush(source);
   cairo_t* cr = cairo_create(target);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   for (auto _ : state) {
@@ -95,6 +103,7 @@ void BM_Cairo_Blit(benchmark::State& state) {
   cairo_surface_destroy(target);
   cairo_surface_destroy(source);
   state.SetBytesProcessed(state.iterations() * width * height * 4);
+  AddReferenceCounters(state);
 }
 BENCHMARK(BM_Cairo_Blit)->Arg(0)->Arg(1);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gdi/gdi.h"
+#include "reference_copies.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ void BM_BitBlt(benchmark::State& state) {
   DeleteObject(a);
   DeleteObject(b);
   state.SetBytesProcessed(state.iterations() * size.cx * size.cy * 4);
+  AddReferenceCounters(state);
 }
 BENCHMARK(BM_BitBlt)->Args({0, SRCCOPY})->Args({1, SRCCOPY})->Args({0, SRCINVERT});
 

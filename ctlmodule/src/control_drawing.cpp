@@ -1,8 +1,11 @@
 #include "ctlmodule/control_drawing.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/numeric.h"
+#include "ctlmodule/back_buffers.h"
+#include "gdi/fast_paths.h"
 #include "gdi/objects.h"
 
 void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RECT& invalid,
@@ -17,7 +20,13 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
 
   HDC memory = CreateCompatibleDC(target.handle());
   gdi::DeviceContext* memoryDc = gdi::DeviceContextFromHandle(memory);
-  HBITMAP bitmap = CreateCompatibleBitmap(target.handle(), b.Width(), b.Height());
+  // The fast path paints into the control's kept back buffer; the general one
+  // into a bitmap made for this paint. Both start all zero.
+  const bool kept = gdi::FastPathsEnabled() && b.Width() > 0 && b.Height() > 0;
+  std::shared_ptr<gdi::Bitmap> buffer = kept ? back_buffers::Take(b.Width(), b.Height()) : nullptr;
+  HBITMAP bitmap = buffer ? CreateBitmapOver(buffer)
+                   : kept ? HBITMAP()
+                          : CreateCompatibleBitmap(target.handle(), b.Width(), b.Height());
   if (memoryDc && bitmap) {
     HBITMAP old = memoryDc->SelectObject(bitmap);
     draw(*memoryDc, RECT{0, 0, b.Width(), b.Height()});
@@ -26,6 +35,7 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
   }
   if (bitmap) DeleteObject(bitmap);
   if (memory) DeleteDC(memory);
+  if (buffer) back_buffers::Give(std::move(buffer));
 }
 
 int16_t MetafileWidth(int32_t width, int32_t targetWidth, int32_t controlWidth) {

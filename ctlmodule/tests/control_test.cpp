@@ -137,7 +137,13 @@ TEST_F(ControlTest, StockPropertiesAndMethods) {
   EXPECT_FALSE(IsWindowEnabled(window));
   EXPECT_TRUE(Repainted());
   EXPECT_EQ(Get(u"hWnd").I4(), static_cast<int32_t>(window.id));
-  EXPECT_EQ(DispatchCall(dispatch()).Put(u"hWnd", Variant(int32_t{5})), DISP_E_MEMBERNOTFOUND);
+  // A read-only property refuses a put with the framework's own automation error.
+  EXCEPINFO error;
+  EXPECT_EQ(DispatchCall(dispatch()).Put(u"hWnd", Variant(int32_t{5}), &error), DISP_E_EXCEPTION);
+  EXPECT_EQ(static_cast<uint32_t>(error.scode), 0x800A017Fu);  // CTL_E_SETNOTSUPPORTED
+  EXPECT_EQ(error.bstrDescription.ToUtf8(), "The property cannot be set");
+  EXPECT_EQ(error.bstrHelpFile.ToUtf8(), "TestCtl.hlp");
+  EXPECT_EQ(Get(u"hWnd").I4(), static_cast<int32_t>(window.id));
   Variant span;
   ASSERT_EQ(DispatchCall(dispatch()).Call(u"Span", {}, &span), S_OK);
   EXPECT_EQ(span.R4(), 1.0f);

@@ -103,20 +103,38 @@ TEST_F(LevelEventsTest, SequencesOnUnusualScales) {
        -0.5,
        {"Change(0.5)", "InsideRange(0.5, 2)", "UnderRange(0.5)", "UnderLimit(0.5)"}},
       // Crossed limits: a level between them is under (under is tested
-      // first), so a move between them stays under and fires only Change.
-      {"crossed limits, between them", {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}}, 0.4, 0.5,
-       {"Change(0.4)"}},
+      // first) and over as well, so a move that stays between them fires
+      // OverLimit too.
+      {"crossed limits, between them", {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}}, 0.5, 0.6,
+       {"Change(0.5)", "OverLimit(0.5)"}},
+      {"crossed limits, from below both to between them",
+       {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}},
+       0.2,
+       0.5,
+       {"Change(0.2)", "OverLimit(0.2)"}},
+      {"crossed limits, from between them to below both",
+       {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}},
+       0.5,
+       0.2,
+       {"Change(0.5)"}},
       {"crossed limits, from between them to above both",
        {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}},
        0.4,
        0.8,
        {"Change(0.4)", "InsideLimit(0.4, 1)", "OverLimit(0.4)"}},
-      // ... and a level between them is over as well, so coming from over fires nothing more.
+      // From over only (above both) into the band between them, which is under as well.
       {"crossed limits, from above both to between them",
        {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}},
        0.8,
        0.5,
-       {"Change(0.8)"}},
+       {"Change(0.8)", "UnderLimit(0.8)"}},
+      // Equal limits with both flags set: a level on them is under and over.
+      {"one limit, counted both ways, reached from under",
+       {{u"LoLimit", Variant(0.5)}, {u"HiLimit", Variant(0.5)}, {u"LessThanLo", Variant(true)},
+        {u"GreaterThanHi", Variant(true)}},
+       0.2,
+       0.5,
+       {"Change(0.2)", "OverLimit(0.2)"}},
       // A limit or an end that is not a number: no event that depends on it.
       {"NaN Min", {{u"Min", Variant(kNaN)}}, 0.5, 1.5, {"Change(0.5)", "OverLimit(0.5)"}},
       {"NaN Max", {{u"Max", Variant(kNaN)}}, 0.5, -1.5, {"Change(0.5)", "UnderLimit(0.5)"}},

@@ -60,7 +60,7 @@ TEST_F(TeskarContainerTest, CreatePutGetSaveLoadAndEvents) {
             "error 0x80020005 0 0x80020005 DISP_E_TYPEMISMATCH (type mismatch)\n"
             "TitleLabel := 油温\n"
             "PanelColor := 0x00102030\n"
-            "error 0x80020003 0 0x80020003 DISP_E_MEMBERNOTFOUND (member not found)\n"
+            "error 0x800A017F 0 The property cannot be set\n"
             "modified = True\n"
             "painted 160 x 120 " + Out("meter.png") + "\n"
             "saved 257 bytes\n"

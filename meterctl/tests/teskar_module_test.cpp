@@ -94,7 +94,8 @@ TEST(TeskarModule, TheRegisteredLibraryDescribesTheMeter) {
       {"MousePointer", 50, 1038, "MousePointerConstants", 0, false},
       {"MousePointer2", 51, 0, "", 0, true},
       {"Level", 52, 1032, "", bound | FUNCFLAG_FDISPLAYBIND | FUNCFLAG_FDEFAULTBIND, false},
-      {"_Level", 0, 1032, "", bound | FUNCFLAG_FDISPLAYBIND | FUNCFLAG_FDEFAULTBIND, true},
+      // The default value is listed, with no help context of its own.
+      {"_Level", 0, 0, "", bound | FUNCFLAG_FDISPLAYBIND | FUNCFLAG_FDEFAULTBIND, false},
       {"BackColor", -501, 0, "OLE_COLOR", bound, false},
       {"Enabled", -514, 0, "", bound, false},
       {"Font", -512, 0, "IFontDisp", FUNCFLAG_FBINDABLE, false},

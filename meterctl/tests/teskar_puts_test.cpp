@@ -248,7 +248,11 @@ TEST_F(TeskarTest, PicturePutsWithNullAndWithAnObjectThatIsNoPicture) {
 }
 
 TEST_F(TeskarTest, HWndIsReadOnly) {
-  EXPECT_NE(Put(u"hWnd", Variant(int32_t{5})), S_OK);
+  EXCEPINFO error;
+  EXPECT_EQ(Put(u"hWnd", Variant(int32_t{5}), &error), DISP_E_EXCEPTION);
+  EXPECT_EQ(static_cast<uint32_t>(error.scode), 0x800A017Fu);  // the property cannot be set
+  EXPECT_EQ(error.bstrDescription.ToUtf8(), "The property cannot be set");
+  EXPECT_EQ(error.bstrHelpFile.ToUtf8(), "teskar.hlp");
   EXPECT_EQ(Get(u"hWnd").I4(), int32_t(window.id));
 }
 

@@ -1,8 +1,7 @@
 #include "dyrotary_ctrl.h"
 
-#include <cmath>
-
 #include "ctl/control_members.h"
+#include "ctlmodule/value_change.h"
 #include "dyrotary_identity.h"
 #include "panelctl/circle_hit.h"
 #include "panelctl/nivaro_class.h"
@@ -18,8 +17,8 @@ namespace {
 
 const CDyRotaryCtrl& Rotary(const COleControl& c) { return static_cast<const CDyRotaryCtrl&>(c); }
 
-// A not-a-number on either side counts as equal: no change to report.
-bool Differs(float a, float b) { return !std::isnan(a) && !std::isnan(b) && a != b; }
+// Whether Value moved away from the last reported m_prevValue.
+bool Differs(float value, float prevValue) { return IsValueChange(prevValue, value); }
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "dyscale_ctrl.h"
 
+#include <stdexcept>
+
 #include "ctl/control_members.h"
+#include "gdi/metafile.h"
 #include "dyscale_identity.h"
 #include "panelctl/nivaro_class.h"
 #include "ctlmodule/control_drawing.h"
@@ -118,4 +121,6 @@ void CDyScaleCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   GetControlSize(&cx, &cy);
   DrawMetafileScaled(dc, bounds, cx, {&m_scaleLineWidth, &m_showMargin},
                      [this](gdi::DeviceContext& d, const RECT& r) { DrawScale(d, r); });
+  // The container learns that its picture is incomplete (the framework turns this into a failed draw).
+  if (gdi::RecordingFull(dc)) throw std::length_error("the scale needs more than one metafile recording holds");
 }

@@ -50,8 +50,11 @@ const ControlClass& CDySwitchCtrl::Class() {
 const ControlTable& CDySwitchCtrl::Table() {
   using C = CDySwitchCtrl;
   using enum PropType;
+  // Listed in the order the type library shows them: stock members and
+  // events first. The custom members and events still take 1, 2, 3 ...
   static const ControlTable table(
       JoinRows<ControlMember>({
+          PanelStockProperties(),
           {
               MemberProperty<Color>("OnColor", &C::m_onColor, 0xC0C0C0u, &C::OnOnColorChanged)
                   .Help(kDySwitchHelpValue).Stream(3),
@@ -59,6 +62,9 @@ const ControlTable& CDySwitchCtrl::Table() {
                   .Help(kDySwitchHelpValue).Stream(4),
               MemberProperty<Bool>("Value", &C::m_value, FALSE, &C::OnValueChanged)
                   .Help(kDySwitchHelpValue).Stream(6).DefaultMember(),
+          },
+          StockProperties({Stock::Font, Stock::ForeColor}),
+          {
               MemberProperty<String>("SwitchLabel", &C::m_switchLabel, "", &C::OnLookChanged)
                   .Help(kDySwitchHelpShape).Stream(7),
               MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
@@ -68,14 +74,12 @@ const ControlTable& CDySwitchCtrl::Table() {
               ValidatedProperty<Short>("SwitchType", &C::m_switchType, stVertSlide, InRange(stSquarePush, stHorzSlide))
                   .Help(kDySwitchHelpShape).Stream(2).Enum("SwitchTypeConstants"),
           },
-          StockProperties({Stock::BackColor, Stock::Font, Stock::ForeColor, Stock::BorderStyle, Stock::Enabled,
-                           Stock::Appearance, Stock::hWnd}),
           StockMethods({Stock::AboutBox}),
       }),
       JoinRows<ControlEvent>({
-          OnOffEventRows(kSwitchEvents, kDySwitchHelpEvents),
           StockEvents({Stock::Click, Stock::DblClick, Stock::KeyDown, Stock::KeyPress, Stock::KeyUp, Stock::MouseDown,
                        Stock::MouseMove, Stock::MouseUp}),
+          OnOffEventRows(kSwitchEvents, kDySwitchHelpEvents),
       }));
   return table;
 }

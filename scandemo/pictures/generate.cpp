@@ -142,6 +142,11 @@ void LogGraph(const fs::path& dir) {
     c.Text(24, y1 - 12, bands[i].leftLow, scale);
     c.Text(746, y0, bands[i].right, scale);
     c.Text(746, y1 - 12, bands[i].rightLow, scale);
+    if (i == 1) {
+      // The water temperature band also carries the throttle, 0 to 8.
+      c.Text(768, y0, "8", scale);
+      c.Text(768, y1 - 12, "0", scale);
+    }
     for (int t = 0; t < 2; ++t) {
       COLORREF colour = t == 0 ? bands[i].a : bands[i].b;
       POINT previous{};
@@ -242,49 +247,52 @@ void TroubleCodes(const fs::path& dir) {
 }
 
 void Wheel(Canvas& c, int x, int y, COLORREF colour) {
-  c.RoundBox(RECT{x, y, x + 34, y + 70}, 10, RGB(30, 30, 60), colour, 2);
+  c.RoundBox(RECT{x, y, x + 22, y + 60}, 8, RGB(30, 30, 60), colour, 2);
 }
 
+// The read-outs, label controls and speed labels stand on this diagram: every
+// line, box and note keeps to the spaces between them.
 void AllWheelDrive(const fs::path& dir) {
   Canvas c(801, 601, kBlack);
   CommonFrame(c, kBlack);
   const COLORREF diagram = RGB(0, 0, 96), ink = kLightBlue, hydraulic = kPink;
   c.Fill(RECT{45, 45, 408, 510}, diagram);
   TextStyle note{"ＭＳ Ｐゴシック", 12, false, kWhite};
-  Wheel(c, 60, 100, ink);
-  Wheel(c, 360, 100, ink);
-  Wheel(c, 60, 390, ink);
-  Wheel(c, 360, 390, ink);
-  c.Text(56, 176, "車輪速センサー", note);
-  c.Text(330, 176, "車輪速センサー", note);
-  c.RoundBox(RECT{150, 230, 300, 290}, 8, kBlue, kWhite);
-  c.TextCentered(RECT{150, 232, 300, 250}, "ATTESA E-TS", TextStyle{"Arial", 13, true, kWhite});
-  c.TextCentered(RECT{150, 250, 300, 268}, "アクティブLSD・ABS", note);
-  c.TextCentered(RECT{150, 268, 300, 288}, "コントロールユニット", note);
-  c.Frame(RECT{200, 300, 260, 330}, ink);
-  c.Text(196, 332, "油圧ユニット", note);
-  c.Frame(RECT{195, 150, 255, 200}, ink);
-  c.Text(184, 136, "トランスファー", note);
-  c.Frame(RECT{195, 400, 255, 450}, ink);
-  c.Text(176, 452, "ファイナルドライブ", note);
-  c.Line(94, 135, 195, 175, ink, 2);
-  c.Line(255, 175, 360, 135, ink, 2);
-  c.Line(225, 200, 225, 400, ink, 3);
-  c.Line(94, 425, 195, 425, ink, 2);
-  c.Line(255, 425, 360, 425, ink, 2);
-  c.Line(230, 330, 230, 400, hydraulic, 2);
-  c.Line(230, 300, 230, 200, hydraulic, 2);
-  c.DashedLine(150, 260, 94, 170, kWhite);
-  c.DashedLine(300, 260, 377, 170, kWhite);
-  c.DashedLine(150, 260, 94, 390, kWhite);
-  c.DashedLine(300, 260, 377, 390, kWhite);
+  Wheel(c, 60, 132, ink);
+  Wheel(c, 380, 132, ink);
+  Wheel(c, 60, 336, ink);
+  Wheel(c, 380, 336, ink);
+  c.Text(50, 196, "車輪速センサー", note);
+  c.Text(300, 222, "車輪速センサー", note);
+  // Transfer with its multi-plate clutch, the shaft to the final drive.
+  c.Frame(RECT{170, 140, 260, 182}, ink);
+  c.TextCentered(RECT{170, 140, 260, 182}, "トランスファー", note);
+  c.Line(82, 162, 170, 162, ink, 2);
+  c.Line(260, 162, 380, 162, ink, 2);
+  c.Line(212, 182, 212, 372, ink, 3);
+  c.Frame(RECT{162, 372, 274, 412}, ink);
+  c.TextCentered(RECT{162, 372, 274, 412}, "ファイナルドライブ", note);
+  c.Line(82, 392, 162, 392, ink, 2);
+  c.Line(274, 392, 380, 392, ink, 2);
+  // The controller beside the shaft, the hydraulic unit under it and its lines to both clutches.
+  c.RoundBox(RECT{226, 240, 396, 296}, 8, kBlue, kWhite);
+  c.TextCentered(RECT{226, 241, 396, 259}, "ATTESA E-TS", TextStyle{"Arial", 13, true, kWhite});
+  c.TextCentered(RECT{226, 259, 396, 277}, "アクティブLSD・ABS", note);
+  c.TextCentered(RECT{226, 277, 396, 295}, "コントロールユニット", note);
+  c.Frame(RECT{236, 322, 292, 350}, ink);
+  c.Text(228, 354, "油圧ユニット", note);
+  c.Line(220, 182, 220, 372, hydraulic, 2);
+  c.Line(220, 336, 236, 336, hydraulic, 2);
   c.Text(60, 300, "前後Gセンサー", note);
-  c.Text(310, 300, "横Gセンサー", note);
+  c.Text(300, 302, "横Gセンサー", note);
+  c.DashedLine(226, 270, 140, 306, kWhite);
   c.Text(60, 480, "ブレーキスイッチ", note);
   c.Text(290, 480, "トルクメーター", note);
   WriteBmp(c, dir / "bg_form1.bmp");
 }
 
+// The read-outs, label controls and labels fill the right of this diagram's
+// box: the vehicle and the servo take the free spaces.
 void RearWheelSteering(const fs::path& dir) {
   Canvas c(801, 601, kBlack);
   CommonFrame(c, kBlack);
@@ -302,22 +310,25 @@ void RearWheelSteering(const fs::path& dir) {
   c.TextCentered(RECT{62, 212, 142, 244}, "補償器", note);
   c.Frame(RECT{146, 212, 226, 244}, ink);
   c.TextCentered(RECT{146, 212, 226, 244}, "目標ヨーレイト", note);
-  c.Fill(RECT{52, 290, 182, 330}, kMagenta);
-  c.TextCentered(RECT{52, 290, 182, 330}, "後輪操舵サーボ", TextStyle{"ＭＳ Ｐゴシック", 12, true, kWhite});
-  // The vehicle from above.
-  c.Frame(RECT{260, 120, 380, 400}, ink, 2);
-  Wheel(c, 246, 140, ink);
-  Wheel(c, 362, 140, ink);
-  Wheel(c, 246, 310, ink);
-  Wheel(c, 362, 310, ink);
-  c.Ellipse(RECT{300, 160, 340, 200}, kBlack, ink);
-  c.Text(270, 204, "舵角センサー", note);
-  c.Text(270, 250, "ヨーレイトセンサー", note);
-  c.Text(270, 404, "後輪操舵アクチュエータ", note);
-  c.Text(250, 100, "車速センサー", note);
-  c.Line(232, 168, 260, 168, ink);
-  c.Line(117, 250, 117, 290, ink);
-  c.Line(182, 310, 260, 340, ink);
+  // The rear-wheel steering servo, driven by the controller.
+  c.Fill(RECT{256, 325, 396, 357}, kMagenta);
+  c.TextCentered(RECT{256, 325, 396, 357}, "後輪操舵サーボ", TextStyle{"ＭＳ Ｐゴシック", 12, true, kWhite});
+  c.Line(232, 240, 248, 240, ink);
+  c.Line(248, 240, 248, 340, ink);
+  c.Line(248, 340, 256, 340, ink);
+  // The vehicle from above, its sensors reporting to the controller.
+  c.Frame(RECT{80, 262, 222, 422}, ink, 2);
+  Wheel(c, 62, 270, ink);
+  Wheel(c, 218, 270, ink);
+  Wheel(c, 62, 356, ink);
+  Wheel(c, 218, 356, ink);
+  c.Ellipse(RECT{131, 270, 171, 300}, kBlack, ink);
+  c.TextCentered(RECT{82, 302, 220, 316}, "舵角センサー", note);
+  c.TextCentered(RECT{82, 322, 220, 336}, "ヨーレイトセンサー", note);
+  c.TextCentered(RECT{82, 342, 220, 356}, "車速センサー", note);
+  c.TextCentered(RECT{82, 400, 220, 414}, "後輪操舵アクチュエータ", note);
+  c.Line(117, 250, 117, 262, ink);
+  c.Line(222, 396, 256, 357, ink);
   WriteBmp(c, dir / "bg_form10.bmp");
 }
 
@@ -331,11 +342,14 @@ void FuelMap(const fs::path& dir) {
     std::snprintf(text, sizeof text, "%02X", v & 0xFF);
     return std::string(text);
   };
-  c.Fill(RECT{2, top, 42, top + cellHeight}, kCyan);
-  c.TextCentered(RECT{2, top, 42, top + cellHeight}, "TP", TextStyle{"Arial", 11, true, kBlack});
+  // The header: the TP cell with its value, the column keys 0A to 68, the RPM heading with its value.
+  c.Fill(RECT{2, top, 22, top + cellHeight}, kCyan);
+  c.TextCentered(RECT{2, top, 22, top + cellHeight}, "TP", TextStyle{"Arial", 11, true, kBlack});
+  c.TextCentered(RECT{22, top, 42, top + cellHeight}, "3C", TextStyle{"Arial", 11, true, kRed});
+  auto spread = [](int first, int last, int i) { return first + ((last - first) * i + 7) / 15; };
   for (int col = 0; col < 16; ++col)
     c.TextCentered(RECT{left + col * cellWidth, top, left + (col + 1) * cellWidth, top + cellHeight},
-                   hex(0x0A + col * 6), TextStyle{"Arial", 11, true, kCyan});
+                   hex(spread(0x0A, 0x68, col)), TextStyle{"Arial", 11, true, kCyan});
   c.TextCentered(RECT{left + 16 * cellWidth, top, left + 16 * cellWidth + 40, top + cellHeight}, "RPM",
                  TextStyle{"Arial", 11, true, kYellow});
   c.TextCentered(RECT{left + 16 * cellWidth + 40, top, 677, top + cellHeight}, "5850", TextStyle{"Arial", 11, true, kRed});
@@ -350,7 +364,7 @@ void FuelMap(const fs::path& dir) {
       c.TextCentered(r, hex(0x20 + row * 7 + col * 3), cell);
     }
     c.TextCentered(RECT{left + 16 * cellWidth, y, left + 16 * cellWidth + 40, y + cellHeight},
-                   std::to_string(10 + row * 5), TextStyle{"Arial", 11, true, kYellow});
+                   std::to_string(spread(10, 88, row)), TextStyle{"Arial", 11, true, kYellow});
     c.TextCentered(RECT{left + 16 * cellWidth + 40, y, 677, y + cellHeight}, std::to_string(800 + row * 400), cell);
   }
   WriteBmp(c, dir / "fuel_map.bmp");

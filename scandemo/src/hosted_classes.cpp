@@ -69,6 +69,9 @@ std::vector<UnavailableClass> UnavailableClasses(const std::vector<CLSID>& class
       }
     missing.push_back(std::move(entry));
   }
+  // A module loads with the first screen that hosts one of its controls, not
+  // with the check: let go of what the check loaded.
+  CoFreeUnusedLibraries();
   return missing;
 }
 

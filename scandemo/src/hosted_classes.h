@@ -20,7 +20,8 @@ struct UnavailableClass {
 
 // The classes whose class object cannot be had through the registry.
 // candidateModules: module files that may serve them, asked (without the
-// registry) so that the report can name the one to register.
+// registry) so that the report can name the one to register. The modules the
+// check loads are freed again before it returns.
 std::vector<UnavailableClass> UnavailableClasses(const std::vector<CLSID>& classes,
                                                  const std::vector<std::string>& candidateModules);
 

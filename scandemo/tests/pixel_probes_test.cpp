@@ -143,4 +143,29 @@ TEST_F(PixelProbesTest, LevelBarsFillUpToTheirValueInTheirZoneColour) {
   }
 }
 
+TEST_F(PixelProbesTest, TheFuelMapFillsItsFramedBoxAndShowsTheTpValue) {
+  PressAll({VK_F1, VK_F2});
+  const gdi::Bitmap& screen = GetScreenSurface();
+  // The box spans 61..741: no back colour shows beside the 679-pixel picture.
+  for (int x : {739, 740, 741})
+    for (int y : {100, 200, 300}) EXPECT_NE(screen.at(x, y), 0xFFFFFFu) << x << ", " << y;
+  // Right of the cyan TP cell, its value in red.
+  int red = 0;
+  for (int y = 80; y < 98; ++y)
+    for (int x = 84; x < 104; ++x) red += screen.at(x, y) == 0xFF0000u;
+  EXPECT_GT(red, 0);
+}
+
+TEST_F(PixelProbesTest, TheLogGraphsSecondBandCarriesTheThrottleScaleBesideTheVolts) {
+  Press(VK_F4);
+  const gdi::Bitmap& screen = GetScreenSurface();
+  // Band 2 runs from 148 to 228; its throttle figures "8" and "0" stand right of the volts.
+  for (int top : {148, 216}) {
+    int white = 0;
+    for (int y = top; y < top + 13; ++y)
+      for (int x = 766; x < 778; ++x) white += screen.at(x, y) == 0xFFFFFFu;
+    EXPECT_GT(white, 0) << top;
+  }
+}
+
 }  // namespace

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "com/activation.h"
+#include "halvor_fixture.h"
 #include "hosted_classes.h"
 #include "screen_frame.h"
 #include "temp_registry.h"
+#include "user/virtual_keys.h"
 
 namespace {
 
@@ -65,6 +68,38 @@ TEST(HostedClasses, NothingIsMissingOnceTheModulesAreRegistered) {
   EXPECT_TRUE(scandemo::UnavailableClasses(classes, {}).empty());
   CoFreeUnusedLibraries();
   EXPECT_EQ(LoadedModuleCount(), 0u);
+}
+
+// Whether a module file is mapped into this process now.
+bool Mapped(const char* modulePath) {
+  const std::string file = fs::path(modulePath).filename().string();
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.ends_with("/" + file)) return true;
+  return false;
+}
+
+using StartUpCheckTest = HalvorTest;
+
+TEST_F(StartUpCheckTest, EachModuleIsMappedOnlyOnceAScreenHostingItsControlsLoads) {
+  ASSERT_TRUE(scandemo::UnavailableClasses(scandemo::HostedClasses(), {}).empty());
+  EXPECT_EQ(LoadedModuleCount(), 0u);
+  struct Step {
+    std::vector<WPARAM> keys;
+    bool nivaro, teskar, morlet;  // mapped afterwards
+  };
+  const Step steps[] = {
+      {{}, false, false, false},                          // the top menu hosts no control
+      {{VK_F1}, false, false, false},                     // nor does the engine menu
+      {{VK_F1}, true, true, false},                       // the engine data monitor: read-outs and meters
+      {{VK_F5, VK_F5, VK_F2}, true, true, true},          // the all-wheel-drive screen: label controls
+  };
+  for (const Step& step : steps) {
+    PressAll(step.keys);
+    EXPECT_EQ(Mapped(NIVARO_PATH), step.nivaro) << Active();
+    EXPECT_EQ(Mapped(TESKAR_PATH), step.teskar) << Active();
+    EXPECT_EQ(Mapped(MORLET_PATH), step.morlet) << Active();
+  }
 }
 
 }  // namespace

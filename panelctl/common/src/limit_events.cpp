@@ -1,9 +1,9 @@
 #include "panelctl/limit_events.h"
 
-#include <cmath>
 #include <utility>
 
 #include "ctl/ole_control.h"
+#include "ctlmodule/value_change.h"
 #include "panelctl/table_rows.h"
 
 namespace {
@@ -94,8 +94,7 @@ void FireLimitEvents(COleControl& control, const LimitedValue& limited) {
 }
 
 void OnLimitedValueChanged(COleControl& control, const LimitedValue& limited) {
-  const float prev = *limited.prevValue, value = *limited.value;
-  if (prev == value || std::isnan(prev) || std::isnan(value)) return;
+  if (!IsValueChange(*limited.prevValue, *limited.value)) return;
   control.InvalidateControl();
   FireLimitEvents(control, limited);
   control.SetModifiedFlag();

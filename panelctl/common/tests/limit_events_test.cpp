@@ -192,8 +192,24 @@ TEST_F(LimitNotification, AnEqualValueOrANotANumberDoesNothing) {
     EXPECT_EQ(control->prevValue, 0.5f);
   }
   Start(nan);
-  PutValue(0.5f);
+  PutValue(nan);
   EXPECT_THAT(heard, IsEmpty());
+  EXPECT_FALSE(control->IsModified());
+}
+
+// A number after a previous NaN is a change: Change passes the NaN, and the
+// NaN, in neither the lower zone nor the band, is judged as coming from above.
+TEST_F(LimitNotification, ANumberAfterAPreviousNanIsAChange) {
+  Start(std::numeric_limits<float>::quiet_NaN());
+  PutValue(0.5f);
+  ASSERT_EQ(heard.size(), 3u);
+  for (const Heard& h : heard) EXPECT_TRUE(std::isnan(h.prev));
+  EXPECT_EQ(heard[0].id, 5);  // Change
+  EXPECT_EQ(heard[1].id, 1);  // InsideLimit
+  EXPECT_EQ(heard[2].id, 4);  // PassLimit
+  EXPECT_EQ(heard[2].passFlag, kPassHiDownwards);
+  EXPECT_TRUE(control->IsModified());
+  EXPECT_EQ(control->prevValue, 0.5f);
 }
 
 TEST_F(LimitNotification, ReversedLimitsAreNegatedBeforeTheZonesAreJudged) {

@@ -32,8 +32,8 @@ int32_t TickLineLimit(int32_t radius) {
 // end as wide as the pen, already covers every pixel of r (with a pixel to
 // spare for rounding): then no further tick line can change a pixel.
 bool FirstLineCoversAll(const RECT& r, POINT centre, int32_t penWidth) {
-  const double dx = std::max(std::abs(double{centre.x} - r.left), std::abs(double{r.right} - centre.x));
-  const double dy = std::max(std::abs(double{centre.y} - r.top), std::abs(double{r.bottom} - centre.y));
+  const double dx = std::max(std::abs(static_cast<double>(centre.x) - r.left), std::abs(static_cast<double>(r.right) - centre.x));
+  const double dy = std::max(std::abs(static_cast<double>(centre.y) - r.top), std::abs(static_cast<double>(r.bottom) - centre.y));
   return penWidth / 2.0 >= std::hypot(dx, dy) + 2;
 }
 

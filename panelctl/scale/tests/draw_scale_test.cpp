@@ -12,6 +12,7 @@
 
 #include "base/codepage.h"
 #include "canvas.h"
+#include "gdi/metafile.h"
 #include "gdi/objects.h"
 
 namespace {
@@ -290,3 +291,114 @@ TEST_F(DrawScaleTest, MoreTicksThanTheLimitLeaveOutTheAuxiliaryTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every tick and every label drawn whole: a recording keeps every call, played back onto a bitmap.
+std::string DrawnWhole(const ScaleLook& look, int32_t w, int32_t h) {
+  gdi::MetafileDC recording;
+  DrawScale(recording, RECT{0, 0, w, h}, look);
+  HMETAFILE metafile = recording.Close();
+  Canvas canvas(w, h, RGB(1, 2, 3));
+  PlayMetaFile(canvas.dc, metafile);
+  DeleteMetaFile(metafile);
+  return PictureOf(canvas);
+}
+
+ScaleWork WorkOf(const ScaleLook& look, int32_t w, int32_t h) {
+  Canvas canvas(w, h, RGB(1, 2, 3));
+  ScaleWork work;
+  DrawScale(canvas.dc, RECT{0, 0, w, h}, look, &work);
+  return work;
+}
+
+}  // namespace
+
+TEST_F(DrawScaleTest, LabelsBeyondTheTickLimitStandWhereEveryTickWouldPutThem) {
+  // 11 + 10 * 6553 ticks pass the limit and lose the auxiliary ticks; every
+  // 6554th tick is still a main tick, so all eleven main ticks keep a label,
+  // as they do with 6552 auxiliary ticks and a step of 6553.
+  ScaleLook capped = Defaults(font);
+  capped.scaleNum = 11, capped.auxScaleNum = 6553, capped.showStep = 6554;
+  ScaleLook mainOnly = Defaults(font);
+  mainOnly.scaleNum = 11, mainOnly.auxScaleNum = 0, mainOnly.showStep = 1;
+  EXPECT_EQ(Drawn(capped, 100, 400), Drawn(mainOnly, 100, 400));
+  EXPECT_EQ(WorkOf(capped, 100, 400).labelsDrawn, 11);
+  ScaleLook under = Defaults(font);
+  under.scaleNum = 11, under.auxScaleNum = 6552, under.showStep = 6553;
+  EXPECT_EQ(WorkOf(under, 100, 400).labelsDrawn, 11);
+}
+
+TEST_F(DrawScaleTest, TheBoundedPaintHasThePixelsOfDrawingEverythingWhole) {
+  struct Case {
+    int16_t scaleNum, auxScaleNum, showStep, floatFigure, integerFigure, scaleLineWidth, showMargin, scaleType,
+        direction, position;
+    float valueInc;
+  };
+  const Case cases[] = {
+      {3, 1, 1, 1, 0, 3, 5, 0, 0, 0, 25.0f},        {3, 1, 1, 1, 0, 3, 5, 1, 1, 1, 25.0f},
+      {3, 1, 1, 1, 0, 3, 5, 2, 0, 1, 25.0f},        {3, 1, 1, 1, 0, 3, 5, 2, 1, 0, 25.0f},
+      {200, 3, 1, 2, 0, 3, 5, 0, 0, 0, 0.1f},       {200, 3, 1, 2, 4, 3, 0, 1, 1, 0, -7.5f},
+      {50, 0, 1, 300, 0, 2, 1, 0, 0, 0, 25.0f},     {50, 0, 1, 300, 0, 2, 1, 0, 1, 1, 1.0f},
+      {40, 2, 3, 120, 200, 1, 0, 1, 0, 1, 3.0f},    {400, 1, 1, 1, 0, 90, 5, 0, 0, 0, 25.0f},
+      {400, 1, 1, 1, 0, 90, 5, 1, 1, 0, 25.0f},     {5, 1, 1, 1, 0, 500, 2, 0, 0, 0, 25.0f},
+      {300, 1, 1, 1, 0, 3, -40, 0, 0, 0, 1.0f},     {300, 1, 1, 1, 0, 3, -40, 0, 1, 1, 1.0f},
+      {120, 2, 1, 0, 30, 3, 200, 0, 0, 1, 1e30f},   {100, 1, 1, 2, 0, 3, 5, 2, 0, 0, 0.0f},
+  };
+  for (const Case& c : cases)
+    for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
+      ScaleLook look = Defaults(font);
+      look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+      look.floatFigure = c.floatFigure, look.integerFigure = c.integerFigure;
+      look.scaleLineWidth = c.scaleLineWidth, look.showMargin = c.showMargin, look.scaleType = c.scaleType;
+      look.scaleDirection = c.direction, look.showPosition = c.position, look.valueInc = c.valueInc;
+      const std::string bounded = Drawn(look, w, h);
+      ASSERT_EQ(bounded, DrawnWhole(look, w, h)) << c.scaleNum << " " << c.floatFigure << " " << c.scaleLineWidth
+                                                 << " " << c.scaleType << " " << c.direction << " " << w;
+      EXPECT_NE(bounded.find('T'), std::string::npos);
+    }
+}
+
+TEST_F(DrawScaleTest, TheLargestValuesDoOnlyTheWorkThatCanShow) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, floatFigure, integerFigure, scaleLineWidth, showMargin;
+    int64_t mostTicks, mostLines, mostFormatted, mostCharacters;
+  };
+  // On a 400 x 400 scale: at most a few ticks per row of the band, some forty characters per label.
+  for (Case c : {Case{"every value at its largest", 32767, 32767, 32767, 32767, 32767, 32767, 32767, 1, 400, 0, 0},
+                 Case{"long labels beside every tick", 32767, 1, 1, 32767, 0, 3, 5, 1200, 3600, 65533, 65533 * 40},
+                 Case{"thick ticks", 32767, 1, 1, 1, 0, 32767, 5, 1, 400, 0, 0},
+                 Case{"long labels, few ticks", 3, 1, 1, 32767, 32767, 3, 5, 5, 15, 5, 5 * 40}}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.floatFigure = c.floatFigure, look.integerFigure = c.integerFigure;
+    look.scaleLineWidth = c.scaleLineWidth, look.showMargin = c.showMargin;
+    for (int16_t type : {0, 1}) {
+      look.scaleType = type;
+      const ScaleWork work = WorkOf(look, 400, 400);
+      EXPECT_LE(work.ticksDrawn, c.mostTicks) << c.what;
+      EXPECT_LE(work.linesDrawn, c.mostLines + (type == 1 ? 400 : 0)) << c.what;
+      EXPECT_LE(work.labelsFormatted, c.mostFormatted) << c.what;
+      EXPECT_LE(work.labelCharacters, c.mostCharacters) << c.what;
+    }
+  }
+}
+
+TEST_F(DrawScaleTest, ARecordingTooLargeToHoldIsRefusedAndTheLoopStops) {
+  ScaleLook look = Defaults(font);
+  look.scaleNum = 32767, look.floatFigure = 32767;
+  gdi::MetafileDC recording;
+  ScaleWork work;
+  DrawScale(recording, RECT{0, 0, 1000, 1000}, look, &work);
+  EXPECT_TRUE(gdi::RecordingFull(recording));
+  EXPECT_LT(work.labelsDrawn, 65533 / 4);  // it stopped once the recording was full
+  EXPECT_EQ(recording.Close(), HMETAFILE{});
+  // An ordinary scale records in full.
+  gdi::MetafileDC ordinary;
+  DrawScale(ordinary, RECT{0, 0, 1000, 1000}, Defaults(font));
+  EXPECT_FALSE(gdi::RecordingFull(ordinary));
+  HMETAFILE metafile = ordinary.Close();
+  EXPECT_GT(GetMetaFileCallCount(metafile), 10u);
+  DeleteMetaFile(metafile);
+}

@@ -47,6 +47,31 @@ TEST_F(DySwitchTest, DispatchAndEventNumbers) {
   EXPECT_EQ(table.StockMask(), 0xEDu);
 }
 
+// The type information lists the stock properties before the switch's own,
+// the default value after the last property, and the stock events before
+// Change, On and Off, each with its own number.
+TEST_F(DySwitchTest, TypeInformationListsMembersAndEventsInTheirOrder) {
+  using Listed = std::pair<std::string, DISPID>;
+  auto listed = [](const InterfaceDesc& d) {
+    std::vector<Listed> out;
+    for (const MemberDesc& m : d.members) out.emplace_back(m.name, m.dispid);
+    return out;
+  };
+  const ControlTable& table = CDySwitchCtrl::Table();
+  EXPECT_THAT(listed(table.DescribeDispatch("_DDySwitch", kDySwitchDispatchIid, "")),
+              ElementsAre(Listed{"Appearance", -520}, Listed{"BackColor", -501}, Listed{"BorderStyle", -504},
+                          Listed{"Enabled", -514}, Listed{"hWnd", -515}, Listed{"OnColor", 1},
+                          Listed{"OffColor", 2}, Listed{"Value", 3}, Listed{"Font", -512},
+                          Listed{"ForeColor", -513}, Listed{"SwitchLabel", 4}, Listed{"FrameColor", 5},
+                          Listed{"BevelWidth", 6}, Listed{"SwitchType", 7}, Listed{"_Value", 0},
+                          Listed{"AboutBox", -552}));
+  EXPECT_THAT(listed(table.DescribeEvents("_DDySwitchEvents", kDySwitchEventsIid, "")),
+              ElementsAre(Listed{"Click", -600}, Listed{"DblClick", -601}, Listed{"KeyDown", -602},
+                          Listed{"KeyPress", -603}, Listed{"KeyUp", -604}, Listed{"MouseDown", -605},
+                          Listed{"MouseMove", -606}, Listed{"MouseUp", -607}, Listed{"Change", 1},
+                          Listed{"On", 2}, Listed{"Off", 3}));
+}
+
 TEST_F(DySwitchTest, DefaultsAfterInitNew) {
   EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
   EXPECT_EQ(Get(u"SwitchType").I2(), stVertSlide);

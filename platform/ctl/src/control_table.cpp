@@ -64,6 +64,12 @@ Accepts AtLeast(int32_t low) {
 
 namespace {
 
+// The put of a property that has none (hWnd): the framework's error for a
+// property that cannot be set.
+void RefuseReadOnlyPut(void* self, const Variant&) {
+  static_cast<COleControl*>(self)->ThrowError(CTL_E_SETNOTSUPPORTED, kSetNotSupportedText);
+}
+
 std::vector<DispatchMember> BuildDispatch(const std::vector<ControlMember>& rows) {
   std::vector<DispatchMember> out;
   DISPID next = 1;
@@ -92,18 +98,27 @@ std::vector<DispatchMember> BuildDispatch(const std::vector<ControlMember>& rows
     const ControlMember* r = &row;
     if (row.get) m.get = [r](void* self) { return r->get(*static_cast<COleControl*>(self)); };
     if (row.put) m.put = [r](void* self, const Variant& v) { r->put(*static_cast<COleControl*>(self), *r, v); };
+    else if (m.desc.kind == MemberKind::ReadOnlyProperty) m.put = RefuseReadOnlyPut;
     if (row.call)
       m.call = [r](void* self, std::span<Variant> args) { return r->call(*static_cast<COleControl*>(self), args); };
     out.push_back(std::move(m));
   }
   (void)defaultId;
   if (defaultRow) {
-    // The default member again, as DISPID 0, hidden and named "_Value".
+    // The default member again, as DISPID 0 named "_Value", after the last property.
     DispatchMember copy = out[static_cast<size_t>(defaultRow - rows.data())];
     copy.desc.name = "_" + copy.desc.name;
     copy.desc.dispid = DISPID_VALUE;
-    copy.desc.hidden = true;
-    out.push_back(std::move(copy));
+    if (defaultRow->defaultEntry == DefaultEntry::HiddenWithHelp) {
+      copy.desc.hidden = true;
+    } else {
+      copy.desc.hidden = false;
+      copy.desc.helpContext = 0;
+      copy.desc.helpString.clear();
+    }
+    auto lastProperty = std::find_if(out.rbegin(), out.rend(),
+                                     [](const DispatchMember& m) { return m.desc.kind != MemberKind::Method; });
+    out.insert(lastProperty.base(), std::move(copy));
   }
   return out;
 }

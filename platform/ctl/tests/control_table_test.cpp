@@ -1,5 +1,7 @@
 // A table that contradicts itself is refused when it is built.
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,35 @@ TEST(ControlTable, TypeInformationNamesColoursFontsAndEnumerations) {
     ASSERT_TRUE(m) << c.name;
     EXPECT_EQ(m->type, c.type) << c.name;
     EXPECT_EQ(m->typeName, c.typeName) << c.name;
+  }
+}
+
+// The default member's DISPID 0 copy comes after the last property, before
+// the methods that follow; it is hidden with the member's help context, or
+// listed plainly with none when the table says so.
+TEST(ControlTable, TheDefaultValueEntryFollowsTheLastProperty) {
+  struct Case {
+    DefaultEntry entry;
+    bool hidden;
+    uint32_t helpContext;
+  };
+  for (Case c : {Case{DefaultEntry::HiddenWithHelp, true, 7}, Case{DefaultEntry::Plain, false, 0}}) {
+    ControlTable table({StockProperty(Stock::BackColor),
+                        MemberProperty<PropType::Float>("Level", &Probe::level, 0).Help(7).DefaultMember(c.entry),
+                        StockProperty(Stock::hWnd), MemberProperty<PropType::Short>("Count", &Probe::b, 0),
+                        StockMethod(Stock::Refresh), StockMethod(Stock::AboutBox)},
+                       {});
+    InterfaceDesc d = table.DescribeDispatch("_DProbe", GUID_NULL, "");
+    std::vector<std::string> names;
+    for (const MemberDesc& m : d.members) names.push_back(m.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"BackColor", "Level", "hWnd", "Count", "_Level", "Refresh",
+                                               "AboutBox"}));
+    const MemberDesc* entry = d.FindMember(DISPID_VALUE);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->hidden, c.hidden);
+    EXPECT_EQ(entry->helpContext, c.helpContext);
+    EXPECT_EQ(d.FindMember("Level")->helpContext, 7u) << "the member itself keeps its help context";
+    EXPECT_FALSE(d.FindMember("Level")->hidden);
   }
 }
 

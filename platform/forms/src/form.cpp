@@ -107,14 +107,12 @@ void Form::Load() {
   if (!definition_.icon.empty()) icon_ = app.DecodedIcon(definition_.icon);
   loaded_ = std::make_unique<Loaded>();
   try {
-    // The background goes into the surface and is not kept beside it; the
+    // The background becomes the surface and is not kept beside it; the
     // legend pictures, shared by the screens, are.
-    gdi::Bitmap background;
-    loaded_->surface = PaintSurface(definition_, kScreenSize, [&](std::string_view name) -> const gdi::Bitmap& {
-      if (name != definition_.background) return app.DecodedPicture(name);
-      if (background.empty()) background = app.DecodePicture(name);
-      return background;
-    });
+    gdi::Bitmap background = definition_.background.empty() ? gdi::Bitmap() : app.DecodePicture(definition_.background);
+    loaded_->surface = PaintSurface(
+        definition_, kScreenSize, [&](std::string_view name) -> const gdi::Bitmap& { return app.DecodedPicture(name); },
+        std::move(background));
     CreateWindows();
   } catch (...) {
     DestroyEverything();

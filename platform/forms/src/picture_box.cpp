@@ -4,6 +4,7 @@
 
 #include "forms/surface_painter.h"
 #include "forms/twips.h"
+#include "gdi/constants.h"
 #include "user/focus.h"
 #include "user/paint.h"
 #include "user/window.h"
@@ -54,11 +55,16 @@ HWND CreatePictureBox(HWND parent, const PictureBox& box, const gdi::Bitmap& pic
   }
   int32_t left = TwipsToPixels(box.left), top = TwipsToPixels(box.top);
   int32_t width = TwipsToPixels(box.left + box.width) - left, height = TwipsToPixels(box.top + box.height) - top;
+  // A one-pixel single border in the window frame colour; the client area inside it shows the picture.
   auto* state = new PictureBoxState{gdi::Bitmap(std::max(width, 0), std::max(height, 0),
-                                                gdi::PixelFromColor(ResolveColor(box.backColor)))};
-  for (int32_t y = 0; y < std::min(picture.height(), state->client.height()); ++y) {
-    int32_t count = std::min(picture.width(), state->client.width());
-    std::copy(picture.row(y), picture.row(y) + count, state->client.row(y));
+                                                gdi::PixelFromColor(ResolveColor(SystemColor(COLOR_WINDOWFRAME))))};
+  const gdi::Pixel back = gdi::PixelFromColor(ResolveColor(box.backColor));
+  for (int32_t y = 1; y + 1 < state->client.height(); ++y) {
+    gdi::Pixel* row = state->client.row(y);
+    std::fill(row + 1, row + state->client.width() - 1, back);
+    if (y - 1 >= picture.height()) continue;
+    int32_t count = std::clamp(picture.width(), 0, state->client.width() - 2);
+    std::copy(picture.row(y - 1), picture.row(y - 1) + count, row + 1);
   }
   HWND hwnd = CreateWindowEx(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, left, top, width, height,
                              parent, 0, nullptr, nullptr);

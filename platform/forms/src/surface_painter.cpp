@@ -9,6 +9,7 @@
 #include "forms/twips.h"
 #include "forms/word_wrap.h"
 #include "gdi/device_context.h"
+#include "gdi/fast_paths.h"
 #include "gdi/objects.h"
 
 namespace forms {
@@ -83,8 +84,21 @@ void DrawLabel(HDC handle, const Label& label) {
 }
 
 gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture) {
-  auto surface = std::make_shared<gdi::Bitmap>(size.cx, size.cy, gdi::PixelFromColor(GetSysColor(COLOR_BTNFACE)));
-  if (!form.background.empty()) CopyPicture(*surface, picture(form.background), 0, 0);
+  if (form.background.empty()) return PaintSurface(form, size, picture, gdi::Bitmap());
+  return PaintSurface(form, size, picture, gdi::Bitmap(picture(form.background)));
+}
+
+gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture, gdi::Bitmap background) {
+  std::shared_ptr<gdi::Bitmap> surface;
+  if (gdi::FastPathsEnabled() && background.width() == size.cx && background.height() == size.cy) {
+    // Every pixel of the surface would be the background's: take it over as it is.
+    surface = std::make_shared<gdi::Bitmap>(std::move(background));
+    surface->bitsPerPixel = 32;
+    surface->colorTable.clear();
+  } else {
+    surface = std::make_shared<gdi::Bitmap>(size.cx, size.cy, gdi::PixelFromColor(GetSysColor(COLOR_BTNFACE)));
+    if (!form.background.empty()) CopyPicture(*surface, background, 0, 0);
+  }
   gdi::DeviceContext dc;
   HBITMAP target = CreateBitmapOver(surface);
   HBITMAP old = dc.SelectObject(target);

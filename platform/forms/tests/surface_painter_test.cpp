@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/form.h"
+#include "gdi/fast_paths.h"
 
 namespace {
 
@@ -106,6 +107,43 @@ TEST(SurfacePainter, LineEndsInTwipsLandOnThePixelsTheyFallIn) {
   EXPECT_EQ(b.at(99, 69), kRedPixel);
   EXPECT_NE(b.at(49, 69), kRedPixel);
   EXPECT_NE(b.at(50, 68), kRedPixel);
+}
+
+}  // namespace
+
+namespace {
+
+// A background the size of the surface becomes the surface; one of another
+// size is drawn over the button face. Either way the pixels are those of the
+// general path, labels, pictures and lines included.
+TEST(SurfacePainter, ABackgroundTakenOverAsTheSurfaceGivesTheGeneralPixels) {
+  struct FastPaths {
+    explicit FastPaths(bool on) { gdi::FastPathsEnabled() = on; }
+    ~FastPaths() { gdi::FastPathsEnabled() = true; }
+  };
+  auto gradient = [](int32_t w, int32_t h) {
+    gdi::Bitmap b(w, h);
+    for (int32_t y = 0; y < h; ++y)
+      for (int32_t x = 0; x < w; ++x) b.set(x, y, static_cast<gdi::Pixel>(x * 0x020100 + y * 0x000003));
+    b.bitsPerPixel = 8;  // as a picture read from an 8-bit file says
+    return b;
+  };
+  gdi::Bitmap legend = gradient(10, 6);
+  forms::Image image{"Image1", -1, 30 * 15, 20 * 15, "legend"};
+  forms::Line line{"Line1", 0, 45 * 15, 120 * 15, 45 * 15, kRed, 2};
+  std::vector<forms::Item> items = {MakeLabel("AB", RECT{5, 5, 50, 25}, kWhite, std::nullopt), image, line};
+  forms::FormDefinition form{"Test", "Test", "", "background", items};
+  for (SIZE backgroundSize : {SIZE{120, 60}, SIZE{80, 40}, SIZE{130, 70}}) {
+    gdi::Bitmap surfaces[2];
+    for (bool fast : {false, true}) {
+      FastPaths paths(fast);
+      surfaces[fast] = forms::PaintSurface(
+          form, SIZE{120, 60}, [&](std::string_view) -> const gdi::Bitmap& { return legend; },
+          gradient(backgroundSize.cx, backgroundSize.cy));
+    }
+    EXPECT_TRUE(surfaces[1] == surfaces[0]) << backgroundSize.cx << " x " << backgroundSize.cy;
+    EXPECT_EQ(surfaces[1].bitsPerPixel, 32);
+  }
 }
 
 }  // namespace

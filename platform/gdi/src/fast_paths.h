@@ -1,7 +1,2 @@
 #pragma once
-// The fast paths (whole boxes painted span by span, 1:1 copies as row copies)
-// give exactly the pixels of the general paths; tests switch them off to
-// compare the two.
-namespace gdi {
-bool& FastPathsEnabled();
-}  // namespace gdi
+#include "gdi/fast_paths.h"

@@ -7,17 +7,50 @@
 
 namespace gdi {
 
+namespace {
+
+// The memory a call holds: itself and what it owns apart from shared objects.
+size_t BytesOf(const record::Call& call) {
+  size_t extra = 0;
+  if (auto* text = std::get_if<record::Text>(&call)) extra = text->text.size() + text->dx.size() * sizeof(int32_t);
+  else if (auto* line = std::get_if<record::Polyline>(&call)) extra = line->points.size() * sizeof(POINT);
+  else if (auto* shape = std::get_if<record::Polygon>(&call)) extra = shape->points.size() * sizeof(POINT);
+  else if (auto* fill = std::get_if<record::FillRgn>(&call)) extra = fill->region.Rects().size() * sizeof(RECT);
+  else if (auto* clip = std::get_if<record::SelectClip>(&call); clip && clip->region)
+    extra = clip->region->Rects().size() * sizeof(RECT);
+  return sizeof(record::Call) + extra;
+}
+
+}  // namespace
+
 bool Record(DeviceContext::Impl& d, record::Call call) {
   if (!d.recording) return false;
-  if (!d.recording->closed) d.recording->calls.push_back(std::move(call));
+  MetafileRecord& rec = *d.recording;
+  if (rec.closed || rec.full) return true;
+  const size_t bytes = BytesOf(call);
+  if (rec.calls.size() >= kMaxRecordedCalls || bytes > kMaxRecordedBytes - rec.bytes) {
+    rec.full = true;
+    rec.calls.clear();
+    rec.calls.shrink_to_fit();
+    rec.bytes = 0;
+    return true;
+  }
+  rec.bytes += bytes;
+  rec.calls.push_back(std::move(call));
   return true;
 }
+
+bool RecordingFull(const DeviceContext& dc) { return dc.impl().recording && dc.impl().recording->full; }
 
 MetafileDC::MetafileDC() : DeviceContext(RecordingTag{}) {}
 
 HMETAFILE MetafileDC::Close() {
   auto& rec = impl().recording;
   if (!rec || rec->closed) return {};
+  if (rec->full) {  // an incomplete picture is no picture
+    rec->closed = true;
+    return {};
+  }
   auto done = std::make_shared<MetafileRecord>(std::move(*rec));
   done->closed = true;
   rec->calls.clear();

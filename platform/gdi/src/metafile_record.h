@@ -62,13 +62,20 @@ using Call = std::variant<SelectPen, SelectBrush, SelectFont, SelectPalette, Rea
 
 namespace gdi {
 
+// The most one recording holds: far more than any control's paint records,
+// yet a bound on the time and memory a runaway paint can take.
+inline constexpr size_t kMaxRecordedCalls = size_t{1} << 22;
+inline constexpr size_t kMaxRecordedBytes = size_t{256} << 20;  // the calls and their texts, points, regions
+
 struct MetafileRecord {
   std::vector<record::Call> calls;
+  size_t bytes = 0;
   bool closed = false;
+  bool full = false;  // a call was refused: the recording is incomplete and closes as no metafile
 };
 
-// Appends a call when `d` is recording; true if it did (the caller then
-// draws nothing).
+// Appends a call when `d` is recording; true if `d` is a recording (the
+// caller then draws nothing), whether the call fitted or not.
 bool Record(DeviceContext::Impl& d, record::Call call);
 
 }  // namespace gdi

@@ -15,6 +15,7 @@ void DestroyAllWindows() {
     if (!DestroyWindow(top)) sys.topLevel.erase(sys.topLevel.begin());
   }
   sys.windows.clear();
+  NoteLayoutChanged();
 }
 
 void ResetState() {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-
+#include "gdi/fast_paths.h"
 #include "screen_fill.h"
 #include "user/message_loop.h"
 #include "window_system.h"
@@ -17,24 +17,65 @@ RECT ClientOnScreen(const Window& w) {
   return RECT{origin.x, origin.y, origin.x + client.Width(), origin.y + client.Height()};
 }
 
-void SubtractVisibleWindowsAbove(const std::vector<HWND>& siblings, HWND self, gdi::Region& area) {
-  for (HWND h : siblings) {
-    if (h == self) return;
-    const Window* s = Lookup(h);
-    if ((s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT)) area.Subtract(gdi::Region(WindowRectOnScreen(*s)));
-  }
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-}  // namespace
+// The window's siblings as painting sees them, built again after any change of layout.
+const SiblingLayout& SiblingLayoutOf(const Window& w) {
+  WindowSystem& sys = System();
+  Window* parent = Lookup(w.parent);
+  SiblingLayout& layout = parent ? parent->childLayout : sys.topLayout;
+  if (layout.version == sys.layoutVersion) return layout;
+  layout.handles = parent ? parent->children : sys.topLevel;
+  layout.rects.clear();
+  for (HWND h : layout.handles) {
+    const Window* s = Lookup(h);
+    layout.rects.push_back((s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT) ? s->rect : RECT{});
+  }
+  layout.version = sys.layoutVersion;
+  return layout;
+}
 
-namespace {
+// Takes from `area` every visible, opaque sibling above `self`. The fast path
+// reads the siblings from their cached layout and skips those beside the area
+// (they would take nothing away), so a window among thousands of siblings
+// costs about what it costs among ten.
+void SubtractVisibleWindowsAbove(const Window& self, gdi::Region& area) {
+  if (!gdi::FastPathsEnabled()) {
+    for (HWND h : SiblingList(self)) {
+      if (h == self.handle) return;
+      const Window* s = Lookup(h);
+      if ((s->style & WS_VISIBLE) && !(s->exStyle & WS_EX_TRANSPARENT)) {
+        area.Subtract(gdi::Region(WindowRectOnScreen(*s)));
+        ++System().visibilitySubtractions;
+      }
+    }
+    return;
+  }
+  const Window* parent = Lookup(self.parent);
+  const POINT origin = parent ? ClientOriginOnScreen(*parent) : POINT{0, 0};
+  RECT reach = area.bounds();
+  OffsetRect(&reach, -origin.x, -origin.y);  // compared in the parent's client coordinates
+  const SiblingLayout& layout = SiblingLayoutOf(self);
+  const size_t above = std::find(layout.handles.begin(), layout.handles.end(), self.handle) - layout.handles.begin();
+  for (size_t i = 0; i < above && !area.empty(); ++i) {
+    if (!Overlap(layout.rects[i], reach)) continue;
+    RECT r = layout.rects[i];
+    OffsetRect(&r, origin.x, origin.y);
+    area.Subtract(gdi::Region(r));
+    ++System().visibilitySubtractions;
+    reach = area.bounds();
+    OffsetRect(&reach, -origin.x, -origin.y);
+  }
+}
 
 gdi::Region VisibleArea(const Window& w, const RECT& screenRect) {
   if (!IsVisibleChain(w)) return {};
   gdi::Region area(screenRect);
   area.Intersect(System().screen->bounds());
   for (const Window* at = &w;;) {
-    SubtractVisibleWindowsAbove(SiblingList(*at), at->handle, area);
+    SubtractVisibleWindowsAbove(*at, area);
     const Window* parent = Lookup(at->parent);
     if (!parent) break;
     area.Intersect(ClientOnScreen(*parent));

@@ -79,6 +79,7 @@ void ApplyPlacement(HWND hwnd, HWND insertAfter, const RECT& rect, UINT flags) {
     siblings.insert(at, hwnd);
   }
   w->rect = rect;
+  NoteLayoutChanged();
   if (visible) {
     InvalidateBeneath(w->parent, oldScreen);
     InvalidateTreeArea(hwnd, WindowRectOnScreen(*w));
@@ -199,10 +200,12 @@ bool ShowWindow(HWND hwnd, int command) {
     if (!(w = Lookup(hwnd))) return wasVisible;
     if (show) {
       w->style |= WS_VISIBLE;
+      NoteLayoutChanged();
       if (IsVisibleChain(*w)) InvalidateTreeArea(hwnd, WindowRectOnScreen(*w));
     } else {
       bool wasOnScreen = IsVisibleChain(*w);
       w->style &= ~WS_VISIBLE;
+      NoteLayoutChanged();
       if (wasOnScreen) InvalidateBeneath(w->parent, WindowRectOnScreen(*w));
       ForgetWindowInInputState(hwnd, false);
     }

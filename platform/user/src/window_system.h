@@ -22,6 +22,16 @@
 
 namespace user {
 
+// A window's children (or the top-level windows) as painting sees them: each
+// one's rectangle and whether it hides what lies below, front first; built
+// again when the layout version has moved on.
+struct SiblingLayout {
+  uint64_t version = 0;
+  std::vector<HWND> handles;  // front first
+  std::vector<RECT> rects;    // each one's rectangle in the parent's client coordinates (screen for top-level),
+                              // empty for a window that hides nothing (hidden or WS_EX_TRANSPARENT)
+};
+
 struct Window {
   HWND handle;
   std::shared_ptr<const WNDCLASS> windowClass;
@@ -44,6 +54,7 @@ struct Window {
   LONG_PTR userData = 0;
   DWORD helpContextId = 0;
   std::vector<LONG_PTR> extra;  // the class's per-window bytes
+  SiblingLayout childLayout;    // a cache of `children`, see SiblingLayoutOf
 };
 
 struct RegisteredClass {
@@ -102,10 +113,16 @@ struct WindowSystem {
   std::unordered_map<uint32_t, WindowDC> windowDCs;  // by HDC value
   gdi::Region desktopUpdate;  // screen area showing the desktop that needs painting
   RECT screenDirty{};     // painted since the last present
+  uint64_t visibilitySubtractions = 0;  // siblings taken from a visible area, counted for tests
+  // Moves on whenever a window is made, destroyed, moved, restacked, shown,
+  // hidden or restyled (NoteLayoutChanged); every SiblingLayout older is stale.
+  uint64_t layoutVersion = 1;
+  SiblingLayout topLayout;
 };
 
 WindowSystem& System();
 Window* Lookup(HWND hwnd);
+inline void NoteLayoutChanged() { ++System().layoutVersion; }
 
 // Geometry shared by the modules.
 RECT NonClientInsets(DWORD style, DWORD exStyle);

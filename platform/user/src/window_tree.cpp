@@ -53,6 +53,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   window->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
   window->extra.assign((cls->second.wc->cbWndExtra + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
   sys.windows[hwnd.id] = std::move(window);
+  NoteLayoutChanged();
 
   // Children join below their older siblings (so creation order is tab and
   // stacking order); top-level windows join in front.
@@ -113,6 +114,7 @@ bool DestroyWindow(HWND hwnd) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
   }
   for (HWND h : subtree) sys.windows.erase(h.id);
+  NoteLayoutChanged();
   // Messages queued for the dead windows go with them.
   std::erase_if(sys.queue, [](const WindowSystem::Queued& q) { return q.msg.hwnd && !Lookup(q.msg.hwnd); });
   return true;
@@ -208,8 +210,12 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     // repaint and move the focus; the style word keeps the rest.
     case GWL_STYLE:
       w->style = (static_cast<DWORD>(value) & ~(WS_VISIBLE | WS_DISABLED)) | (w->style & (WS_VISIBLE | WS_DISABLED));
+      NoteLayoutChanged();
       return old;
-    case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); return old;
+    case GWL_EXSTYLE:
+      w->exStyle = static_cast<DWORD>(value);
+      NoteLayoutChanged();
+      return old;
     case GWLP_USERDATA: w->userData = value; return old;
   }
   size_t slot = static_cast<size_t>(index) / sizeof(LONG_PTR);

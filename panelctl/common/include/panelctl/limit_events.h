@@ -73,9 +73,10 @@ struct LimitedValue {
   LimitEventIds ids;
 };
 
-// The notification of Value: when the value differs from m_prevValue (and
-// neither is NaN): repaint, FireLimitEvents, mark modified, then m_prevValue
-// := Value. An equal value does nothing at all.
+// The notification of Value: when it is a change from m_prevValue
+// (IsValueChange: a number that differs, or any number after a NaN):
+// repaint, FireLimitEvents, mark modified, then m_prevValue := Value. An
+// equal or not-a-number value does nothing at all.
 void OnLimitedValueChanged(COleControl& control, const LimitedValue& limited);
 
 // Change, then the limit events of the move. Only OnLimitedValueChanged calls it.

@@ -18,8 +18,10 @@
 //
 // Custom properties and methods take DISPIDs 1, 2, 3 ... in the order listed;
 // the member marked DefaultMember() is also DISPID 0, named with a leading
-// underscore; custom events take 1, 2, ... in their order; stock members keep
-// their standard negative numbers.
+// underscore and listed after the last property; custom events take 1, 2, ...
+// in their order; stock members keep their standard negative numbers. The
+// type information lists the members and events in the order given. A put of
+// a property without a put raises CTL_E_SETNOTSUPPORTED.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +70,10 @@ uint32_t StockMaskBit(Stock stock);
 
 enum class ControlMemberKind : uint8_t { CustomProperty, CustomMethod, StockProperty, StockMethod };
 
+// How the type information shows the DISPID 0 copy of the default member:
+// hidden with the member's help context, or listed plainly with none.
+enum class DefaultEntry : uint8_t { HiddenWithHelp, Plain };
+
 // One row of the table. Build rows with the helpers of ctl/control_members.h.
 struct ControlMember {
   ControlMemberKind kind = ControlMemberKind::CustomProperty;
@@ -80,6 +86,7 @@ struct ControlMember {
   uint32_t helpContext = 0;
   int streamPosition = 0;  // 1, 2, ... in the control's own part of the stream; 0: not persisted
   bool isDefault = false;  // also reachable as DISPID 0
+  DefaultEntry defaultEntry = DefaultEntry::HiddenWithHelp;
   bool validated = false;  // a get/set pair with a range test
   // Nonzero: a property a later version added. A stream of any other version
   // does not hold it: loading such a stream gives the default, reading nothing.
@@ -99,7 +106,11 @@ struct ControlMember {
   ControlMember& Help(uint32_t context) { helpContext = context; return *this; }
   ControlMember& HelpString(std::string text) { helpString = std::move(text); return *this; }
   ControlMember& Stream(int position) { streamPosition = position; return *this; }
-  ControlMember& DefaultMember() { isDefault = true; return *this; }
+  ControlMember& DefaultMember(DefaultEntry entry = DefaultEntry::HiddenWithHelp) {
+    isDefault = true;
+    defaultEntry = entry;
+    return *this;
+  }
   ControlMember& OnlyInStreamVersion(uint32_t version) { onlyInStreamVersion = version; return *this; }
   ControlMember& Enum(std::string name) { enumName = std::move(name); return *this; }
   ControlMember& Hidden() { hidden = true; return *this; }

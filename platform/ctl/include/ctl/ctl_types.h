@@ -44,3 +44,6 @@ inline constexpr DISPID DISPID_ERROREVENT = -608;
 
 // The text of CTL_E_INVALIDPROPERTYVALUE when a module does not give its own.
 inline constexpr const char* kInvalidPropertyValueText = "プロパティの値が正しくありません";
+
+// The text of CTL_E_SETNOTSUPPORTED, raised by a put of a read-only property.
+inline constexpr const char* kSetNotSupportedText = "The property cannot be set";

@@ -16,6 +16,10 @@ namespace forms {
 using PictureLookup = std::function<const gdi::Bitmap&(std::string_view name)>;
 
 gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture);
+// The same with the background picture already decoded: one of exactly the
+// surface's size becomes the surface itself (no second bitmap to clear and
+// copy into); any other is drawn as above. `picture` is asked for the others.
+gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture, gdi::Bitmap background);
 
 // One label drawn into `dc` (pixels): back colour unless transparent, then
 // the caption wrapped inside the rectangle and clipped to it.

@@ -8,13 +8,21 @@
 
 namespace gdi {
 
+// A recording holds at most about four million calls and 256 MiB: a call past
+// that is refused, the recording is full and closes as no metafile (a null
+// handle), and every later call on it is refused as well.
 class MetafileDC : public DeviceContext {
  public:
   MetafileDC();
   // Ends the recording and hands it out as a metafile object; later calls
-  // on this context are no longer recorded (and draw nothing).
+  // on this context are no longer recorded (and draw nothing). A full
+  // recording gives a null handle.
   HMETAFILE Close();
 };
+
+// Whether `dc` is a recording that refused a call because it was full (false
+// for any other context): a drawing may stop there and report the failure.
+bool RecordingFull(const DeviceContext& dc);
 
 }  // namespace gdi
 

@@ -29,7 +29,19 @@ struct ScaleLook {
 };
 
 // The most ticks one scale draws: a scale that would draw more leaves out its
-// auxiliary ticks (one main tick per possible ScaleNum stays).
+// auxiliary ticks (one main tick per possible ScaleNum stays); the labels are
+// still counted over every tick, so they stand where they would.
 inline constexpr int64_t kMaxScaleTicks = 65536;
 
-void DrawScale(gdi::DeviceContext& dc, const RECT& r, const ScaleLook& look);
+// The work one paint did, for tests that check a paint stays bounded.
+struct ScaleWork {
+  int64_t ticksDrawn = 0;        // main and auxiliary ticks drawn (a repeat that changes no pixel is left out)
+  int64_t linesDrawn = 0;        // one-pixel lines of ticks and base line
+  int64_t labelsFormatted = 0;   // labels whose number was formatted
+  int64_t labelsDrawn = 0;       // text outputs
+  int64_t labelCharacters = 0;   // characters handed to those outputs
+};
+
+// Does only the work that can reach the clip: on an unscaled raster context
+// the pixels are those of drawing every tick and every label whole.
+void DrawScale(gdi::DeviceContext& dc, const RECT& r, const ScaleLook& look, ScaleWork* work = nullptr);

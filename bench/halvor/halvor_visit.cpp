@@ -1,0 +1,87 @@
+// Halvor as the program runs it, in a process of its own, for the benchmarks:
+//   halvor_visit headless|sdl first SCREEN      one line: microseconds from the key that
+//                                                 opens SCREEN to its last window painted
+//   halvor_visit headless|sdl kept SCREEN N     N lines: the same key with SCREEN kept loaded
+// "sdl" runs on the real SDL window ($DISPLAY), each key's work presented.
+// The registry is the one $OCX_REGISTRY names. Exits 1 when a screen did not come up.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "embedded_pictures.h"
+#include "forms/application.h"
+#include "screen_visits.h"
+#include "screens.h"
+#include "user/display.h"
+#include "user/headless_display.h"
+#include "user/input.h"
+#include "user/message_loop.h"
+#include "user/sdl_display.h"
+
+namespace {
+
+// One key press as the message loop takes it: down, handled, every paint done and presented.
+void Press(WPARAM key) {
+  InjectKeyDown(key);
+  PumpWaitingMessages();
+  InjectKeyUp(key);
+  PumpWaitingMessages();
+}
+
+double TimedPress(WPARAM key) {
+  auto start = std::chrono::steady_clock::now();
+  Press(key);
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool Showing(std::string_view screen) {
+  forms::Form* form = forms::Application::Get().Find(screen);
+  return form && form->visible();
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: halvor_visit headless|sdl first SCREEN | headless|sdl kept SCREEN N\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) return Usage();
+  const std::string display = argv[1], mode = argv[2], screen = argv[3];
+  const int samples = mode == "kept" && argc == 5 ? std::atoi(argv[4]) : 1;
+  if ((display != "headless" && display != "sdl") || (mode != "first" && mode != "kept") || samples < 1)
+    return Usage();
+  auto visit = FindVisit(mode == "first" ? FirstVisits() : KeptSwitches(), screen);
+  if (!visit) {
+    std::fprintf(stderr, "halvor_visit: no %s visit to %s\n", mode.c_str(), screen.c_str());
+    return 2;
+  }
+
+  if (display == "sdl") AttachDisplay(std::make_unique<SdlDisplay>(SIZE{800, 600}, "halvor_visit", true));
+  else AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{800, 600}));
+  forms::Application& app = forms::Application::Get();
+  app.SetPictureSource(scandemo::EmbeddedPicture);
+  if (!app.Start(forms::TheForm<scandemo::Form6>())) return 1;
+  PumpWaitingMessages();
+  for (WPARAM key : visit->path) Press(key);
+
+  int status = 0;
+  for (int i = 0; i < samples && status == 0; ++i) {
+    double micros = TimedPress(visit->key);
+    if (!Showing(visit->screen)) {
+      std::fprintf(stderr, "halvor_visit: %s did not come up\n", screen.c_str());
+      status = 1;
+      break;
+    }
+    std::printf("%.1f\n", micros);
+    for (WPARAM key : visit->back) Press(key);
+  }
+  std::fflush(stdout);
+  app.Reset();
+  ShutdownDisplay();
+  return status;
+}

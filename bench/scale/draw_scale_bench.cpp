@@ -1,0 +1,123 @@
+// One DyScale paint, as every put repaints it: the defaults beside the largest
+// values the control's setters accept, at the same sizes in the same run, and
+// the peak memory of one such paint (measured in a child process).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "base/codepage.h"
+#include "gdi/gdi.h"
+#include "panelctl/scale/draw_scale.h"
+
+namespace {
+
+HFONT LabelFont() {
+  LOGFONT lf;
+  lf.lfHeight = -12;
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  lf.lfFaceName = Utf8ToCp932("ＭＳ Ｐゴシック");
+  static HFONT font = CreateFontIndirect(lf);
+  return font;
+}
+
+void PaintOnce(gdi::DeviceContext& dc, int32_t size, const ScaleLook& look) {
+  DrawScale(dc, RECT{0, 0, size, size}, look);
+}
+
+// The most memory one paint (with its bitmap) takes, in a child of its own.
+double PeakMemoryMiB(int32_t size, const ScaleLook& look) {
+  const pid_t child = fork();
+  if (child == 0) {
+    auto pixels = std::make_shared<gdi::Bitmap>(size, size);
+    gdi::DeviceContext dc;
+    dc.SelectObject(CreateBitmapOver(pixels));
+    PaintOnce(dc, size, look);
+    _exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void Paint(benchmark::State& state, const ScaleLook& look) {
+  const int32_t size = static_cast<int32_t>(state.range(0));
+  auto pixels = std::make_shared<gdi::Bitmap>(size, size);
+  HBITMAP bitmap = CreateBitmapOver(pixels);
+  gdi::DeviceContext dc;
+  HBITMAP previous = dc.SelectObject(bitmap);
+  for (auto _ : state) {
+    PaintOnce(dc, size, look);
+    benchmark::DoNotOptimize(pixels->at(size / 2, size / 2));
+  }
+  state.counters["peak_MiB"] = PeakMemoryMiB(size, look);
+  dc.SelectObject(previous);
+  DeleteObject(bitmap);
+}
+
+ScaleLook Defaults() {
+  ScaleLook look;
+  look.back = RGB(255, 255, 255);
+  look.scale = RGB(0, 0, 255);
+  look.fore = RGB(255, 0, 0);
+  look.font = LabelFont();
+  return look;
+}
+
+// Every count, figure, width and margin at the most a setter accepts.
+ScaleLook Largest() {
+  ScaleLook look = Defaults();
+  look.integerFigure = look.floatFigure = 32767;
+  look.scaleNum = look.auxScaleNum = look.showStep = 32767;
+  look.scaleLineWidth = look.showMargin = 32767;
+  look.scaleLength = look.scaleWidth = 100;
+  return look;
+}
+
+// The most labels, each with the most decimals, beside the ticks.
+ScaleLook LongLabels() {
+  ScaleLook look = Defaults();
+  look.scaleNum = 32767;
+  look.floatFigure = 32767;
+  return look;
+}
+
+// The most main ticks, each as thick as a setter allows.
+ScaleLook WideLines() {
+  ScaleLook look = Defaults();
+  look.scaleNum = 32767;
+  look.scaleLineWidth = 32767;
+  return look;
+}
+
+void BM_DrawScale_Defaults(benchmark::State& state) { Paint(state, Defaults()); }
+BENCHMARK(BM_DrawScale_Defaults)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+void BM_DrawScale_Largest(benchmark::State& state) { Paint(state, Largest()); }
+BENCHMARK(BM_DrawScale_Largest)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+void BM_DrawScale_LongLabels(benchmark::State& state) { Paint(state, LongLabels()); }
+BENCHMARK(BM_DrawScale_LongLabels)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+void BM_DrawScale_WideLines(benchmark::State& state) { Paint(state, WideLines()); }
+BENCHMARK(BM_DrawScale_WideLines)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+// A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
+void BM_RecordScale_LongLabels(benchmark::State& state) {
+  const ScaleLook look = LongLabels();
+  size_t calls = 0;
+  for (auto _ : state) {
+    gdi::MetafileDC recording;
+    DrawScale(recording, RECT{0, 0, 1000, 1000}, look);
+    HMETAFILE metafile = recording.Close();
+    calls = GetMetaFileCallCount(metafile);
+    DeleteMetaFile(metafile);
+  }
+  state.counters["calls"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_RecordScale_LongLabels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
