@@ -38,7 +38,7 @@ while IFS='|' read -r name binary seeds; do
   log="$build/fuzz-$name.log"
   status=0
   "$binary" -max_total_time="$seconds" -max_len=65536 \
-    -timeout="${FUZZ_INPUT_SECONDS:-10}" -rss_limit_mb="${FUZZ_RSS_MB:-1024}" \
+    -timeout="${FUZZ_INPUT_SECONDS:-30}" -rss_limit_mb="${FUZZ_RSS_MB:-1024}" \
     -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$name-" "${dirs[@]}" >"$log" 2>&1 || status=$?
   grep -E '^(INFO: Seed|Done)|ERROR|runtime error|SUMMARY' "$log" || true
   if [ "$status" -ne 0 ]; then

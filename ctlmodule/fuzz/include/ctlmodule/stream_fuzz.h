@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "com/com_ptr.h"
+#include "com/error_info.h"
 #include "com/stream.h"
 #include "gdi/gdi.h"
 #include "gdi/metafile.h"
@@ -49,8 +50,10 @@ HRESULT LoadInto(Ctrl& control, std::vector<uint8_t> bytes) {
   return control.Load(stream.Get());
 }
 
-// The screen paint into a bitmap of the control's size, then a metafile of
-// twice that size.
+// Through the entry a container draws with: the screen paint into a bitmap
+// of the control's size, then a metafile of twice that size. The screen
+// paint must succeed; a recording may be refused (too large to hold), but
+// then with a reason.
 template <class Ctrl>
 void PaintAtItsSize(Ctrl& control) {
   int32_t cx = 0, cy = 0;
@@ -60,12 +63,13 @@ void PaintAtItsSize(Ctrl& control) {
     HBITMAP bitmap = CreateBitmapOver(pixels);
     gdi::DeviceContext dc;
     HBITMAP previous = dc.SelectObject(bitmap);
-    control.OnDraw(dc, RECT{0, 0, cx, cy}, RECT{0, 0, cx, cy});
+    Check(SUCCEEDED(control.Draw(dc.handle(), RECT{0, 0, cx, cy})));
     dc.SelectObject(previous);
     DeleteObject(bitmap);
   }
   gdi::MetafileDC metafile;
-  control.OnDrawMetafile(metafile, RECT{0, 0, 2 * cx, 2 * cy});
+  TakeErrorDescription();
+  if (FAILED(control.Draw(metafile.handle(), RECT{0, 0, 2 * cx, 2 * cy}))) Check(!TakeErrorDescription().empty());
   DeleteMetaFile(metafile.Close());
 }
 
