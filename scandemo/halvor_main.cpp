@@ -3,7 +3,8 @@
 //   halvor [--snapshots FOLDER]   also writes FOLDER/<screen>.png each time a screen comes up
 // Before the window opens it checks that every control class the screens host
 // can be created, and ends with status 1 naming those that cannot. Ended by
-// SIGTERM or SIGINT, it exits with 128 + the signal's number.
+// SIGTERM or SIGINT, it exits with 128 + the signal's number; a signal it was
+// started with ignored stays ignored.
 #include <signal.h>
 
 #include <cstdio>
@@ -59,17 +60,32 @@ void NoteSignal(int signal) {
   }
 }
 
-void NoteEndingSignals() {
+// Which of SIGINT and SIGTERM the program was started with ignored (a
+// background job in a script ignores SIGINT): those stay ignored.
+struct InheritedIgnores {
+  bool interrupt = false, terminate = false;
+};
+
+InheritedIgnores IgnoredAtStart() {
+  struct sigaction current {};
+  InheritedIgnores ignored;
+  ignored.interrupt = sigaction(SIGINT, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+  ignored.terminate = sigaction(SIGTERM, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+  return ignored;
+}
+
+void NoteEndingSignals(const InheritedIgnores& ignored) {
   struct sigaction action {};
   action.sa_handler = NoteSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &g_previous[0]);
-  sigaction(SIGTERM, &action, &g_previous[1]);
+  if (!ignored.interrupt) sigaction(SIGINT, &action, &g_previous[0]);
+  if (!ignored.terminate) sigaction(SIGTERM, &action, &g_previous[1]);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const InheritedIgnores ignored = IgnoredAtStart();
   std::filesystem::path snapshots;
   if (argc == 3 && std::strcmp(argv[1], "--snapshots") == 0) {
     snapshots = argv[2];
@@ -96,7 +112,7 @@ int main(int argc, char** argv) {
     auto display = std::make_unique<SdlDisplay>(SIZE{800, 600}, std::string(scandemo::kCaption), true);
     sdl = display.get();
     AttachDisplay(std::move(display));
-    NoteEndingSignals();
+    NoteEndingSignals(ignored);
     sigprocmask(SIG_SETMASK, &before, nullptr);
   } catch (const std::exception& error) {
     sigprocmask(SIG_SETMASK, &before, nullptr);

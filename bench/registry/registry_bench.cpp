@@ -1,13 +1,24 @@
-// A class look-up through the component registry, as every control a screen
-// hosts makes one: with the file parsed once and kept while unchanged, its
-// cost does not grow with the number of keys (45 keys: a few modules; 11,000:
-// a registry as full as a developer's machine gets).
+// The component registry at 100, 10,000 and 100,000 keys (a few modules; a
+// registry as full as a developer's machine gets; ten times that), beside one
+// 800 x 600-pixel screen (1.92 MB) copied and filled in the same run, as a
+// yardstick for the machine.
+//
+// What grows with the number of keys: the parse, once per change of the file,
+// grows with the file's length, and faster than it once the keys no longer fit
+// in the processor's caches. A look-up (a class by its identifier, a ProgID)
+// does not parse: it costs a stat of the file and a few hashed key look-ups,
+// which stay about flat (a little growth from cache misses); the "keys"
+// counter beside each figure says what it was measured at.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "com/registration.h"
 #include "com/registry.h"
@@ -15,19 +26,21 @@
 namespace {
 
 constexpr CLSID kWanted = MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}");
+constexpr int64_t kSizes[] = {100, 10'000, 100'000};
 
-// A registry of about `keys` keys in a private folder, named by OCX_REGISTRY.
+// A registry of about `keys` keys in a private folder, named by OCX_REGISTRY
+// while it is in use. Each size is made once per run.
 class Registry {
  public:
   explicit Registry(int64_t keys) {
     std::string pattern = (std::filesystem::temp_directory_path() / "registry-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     dir_ = pattern;
-    ::setenv("OCX_REGISTRY", (dir_ / "registry").c_str(), 1);
+    Use();
     RegistryFile::Default().Update([keys](RegistryData& reg) {
       // Each filler class brings three keys, like a registered page.
       for (int64_t i = 0; reg.KeyCount() + 11 < static_cast<size_t>(keys); ++i) {
-        char clsid[40];
+        char clsid[48];
         std::snprintf(clsid, sizeof clsid, "{%08llX-0000-4000-8000-000000000000}", static_cast<unsigned long long>(i));
         std::string key = std::string("CLSID\\") + clsid;
         reg.SetValue(key, "", "Filler");
@@ -40,49 +53,103 @@ class Registry {
     info.userTypeName = "DyLevel Control";
     info.modulePath = "/opt/nivaro.so";
     RegisterControlClass(info);
+    text_ = RegistryFile::Default().Snapshot()->Serialize();
   }
   ~Registry() {
-    ::unsetenv("OCX_REGISTRY");
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-  size_t KeyCount() const { return RegistryFile::Default().Snapshot()->KeyCount(); }
+  void Use() const { ::setenv("OCX_REGISTRY", (dir_ / "registry").c_str(), 1); }
+  const std::string& text() const { return text_; }
+  double KeyCount() const { return static_cast<double>(RegistryFile::Default().Snapshot()->KeyCount()); }
+
+  static const Registry& OfSize(int64_t keys) {
+    static std::map<int64_t, std::unique_ptr<Registry>> made;
+    auto& registry = made[keys];
+    if (!registry) registry = std::make_unique<Registry>(keys);
+    registry->Use();
+    return *registry;
+  }
 
  private:
   std::filesystem::path dir_;
+  std::string text_;
 };
 
+void SizeArgs(benchmark::internal::Benchmark* b) {
+  for (int64_t keys : kSizes) b->Arg(keys);
+}
+
+// The parse, once per change of the file: grows with the file.
+void ParseAfterAChange(benchmark::State& state) {
+  const Registry& registry = Registry::OfSize(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(RegistryData::Parse(registry.text(), "bench").KeyCount());
+  state.counters["keys"] = registry.KeyCount();
+  state.counters["bytes"] = static_cast<double>(registry.text().size());
+  state.SetLabel("grows with the file");
+}
+BENCHMARK(ParseAfterAChange)->Apply(SizeArgs)->Unit(benchmark::kMillisecond);
+
+// A class look-up as every control a screen hosts makes one: a stat of the
+// file (unchanged, so no parse) and nine hashed key look-ups.
 void ClassLookUp(benchmark::State& state) {
-  Registry registry(state.range(0));
+  const Registry& registry = Registry::OfSize(state.range(0));
   RegisteredClass found;
   GetRegisteredClass(kWanted, &found);  // the one parse
   for (auto _ : state) {
     HRESULT hr = GetRegisteredClass(kWanted, &found);
     benchmark::DoNotOptimize(hr);
   }
-  state.counters["keys"] = static_cast<double>(registry.KeyCount());
+  state.counters["keys"] = registry.KeyCount();
+  state.SetLabel("stat + hashed look-ups");
 }
-BENCHMARK(ClassLookUp)->Arg(45)->Arg(11000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClassLookUp)->Apply(SizeArgs)->Unit(benchmark::kMicrosecond);
 
 void ProgIdLookUp(benchmark::State& state) {
-  Registry registry(state.range(0));
+  const Registry& registry = Registry::OfSize(state.range(0));
   CLSID clsid;
   CLSIDFromProgID("Bench.Level.1", &clsid);
   for (auto _ : state) {
     HRESULT hr = CLSIDFromProgID("Bench.Level.1", &clsid);
     benchmark::DoNotOptimize(hr);
   }
-  state.counters["keys"] = static_cast<double>(registry.KeyCount());
+  state.counters["keys"] = registry.KeyCount();
+  state.SetLabel("stat + hashed look-ups");
 }
-BENCHMARK(ProgIdLookUp)->Arg(45)->Arg(11000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProgIdLookUp)->Apply(SizeArgs)->Unit(benchmark::kMicrosecond);
 
-// The parse itself, once per change of the file.
-void ParseAfterAChange(benchmark::State& state) {
-  Registry registry(state.range(0));
-  std::string text = RegistryFile::Default().Snapshot()->Serialize();
-  for (auto _ : state) benchmark::DoNotOptimize(RegistryData::Parse(text, "bench").KeyCount());
-  state.counters["keys"] = static_cast<double>(registry.KeyCount());
+// The key look-up alone, in the parsed data, with a different spelling of case.
+void KeyLookUpInMemory(benchmark::State& state) {
+  const Registry& registry = Registry::OfSize(state.range(0));
+  std::shared_ptr<const RegistryData> data = RegistryFile::Default().Snapshot();
+  const std::string key = "clsid\\{405a74c8-4a76-11cf-996f-444553540000}\\inprocserver32";
+  for (auto _ : state) benchmark::DoNotOptimize(data->GetValue(key));
+  state.counters["keys"] = registry.KeyCount();
+  state.SetLabel("hashed look-up");
 }
-BENCHMARK(ParseAfterAChange)->Arg(45)->Arg(11000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyLookUpInMemory)->Apply(SizeArgs)->Unit(benchmark::kNanosecond);
+
+// The yardstick: one 800 x 600 screen of 32-bit pixels (1.92 MB) copied, and filled.
+constexpr size_t kScreenBytes = 800 * 600 * 4;
+
+void ScreenMemcpy(benchmark::State& state) {
+  std::vector<unsigned char> from(kScreenBytes, 1), to(kScreenBytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kScreenBytes);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kScreenBytes));
+}
+BENCHMARK(ScreenMemcpy)->Unit(benchmark::kMicrosecond);
+
+void ScreenMemset(benchmark::State& state) {
+  std::vector<unsigned char> to(kScreenBytes, 0);
+  for (auto _ : state) {
+    std::memset(to.data(), 0x5A, kScreenBytes);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kScreenBytes));
+}
+BENCHMARK(ScreenMemset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,10 +8,13 @@
 // tiled over the whole panel, each beside the default meter of the same size
 // in the same run: the goal is within 10 times the default at 400 x 400,
 // within 1 s at 4096 x 4096 (screen paint and metafile), and at most twice the
-// default's heap (the peak_bytes counter).
+// default's heap (the peak_bytes counter). One 800 x 600 copy and fill of
+// 32-bit pixels, measured in the same run, give the machine's pace.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "dylevel_ctrl.h"
 #include "gdi/gdi.h"
@@ -186,9 +189,31 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_TeskarDefaults)->Apply(Sizes);
-BENCHMARK(BM_TeskarLargestValues)->Apply(Sizes)->Iterations(1);
+BENCHMARK(BM_TeskarLargestValues)->Apply(Sizes);
 BENCHMARK(BM_TeskarTiledPixel)->Apply(Sizes)->Iterations(1);
 BENCHMARK(BM_TeskarMetafileDefaults)->Apply(Sizes);
 BENCHMARK(BM_TeskarMetafileLargestValues)->Apply(Sizes)->Iterations(1);
+
+// The machine's pace: one 800 x 600 screen of 32-bit pixels copied, and filled.
+constexpr size_t kScreenBytes = size_t{800} * 600 * 4;
+
+void BM_Memcpy800x600(benchmark::State& state) {
+  std::vector<uint8_t> from(kScreenBytes, 1), to(kScreenBytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kScreenBytes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Memcpy800x600)->Unit(benchmark::kMicrosecond);
+
+void BM_Memset800x600(benchmark::State& state) {
+  std::vector<uint8_t> to(kScreenBytes, 0);
+  uint8_t value = 0;
+  for (auto _ : state) {
+    std::memset(to.data(), ++value, kScreenBytes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Memset800x600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

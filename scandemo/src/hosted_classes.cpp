@@ -60,8 +60,9 @@ std::vector<UnavailableClass> UnavailableClasses(const std::vector<CLSID>& class
   for (const CLSID& clsid : classes) {
     ComPtr<IClassFactory> factory;
     std::string why;
-    if (SUCCEEDED(CoGetClassObject(clsid, IID_IClassFactory, factory.PutVoid(), &why))) continue;
-    UnavailableClass entry{clsid, why, {}};
+    HRESULT hr = CoGetClassObject(clsid, IID_IClassFactory, factory.PutVoid(), &why);
+    if (SUCCEEDED(hr)) continue;
+    UnavailableClass entry{clsid, hr, why, {}};
     for (const std::string& module : candidateModules)
       if (Serves(module, clsid)) {
         entry.module = module;
@@ -76,6 +77,11 @@ std::vector<UnavailableClass> UnavailableClasses(const std::vector<CLSID>& class
 }
 
 std::string DescribeUnavailable(const std::vector<UnavailableClass>& missing) {
+  // Every look-up failed the same way, and regsvr would fail on the same file.
+  for (const UnavailableClass& m : missing)
+    if (m.code == REGDB_E_READREGDB)
+      return "halvor: cannot look up the control classes: " + m.why +
+             "\nhalvor: the registry file must be repaired or removed before its modules can be registered again\n";
   std::string text;
   std::vector<std::string> modules;
   for (const UnavailableClass& m : missing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "com/guid.h"
+#include "com/hresult.h"
 
 namespace scandemo {
 
@@ -14,6 +15,7 @@ std::vector<CLSID> HostedClasses();
 
 struct UnavailableClass {
   CLSID clsid;
+  HRESULT code;        // the activation's result
   std::string why;     // the activation's own explanation
   std::string module;  // a module file that serves the class; empty when none of those offered does
 };
@@ -26,7 +28,9 @@ std::vector<UnavailableClass> UnavailableClasses(const std::vector<CLSID>& class
                                                  const std::vector<std::string>& candidateModules);
 
 // What the program prints for them: each class with its reason, then the
-// command that registers each module needed.
+// command that registers each module needed. When the registry itself cannot
+// be read (damaged, or no regular file), registering cannot help: the text
+// names the registry's fault instead.
 std::string DescribeUnavailable(const std::vector<UnavailableClass>& missing);
 
 }  // namespace scandemo

@@ -1,11 +1,14 @@
 // Before its window opens, Halvor makes sure it can create every control class
 // the ten screens host; when it cannot, it names each such class, with the
 // command that registers its module, and ends with status 1.
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "com/activation.h"
 #include "halvor_fixture.h"
@@ -57,6 +60,34 @@ TEST(HostedClasses, HalvorEndsAtStartUpNamingEveryClassItCannotCreate) {
     EXPECT_THAT(r.output, HasSubstr("regsvr " + morlet)) << c.name;
     EXPECT_THAT(r.output, Not(HasSubstr("no display"))) << c.name << ": the window was tried first";
   }
+}
+
+// Registering cannot mend a registry that cannot be read: Halvor names the
+// registry's fault, and waits on none (a FIFO no one writes).
+TEST(HostedClasses, HalvorNamesARegistryItCannotReadInsteadOfAdvisingRegsvr) {
+  TempRegistry temp;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a damaged registry", [](const fs::path& file) { WriteFile(file, "instruments-registry 1\n[CLSID\n"); },
+       "is damaged (line 2)"},
+      {"a FIFO no one writes", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+       "is not a regular file"},
+      {"a directory", [](const fs::path& file) { fs::create_directory(file); }, "is a directory"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(temp.file());
+    c.make(temp.file());
+    auto r = RunGuarded({HALVOR_PATH}, temp.dir() / "halvor.out");
+    EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.output;
+    EXPECT_THAT(r.output, HasSubstr("component registry " + temp.file().string() + " " + c.fault)) << c.name;
+    EXPECT_THAT(r.output, HasSubstr("must be repaired or removed")) << c.name;
+    EXPECT_THAT(r.output, Not(HasSubstr("regsvr"))) << c.name << ": advice that fails too\n" << r.output;
+  }
+  fs::remove_all(temp.file());
 }
 
 TEST(HostedClasses, NothingIsMissingOnceTheModulesAreRegistered) {

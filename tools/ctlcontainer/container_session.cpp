@@ -1,11 +1,13 @@
 #include "container_session.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <new>
 
 #include "base/numeric.h"
+#include "base/regular_file.h"
 #include "com/activation.h"
 #include "com/connection.h"
 #include "com/error_info.h"
@@ -60,27 +62,18 @@ bool ToInt(const std::string& text, int32_t* out) {
 }
 
 // A stored stream is never larger than this; a larger file is not one.
-constexpr uintmax_t kMaxStreamFileBytes = 64 << 20;
+constexpr size_t kMaxStreamFileBytes = 64 << 20;
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string* why) {
-  std::error_code ec;
-  auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) {
-    *why = "cannot read " + path + ": no such file";
-    return false;
+  RegularFile file = RegularFile::Open(path);
+  switch (file.status()) {
+    case RegularFile::Status::kOpen: break;
+    case RegularFile::Status::kMissing: *why = "cannot read " + path + ": no such file"; return false;
+    case RegularFile::Status::kError: *why = "cannot read " + path + ": " + std::strerror(file.error()); return false;
+    default: *why = "cannot read " + path + ": not a regular file"; return false;
   }
-  if (!std::filesystem::is_regular_file(status)) {
-    *why = "cannot read " + path + ": not a regular file";
-    return false;
-  }
-  if (std::filesystem::file_size(path, ec) > kMaxStreamFileBytes) {
-    *why = "cannot read " + path + ": larger than any stored stream";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (in) bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    *why = "cannot read " + path;
+  if (!file.ReadAll(*bytes, kMaxStreamFileBytes)) {
+    *why = "cannot read " + path + (errno == EFBIG ? ": larger than any stored stream" : "");
     return false;
   }
   return true;
@@ -160,13 +153,20 @@ void ContainerSession::Create(const std::string& classText, const std::vector<ui
   CLSID clsid;
   std::string why;
   HRESULT hr = CLSIDFromString(classText, &clsid, &why);
-  if (SUCCEEDED(hr)) hr = CoCreateInstance(clsid, &control_, &why);
+  ComPtr<IUnknown> object;
+  if (SUCCEEDED(hr)) hr = CoCreateInstance(clsid, &object, &why);
   if (FAILED(hr)) return PrintError(hr, nullptr, why);
-  object_ = control_.As<IOleObject>();
-  persist_ = control_.As<IPersistStreamInit>();
-  if (!object_ || !persist_) {
+  // A class may be served and still be no control: it is hosted only with
+  // properties by name, embedding and a stream.
+  control_ = object.As<IDispatch>();
+  object_ = object.As<IOleObject>();
+  persist_ = object.As<IPersistStreamInit>();
+  const char* lacking = !control_ ? "IDispatch" : !object_ ? "IOleObject" : !persist_ ? "IPersistStreamInit" : nullptr;
+  if (lacking) {
     Release();
-    return PrintError(E_NOINTERFACE, nullptr, "the object is not a control");
+    return PrintError(E_NOINTERFACE, nullptr,
+                      classText + " " + GuidToString(clsid) +
+                          " is not a control this container can host: it has no " + lacking);
   }
   auto site = MakeComObject<Site>();
   object_->SetClientSite(site.Get());
@@ -296,6 +296,10 @@ struct Picture {
 void ContainerSession::Paint(const std::string& file) {
   auto view = control_.As<IViewObject>();
   if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
+  if (width_ == 0 || height_ == 0)
+    return PrintError(E_UNEXPECTED, nullptr,
+                      "the control has no size (" + std::to_string(width_) + " x " + std::to_string(height_) +
+                          "): nothing to paint");
   std::string why;
   auto picture = Picture::Make(width_, height_, &why);
   if (!picture) return PrintError(E_OUTOFMEMORY, nullptr, why);

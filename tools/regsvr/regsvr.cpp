@@ -2,19 +2,23 @@
 // regsvr -u MODULE   unregisters it (DllUnregisterServer)
 // The registry is the one the module itself writes: $OCX_REGISTRY, or the
 // per-user default. Exit status 0 on success, 1 when the call fails (with the
-// reason the module left: file, operation, system error), 2 when the module
-// cannot be called at all.
+// reason the module left: file, operation, system error; a registry that
+// cannot be written is named as the cause whatever code the module returns),
+// 2 when the module cannot be called at all.
 #include <dlfcn.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "base/regular_file.h"
 #include "com/error_info.h"
 #include "com/hresult.h"
 #include "com/module.h"
 #include "com/registry.h"
+#include "com/registry_transaction.h"
 
 namespace {
 
@@ -29,11 +33,22 @@ int main(int argc, char** argv) {
   bool unregister = argc == 3 && std::strcmp(argv[1], "-u") == 0;
   if (argc != (unregister ? 3 : 2) || argv[argc - 1][0] == '-') return Usage();
 
+  // Under a file-size limit a write beyond it fails with EFBIG, like a full
+  // disk, instead of ending the process with the temporary file left behind.
+  ::signal(SIGXFSZ, SIG_IGN);
+
   // dlopen searches the library path for a bare name: always hand it a full path.
+  const char* named = argv[argc - 1];
   std::error_code ec;
-  std::filesystem::path module = std::filesystem::absolute(argv[argc - 1], ec);
-  if (ec || !std::filesystem::is_regular_file(module, ec)) {
-    std::fprintf(stderr, "regsvr: %s: no such module file\n", argv[argc - 1]);
+  std::filesystem::path module = std::filesystem::absolute(named, ec);
+  std::string problem;
+  RegularFile::Status status = ec ? RegularFile::Status::kMissing : StatusOfPath(module.string(), &problem);
+  if (status == RegularFile::Status::kMissing) {
+    std::fprintf(stderr, "regsvr: %s: no such module file\n", named);
+    return 2;
+  }
+  if (status != RegularFile::Status::kOpen) {
+    std::fprintf(stderr, "regsvr: %s %s, not a module file\n", named, problem.c_str());
     return 2;
   }
 
@@ -48,7 +63,7 @@ int main(int argc, char** argv) {
 
   void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
-    std::fprintf(stderr, "regsvr: cannot load %s: %s\n", module.c_str(), ::dlerror());
+    std::fprintf(stderr, "regsvr: %s is not a loadable module: %s\n", module.c_str(), ::dlerror());
     return 2;
   }
   const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
@@ -59,11 +74,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   TakeErrorDescription();
+  TakeRegistryWriteFailure();
   HRESULT hr = call();
   std::string why = TakeErrorDescription();
+  std::optional<std::string> writeFailure = TakeRegistryWriteFailure();
   ::dlclose(handle);
   if (SUCCEEDED(hr)) {
     std::printf("%s succeeded in %s: %s\n", entry, module.c_str(), DescribeHResult(hr).c_str());
+  } else if (writeFailure) {
+    // The module's code speaks of its type library or a class; the file was the cause.
+    std::printf("%s failed in %s: the component registry could not be written (the module returns %s %s)\n",
+                entry, module.c_str(), HResultHex(hr).c_str(), HResultName(hr));
+    std::printf("regsvr: %s\n", writeFailure->c_str());
   } else {
     // The code's name only: its stock meaning speaks of registering even when unregistering.
     std::printf("%s failed in %s: %s %s\n", entry, module.c_str(), HResultHex(hr).c_str(), HResultName(hr));

@@ -13,6 +13,7 @@
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
 #include "ctlmodule/angles.h"
+#include "hidden_values.h"
 #include "tick_value.h"
 
 namespace {
@@ -124,9 +125,38 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const 
   auto start = [&](double value) { return InBelt(k, v, value) ? g.rb : g.R; };
   const TickFont font = TickFontOf(dc);
   DrawWork& work = ThreadDrawWork();
+  auto angle = [&](int32_t i) { return MapIndexToDouble(s.a0, s.a1, 0, n.main, i, false); };
+  auto shownValue = [&](int32_t i) { return MapIndexToDouble(k.min, k.max, 0, n.main, i, false); };
+  auto shown = [&](int32_t i, double a) {
+    return k.showScaleValue && CanMeetClip(font, shownValue(i), k, Polar(g.cx, g.cy, a, g.sl), g.square);
+  };
+  // Inside the tick end, moved toward the centre by half the text's extent.
+  auto anchor = [&](double a, SIZE e) {
+    POINT at = Polar(g.cx, g.cy, a, g.sl);
+    OffsetTextByExtent(at, e, a);
+    return at;
+  };
+  TickValueSource source;
+  // The anchor's row does not depend on the text's width.
+  source.top = [&](int32_t i) -> std::optional<int64_t> {
+    const double a = angle(i);
+    if (!shown(i, a)) return std::nullopt;
+    return anchor(a, {0, font.height}).y;
+  };
+  source.place = [&](int32_t i) -> std::optional<TickPlacement> {
+    const double a = angle(i);
+    if (!shown(i, a)) return std::nullopt;
+    TickPlacement p;
+    p.text = TickValue(shownValue(i), k);
+    ++work.valuesFormatted;
+    p.extent = TickTextExtent(dc, font, p.text);
+    p.at = anchor(a, p.extent);
+    return p;
+  };
+  VisibleValues values(dc, font, g.square, TA_TOP | TA_CENTER, k, n.main, std::move(source));
   double p = s.a0;
   for (int32_t i = 0; i <= n.main; ++i) {
-    const double a = MapIndexToDouble(s.a0, s.a1, 0, n.main, i, false);
+    const double a = angle(i);
     if (i > 0)
       for (int32_t j = 1; j < n.aux; ++j) {
         const double b = MapIndexToDouble(p, a, 0, n.aux, j, false);
@@ -135,18 +165,12 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const 
         Line(dc, Polar(g.cx, g.cy, b, start(vb)), Polar(g.cx, g.cy, b, g.rAux));
       }
     const double value = MapIndexToDouble(v.mn, v.mx, 0, n.main, i, false);
-    POINT end = Polar(g.cx, g.cy, a, g.sl);
     ++work.tickLines;
-    Line(dc, Polar(g.cx, g.cy, a, start(value)), end);
+    Line(dc, Polar(g.cx, g.cy, a, start(value)), Polar(g.cx, g.cy, a, g.sl));
     p = a;
-    const double shown = MapIndexToDouble(k.min, k.max, 0, n.main, i, false);
-    if (k.showScaleValue && CanMeetClip(font, shown, k, end, g.square)) {
-      const TickValueText text = TickValue(shown, k);
-      ++work.valuesFormatted;
-      const SIZE e = TickTextExtent(dc, font, text);
-      OffsetTextByExtent(end, e, a);
+    if (const std::optional<VisibleValue> text = values.Take(i)) {
       ++work.valuesDrawn;
-      DrawTickText(dc, font, text, e, end, TA_TOP | TA_CENTER, g.square);
+      DrawTickText(dc, font, text->placement, TA_TOP | TA_CENTER, text->clip);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "meterctl/draw/panel_picture.h"
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
+#include "hidden_values.h"
 #include "tick_value.h"
 
 namespace {
@@ -63,29 +64,52 @@ void Line(gdi::DeviceContext& dc, POINT from, POINT to, int64_t& count) {
   Line(dc, from, to);
 }
 
+// Where value i's text goes: above its tick end, moved out by half its extent.
+POINT ValueAnchor(const Geometry& g, double a, SIZE e) {
+  const POINT end = Polar(g.cx, g.cy, a, g.R);
+  return {Bounded(int64_t{end.x} + Trunc(e.cx * std::cos(a) * 0.5 + 0.5)),
+          Bounded(int64_t{end.y} - Trunc(e.cy * std::sin(a) * 0.5 + 0.5) + e.cy / 2)};
+}
+
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k) {
   const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R, g.lw);
   const TickFont font = TickFontOf(dc);
   DrawWork& work = ThreadDrawWork();
+  auto angle = [&](int32_t i) { return MapIndexToDouble(kMinEnd, kMaxEnd, 0, n.main, i, false); };
+  auto value = [&](int32_t i) { return MapIndexToDouble(k.min, k.max, 0, n.main, i, false); };
+  auto shown = [&](int32_t i, double a) {
+    return k.showScaleValue && CanMeetClip(font, value(i), k, Polar(g.cx, g.cy, a, g.R), g.panel);
+  };
+  TickValueSource source;
+  // The anchor's row does not depend on the text's width.
+  source.top = [&](int32_t i) -> std::optional<int64_t> {
+    const double a = angle(i);
+    if (!shown(i, a)) return std::nullopt;
+    return ValueAnchor(g, a, {0, font.height}).y;
+  };
+  source.place = [&](int32_t i) -> std::optional<TickPlacement> {
+    const double a = angle(i);
+    if (!shown(i, a)) return std::nullopt;
+    TickPlacement p;
+    p.text = TickValue(value(i), k);
+    ++work.valuesFormatted;
+    p.extent = TickTextExtent(dc, font, p.text);
+    p.at = ValueAnchor(g, a, p.extent);
+    return p;
+  };
+  VisibleValues values(dc, font, g.panel, TA_BOTTOM | TA_CENTER, k, n.main, std::move(source));
   double p = kMinEnd;
   for (int32_t i = 0; i <= n.main; ++i) {
-    const double a = MapIndexToDouble(kMinEnd, kMaxEnd, 0, n.main, i, false);
+    const double a = angle(i);
     if (i > 0)
       for (int32_t j = 1; j < n.aux; ++j) {
         const double b = MapIndexToDouble(p, a, 0, n.aux, j, false);
         Line(dc, Polar(g.cx, g.cy, b, g.rs), Polar(g.cx, g.cy, b, g.rAux), work.tickLines);
       }
-    const POINT end = Polar(g.cx, g.cy, a, g.R);
-    Line(dc, Polar(g.cx, g.cy, a, g.rs), end, work.tickLines);
-    const double value = MapIndexToDouble(k.min, k.max, 0, n.main, i, false);
-    if (k.showScaleValue && CanMeetClip(font, value, k, end, g.panel)) {
-      const TickValueText text = TickValue(value, k);
-      ++work.valuesFormatted;
-      const SIZE e = TickTextExtent(dc, font, text);
-      const POINT at{Bounded(int64_t{end.x} + Trunc(e.cx * std::cos(a) * 0.5 + 0.5)),
-                     Bounded(int64_t{end.y} - Trunc(e.cy * std::sin(a) * 0.5 + 0.5) + e.cy / 2)};
+    Line(dc, Polar(g.cx, g.cy, a, g.rs), Polar(g.cx, g.cy, a, g.R), work.tickLines);
+    if (const std::optional<VisibleValue> text = values.Take(i)) {
       ++work.valuesDrawn;
-      DrawTickText(dc, font, text, e, at, TA_BOTTOM | TA_CENTER, g.panel);
+      DrawTickText(dc, font, text->placement, TA_BOTTOM | TA_CENTER, text->clip);
     }
     p = a;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "meterctl/draw/draw_meter.h"
 #include "com/com_ptr.h"
 #include "gdi/gdi.h"
 #include "ole/picture.h"
@@ -86,6 +87,28 @@ inline RECT BoxOf(const Canvas& c, COLORREF colour) {
 inline std::string Describe(const RECT& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom) + ")";
+}
+
+// The meter drawn on a plain context and, as the reference, on a context
+// whose mapping is one to one but not MM_TEXT, where every tick value is
+// formatted, measured and drawn whole, and every one of them is drawn.
+inline std::pair<std::string, std::string> BoundedAndWhole(const TeskarLook& k, int32_t w, int32_t h,
+                                                           const RECT* clip = nullptr) {
+  Canvas bounded(w, h, kBackground), whole(w, h, kBackground);
+  if (clip) bounded.dc.IntersectClipRect(clip->left, clip->top, clip->right, clip->bottom);
+  DrawMeter(bounded.dc, {0, 0, w, h}, k);
+  whole.dc.SetMapMode(MM_ANISOTROPIC);
+  whole.dc.SetWindowExt(w, h);
+  whole.dc.SetViewportExt(w, h);
+  if (clip) whole.dc.IntersectClipRect(clip->left, clip->top, clip->right, clip->bottom);
+  DrawMeter(whole.dc, {0, 0, w, h}, k);
+  std::string a, b;
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) {
+      a += std::to_string(bounded.at(x, y)) + ",";
+      b += std::to_string(whole.at(x, y)) + ",";
+    }
+  return {a, b};
 }
 
 }  // namespace teskar_testing

@@ -2,8 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-
+#include "base/regular_file.h"
 #include "com/module.h"
 
 HRESULT Explain(HRESULT hr, std::string* why, const std::string& text) {
@@ -16,9 +15,10 @@ HRESULT OpenModuleFile(const std::string& path, void** handle, std::string* why)
   // A bare name would make dlopen search the library path: only a full path names a file.
   if (path.empty() || path.front() != '/')
     return Explain(CO_E_DLLNOTFOUND, why, "registered module path \"" + path + "\" is not absolute");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
-    return Explain(CO_E_DLLNOTFOUND, why, "module file " + path + " does not exist");
+  // A directory or a device is no module file; the words say which it is.
+  std::string problem;
+  if (StatusOfPath(path, &problem) != RegularFile::Status::kOpen)
+    return Explain(CO_E_DLLNOTFOUND, why, "module file " + path + " " + problem);
   *handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!*handle) {
     const char* error = ::dlerror();

@@ -5,7 +5,7 @@
 #include "com/hresult.h"
 
 // dlopen(path, RTLD_NOW | RTLD_LOCAL). CO_E_DLLNOTFOUND when the path is not
-// absolute or no file is there, CO_E_ERRORINDLL when it does not load; why
+// absolute or no regular file is there, CO_E_ERRORINDLL when it does not load; why
 // gets a sentence naming the file.
 HRESULT OpenModuleFile(const std::string& path, void** handle, std::string* why);
 

@@ -9,9 +9,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "base/regular_file.h"
 #include "com/registry.h"
 
 namespace fs = std::filesystem;
@@ -40,36 +42,25 @@ class FileDescriptor {
   int fd_;
 };
 
-// The registry file opened for reading, with what fstat says of it; nullopt
-// when there is no file.
-struct OpenedFile {
-  std::unique_ptr<FileDescriptor> fd;
-  struct stat st {};
-};
-
-std::optional<OpenedFile> OpenForReading(const fs::path& file) {
-  OpenedFile opened{std::make_unique<FileDescriptor>(::open(file.c_str(), O_RDONLY | O_CLOEXEC))};
-  if (opened.fd->get() < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    FailIo(file, "cannot open");
+// The registry file opened for reading; nullopt when there is no file. Only
+// a regular file is read: a FIFO or a device would never end the read.
+std::optional<RegularFile> OpenForReading(const fs::path& file) {
+  RegularFile opened = RegularFile::Open(file.string());
+  switch (opened.status()) {
+    case RegularFile::Status::kOpen: break;
+    case RegularFile::Status::kMissing: return std::nullopt;
+    case RegularFile::Status::kError: errno = opened.error(); FailIo(file, "cannot open");
+    default: throw RegistryError("component registry " + file.string() + " " + opened.Problem());
   }
-  if (::fstat(opened.fd->get(), &opened.st) != 0) FailIo(file, "cannot stat");
-  if (!S_ISREG(opened.st.st_mode)) throw RegistryError("component registry " + file.string() + " is not a regular file");
-  if (opened.st.st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
+  if (opened.info().st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
   return opened;
 }
 
-RegistryData ReadAndParse(const OpenedFile& opened, const fs::path& file) {
+RegistryData ReadAndParse(RegularFile& opened, const fs::path& file) {
   std::string text;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(opened.fd->get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) FailIo(file, "cannot read");
-    if (n == 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-    if (text.size() > static_cast<size_t>(kMaxFileSize))
-      throw RegistryError("component registry " + file.string() + " is too large");
+  if (!opened.ReadAll(text, kMaxFileSize)) {
+    if (errno == EFBIG) throw RegistryError("component registry " + file.string() + " is too large");
+    FailIo(file, "cannot read");
   }
   return RegistryData::Parse(text, file.string());
 }
@@ -138,13 +129,15 @@ void RemoveStaleTempFiles(const fs::path& file) {
 
 // Writes the whole text to a new file beside the target, then renames it over
 // the target: a reader sees the old file or the new one, never half of one.
-// On any failure the temporary file goes and the target is untouched.
-void ReplaceAtomically(const fs::path& file, const std::string& text) {
+// On any failure the temporary file goes and the target is untouched. The new
+// file keeps the old one's permissions (a new registry: 0644 under the umask).
+void ReplaceAtomically(const fs::path& file, const std::string& text, std::optional<mode_t> oldMode) {
   fs::path temp = file.parent_path() / (TempPrefixOf(file).string() + std::to_string(::getpid()));
   {
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (fd.get() < 0) FailIo(temp, "cannot create the temporary file");
     try {
+      if (oldMode && ::fchmod(fd.get(), *oldMode & 07777) != 0) FailIo(temp, "cannot set the permissions");
       WriteAll(fd.get(), text, temp);
       if (::fsync(fd.get()) != 0) FailIo(temp, "cannot sync");
       if (::close(fd.release()) != 0) FailIo(temp, "cannot close");
@@ -185,7 +178,7 @@ std::shared_ptr<const RegistryData> RegistryFile::Snapshot() const {
   static const auto empty = std::make_shared<const RegistryData>();
   auto opened = OpenForReading(path_);
   if (!opened) return empty;
-  FileVersion version = VersionOf(opened->st);
+  FileVersion version = VersionOf(opened->info());
   ParsedRegistries& parsed = Parsed();
   {
     std::lock_guard lock(parsed.mutex);
@@ -214,6 +207,6 @@ void RegistryFile::Update(const std::function<void(RegistryData&)>& change) cons
   auto opened = OpenForReading(target);
   RegistryData data = opened ? ReadAndParse(*opened, target) : RegistryData();
   change(data);
-  ReplaceAtomically(target, data.Serialize());
+  ReplaceAtomically(target, data.Serialize(), opened ? std::optional(opened->info().st_mode) : std::nullopt);
   // The lock goes with the descriptor.
 }

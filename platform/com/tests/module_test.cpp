@@ -2,6 +2,10 @@
 // private registry, created through dlopen, driven by name, firing events,
 // unloaded when released.
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +20,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr CLSID kGaugeClsid = MakeGuid("{4AC46DFF-211F-4841-BA39-12370204128C}");
 constexpr CLSID kGaugeBClsid = MakeGuid("{B2B46AC8-2B54-4C3A-B339-D2C3F868E447}");
@@ -88,9 +93,43 @@ TEST_F(ModuleTest, RegsvrFailsClearlyOnBadInput) {
   r = Regsvr({"/no/such/module.so"});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_THAT(r.output, HasSubstr("no such module file"));
+  // What is there, when it is no module file, is named for what it is.
+  WriteFile(temp_.dir() / "notes.txt", "not a module\n");
+  const std::pair<std::string, std::string> named[] = {
+      {temp_.dir().string(), "regsvr: " + temp_.dir().string() + " is a directory, not a module file\n"},
+      {"/dev/null", "regsvr: /dev/null is not a regular file, not a module file\n"},
+      {(temp_.dir() / "notes.txt").string(), "regsvr: " + (temp_.dir() / "notes.txt").string() +
+                                                   " is not a loadable module: "},
+  };
+  for (const auto& [path, message] : named) {
+    r = Regsvr({path});
+    EXPECT_EQ(r.exitCode, 2) << path;
+    EXPECT_THAT(r.output, HasSubstr(message));
+  }
   r = Regsvr({});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_THAT(r.output, HasSubstr("usage"));
+}
+
+TEST_F(ModuleTest, RegsvrRefusesARegistryThatIsNoRegularFileWithoutWaiting) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"a FIFO no one writes", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+       "is not a regular file"},
+      {"a directory", [](const auto& file) { std::filesystem::create_directory(file); }, "is a directory"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(temp_.file());
+    c.make(temp_.file());
+    auto r = RunGuarded({REGSVR_PATH, TESTMODULE_1_PATH}, temp_.dir() / "regsvr.out");
+    EXPECT_EQ(r.exitCode, 2) << c.name << "\n" << r.output;
+    EXPECT_THAT(r.output, HasSubstr("component registry " + temp_.file().string() + " " + c.problem)) << c.name;
+  }
+  std::filesystem::remove_all(temp_.file());
 }
 
 TEST_F(ModuleTest, RegistrationThatCannotWriteFailsWithTheModulesCode) {
@@ -101,6 +140,45 @@ TEST_F(ModuleTest, RegistrationThatCannotWriteFailsWithTheModulesCode) {
   EXPECT_THAT(r.output, HasSubstr("DllRegisterServer failed"));
   EXPECT_THAT(r.output, HasSubstr("0x80040200 SELFREG_E_TYPELIB"));
   EXPECT_FALSE(std::filesystem::exists(temp_.file()));
+  // The file is the cause, and regsvr says so rather than blame the type library.
+  EXPECT_THAT(r.output, HasSubstr("DllRegisterServer failed in " + std::filesystem::canonical(TESTMODULE_1_PATH).string() +
+                                  ": the component registry could not be written"));
+  EXPECT_THAT(r.output, HasSubstr("regsvr: component registry " + temp_.file().string() + ".lock: cannot open lock file"));
+}
+
+// Under a file-size limit the write fails as on a full disk: a message, the
+// old registry as it was, no temporary file left, no death by SIGXFSZ.
+TEST_F(ModuleTest, RegistrationBeyondAFileSizeLimitFailsAndKeepsTheOldRegistry) {
+  ASSERT_EQ(Regsvr({TESTMODULE_2_PATH}).exitCode, 0);
+  const std::string before = ReadFile(temp_.file());
+  const rlim_t limit = before.size() + 200;  // room for the program's own output, not for the new registry
+  auto r = RunPrepared({REGSVR_PATH, TESTMODULE_1_PATH}, temp_.dir() / "regsvr.out", [limit] {
+    struct rlimit fileSize{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &fileSize);
+  });
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("the component registry could not be written"));
+  EXPECT_THAT(r.output, HasSubstr("cannot write: File too large"));
+  EXPECT_EQ(ReadFile(temp_.file()), before);
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.dir()))
+    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".tmp."))) << "a temporary file is left";
+}
+
+// A registry kept private stays private when regsvr rewrites it; a new one
+// gets 0644 under the umask.
+TEST_F(ModuleTest, RegsvrKeepsTheRegistrysPermissions) {
+  auto modeOf = [](const std::filesystem::path& file) {
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  auto r = RunPrepared({REGSVR_PATH, TESTMODULE_2_PATH}, temp_.dir() / "regsvr.out", [] { ::umask(027); });
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(modeOf(temp_.file()), 0640u);
+  ::chmod(temp_.file().c_str(), 0600);
+  r = RunPrepared({REGSVR_PATH, TESTMODULE_1_PATH}, temp_.dir() / "regsvr.out", [] { ::umask(022); });
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(modeOf(temp_.file()), 0600u);
 }
 
 TEST_F(ModuleTest, TypeLibraryOfAModuleThatCannotDescribeItFailsToLoad) {
@@ -371,6 +449,10 @@ TEST_F(ModuleTest, EachActivationFailureHasItsOwnError) {
   registerAt(noEntryPoints, std::filesystem::canonical(TESTMODULE_NOENTRY_PATH).string());
   registerAt(refused, module);
   registerAt(relativePath, "testmodule_1.so");
+  const CLSID aDirectory = MakeGuid("{00000005-0000-0000-0000-000000000005}");
+  const CLSID aDevice = MakeGuid("{00000006-0000-0000-0000-000000000006}");
+  registerAt(aDirectory, temp_.dir().string());
+  registerAt(aDevice, "/dev/null");
 
   struct Case {
     CLSID clsid;
@@ -382,6 +464,8 @@ TEST_F(ModuleTest, EachActivationFailureHasItsOwnError) {
       {noEntryPoints, CO_E_ERRORINDLL, "lacks the DllGetClassObject"},
       {refused, CLASS_E_CLASSNOTAVAILABLE, "refuses the class object"},
       {relativePath, CO_E_DLLNOTFOUND, "not absolute"},
+      {aDirectory, CO_E_DLLNOTFOUND, " is a directory"},
+      {aDevice, CO_E_DLLNOTFOUND, "/dev/null is not a regular file"},
   };
   for (const auto& c : cases) {
     ComPtr<IDispatch> object;

@@ -54,6 +54,86 @@ TEST(RegistryData, SerializedTextParsesBackToTheSameData) {
   EXPECT_EQ(RegistryData::Parse(RegistryData().Serialize(), "test").KeyCount(), 0u);
 }
 
+// A value named like a key line or the end line reads from its escaped form
+// and must be written back escaped, or the next read finds the file damaged.
+TEST(RegistryData, ValueNamesThatLookLikeSyntaxSurviveAWriteAndARead) {
+  const char* names[] = {"[x", "[x]", "end 1", "end x", "%5B", "=", "end", "en", "End 1", "x[", "x end 1", ""};
+  for (const char* name : names) {
+    RegistryData reg;
+    reg.SetValue("K", name, "z");
+    RegistryData again;
+    ASSERT_NO_THROW(again = RegistryData::Parse(reg.Serialize(), "test")) << name << "\n" << reg.Serialize();
+    EXPECT_EQ(again, reg) << name;
+    EXPECT_EQ(again.Serialize(), reg.Serialize()) << name;
+  }
+  // As they are stored, read, written and read again.
+  const std::string stored = "instruments-registry 1\n[K]\n%65nd 1=z\n%5Bx=y\nend 1\n";
+  RegistryData reg = RegistryData::Parse(stored, "test");
+  EXPECT_EQ(reg.GetValue("K", "[x"), "y");
+  EXPECT_EQ(reg.GetValue("K", "end 1"), "z");
+  EXPECT_EQ(reg.Serialize(), stored);
+}
+
+// A registry of `classes` filler classes (two keys each) written as the file holds it.
+std::string FillerRegistryText(int classes) {
+  RegistryData reg;
+  for (int i = 0; i < classes; ++i) {
+    char key[64];
+    std::snprintf(key, sizeof key, "CLSID\\{%08X-0000-4000-8000-000000000000}", static_cast<unsigned>(i));
+    reg.SetValue(key, "", "Filler");
+    reg.SetValue(std::string(key) + "\\InprocServer32", "", "/opt/filler.so");
+  }
+  return reg.Serialize();
+}
+
+// Keys are found by their case-folded form: a parse compares a bounded number
+// of names per key, and a look-up a bounded number, however many keys there are.
+TEST(RegistryData, ParseAndLookUpCompareAFewNamesPerKeyAtAnySize) {
+  for (int classes : {1'000, 20'000}) {
+    std::string text = FillerRegistryText(classes);
+    uint64_t before = RegistryNameCompares();
+    RegistryData reg = RegistryData::Parse(text, "test");
+    const double perKey = double(RegistryNameCompares() - before) / double(reg.KeyCount());
+    EXPECT_LE(perKey, 4.0) << reg.KeyCount() << " keys";
+
+    before = RegistryNameCompares();
+    EXPECT_EQ(reg.GetValue("clsid\\{000003E7-0000-4000-8000-000000000000}\\INPROCSERVER32"), "/opt/filler.so");
+    EXPECT_FALSE(reg.HasKey("CLSID\\{000003E7-0000-4000-8000-000000000001}"));
+    EXPECT_LE(RegistryNameCompares() - before, 6u) << reg.KeyCount() << " keys";
+  }
+}
+
+// The index changes nothing of what is written: a file reads and writes back
+// byte for byte, in the order it had (ASCII case ignored, bytes compared as before).
+TEST(RegistryData, WritesBackByteForByteInTheFilesOrder) {
+  const std::string text =
+      "instruments-registry 1\n"
+      "[\xE3\x83\x97]\n=high bytes first\n"
+      "[a]\n[A B]\nX=1\n[a-x]\n[AB]\n[a\\B]\n=b\n[A\\b\\C]\nname=c\nZ=z\n[b]\n[CLSID]\n[clsid\\{X}]\n"
+      "end 10\n";
+  RegistryData reg = RegistryData::Parse(text, "test");
+  EXPECT_EQ(reg.Serialize(), text);
+  EXPECT_EQ(reg.GetValue("A\\B\\c", "NAME"), "c");
+  EXPECT_EQ(reg.SubKeys("A"), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(reg.SubKeys("clsid"), (std::vector<std::string>{"{X}"}));
+  // Keys made in any order and spelling are written in the same order.
+  RegistryData made;
+  for (const char* key : {"CLSID\\{X}", "b", "AB", "A\\b\\C", "A-x", "A B", "\xE3\x83\x97", "a\\B", "A"}) made.CreateKey(key);
+  made.SetValue("A B", "X", "1");
+  made.SetValue("\xE3\x83\x97", "", "high bytes first");
+  made.SetValue("a\\B", "", "b");
+  made.SetValue("a\\b\\c", "name", "c");
+  made.SetValue("a\\b\\c", "Z", "z");
+  RegistryData copy = made;
+  EXPECT_EQ(copy, made);
+  EXPECT_EQ(RegistryData::Parse(copy.Serialize(), "test"), made);
+  EXPECT_TRUE(made.DeleteTree("a"));
+  EXPECT_EQ(made.KeyCount(), 7u);
+  EXPECT_FALSE(made.HasKey("A\\B"));
+  EXPECT_TRUE(made.HasKey("A-X"));
+  EXPECT_TRUE(copy.HasKey("A\\B\\C")) << "a copy is its own";
+}
+
 TEST(RegistryData, DamagedTextIsAnErrorNamingTheSourceAndLine) {
   const std::string good = Sample().Serialize();
   struct Case {

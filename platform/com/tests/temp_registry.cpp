@@ -70,6 +70,10 @@ ProgramResult RunPrepared(std::vector<std::string> argv, const std::filesystem::
   return result;
 }
 
+ProgramResult RunGuarded(std::vector<std::string> argv, const std::filesystem::path& outputFile) {
+  return RunPrepared(std::move(argv), outputFile, [] { ::alarm(60); });
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;

@@ -43,5 +43,10 @@ ProgramResult Run(std::vector<std::string> argv, const std::filesystem::path& ou
 ProgramResult RunPrepared(std::vector<std::string> argv, const std::filesystem::path& outputFile,
                           const std::function<void()>& prepare);
 
+// Run, for a program that might wait forever (on a FIFO, say): one still
+// running after a minute is ended by SIGALRM, so that the test fails (exit
+// code -1) instead of stalling the suite.
+ProgramResult RunGuarded(std::vector<std::string> argv, const std::filesystem::path& outputFile);
+
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -293,6 +297,36 @@ TEST(PictureObject, LoadsFromAFileAndReportsAFileItCannotUse) {
   EXPECT_NE(error.find(path), std::string::npos) << error;
   std::remove(path.c_str());
   EXPECT_EQ(LoadPictureFile(path, IID_IPicture, picture.PutVoid(), &error), STG_E_READFAULT);
+}
+
+TEST(PictureObject, APathThatIsNoRegularFileIsRefusedForWhatItIs) {
+  const char* dir = std::getenv("TEST_OUTPUT_DIR");
+  std::string base = std::string(dir ? dir : "/tmp") + "/ole_picture_test_" + std::to_string(::getpid());
+  std::string folder = base + ".folder", fifo = base + ".fifo";
+  ::mkdir(folder.c_str(), 0755);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  // Held open here for reading and writing, so that a reader that waits for a writer would not hang the test.
+  int held = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(held, 0);
+  struct Case {
+    std::string path;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {folder, "is a directory"},
+      {fifo, "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    ComPtr<IPicture> picture;
+    std::string error;
+    EXPECT_EQ(LoadPictureFile(c.path, IID_IPicture, picture.PutVoid(), &error), STG_E_READFAULT) << c.path;
+    EXPECT_EQ(error, "the picture file " + c.path + " " + c.problem);
+    EXPECT_FALSE(picture) << c.path;
+  }
+  ::close(held);
+  ::unlink(fifo.c_str());
+  ::rmdir(folder.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // command ends it, sizes from a script or a stored stream are bounded, a bad
 // stream is explained by the control, and a script that is not understood
 // gives a non-zero exit status.
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,7 @@ class ContainerBadInputTest : public ContainerScriptTest {
 TEST_F(ContainerBadInputTest, EveryLineIsAnsweredAndTheScriptGoesOn) {
   WriteStreamWithExtent("negative.bin", -2646, 1323);
   WriteStreamWithExtent("huge.bin", INT32_MAX, 26);
+  WriteStreamWithExtent("empty.bin", 0, 1323);
   std::filesystem::create_directory(Out("folder"));
   const std::string create = "create TESTCTL.TestGaugeCtrl.1\n";
   struct Case {
@@ -61,6 +64,13 @@ TEST_F(ContainerBadInputTest, EveryLineIsAnsweredAndTheScriptGoesOn) {
       {"a stored extent larger than any screen",
        "load TESTCTL.TestGaugeCtrl.1 " + Out("huge.bin") + "\npaint " + Out("huge.png") + "\n",
        {"loaded TESTCTL.TestGaugeCtrl.1 {6B1C9D40-5E3A-4C1F-9A62-3F7E0D2B8C11} 4096 x 1\n", "painted 4096 x 1 "},
+       0},
+      {"a control whose stored size is nothing",
+       "load TESTCTL.TestGaugeCtrl.1 " + Out("empty.bin") + "\npaint " + Out("empty.png") + "\n",
+       {"error 0x8000FFFF 0 the control has no size (0 x 50): nothing to paint\n"},
+       0},
+      {"a control sized to nothing", create + "size 0 0\npaint " + Out("none.png") + "\n",
+       {"error 0x8000FFFF 0 the control has no size (0 x 0): nothing to paint\n"},
        0},
       {"a folder given for a stream file",
        "load TESTCTL.TestGaugeCtrl.1 " + Out("folder") + "\n",
@@ -87,6 +97,52 @@ TEST_F(ContainerBadInputTest, EveryLineIsAnsweredAndTheScriptGoesOn) {
     EXPECT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.output;
     for (const std::string& line : c.expected) EXPECT_THAT(r.output, HasSubstr(line)) << c.name;
     EXPECT_THAT(r.output, HasSubstr("modified = False\n")) << c.name << ": the script stopped\n" << r.output;
+  }
+}
+
+#ifdef MORLET_PATH
+// The label module serves its class, but the class is no control: the
+// container says so rather than give a bare E_NOINTERFACE.
+TEST_F(ContainerBadInputTest, AClassThatIsNoControlIsNamedAsSuch) {
+  auto r = ::Run({REGSVR_PATH, MORLET_PATH}, temp_.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  r = RunScript("create MorletLib.Morlet\ncreate TESTCTL.TestGaugeCtrl.1\nmodified\n");
+  EXPECT_THAT(r.output, HasSubstr("error 0x80004002 0 MorletLib.Morlet {44551F4B-54A5-11CF-996F-444553540000} "
+                                  "is not a control this container can host: it has no "));
+  EXPECT_THAT(r.output, HasSubstr("modified = False\n"));
+}
+#endif
+
+// A FIFO in place of a file would block the container for good; a device
+// or a folder is no picture either. Each is refused for what it is.
+TEST_F(ContainerBadInputTest, APathThatIsNoRegularFileIsRefusedWithoutWaiting) {
+  const std::string fifo = Out("fifo"), folder = Out("folder");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_directory(folder);
+  struct Case {
+    const char* name;
+    std::string registry;  // OCX_REGISTRY for the run; empty: the registered one
+    std::string script;
+    std::string expected;
+  };
+  const std::string create = "create TESTCTL.TestGaugeCtrl.1\n";
+  const Case cases[] = {
+      {"a FIFO as the registry", fifo, create, "component registry " + fifo + " is not a regular file"},
+      {"a FIFO as a picture", "", create + "picture Picture " + fifo + "\n",
+       "error 0x8003001E 0 the picture file " + fifo + " is not a regular file\n"},
+      {"a folder as a picture", "", create + "picture Picture " + folder + "\n",
+       "error 0x8003001E 0 the picture file " + folder + " is a directory\n"},
+      {"a device as a picture", "", create + "picture Picture /dev/zero\n",
+       "error 0x8003001E 0 the picture file /dev/zero is not a regular file\n"},
+  };
+  const std::string registered = temp_.file().string();
+  for (const Case& c : cases) {
+    WriteFile(temp_.dir() / "script.txt", c.script + "get Value\n");
+    ::setenv("OCX_REGISTRY", (c.registry.empty() ? registered : c.registry).c_str(), 1);
+    auto r = RunGuarded({CTLCONTAINER_PATH, (temp_.dir() / "script.txt").string()}, temp_.dir() / "container.out");
+    ::setenv("OCX_REGISTRY", registered.c_str(), 1);
+    EXPECT_NE(r.exitCode, -1) << c.name << ": the container waited for good";
+    EXPECT_THAT(r.output, HasSubstr(c.expected)) << c.name << "\n" << r.output;
   }
 }
 

@@ -20,9 +20,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A registry file that cannot be read, parsed or written. The message names the file.
@@ -31,7 +33,21 @@ class RegistryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How many key or value names this thread has compared with ASCII case
+// ignored: the work a parse or a look-up does, counted for tests.
+uint64_t RegistryNameCompares();
+
 struct CaseInsensitiveLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// Hash and equality of a name's case-folded form.
+struct CaseInsensitiveHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const;
+};
+struct CaseInsensitiveEqual {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const;
 };
@@ -39,6 +55,11 @@ struct CaseInsensitiveLess {
 class RegistryData {
  public:
   using Values = std::map<std::string, std::string, CaseInsensitiveLess>;
+
+  RegistryData() = default;
+  RegistryData(const RegistryData& other);
+  RegistryData(RegistryData&&) noexcept = default;
+  RegistryData& operator=(RegistryData other) noexcept;
 
   bool HasKey(std::string_view path) const;
   // Creates the key and every missing parent.
@@ -54,15 +75,35 @@ class RegistryData {
   std::vector<std::string> SubKeys(std::string_view path) const;
 
   size_t KeyCount() const { return keys_.size(); }
-  friend bool operator==(const RegistryData&, const RegistryData&) = default;
+  // The same keys, spelt the same, with the same values.
+  friend bool operator==(const RegistryData& a, const RegistryData& b) { return a.keys_ == b.keys_; }
 
+  // Keys in order of their names with ASCII case ignored, each spelt as first made.
   std::string Serialize() const;
   // The text comes from outside: every malformed line is an error naming
   // sourceName and the line number.
   static RegistryData Parse(std::string_view text, const std::string& sourceName);
 
  private:
-  std::map<std::string, Values, CaseInsensitiveLess> keys_;
+  friend class RegistryParser;
+  using Keys = std::unordered_map<std::string, Values, CaseInsensitiveHash, CaseInsensitiveEqual>;
+  using Key = Keys::value_type;
+  struct KeyOrder {
+    using is_transparent = void;
+    static std::string_view Name(const Key* key) { return key->first; }
+    static std::string_view Name(std::string_view name) { return name; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return CaseInsensitiveLess()(Name(a), Name(b)); }
+  };
+
+  // The key, made when missing (its parents are not), and whether it was.
+  std::pair<Key&, bool> Ensure(std::string path);
+  void Erase(std::set<const Key*, KeyOrder>::iterator at);
+
+  // Every key by its case-folded name: a look-up is one hash, whatever the number of keys.
+  Keys keys_;
+  // The same keys in file order: a key's subkeys follow it as one range.
+  std::set<const Key*, KeyOrder> order_;
 };
 
 class RegistryFile {

@@ -9,6 +9,8 @@
 // replaces the file. A transaction left without Commit writes nothing, so a
 // registration that fails halfway leaves the file as it was.
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "com/hresult.h"
@@ -41,3 +43,10 @@ class RegistryTransaction {
 // thread's error description. A change must own what it refers to: it may
 // run after its caller has returned.
 HRESULT ApplyRegistryChange(RegistryChange change, HRESULT failure);
+
+// Why the thread's last write of the registry file failed (the lock file, a
+// full disk, a file-size limit), taken once; nullopt when none failed since
+// it was last taken. A module's registration answers with its own code
+// (SELFREG_E_TYPELIB, SELFREG_E_CLASS) whatever the cause, and its reason may
+// be wrapped in its own words: this tells a caller that the registry was the cause.
+std::optional<std::string> TakeRegistryWriteFailure();

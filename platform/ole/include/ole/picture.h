@@ -94,7 +94,8 @@ HRESULT OleCreatePictureIndirect(const PICTDESC* desc, const IID& iid, bool own,
 // CTL_E_INVALIDPICTURE and, when `error` is given, what was wrong with it.
 HRESULT CreatePictureFromFileImage(std::span<const uint8_t> fileImage, const IID& iid, void** out,
                                    std::string* error = nullptr);
-// The same from a file on disk; an unreadable file gives STG_E_READFAULT.
+// The same from a file on disk; a file that cannot be read, or is not a regular
+// file (a directory, a FIFO, a device), gives STG_E_READFAULT.
 HRESULT LoadPictureFile(const std::string& path, const IID& iid, void** out, std::string* error = nullptr);
 
 // Renders the whole picture upright into `rect`.
