@@ -2,15 +2,12 @@
 // The meter's second page ("全般2"): scale, labels and belts. It validates
 // nothing itself: the control refuses what it does not accept.
 #include <cstdint>
-#include <string>
 
 #include "ctlmodule/module_prop_page.h"
 
 class CDyGeneral2PropPage final : public CModulePropPage {
  public:
   CDyGeneral2PropPage();
-  void DoDataExchange(CDataExchange& dx) override;
-  void OnInitDialog() override;
 
   // Dialog control ids.
   static constexpr int32_t kBeltSizeEdit = 206;
@@ -31,20 +28,4 @@ class CDyGeneral2PropPage final : public CModulePropPage {
   static constexpr int32_t kShowLoBeltCheck = 229;
   static constexpr int32_t kShowMiddleBeltCheck = 230;
   static constexpr int32_t kShowHiBeltCheck = 231;
-
-  static uint32_t HelpContextOf(int32_t id);
-
- private:
-  int32_t m_scaleDivision = 0;
-  int32_t m_auxScaleDivision = 0;
-  int32_t m_scaleLength = 0;
-  int32_t m_scaleLineWidth = 0;
-  int32_t m_integerFigure = 0;
-  int32_t m_floatFigure = 0;
-  int32_t m_beltSize = 0;
-  std::string m_minLabel, m_middleLabel, m_maxLabel, m_loLimitLabel, m_hiLimitLabel, m_titleLabel, m_unitLabel;
-  BOOL m_showScaleValue = FALSE;
-  BOOL m_showLoBelt = FALSE;
-  BOOL m_showMiddleBelt = FALSE;
-  BOOL m_showHiBelt = FALSE;
 };

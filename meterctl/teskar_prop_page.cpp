@@ -1,12 +1,12 @@
 #include "teskar_prop_page.h"
 
-#include "ctlmodule/page_fields.h"
 #include "teskar_identity.h"
 #include "width_budget.h"
 
 namespace {
 
 using P = CTeskarPropPage;
+using enum FieldKind;
 
 constexpr const char* kFrameTypeItems[] = {"0 - 平面", "1 - 窪み", "2 - 浮き", "3 - 凹型", "4 - 凸型"};
 constexpr const char* kMeterTypeItems[] = {"0 - 角型", "1 - 丸型"};
@@ -28,92 +28,76 @@ constexpr PageGroup kGroups[] = {
     {"ジョイント(&J)", RECT{136, 130, 257, 176}},
 };
 
+// The three frame widths share one budget: each is checked against what
+// the widths read before it leave.
+IntRange OuterWidthRange(const PageValues&) { return {0, kFrameWidthBudget}; }
+IntRange InnerWidthRange(const PageValues& values) {
+  return {0, kFrameWidthBudget - values.Int(P::kBevelOuterWidthEdit)};
+}
+IntRange BorderWidthRange(const PageValues& values) {
+  return {0, kFrameWidthBudget - values.Int(P::kBevelOuterWidthEdit) - values.Int(P::kBevelInnerWidthEdit)};
+}
+
 // In tab order. Left column: labels at 13, fields 72..124; right column:
 // labels at 142, fields 196..251.
 constexpr PageField kFields[] = {
-    {P::kFrameTypeList, FieldKind::List, "FrameType", 13, 72, 124, 16, kHelpFrameType, kFrameTypeItems},
-    {P::kBevelOuterWidthEdit, FieldKind::Edit, "BevelOuterWidth", 13, 72, 124, 32, kHelpFrameWidths},
-    {P::kBevelInnerWidthEdit, FieldKind::Edit, "BevelInnerWidth", 13, 72, 124, 46, kHelpFrameWidths},
-    {P::kBorderWidthEdit, FieldKind::Edit, "BorderWidth", 13, 72, 124, 60, kHelpFrameWidths},
-    {P::kMeterTypeList, FieldKind::List, "Meter&Type", 7, 72, 124, 80, kHelpMeterType, kMeterTypeItems},
-    {P::kNeedleTypeList, FieldKind::List, "NeedleType", 13, 72, 124, 108, kHelpNeedleType, kNeedleTypeItems},
-    {P::kNeedleLengthEdit, FieldKind::Edit, "NeedleLength", 13, 72, 124, 124, kHelpNeedleLength},
-    {P::kNeedleWidthEdit, FieldKind::Edit, "NeedleWidth", 13, 72, 124, 138, kHelpNeedleWidth},
-    {P::kMinPositionEdit, FieldKind::Edit, "MinPosition", 13, 72, 124, 152, kHelpPositions},
-    {P::kMaxPositionEdit, FieldKind::Edit, "MaxPosition", 13, 72, 124, 166, kHelpPositions},
-    {P::kLevelEdit, FieldKind::Edit, "Level", 142, 196, 251, 16, kHelpLevel},
-    {P::kMinEdit, FieldKind::Edit, "Min", 142, 196, 251, 30, kHelpRange},
-    {P::kMaxEdit, FieldKind::Edit, "Max", 142, 196, 251, 44, kHelpRange},
-    {P::kLoLimitEdit, FieldKind::Edit, "LoLimit", 142, 196, 251, 58, kHelpLimits},
-    {P::kLessThanLoCheck, FieldKind::Check, "LessThanLo", 142, 142, 251, 72, kHelpLimitFlags},
-    {P::kHiLimitEdit, FieldKind::Edit, "HiLimit", 142, 196, 251, 86, kHelpLimits},
-    {P::kGreaterThanHiCheck, FieldKind::Check, "GreaterThanHi", 142, 142, 251, 100, kHelpLimitFlags},
-    {P::kJointSizeEdit, FieldKind::Edit, "JointSize", 142, 196, 251, 142, kHelpJointSize},
-    {P::kJointBevelWidthEdit, FieldKind::Edit, "JointBevelWidth", 142, 196, 251, 156, kHelpJointBevelWidth},
-    {P::kPanelPictureModeList, FieldKind::List, "&PanelPictureMode", 7, 80, 257, 194, kHelpPanelPictureMode,
-     kPictureModeItems},
-    {P::kMousePointerList, FieldKind::List, "&MousePointer", 7, 80, 257, 214, kHelpMousePointer, kPointerItems},
+    {P::kFrameTypeList, List, "FrameType", Beside(13, 72, 124, 16), kHelpFrameType, kFrameTypeItems},
+    {P::kBevelOuterWidthEdit, IntEdit, "BevelOuterWidth", Beside(13, 72, 124, 32), kHelpFrameWidths, kNoItems, nullptr,
+     OuterWidthRange},
+    {P::kBevelInnerWidthEdit, IntEdit, "BevelInnerWidth", Beside(13, 72, 124, 46), kHelpFrameWidths, kNoItems, nullptr,
+     InnerWidthRange},
+    {P::kBorderWidthEdit, IntEdit, "BorderWidth", Beside(13, 72, 124, 60), kHelpFrameWidths, kNoItems, nullptr,
+     BorderWidthRange},
+    {P::kMeterTypeList, List, "MeterType", Beside(7, 72, 124, 80), kHelpMeterType, kMeterTypeItems, "Meter&Type"},
+    {P::kNeedleTypeList, List, "NeedleType", Beside(13, 72, 124, 108), kHelpNeedleType, kNeedleTypeItems},
+    {P::kNeedleLengthEdit, IntEdit, "NeedleLength", Beside(13, 72, 124, 124), kHelpNeedleLength},
+    {P::kNeedleWidthEdit, IntEdit, "NeedleWidth", Beside(13, 72, 124, 138), kHelpNeedleWidth},
+    {P::kMinPositionEdit, IntEdit, "MinPosition", Beside(13, 72, 124, 152), kHelpPositions},
+    {P::kMaxPositionEdit, IntEdit, "MaxPosition", Beside(13, 72, 124, 166), kHelpPositions},
+    {P::kLevelEdit, FloatEdit, "Level", Beside(142, 196, 251, 16), kHelpLevel},
+    {P::kMinEdit, FloatEdit, "Min", Beside(142, 196, 251, 30), kHelpRange},
+    {P::kMaxEdit, FloatEdit, "Max", Beside(142, 196, 251, 44), kHelpRange},
+    {P::kLoLimitEdit, FloatEdit, "LoLimit", Beside(142, 196, 251, 58), kHelpLimits},
+    {P::kLessThanLoCheck, Check, "LessThanLo", CheckBoxAt(142, 72, 251), kHelpLimitFlags},
+    {P::kHiLimitEdit, FloatEdit, "HiLimit", Beside(142, 196, 251, 86), kHelpLimits},
+    {P::kGreaterThanHiCheck, Check, "GreaterThanHi", CheckBoxAt(142, 100, 251), kHelpLimitFlags},
+    {P::kJointSizeEdit, IntEdit, "JointSize", Beside(142, 196, 251, 142), kHelpJointSize},
+    {P::kJointBevelWidthEdit, IntEdit, "JointBevelWidth", Beside(142, 196, 251, 156), kHelpJointBevelWidth},
+    {P::kPanelPictureModeList, List, "PanelPictureMode", Beside(7, 80, 257, 194), kHelpPanelPictureMode,
+     kPictureModeItems, "&PanelPictureMode"},
+    {P::kMousePointerList, List, "MousePointer2", Beside(7, 80, 257, 214), kHelpMousePointer, kPointerItems,
+     "&MousePointer"},
 };
-
-}  // namespace
-
-CTeskarPropPage::CTeskarPropPage()
-    : CModulePropPage(BuildPageTemplate(SIZE{264, 236}, kGroups, kFields), "全般", kTeskarPageClsid, "Teskar.hlp",
-                      kTeskarHelp, HelpContextOf) {}
-
-void CTeskarPropPage::OnInitDialog() { FillPageLists(GetSafeHwnd(), kFields); }
 
 // The order in which changed properties reach the control when the page
 // applies; the three widths last, each checked against what the budget
 // leaves once the ones before it are read.
-void CTeskarPropPage::DoDataExchange(CDataExchange& dx) {
-  DDP_Text(dx, kFrameTypeList, m_frameType, "FrameType");
-  DDX_CBIndex(dx, kFrameTypeList, m_frameType);
-  DDP_Text(dx, kHiLimitEdit, m_hiLimit, "HiLimit");
-  DDX_Text(dx, kHiLimitEdit, m_hiLimit);
-  DDP_Text(dx, kJointBevelWidthEdit, m_jointBevelWidth, "JointBevelWidth");
-  DDX_Text(dx, kJointBevelWidthEdit, m_jointBevelWidth);
-  DDP_Text(dx, kJointSizeEdit, m_jointSize, "JointSize");
-  DDX_Text(dx, kJointSizeEdit, m_jointSize);
-  DDP_Text(dx, kLevelEdit, m_level, "Level");
-  DDX_Text(dx, kLevelEdit, m_level);
-  DDP_Text(dx, kLoLimitEdit, m_loLimit, "LoLimit");
-  DDX_Text(dx, kLoLimitEdit, m_loLimit);
-  DDP_Text(dx, kMaxEdit, m_max, "Max");
-  DDX_Text(dx, kMaxEdit, m_max);
-  DDP_Text(dx, kMaxPositionEdit, m_maxPosition, "MaxPosition");
-  DDX_Text(dx, kMaxPositionEdit, m_maxPosition);
-  DDP_Text(dx, kMeterTypeList, m_meterType, "MeterType");
-  DDX_CBIndex(dx, kMeterTypeList, m_meterType);
-  DDP_Text(dx, kMinEdit, m_min, "Min");
-  DDX_Text(dx, kMinEdit, m_min);
-  DDP_Text(dx, kMinPositionEdit, m_minPosition, "MinPosition");
-  DDX_Text(dx, kMinPositionEdit, m_minPosition);
-  DDP_Text(dx, kNeedleLengthEdit, m_needleLength, "NeedleLength");
-  DDX_Text(dx, kNeedleLengthEdit, m_needleLength);
-  DDP_Text(dx, kNeedleTypeList, m_needleType, "NeedleType");
-  DDX_CBIndex(dx, kNeedleTypeList, m_needleType);
-  DDP_Text(dx, kNeedleWidthEdit, m_needleWidth, "NeedleWidth");
-  DDX_Text(dx, kNeedleWidthEdit, m_needleWidth);
-  DDP_Text(dx, kPanelPictureModeList, m_panelPictureMode, "PanelPictureMode");
-  DDX_CBIndex(dx, kPanelPictureModeList, m_panelPictureMode);
-  DDP_Check(dx, kGreaterThanHiCheck, m_greaterThanHi, "GreaterThanHi");
-  DDX_Check(dx, kGreaterThanHiCheck, m_greaterThanHi);
-  DDP_Check(dx, kLessThanLoCheck, m_lessThanLo, "LessThanLo");
-  DDX_Check(dx, kLessThanLoCheck, m_lessThanLo);
-  DDP_Text(dx, kMousePointerList, m_mousePointer2, "MousePointer2");
-  DDX_CBIndex(dx, kMousePointerList, m_mousePointer2);
-  DDP_Text(dx, kBevelOuterWidthEdit, m_bevelOuterWidth, "BevelOuterWidth");
-  DDX_Text(dx, kBevelOuterWidthEdit, m_bevelOuterWidth);
-  DDV_MinMaxInt(dx, kBevelOuterWidthEdit, m_bevelOuterWidth, 0, kFrameWidthBudget);
-  DDP_Text(dx, kBevelInnerWidthEdit, m_bevelInnerWidth, "BevelInnerWidth");
-  DDX_Text(dx, kBevelInnerWidthEdit, m_bevelInnerWidth);
-  DDV_MinMaxInt(dx, kBevelInnerWidthEdit, m_bevelInnerWidth, 0, kFrameWidthBudget - m_bevelOuterWidth);
-  DDP_Text(dx, kBorderWidthEdit, m_borderWidth, "BorderWidth");
-  DDX_Text(dx, kBorderWidthEdit, m_borderWidth);
-  DDV_MinMaxInt(dx, kBorderWidthEdit, m_borderWidth, 0,
-                kFrameWidthBudget - m_bevelOuterWidth - m_bevelInnerWidth);
-  DDP_PostProcessing(dx);
-}
+constexpr int32_t kExchangeOrder[] = {P::kFrameTypeList,
+                                      P::kHiLimitEdit,
+                                      P::kJointBevelWidthEdit,
+                                      P::kJointSizeEdit,
+                                      P::kLevelEdit,
+                                      P::kLoLimitEdit,
+                                      P::kMaxEdit,
+                                      P::kMaxPositionEdit,
+                                      P::kMeterTypeList,
+                                      P::kMinEdit,
+                                      P::kMinPositionEdit,
+                                      P::kNeedleLengthEdit,
+                                      P::kNeedleTypeList,
+                                      P::kNeedleWidthEdit,
+                                      P::kPanelPictureModeList,
+                                      P::kGreaterThanHiCheck,
+                                      P::kLessThanLoCheck,
+                                      P::kMousePointerList,
+                                      P::kBevelOuterWidthEdit,
+                                      P::kBevelInnerWidthEdit,
+                                      P::kBorderWidthEdit};
 
-uint32_t CTeskarPropPage::HelpContextOf(int32_t id) { return PageFieldHelp(kFields, id, kTeskarHelp); }
+// Its lists are not sorted: their items are added in value order.
+constexpr PageTable kPage{SIZE{264, 236}, kFields, kExchangeOrder,
+                          PageLook{.listStyle = CBS_DROPDOWNLIST | WS_TABSTOP, .listHeight = 80}, kGroups};
+
+}  // namespace
+
+CTeskarPropPage::CTeskarPropPage() : CModulePropPage(kPage, "全般", kTeskarPageClsid, "Teskar.hlp", kTeskarHelp) {}

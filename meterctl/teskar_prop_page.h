@@ -10,8 +10,6 @@
 class CTeskarPropPage final : public CModulePropPage {
  public:
   CTeskarPropPage();
-  void DoDataExchange(CDataExchange& dx) override;
-  void OnInitDialog() override;
 
   // Dialog control ids.
   static constexpr int32_t kFrameTypeList = 205;
@@ -35,30 +33,4 @@ class CTeskarPropPage final : public CModulePropPage {
   static constexpr int32_t kLessThanLoCheck = 241;
   static constexpr int32_t kGreaterThanHiCheck = 242;
   static constexpr int32_t kMousePointerList = 243;
-
-  // The help context of a dialog control (the page's own for any other id).
-  static uint32_t HelpContextOf(int32_t id);
-
- private:
-  int32_t m_bevelOuterWidth = 0;
-  int32_t m_bevelInnerWidth = 0;
-  int32_t m_borderWidth = 0;
-  int32_t m_needleLength = 0;
-  int32_t m_needleWidth = 0;
-  int32_t m_minPosition = 0;
-  int32_t m_maxPosition = 0;
-  int32_t m_jointSize = 0;
-  int32_t m_jointBevelWidth = 0;
-  int32_t m_frameType = -1;
-  int32_t m_meterType = -1;
-  int32_t m_needleType = -1;
-  int32_t m_panelPictureMode = -1;
-  int32_t m_mousePointer2 = -1;
-  float m_level = 0.0f;
-  float m_min = 0.0f;
-  float m_max = 0.0f;
-  float m_loLimit = 0.0f;
-  float m_hiLimit = 0.0f;
-  BOOL m_lessThanLo = FALSE;
-  BOOL m_greaterThanHi = FALSE;
 };

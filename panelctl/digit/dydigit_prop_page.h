@@ -9,8 +9,6 @@
 class CDyDigitPropPage final : public CPanelPropPage {
  public:
   CDyDigitPropPage();
-  void DoDataExchange(CDataExchange& dx) override;
-  void OnInitDialog() override;
 
   static constexpr int32_t kFrameTypeList = 201;
   static constexpr int32_t kBevelWidthEdit = 202;
@@ -24,21 +22,4 @@ class CDyDigitPropPage final : public CPanelPropPage {
   static constexpr int32_t kFigureEdit = 210;
   static constexpr int32_t kFloatFigureEdit = 211;
   static constexpr int32_t kSlantEdit = 212;
-
-  // The help context WM_HELP opens for a dialog control.
-  static uint32_t HelpContextOf(int32_t controlId);
-
- private:
-  int32_t m_bevelWidth = 0;
-  int32_t m_borderWidth = 0;
-  int32_t m_figure = 0;
-  int32_t m_floatFigure = 0;
-  int32_t m_frameMargin = 0;
-  int32_t m_frameType = -1;
-  int32_t m_ledWidth = 0;
-  int32_t m_segmentMargin = 0;
-  int32_t m_slant = 0;
-  float m_hiLimit = 0.0f;
-  float m_loLimit = 0.0f;
-  float m_value = 0.0f;
 };

@@ -3,15 +3,12 @@
 // lamp's shape, corner rounding, label and state on the right. The colours
 // are edited on the standard colour page, the label font on the font page.
 #include <cstdint>
-#include <string>
 
 #include "panelctl/panel_prop_page.h"
 
 class CDyLampPropPage final : public CPanelPropPage {
  public:
   CDyLampPropPage();
-  void DoDataExchange(CDataExchange& dx) override;
-  void OnInitDialog() override;
 
   // Dialog control ids.
   static constexpr int32_t kFrameTypeList = 201;
@@ -21,16 +18,4 @@ class CDyLampPropPage final : public CPanelPropPage {
   static constexpr int32_t kLampTypeList = 235;
   static constexpr int32_t kRoundRateEdit = 236;
   static constexpr int32_t kLampLabelEdit = 237;
-
-  // The help context of a dialog control (the page's own for any other id).
-  static uint32_t HelpContextOf(int32_t id);
-
- private:
-  int32_t m_bevelWidth = 0;
-  int32_t m_borderWidth = 0;
-  int32_t m_frameType = -1;
-  int32_t m_lampType = -1;
-  int32_t m_roundRate = 0;
-  BOOL m_value = FALSE;
-  std::string m_lampLabel;  // code page 932
 };

@@ -3,15 +3,12 @@
 // the dial type, scale and needle; the texts. Colours are edited on the
 // standard colour page, the font on the standard font page.
 #include <cstdint>
-#include <string>
 
 #include "panelctl/panel_prop_page.h"
 
 class CDyMeterPropPage final : public CPanelPropPage {
  public:
   CDyMeterPropPage();
-  void DoDataExchange(CDataExchange& dx) override;
-  void OnInitDialog() override;
 
   // Dialog control ids.
   static constexpr int32_t kFrameTypeList = 201;
@@ -39,28 +36,4 @@ class CDyMeterPropPage final : public CPanelPropPage {
 
   // The help context of a dialog control (the page's own for any other id).
   static uint32_t HelpContextOf(int32_t id);
-
- private:
-  int32_t m_frameType = -1;
-  int32_t m_bevelWidth = 0;
-  int32_t m_borderWidth = 0;
-  float m_min = 0.0f;
-  float m_max = 0.0f;
-  float m_loLimit = 0.0f;
-  float m_hiLimit = 0.0f;
-  float m_value = 0.0f;
-  int32_t m_meterType = -1;
-  int32_t m_scaleDivision = 0;
-  int32_t m_minPosition = 0;
-  int32_t m_maxPosition = 0;
-  int32_t m_scaleSize = 0;
-  int32_t m_jointSize = 0;
-  int32_t m_needleWidth = 0;
-  int32_t m_scaleLineWidth = 0;
-  std::string m_minLabel;
-  std::string m_maxLabel;
-  std::string m_middleLabel;
-  std::string m_limitLabel;
-  std::string m_titleLabel;
-  std::string m_unitLabel;
 };

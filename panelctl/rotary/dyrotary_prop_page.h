@@ -11,8 +11,6 @@
 class CDyRotaryPropPage final : public CPanelPropPage {
  public:
   CDyRotaryPropPage();
-  void DoDataExchange(CDataExchange& dx) override;
-  void OnInitDialog() override;
 
   // Dialog control ids.
   static constexpr int32_t kBevelWidthEdit = 202;
@@ -30,24 +28,4 @@ class CDyRotaryPropPage final : public CPanelPropPage {
   static constexpr int32_t kKnobSizeEdit = 275;
   static constexpr int32_t kVolumeTypeList = 276;
   static constexpr int32_t kKnobTypeList = 277;
-
-  // The help context WM_HELP opens for a dialog control (the page's own for any other id).
-  static uint32_t HelpContextOf(int32_t controlId);
-
- private:
-  int32_t m_auxScaleDivision = 0;
-  int32_t m_bevelWidth = 0;
-  float m_max = 0.0f;
-  float m_min = 0.0f;
-  int32_t m_minPosition = 0;
-  int32_t m_maxPosition = 0;
-  int32_t m_rotationDivision = 0;
-  int32_t m_rotationValue = 0;
-  int32_t m_scaleDivision = 0;
-  float m_value = 0.0f;
-  int32_t m_scaleLength = 0;
-  int32_t m_knobSize = 0;
-  int32_t m_scaleLineWidth = 0;
-  int32_t m_knobType = -1;
-  int32_t m_volumeType = -1;
 };

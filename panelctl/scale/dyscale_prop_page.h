@@ -10,8 +10,6 @@
 class CDyScalePropPage final : public CPanelPropPage {
  public:
   CDyScalePropPage();
-  void DoDataExchange(CDataExchange& dx) override;
-  void OnInitDialog() override;
 
   // Dialog control ids.
   static constexpr int32_t kFloatFigureEdit = 211;
@@ -28,23 +26,4 @@ class CDyScalePropPage final : public CPanelPropPage {
   static constexpr int32_t kScaleWidthEdit = 288;
   static constexpr int32_t kShowMarginEdit = 289;
   static constexpr int32_t kIntegerFigureEdit = 290;
-
-  // The help context of a dialog control (the page's own for any other id).
-  static uint32_t HelpContextOf(int32_t id);
-
- private:
-  int32_t m_auxScaleNum = 0;
-  float m_baseValue = 0.0f;
-  int32_t m_floatFigure = 0;
-  int32_t m_integerFigure = 0;
-  int32_t m_scaleDirection = -1;
-  int32_t m_scaleNum = 0;
-  int32_t m_scaleType = -1;
-  int32_t m_scaleWidth = 0;
-  int32_t m_showPosition = -1;
-  int32_t m_showStep = 0;
-  float m_valueInc = 0.0f;
-  int32_t m_scaleLength = 0;
-  int32_t m_scaleLineWidth = 0;
-  int32_t m_showMargin = 0;
 };

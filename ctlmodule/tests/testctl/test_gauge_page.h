@@ -1,26 +1,15 @@
 #pragma once
 // The test control's page: one dialog control per kind of field (a list, a
 // short, a float, a string, a check box), each bound to its property by name.
-#include <string>
-
 #include "ctlmodule/module_prop_page.h"
 
 class CTestGaugePropPage final : public CModulePropPage {
  public:
   CTestGaugePropPage();
-  void DoDataExchange(CDataExchange& dx) override;
-  void OnInitDialog() override;
 
   static constexpr int32_t kFrameTypeList = 201;
   static constexpr int32_t kBevelWidthEdit = 202;
   static constexpr int32_t kValueEdit = 204;
   static constexpr int32_t kCaptionEdit = 207;
   static constexpr int32_t kFlagCheck = 208;
-
- private:
-  int32_t m_frameType = -1;
-  int32_t m_bevelWidth = 0;
-  float m_value = 0.0f;
-  std::string m_caption;
-  BOOL m_flag = FALSE;
 };
