@@ -24,7 +24,8 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
 cmake --build "$build" -j "$(nproc)" --target fuzz
 
 mkdir -p "$build/fuzz-crashes"
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+# A small quarantine: freed memory counts against the limit otherwise.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ran=0
 while IFS='|' read -r name binary seeds; do

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <deque>
 #include <vector>
 
 #include "object_table.h"
@@ -68,7 +69,9 @@ inline constexpr size_t kMaxRecordedCalls = size_t{1} << 22;
 inline constexpr size_t kMaxRecordedBytes = size_t{256} << 20;  // the calls and their texts, points, regions
 
 struct MetafileRecord {
-  std::vector<record::Call> calls;
+  // In blocks: a long recording never holds an old and a new copy of
+  // itself while it grows.
+  std::deque<record::Call> calls;
   size_t bytes = 0;
   bool closed = false;
   bool full = false;  // a call was refused: the recording is incomplete and closes as no metafile
