@@ -27,6 +27,7 @@ mkdir -p "$build/fuzz-crashes"
 # A small quarantine: freed memory counts against the limit otherwise.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 ran=0
 while IFS='|' read -r name binary seeds; do
   [ -n "$name" ] || continue

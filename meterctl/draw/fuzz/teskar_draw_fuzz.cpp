@@ -111,11 +111,6 @@ TeskarLook AnyLook(FuzzedDataProvider& in, IPicture* picture) {
 
 }  // namespace
 
-// The font library keeps a few blocks of its configuration parse out of
-// reach for good; it is read once per process, on the first text a paint
-// measures. Nothing of ours is suppressed.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   const int32_t w = in.ConsumeIntegralInRange<int32_t>(0, 1024), h = in.ConsumeIntegralInRange<int32_t>(0, 1024);
