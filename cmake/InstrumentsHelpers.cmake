@@ -35,6 +35,19 @@ function(instruments_tests name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# instruments_module_part(TARGET ...)
+#   Static libraries linked into a control module, whose symbols stay its own:
+#   hidden visibility, and with GCC no unique symbols (they would keep the
+#   module loaded).
+function(instruments_module_part)
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -fno-gnu-unique)
+    endif()
+  endforeach()
+endfunction()
+
 # instruments_module_tests(NAME MODULE target SOURCES ...)
 #   Tests of a control module as a container sees it: registered by regsvr
 #   into a private registry and driven through the script container. The

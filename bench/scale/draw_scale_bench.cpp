@@ -1,6 +1,7 @@
 // One DyScale paint, as every put repaints it: the defaults beside the largest
-// values the control's setters accept, at the same sizes in the same run, and
-// the peak memory of one such paint (measured in a child process).
+// values the control's setters accept, at 400 x 400 and 4096 x 4096 in the same
+// run, each with the peak memory of one such paint (measured in a child
+// process) and one 800 x 600 memcpy and memset measured in the same run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include "base/codepage.h"
 #include "gdi/gdi.h"
 #include "panelctl/scale/draw_scale.h"
+#include "reference_copies.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ void Paint(benchmark::State& state, const ScaleLook& look) {
     benchmark::DoNotOptimize(pixels->at(size / 2, size / 2));
   }
   state.counters["peak_MiB"] = PeakMemoryMiB(size, look);
+  AddReferenceCounters(state);
   dc.SelectObject(previous);
   DeleteObject(bitmap);
 }
@@ -104,6 +107,24 @@ BENCHMARK(BM_DrawScale_LongLabels)->Arg(400)->Arg(4096)->Unit(benchmark::kMillis
 
 void BM_DrawScale_WideLines(benchmark::State& state) { Paint(state, WideLines()); }
 BENCHMARK(BM_DrawScale_WideLines)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+// The most main ticks, with the defaults otherwise: a short label beside each.
+ScaleLook ManyTicks() {
+  ScaleLook look = Defaults();
+  look.scaleNum = 32767;
+  return look;
+}
+void BM_DrawScale_ManyTicks(benchmark::State& state) { Paint(state, ManyTicks()); }
+BENCHMARK(BM_DrawScale_ManyTicks)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+// The same as dots.
+ScaleLook ManyDots() {
+  ScaleLook look = Defaults();
+  look.scaleNum = 32767;
+  look.scaleType = 2;
+  return look;
+}
+void BM_DrawScale_ManyDots(benchmark::State& state) { Paint(state, ManyDots()); }
+BENCHMARK(BM_DrawScale_ManyDots)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {

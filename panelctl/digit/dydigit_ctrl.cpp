@@ -114,15 +114,19 @@ DigitLook CDyDigitCtrl::Look() const {
   };
 }
 
-void CDyDigitCtrl::DrawDigits(gdi::DeviceContext& dc, const RECT& r) { ::DrawDigits(dc, r, Look()); }
-
 void CDyDigitCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawDigits(mem, r); });
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawDigits(mem, r, Look()); });
 }
 
+// The frame's widths, the margins and the LED stroke follow the target's scale.
 void CDyDigitCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   int32_t cx = 0, cy = 0;
   GetControlSize(&cx, &cy);
-  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth, &m_borderWidth, &m_frameMargin, &m_ledWidth, &m_segmentMargin},
-                     [this](gdi::DeviceContext& d, const RECT& r) { DrawDigits(d, r); });
+  const int32_t targetWidth = bounds.right - bounds.left;
+  DigitLook look = Look();
+  for (int16_t* width :
+       {&look.bevelWidth, &look.borderWidth, &look.frameMargin, &look.ledWidth, &look.segmentMargin})
+    *width = MetafileWidth(*width, targetWidth, cx);
+  DrawDigits(dc, bounds, look);
 }

@@ -27,7 +27,6 @@ class CDyDigitCtrl final : public COleControl {
   void OnLedColorChanged();
   void OnValueChanged();
   void OnLimitChanged();
-  void DrawDigits(gdi::DeviceContext& dc, const RECT& r);
 
   float m_prevValue = 0.0f;
   int16_t m_bevelWidth = 0;

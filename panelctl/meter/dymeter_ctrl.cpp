@@ -173,10 +173,9 @@ MeterLook CDyMeterCtrl::Look() const {
   };
 }
 
-void CDyMeterCtrl::DrawMeter(gdi::DeviceContext& dc, const RECT& r) { ::DrawMeter(dc, r, Look()); }
-
 void CDyMeterCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawMeter(mem, r); });
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawDyMeter(mem, r, Look()); });
 }
 
 // Needle, ticks, bevels and border follow the target's scale; JointSize and
@@ -184,6 +183,9 @@ void CDyMeterCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT
 void CDyMeterCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   int32_t cx = 0, cy = 0;
   GetControlSize(&cx, &cy);
-  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth, &m_borderWidth, &m_needleWidth, &m_scaleLineWidth},
-                     [this](gdi::DeviceContext& d, const RECT& r) { DrawMeter(d, r); });
+  const int32_t targetWidth = bounds.right - bounds.left;
+  MeterLook look = Look();
+  for (int16_t* width : {&look.bevelWidth, &look.borderWidth, &look.needleWidth, &look.scaleLineWidth})
+    *width = MetafileWidth(*width, targetWidth, cx);
+  DrawDyMeter(dc, bounds, look);
 }

@@ -24,8 +24,6 @@ class CDyMeterCtrl final : public COleControl {
   void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
   void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
-  // The class draw routine: the frame MeterType asks for, then its dial.
-  void DrawMeter(gdi::DeviceContext& dc, const RECT& r);
   // Everything the drawing reads, colours translated, the stock font's handle.
   MeterLook Look() const;
 

@@ -270,24 +270,24 @@ RotaryLook CDyRotaryCtrl::Look() const {
       .rotationDivision = m_rotationDivision,
       .minPosition = m_minPosition,
       .maxPosition = m_maxPosition,
-      .scaleNum = m_scaleNum,
-      .scaleDen = m_scaleDen,
       .focused = GetHwnd() && GetFocus() == GetHwnd(),
   };
 }
 
 void CDyRotaryCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawRotary(mem, r, Look()); });
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawRotary(mem, r, Look()); });
 }
 
 // KnobSize is a percentage and stays; the pixel widths and the knob's inset scale.
 void CDyRotaryCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   int32_t cx = 0, cy = 0;
   GetControlSize(&cx, &cy);
-  m_scaleNum = bounds.right - bounds.left;
-  m_scaleDen = cx;
-  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth, &m_scaleLength, &m_scaleLineWidth},
-                     [this](gdi::DeviceContext& d, const RECT& r) { DrawRotary(d, r, Look()); });
-  m_scaleNum = 1;
-  m_scaleDen = 1;
+  const int32_t targetWidth = bounds.right - bounds.left;
+  RotaryLook look = Look();
+  for (int16_t* width : {&look.bevelWidth, &look.scaleLength, &look.scaleLineWidth})
+    *width = MetafileWidth(*width, targetWidth, cx);
+  look.scaleNum = targetWidth;
+  look.scaleDen = cx;
+  DrawRotary(dc, bounds, look);
 }

@@ -47,8 +47,6 @@ class CDyRotaryCtrl final : public COleControl {
   // Sets the active value from the angle of (x, y); repaints when it changed.
   void TurnTo(int32_t x, int32_t y);
 
-  int32_t m_scaleNum = 1;  // the metafile scale, 1 / 1 outside OnDrawMetafile
-  int32_t m_scaleDen = 1;
   float m_prevValue = 0.0f;
   int16_t m_prevRotationValue = 0;
   int16_t m_bevelWidth = 0;

@@ -1,9 +1,6 @@
 #include "dyscale_ctrl.h"
 
-#include <stdexcept>
-
 #include "ctl/control_members.h"
-#include "gdi/metafile.h"
 #include "dyscale_identity.h"
 #include "panelctl/nivaro_class.h"
 #include "ctlmodule/control_drawing.h"
@@ -82,7 +79,9 @@ void CDyScaleCtrl::OnLookChanged() {
   SetModifiedFlag();
 }
 
-ScaleLook CDyScaleCtrl::Look(HFONT font) const {
+ScaleLook CDyScaleCtrl::Look() const {
+  HFONT font{};
+  if (IFont* stock = GetFont()) stock->get_hFont(&font);
   return ScaleLook{
       .integerFigure = m_integerFigure,
       .floatFigure = m_floatFigure,
@@ -105,22 +104,17 @@ ScaleLook CDyScaleCtrl::Look(HFONT font) const {
   };
 }
 
-void CDyScaleCtrl::DrawScale(gdi::DeviceContext& dc, const RECT& r) {
-  HFONT font{};
-  if (IFont* stock = GetFont()) stock->get_hFont(&font);
-  ::DrawScale(dc, r, Look(font));
-}
-
 void CDyScaleCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawScale(mem, r); });
+  DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& mem, const RECT& r) { DrawScale(mem, r, Look()); });
 }
 
-// ScaleLength and ScaleWidth are percentages and keep their values.
+// The pixel widths scale with the target; ScaleLength and ScaleWidth are percentages and keep their values.
 void CDyScaleCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
-  int32_t cx = 0, cy = 0;
-  GetControlSize(&cx, &cy);
-  DrawMetafileScaled(dc, bounds, cx, {&m_scaleLineWidth, &m_showMargin},
-                     [this](gdi::DeviceContext& d, const RECT& r) { DrawScale(d, r); });
-  // The container learns that its picture is incomplete (the framework turns this into a failed draw).
-  if (gdi::RecordingFull(dc)) throw std::length_error("the scale needs more than one metafile recording holds");
+  int32_t controlWidth = 0, controlHeight = 0;
+  GetControlSize(&controlWidth, &controlHeight);
+  const int32_t targetWidth = bounds.right - bounds.left;
+  ScaleLook look = Look();
+  look.scaleLineWidth = MetafileWidth(look.scaleLineWidth, targetWidth, controlWidth);
+  look.showMargin = MetafileWidth(look.showMargin, targetWidth, controlWidth);
+  DrawScale(dc, bounds, look);
 }

@@ -20,10 +20,8 @@ class CDyScaleCtrl final : public COleControl {
   void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
   void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
-  // The whole control in device pixels.
-  void DrawScale(gdi::DeviceContext& dc, const RECT& r);
-  // Everything the drawing reads, colours translated; font is the stock font's handle.
-  ScaleLook Look(HFONT font) const;
+  // Everything the drawing reads, colours translated, the labels' font the stock font.
+  ScaleLook Look() const;
 
  private:
   void OnLookChanged();  // repaint and mark modified

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ctlmodule/solid_fill.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "panelctl/digit/digit_layout.h"
 #include "panelctl/digit/digit_text.h"
 #include "panelctl/frame.h"
@@ -41,25 +43,26 @@ void DrawFigures(gdi::DeviceContext& dc, const RECT& digits, const DigitLook& lo
   }
 }
 
+// The frame FrameType asks for, filled with the background colour; an
+// unknown frame type still fills the whole control. Gives the rectangle
+// inside the frame.
+RECT DrawDigitFrame(gdi::DeviceContext& dc, const RECT& r, const DigitLook& look) {
+  if (look.frameType < ftNone || look.frameType > ftBank) {
+    const OwnedObject<HBRUSH> backBrush(CreateSolidBrush(look.back));
+    dc.FillRect(r, backBrush);
+  }
+  const FrameSpec frame{look.frameType, NotNegative(look.bevelWidth), NotNegative(look.borderWidth), look.back};
+  return DrawFrame(dc, r, frame);
+}
+
+// The figures in the LED colour, FrameMargin inside the frame.
+void DrawLitSegments(gdi::DeviceContext& dc, const RECT& inner, const DigitLook& look) {
+  FillWithoutOutline(dc, look.led, [&] { DrawFigures(dc, Deflated(inner, NotNegative(look.frameMargin)), look); });
+}
+
 }  // namespace
 
 void DrawDigits(gdi::DeviceContext& dc, const RECT& r, const DigitLook& look) {
-  const FrameSpec frame{look.frameType, NotNegative(look.bevelWidth), NotNegative(look.borderWidth), look.back};
-  if (look.frameType < ftNone || look.frameType > ftBank) {
-    // No frame of that kind: the background still covers the control.
-    HBRUSH back = CreateSolidBrush(look.back);
-    dc.FillRect(r, back);
-    DeleteObject(back);
-  }
-  const RECT inner = DrawFrame(dc, r, frame);
-
-  HPEN pen = CreatePen(PS_NULL, 0, 0);
-  HBRUSH brush = CreateSolidBrush(look.led);
-  HPEN oldPen = dc.SelectObject(pen);
-  HBRUSH oldBrush = dc.SelectObject(brush);
-  DrawFigures(dc, Deflated(inner, NotNegative(look.frameMargin)), look);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
-  DeleteObject(pen);
-  DeleteObject(brush);
+  const RECT inner = DrawDigitFrame(dc, r, look);
+  DrawLitSegments(dc, inner, look);
 }

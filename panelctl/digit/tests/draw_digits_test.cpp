@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "canvas.h"
+#include "gdi/owned_object.h"
 #include "panelctl/digit/draw_digits.h"
 
 namespace {
@@ -140,6 +141,25 @@ TEST(DrawDigits, CellsNarrowerThanAPixelAreSkipped) {
     DrawDigits(c.dc, RECT{0, 0, 100, 40}, look);
     EXPECT_EQ(LitIn(c, RECT{0, 0, 100, 40}) > 0, k.lit) << k.figure;
   }
+}
+
+// Known and unknown frames, lit and unlit: the pen and brush found selected
+// are selected after.
+TEST(DrawDigits, PutsBackThePenAndBrushItFound) {
+  Canvas c(100, 40);
+  const OwnedObject<HPEN> pen(CreatePen(PS_SOLID, 3, RGB(9, 9, 9)));
+  const OwnedObject<HBRUSH> brush(CreateSolidBrush(RGB(8, 8, 8)));
+  c.dc.SelectObject(static_cast<HPEN>(pen));
+  c.dc.SelectObject(static_cast<HBRUSH>(brush));
+  for (const int16_t frameType : {int16_t{0}, int16_t{1}, int16_t{4}, int16_t{9}})
+    for (const int16_t figure : {int16_t{0}, int16_t{5}}) {
+      DigitLook look = Defaults(-12.5f);
+      look.frameType = frameType;
+      look.figure = figure;
+      DrawDigits(c.dc, RECT{0, 0, 100, 40}, look);
+      EXPECT_EQ(c.dc.GetCurrentPen(), static_cast<HPEN>(pen)) << frameType << " " << figure;
+      EXPECT_EQ(c.dc.GetCurrentBrush(), static_cast<HBRUSH>(brush)) << frameType << " " << figure;
+    }
 }
 
 TEST(DrawDigits, TooLowForFiguresStillDraws) {

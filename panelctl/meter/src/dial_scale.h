@@ -1,10 +1,13 @@
 #pragma once
-// What the two dials share: points on the dial by angle, where the needle
-// and the red zone's start lie on the scale, and the objects of one paint.
+// What the two dials share: the look made drawable, points on the dial by
+// angle, where the needle and the red zone's start lie on the scale, the
+// needle's line and the measures of texts.
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "base/numeric.h"
+#include "ctlmodule/kept_selection.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
@@ -13,26 +16,47 @@
 
 namespace meter_dial {
 
-// The point at angle a (radians, counter-clockwise, y up) and distance q from
-// (cx, cy), each offset truncated toward zero. a is always finite here.
-inline POINT PolarPoint(int32_t cx, int32_t cy, double a, int32_t q) {
-  return {cx + TruncToInt(std::cos(a) * q), cy - TruncToInt(std::sin(a) * q)};
+// The look with every value no Set accepts moved to the nearest one a Set
+// accepts: widths to 0 and up (the tick pen to 1 and up), JointSize and
+// ScaleSize into 0..50. ScaleDivision keeps its value (0 draws one tick line,
+// a negative one none).
+inline MeterLook Drawable(const MeterLook& look) {
+  MeterLook drawable = look;
+  auto atLeast = [](int16_t v, int16_t lo) { return v < lo ? lo : v; };
+  auto within = [](int16_t v, int16_t lo, int16_t hi) { return v < lo ? lo : v > hi ? hi : v; };
+  drawable.bevelWidth = atLeast(drawable.bevelWidth, 0);
+  drawable.borderWidth = atLeast(drawable.borderWidth, 0);
+  drawable.needleWidth = atLeast(drawable.needleWidth, 0);
+  drawable.scaleLineWidth = atLeast(drawable.scaleLineWidth, 1);
+  drawable.jointSize = within(drawable.jointSize, 0, 50);
+  drawable.scaleSize = within(drawable.scaleSize, 0, 50);
+  return drawable;
+}
+
+// The point at `angle` (radians, counter-clockwise, y up) and `distance`
+// from `centre`, each offset truncated toward zero. The angle is always
+// finite here.
+inline POINT PolarPoint(POINT centre, double angle, int32_t distance) {
+  return {centre.x + TruncToInt(std::cos(angle) * distance), centre.y - TruncToInt(std::sin(angle) * distance)};
 }
 
 // The red zone runs from HiLimit to the Max end when HiLimit lies on the Min
 // side of Max.
-inline bool HasRedZone(const MeterLook& k) {
-  return (k.min < k.max && k.hiLimit < k.max) || (k.min > k.max && k.hiLimit > k.max);
+inline bool HasRedZone(const MeterLook& look) {
+  return (look.min < look.max && look.hiLimit < look.max) || (look.min > look.max && look.hiLimit > look.max);
 }
 
 // The needle's angle on a scale from minEnd (the Min end) to maxEnd: values
 // beyond an end stop there. A position that cannot be computed (a NaN value,
 // an infinite range) stays at the Min end.
-inline float NeedleAngle(float minEnd, float maxEnd, const MeterLook& k) {
-  float a;
-  if (k.min < k.max) a = k.value <= k.min ? minEnd : k.value >= k.max ? maxEnd : MapFloat(minEnd, maxEnd, k.min, k.max, k.value);
-  else a = k.value >= k.min ? minEnd : k.value <= k.max ? maxEnd : MapFloat(minEnd, maxEnd, k.min, k.max, k.value);
-  return std::isfinite(a) ? a : minEnd;
+inline float NeedleAngle(float minEnd, float maxEnd, const MeterLook& look) {
+  const float value = look.value;
+  const bool rising = look.min < look.max;
+  float angle;
+  if (rising ? value <= look.min : value >= look.min) angle = minEnd;
+  else if (rising ? value >= look.max : value <= look.max) angle = maxEnd;
+  else angle = MapFloat(minEnd, maxEnd, look.min, look.max, value);
+  return std::isfinite(angle) ? angle : minEnd;
 }
 
 // Where the red zone starts (it ends at the Max end), and whether LimitLabel
@@ -44,20 +68,23 @@ struct RedZoneStart {
   bool labelled;
 };
 template <class BeyondMin>
-RedZoneStart RedZoneFrom(float minEnd, float maxEnd, const MeterLook& k, BeyondMin beyondMin) {
-  if (beyondMin(k)) return {minEnd, false};
-  float a = MapFloat(minEnd, maxEnd, k.min, k.max, k.hiLimit);
-  if (!std::isfinite(a)) return {minEnd, false};
-  return {a, true};
+RedZoneStart RedZoneFrom(float minEnd, float maxEnd, const MeterLook& look, BeyondMin beyondMin) {
+  if (beyondMin(look)) return {minEnd, false};
+  const float angle = MapFloat(minEnd, maxEnd, look.min, look.max, look.hiLimit);
+  if (!std::isfinite(angle)) return {minEnd, false};
+  return {angle, true};
 }
 
-// The pens and brushes of one paint, deleted when the routine ends.
-template <class H>
-using Owned = OwnedObject<H>;
+// The red of the red zone, its ticks and its ring or band.
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
-// Selects the stock font when there is one; gives the font that was selected.
-inline HFONT SelectDialFont(gdi::DeviceContext& dc, HFONT font) {
-  return font ? dc.SelectObject(font) : dc.GetCurrentFont();
+// The needle: one line from `from` to `tip` in NeedleColor and NeedleWidth.
+inline void DrawNeedleLine(gdi::DeviceContext& dc, const MeterLook& look, POINT from, POINT tip) {
+  const OwnedObject<HPEN> needlePen(CreatePen(PS_SOLID, look.needleWidth, look.needle));
+  const KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(needlePen));
+  dc.MoveTo(from.x, from.y);
+  dc.LineTo(tip.x, tip.y);
 }
 
 // The extent of a text in the selected font, measured on the attribute context.
@@ -67,28 +94,9 @@ inline SIZE TextExtent(gdi::DeviceContext& dc, std::string_view text) {
   return size;
 }
 
-// a * r / 100 with a stored percentage, in wide arithmetic.
-inline int32_t Percent(int32_t a, int32_t r) { return static_cast<int32_t>(int64_t{a} * r / 100); }
-
-}  // namespace meter_dial
-
-namespace meter_dial {
-
-// The look with every value no Set accepts moved to the nearest one a Set
-// accepts: widths to 0 and up (the tick pen to 1 and up), JointSize and
-// ScaleSize into 0..50. ScaleDivision keeps its value (0 draws one tick line,
-// a negative one none).
-inline MeterLook Drawable(const MeterLook& look) {
-  MeterLook k = look;
-  auto atLeast = [](int16_t v, int16_t lo) { return v < lo ? lo : v; };
-  auto within = [](int16_t v, int16_t lo, int16_t hi) { return v < lo ? lo : v > hi ? hi : v; };
-  k.bevelWidth = atLeast(k.bevelWidth, 0);
-  k.borderWidth = atLeast(k.borderWidth, 0);
-  k.needleWidth = atLeast(k.needleWidth, 0);
-  k.scaleLineWidth = atLeast(k.scaleLineWidth, 1);
-  k.jointSize = within(k.jointSize, 0, 50);
-  k.scaleSize = within(k.scaleSize, 0, 50);
-  return k;
+// percent * length / 100 with a stored percentage, in wide arithmetic.
+inline int32_t Percent(int32_t percent, int32_t length) {
+  return static_cast<int32_t>(int64_t{percent} * length / 100);
 }
 
 }  // namespace meter_dial

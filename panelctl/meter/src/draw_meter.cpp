@@ -4,20 +4,29 @@
 #include "panelctl/frame.h"
 #include "panelctl/round_frame.h"
 
-void DrawMeter(gdi::DeviceContext& dc, const RECT& r, const MeterLook& look) {
-  const MeterLook k = meter_dial::Drawable(look);
-  if (k.meterType == 0) {
-    const RECT face = DrawFrame(dc, r, FrameSpec{k.frameType, k.bevelWidth, k.borderWidth, k.frame});
-    DrawInstMeter(dc, face, k);
+namespace {
+
+// The round frame: BackColor around it, no ring and no inset for ftNone.
+// Gives the square inside it.
+RECT DrawRoundDialFrame(gdi::DeviceContext& dc, const RECT& r, const MeterLook& look) {
+  return DrawRoundFrame(dc, r,
+                        RoundFrameSpec{.frameType = look.frameType,
+                                       .bevelWidth = look.bevelWidth,
+                                       .borderWidth = look.borderWidth,
+                                       .back = look.back,
+                                       .fill = look.frame,
+                                       .none = RoundFrameNone::NothingDrawn});
+}
+
+}  // namespace
+
+void DrawDyMeter(gdi::DeviceContext& dc, const RECT& r, const MeterLook& anyLook) {
+  const MeterLook look = meter_dial::Drawable(anyLook);
+  if (look.meterType == 0) {
+    const RECT face = DrawFrame(dc, r, FrameSpec{look.frameType, look.bevelWidth, look.borderWidth, look.frame});
+    DrawInstMeter(dc, face, look);
     return;
   }
-  // The round frame: BackColor around it, no ring and no inset for ftNone.
-  const RECT square = DrawRoundFrame(dc, r,
-                                     RoundFrameSpec{.frameType = k.frameType,
-                                                    .bevelWidth = k.bevelWidth,
-                                                    .borderWidth = k.borderWidth,
-                                                    .back = k.back,
-                                                    .fill = k.frame,
-                                                    .none = RoundFrameNone::NothingDrawn});
-  if (k.meterType == 1) DrawSpeedMeter(dc, square, k);
+  const RECT square = DrawRoundDialFrame(dc, r, look);
+  if (look.meterType == 1) DrawSpeedMeter(dc, square, look);
 }

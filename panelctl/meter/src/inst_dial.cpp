@@ -3,8 +3,13 @@
 // ends, the title and unit lines, the needle and the half-disc joint.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
 #include "dial_scale.h"
+#include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
 namespace {
@@ -17,29 +22,104 @@ constexpr float kMaxEnd = 0.785f;
 // 1 / 0.7071: keeps the 45-degree ends of the arc the label width off the sides.
 constexpr double kInverseHalfRoot2 = 1.4142271248762552;
 
-// Where the covers may reach: the band Kl..Kr, m pixels inside the face.
-struct Band {
-  int32_t cx, cy;
-  int32_t kl, kr;
-  int32_t dl;  // cx - kl
+// Where the covers may reach: the columns left..right, the widest pen's
+// width inside the face.
+struct CoverBand {
+  int32_t left = 0, right = 0;
+  int32_t pivotToLeft = 0;  // pivot.x - left
 };
 
-// Paints the disc of radius q over the pivot in the selected brush, as far as
-// the band allows: the upper half disc when the band holds it, else the wedge
-// between the points where the circle meets the band's edge. A circle that
-// never reaches into the band (dl <= -q, which needs a pen nearly as wide as
-// the face) or has no radius left covers nothing.
-void Cover(gdi::DeviceContext& dc, const Band& b, int32_t q) {
-  if (q <= 0) return;
-  const RECT square{b.cx - q, b.cy - q, b.cx + q, b.cy + q};
-  if (b.dl >= q) {
-    dc.Pie(square.left, square.top, square.right, square.bottom, b.cx + q, b.cy, b.cx - q, b.cy);
+// Where everything lies on one face.
+struct InstDial {
+  RECT face{};
+  POINT pivot{};                // the centre of the arc, on the face's last row
+  int32_t radius = 0;           // where the ticks end
+  int32_t tickInnerRadius = 0;  // where the ticks start (the cover's radius)
+  int32_t bandInnerRadius = 0;  // where the red band starts
+  CoverBand band{};
+  TEXTMETRIC metrics{};  // of the dial's font
+};
+
+// The dial on `face` with the dial's font selected; none when the face
+// leaves no radius for the arc.
+std::optional<InstDial> LayOutInstDial(gdi::DeviceContext& dc, const RECT& face, const MeterLook& look) {
+  InstDial dial{.face = face, .pivot = {face.left + (face.right - face.left) / 2, face.bottom - 1}};
+  dc.AttributeDC().GetTextMetrics(&dial.metrics);
+  const int32_t labelWidth = std::max(TextExtent(dc, look.minLabel).cx, TextExtent(dc, look.maxLabel).cx);
+  const int32_t widestPen = std::max(look.needleWidth, look.scaleLineWidth);
+  // One text line above the arc; the end labels beside it.
+  const int64_t byHeight = int64_t{face.bottom} - face.top - dial.metrics.tmHeight;
+  const int64_t byWidth =
+      TruncToInt((static_cast<double>(dial.pivot.x) - face.left - labelWidth) * kInverseHalfRoot2);
+  const int64_t radius = std::min(byHeight, byWidth) - widestPen;
+  if (radius < 1) return std::nullopt;
+  dial.radius = static_cast<int32_t>(radius);
+  const int32_t bandLeft = std::max(dial.pivot.x - dial.radius, face.left + widestPen);
+  dial.band = {bandLeft, std::min(dial.pivot.x + dial.radius, face.right - widestPen), dial.pivot.x - bandLeft};
+  const int32_t tickLength = Percent(look.scaleSize, dial.radius);
+  dial.tickInnerRadius = dial.radius - tickLength;
+  dial.bandInnerRadius = dial.tickInnerRadius - tickLength;
+  return dial;
+}
+
+// The face in PanelColor.
+void DrawFace(gdi::DeviceContext& dc, const RECT& face, const MeterLook& look) {
+  const OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panel));
+  dc.FillRect(face, panelBrush);
+}
+
+// Paints the disc of `radius` over the pivot in the selected brush, as far
+// as the band allows: the upper half disc when the band holds it, else the
+// wedge between the points where the circle meets the band's edge. A circle
+// that never reaches into the band (pivotToLeft <= -radius, which needs a pen
+// nearly as wide as the face) or has no radius left covers nothing.
+void Cover(gdi::DeviceContext& dc, const InstDial& dial, int32_t radius) {
+  if (radius <= 0) return;
+  const POINT pivot = dial.pivot;
+  const RECT square{pivot.x - radius, pivot.y - radius, pivot.x + radius, pivot.y + radius};
+  if (dial.band.pivotToLeft >= radius) {
+    dc.Pie(square.left, square.top, square.right, square.bottom, pivot.x + radius, pivot.y, pivot.x - radius, pivot.y);
     return;
   }
-  if (b.dl <= -q) return;
-  const double ratio = static_cast<double>(b.dl) / q;  // inside -1..1 here
-  const int32_t h = TruncToInt(std::sin(std::acos(ratio)) * q);
-  dc.Pie(square.left, square.top, square.right, square.bottom, b.kr, b.cy - h, b.kl, b.cy - h);
+  if (dial.band.pivotToLeft <= -radius) return;
+  const double ratio = static_cast<double>(dial.band.pivotToLeft) / radius;  // inside -1..1 here
+  const int32_t height = TruncToInt(std::sin(std::acos(ratio)) * radius);
+  dc.Pie(square.left, square.top, square.right, square.bottom, dial.band.right, pivot.y - height, dial.band.left,
+         pivot.y - height);
+}
+
+// Tick lines from the pivot to the arc; line 0 at the Min end.
+void DrawTicks(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
+  const OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, look.scaleLineWidth, look.scale));
+  const KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(scalePen));
+  for (int32_t i = 0; i <= look.scaleDivision; ++i) {
+    const float angle = MapIndexToFloat(kMinEnd, kMaxEnd, 0, look.scaleDivision, i);
+    const POINT end = PolarPoint(dial.pivot, angle, dial.radius);
+    dc.MoveTo(dial.pivot.x, dial.pivot.y);
+    dc.LineTo(end.x, end.y);
+  }
+}
+
+// Only the outer tick ends stay; the red band between the band's inner radius
+// and the ticks' inner ends, from the Max end back to HiLimit. Gives where
+// the band starts.
+RedZoneStart DrawScale(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
+  FillWithoutOutline(dc, look.panel, [&] { Cover(dc, dial, dial.tickInnerRadius); });
+  if (!HasRedZone(look)) return {kMinEnd, false};
+
+  const RedZoneStart zone = RedZoneFrom(kMinEnd, kMaxEnd, look, [](const MeterLook& v) {
+    return (v.min < v.max && v.hiLimit < v.min) || (v.min > v.max && v.hiLimit > v.min);
+  });
+  const int32_t outer = dial.tickInnerRadius;
+  const POINT pivot = dial.pivot;
+  const POINT from = PolarPoint(pivot, kMaxEnd, outer);
+  const POINT to = PolarPoint(pivot, zone.angle, outer);
+  FillWithoutOutline(dc, kRed, [&] {
+    dc.Pie(pivot.x - outer, pivot.y - outer, pivot.x + outer, pivot.y + outer, from.x, from.y, to.x, to.y);
+  });
+  FillWithoutOutline(dc, look.panel, [&] { Cover(dc, dial, dial.bandInnerRadius); });
+  return zone;
 }
 
 void DrawText(gdi::DeviceContext& dc, POINT at, uint32_t align, const RECT& clip, std::string_view text) {
@@ -47,98 +127,60 @@ void DrawText(gdi::DeviceContext& dc, POINT at, uint32_t align, const RECT& clip
   dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
 }
 
+// The middle label over the arc, the end labels beside its ends and
+// LimitLabel where the red band starts, in ScaleColor, clipped to the face.
+void DrawLabels(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look, const RedZoneStart& zone) {
+  dc.SetTextColor(look.scale);
+  dc.SetBkMode(TRANSPARENT);
+  const POINT pivot = dial.pivot;
+  DrawText(dc, {pivot.x, pivot.y - dial.radius}, TA_CENTER | TA_BOTTOM, dial.face, look.middleLabel);
+  DrawText(dc, PolarPoint(pivot, kMinEnd, dial.radius), TA_RIGHT | TA_BOTTOM, dial.face, look.minLabel);
+  DrawText(dc, PolarPoint(pivot, kMaxEnd, dial.radius), TA_LEFT | TA_BOTTOM, dial.face, look.maxLabel);
+  if (zone.labelled) {
+    const POINT at = PolarPoint(pivot, zone.angle, dial.radius);
+    DrawText(dc, at, (at.x > pivot.x ? TA_LEFT : TA_RIGHT) | TA_BOTTOM, dial.face, look.limitLabel);
+  }
+}
+
+// The unit line's top about midway between the joint's top and the ticks'
+// inner ends, the title line directly above it.
+void DrawTitleAndUnit(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
+  const int32_t lineHeight = dial.metrics.tmExternalLeading + dial.metrics.tmHeight;
+  const int64_t percentBelowPivot = (look.scaleSize + look.jointSize - 100) / 2 - look.jointSize;
+  const int32_t titleTop = dial.pivot.y + static_cast<int32_t>(percentBelowPivot * dial.radius / 100) - lineHeight;
+  DrawText(dc, {dial.pivot.x, titleTop}, TA_TOP | TA_CENTER, dial.face, look.titleLabel);
+  DrawText(dc, {dial.pivot.x, titleTop + lineHeight}, TA_TOP | TA_CENTER, dial.face, look.unitLabel);
+}
+
+// The needle, from just above the pivot row for a wide pen.
+void DrawNeedle(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
+  const POINT tip = PolarPoint(dial.pivot, NeedleAngle(kMinEnd, kMaxEnd, look), dial.radius);
+  DrawNeedleLine(dc, look, {dial.pivot.x, dial.pivot.y - look.needleWidth + 1}, tip);
+}
+
+// The joint: the upper half of a disc over the pivot.
+void DrawJoint(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
+  const POINT pivot = dial.pivot;
+  const int32_t size = Percent(look.jointSize, dial.radius);
+  FillWithoutOutline(dc, look.joint, [&] {
+    dc.Chord(pivot.x - size, pivot.y - size, pivot.x + size, pivot.y + size, pivot.x + size, pivot.y + 1,
+             pivot.x - size, pivot.y + 1);
+  });
+}
+
 }  // namespace
 
-void DrawInstMeter(gdi::DeviceContext& dc, const RECT& rect, const MeterLook& look) {
-  const MeterLook k = Drawable(look);
-  Owned<HBRUSH> panel(CreateSolidBrush(k.panel));
-  Owned<HBRUSH> red(CreateSolidBrush(RGB(255, 0, 0)));
-  Owned<HBRUSH> joint(CreateSolidBrush(k.joint));
-  Owned<HPEN> needle(CreatePen(PS_SOLID, k.needleWidth, k.needle));
-  Owned<HPEN> scale(CreatePen(PS_SOLID, k.scaleLineWidth, k.scale));
-  Owned<HPEN> none(CreatePen(PS_NULL, 0, 0));
-  dc.FillRect(rect, panel);
-
-  const HFONT oldFont = SelectDialFont(dc, k.font);
-  const int32_t l = rect.left, t = rect.top, rr = rect.right, b = rect.bottom;
-  const int32_t cx = l + (rr - l) / 2;
-  const int32_t cy = b - 1;
-  TEXTMETRIC tm;
-  dc.AttributeDC().GetTextMetrics(&tm);
-  const int32_t lw = std::max(TextExtent(dc, k.minLabel).cx, TextExtent(dc, k.maxLabel).cx);
-  const int32_t m = std::max(k.needleWidth, k.scaleLineWidth);
-  // One text line above the arc; the end labels beside it.
-  const int64_t byHeight = int64_t{b} - t - tm.tmHeight;
-  const int64_t byWidth = TruncToInt((static_cast<double>(cx) - l - lw) * kInverseHalfRoot2);
-  const int64_t radius = std::min(byHeight, byWidth) - m;
-  if (radius < 1) {
-    dc.SelectObject(oldFont);
-    return;
-  }
-  const int32_t r = static_cast<int32_t>(radius);
-  const Band band{cx, cy, std::max(cx - r, l + m), std::min(cx + r, rr - m), cx - std::max(cx - r, l + m)};
-  const int32_t tick = Percent(k.scaleSize, r);
-  const int32_t ri = r - tick;
-  const int32_t r2 = ri - tick;
-
-  // Tick lines from the pivot to the arc; line 0 at the Min end.
-  const HPEN oldPen = dc.SelectObject(static_cast<HPEN>(scale));
-  for (int32_t i = 0; i <= k.scaleDivision; ++i) {
-    const POINT end = PolarPoint(cx, cy, MapIndexToFloat(kMinEnd, kMaxEnd, 0, k.scaleDivision, i), r);
-    dc.MoveTo(cx, cy);
-    dc.LineTo(end.x, end.y);
-  }
-
-  // Only the outer tick ends stay.
-  dc.SelectObject(static_cast<HPEN>(none));
-  const HBRUSH oldBrush = dc.SelectObject(static_cast<HBRUSH>(panel));
-  Cover(dc, band, ri);
-
-  // The red band between r2 and ri, from the Max end back to HiLimit.
-  RedZoneStart zone{kMinEnd, false};
-  if (HasRedZone(k)) {
-    zone = RedZoneFrom(kMinEnd, kMaxEnd, k, [](const MeterLook& v) {
-      return (v.min < v.max && v.hiLimit < v.min) || (v.min > v.max && v.hiLimit > v.min);
-    });
-    dc.SelectObject(static_cast<HBRUSH>(red));
-    const POINT from = PolarPoint(cx, cy, kMaxEnd, ri);
-    const POINT to = PolarPoint(cx, cy, zone.angle, ri);
-    dc.Pie(cx - ri, cy - ri, cx + ri, cy + ri, from.x, from.y, to.x, to.y);
-    dc.SelectObject(static_cast<HBRUSH>(panel));
-    Cover(dc, band, r2);
-  }
-
-  // Texts in ScaleColor, clipped to the face.
-  dc.SetTextColor(k.scale);
-  dc.SetBkMode(TRANSPARENT);
-  DrawText(dc, {cx, cy - r}, TA_CENTER | TA_BOTTOM, rect, k.middleLabel);
-  DrawText(dc, PolarPoint(cx, cy, kMinEnd, r), TA_RIGHT | TA_BOTTOM, rect, k.minLabel);
-  DrawText(dc, PolarPoint(cx, cy, kMaxEnd, r), TA_LEFT | TA_BOTTOM, rect, k.maxLabel);
-  if (zone.labelled) {
-    const POINT at = PolarPoint(cx, cy, zone.angle, r);
-    DrawText(dc, at, (at.x > cx ? TA_LEFT : TA_RIGHT) | TA_BOTTOM, rect, k.limitLabel);
-  }
-  // The unit line's top about midway between the joint's top and the ticks'
-  // inner ends, the title line directly above it.
-  const int32_t lineHeight = tm.tmExternalLeading + tm.tmHeight;
-  const int32_t y1 =
-      cy + static_cast<int32_t>(int64_t{(k.scaleSize + k.jointSize - 100) / 2 - k.jointSize} * r / 100) - lineHeight;
-  DrawText(dc, {cx, y1}, TA_TOP | TA_CENTER, rect, k.titleLabel);
-  DrawText(dc, {cx, y1 + lineHeight}, TA_TOP | TA_CENTER, rect, k.unitLabel);
-
-  // The needle, from just above the pivot row for a wide pen.
-  dc.SelectObject(static_cast<HPEN>(needle));
-  const POINT tip = PolarPoint(cx, cy, NeedleAngle(kMinEnd, kMaxEnd, k), r);
-  dc.MoveTo(cx, cy - k.needleWidth + 1);
-  dc.LineTo(tip.x, tip.y);
-
-  // The joint: the upper half of a disc over the pivot.
-  dc.SelectObject(static_cast<HPEN>(none));
-  dc.SelectObject(static_cast<HBRUSH>(joint));
-  const int32_t js = Percent(k.jointSize, r);
-  dc.Chord(cx - js, cy - js, cx + js, cy + js, cx + js, cy + 1, cx - js, cy + 1);
-
-  dc.SelectObject(oldFont);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
+void DrawInstMeter(gdi::DeviceContext& dc, const RECT& face, const MeterLook& anyLook) {
+  const MeterLook look = Drawable(anyLook);
+  DrawFace(dc, face, look);
+  const KeepSelection keep(dc);
+  if (look.font) dc.SelectObject(look.font);
+  const std::optional<InstDial> dial = LayOutInstDial(dc, face, look);
+  if (!dial) return;
+  DrawTicks(dc, *dial, look);
+  const RedZoneStart zone = DrawScale(dc, *dial, look);
+  DrawLabels(dc, *dial, look, zone);
+  DrawTitleAndUnit(dc, *dial, look);
+  DrawNeedle(dc, *dial, look);
+  DrawJoint(dc, *dial, look);
 }

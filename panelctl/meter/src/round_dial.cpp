@@ -3,9 +3,14 @@
 // ticks, the title and unit lines, the needle and the joint disc.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "dial_scale.h"
 #include "ctlmodule/angles.h"
+#include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
+#include "dial_scale.h"
+#include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
 namespace {
@@ -14,132 +19,166 @@ using namespace meter_dial;
 
 // A whole-degree position in 0..359.
 int32_t Wrapped(int32_t degrees) {
-  int32_t a = degrees % 360;
-  return a < 0 ? a + 360 : a;
+  const int32_t wrapped = degrees % 360;
+  return wrapped < 0 ? wrapped + 360 : wrapped;
 }
 
 RECT Deflated(const RECT& r, int32_t by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+
+// Where everything lies on one square.
+struct RoundDial {
+  POINT centre{};
+  int32_t radius = 0;      // where the ticks and the needle end
+  RECT rim{};              // the circle of that radius
+  RECT inside{};           // inside the ticks: where the labels are written
+  int32_t tickLength = 0;  // the red ring's width; the ticks show twice as long
+  // The scale runs clockwise from the Min end down to the Max end: a sweep
+  // of 1..360 degrees.
+  int32_t minDegrees = 0, maxDegrees = 0;
+  float minEnd = 0.0f, maxEnd = 0.0f;  // the same in radians, single precision
+  TEXTMETRIC metrics{};                // of the dial's font
+};
+
+// The dial on `square` with the dial's font selected; none when the square
+// leaves no radius.
+std::optional<RoundDial> LayOutRoundDial(gdi::DeviceContext& dc, const RECT& square, const MeterLook& look) {
+  const int32_t width = square.right - square.left, height = square.bottom - square.top;
+  const POINT centre{square.left + width / 2, square.top + height / 2};
+  const int32_t widestPen = std::max(look.needleWidth, look.scaleLineWidth);
+  const int32_t radius = std::min(width, height) / 2 - widestPen / 2;
+  if (radius < 1) return std::nullopt;
+  RoundDial dial{.centre = centre, .radius = radius};
+  dial.rim = {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+  dial.tickLength = Percent(look.scaleSize, radius);
+  dial.inside = Deflated(dial.rim, 2 * dial.tickLength);
+  dial.minDegrees = Wrapped(look.minPosition);
+  dial.maxDegrees = Wrapped(look.maxPosition);
+  if (dial.maxDegrees >= dial.minDegrees) dial.minDegrees += 360;
+  dial.minEnd = static_cast<float>(dial.minDegrees * kDegreesToRadians);
+  dial.maxEnd = static_cast<float>(dial.maxDegrees * kDegreesToRadians);
+  dc.AttributeDC().GetTextMetrics(&dial.metrics);
+  return dial;
+}
+
+// The face, outlined by whatever pen the context holds.
+void DrawFace(gdi::DeviceContext& dc, const RECT& square, const MeterLook& look) {
+  const OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panel));
+  const KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HBRUSH>(panelBrush));
+  dc.Ellipse(square);
+}
+
+// The red ring between the rim and a tick length inside it, from the Max end
+// back to HiLimit. Gives where the ring starts.
+RedZoneStart DrawRedRing(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
+  if (!HasRedZone(look)) return {dial.minEnd, false};
+  const RedZoneStart zone = RedZoneFrom(dial.minEnd, dial.maxEnd, look, [](const MeterLook& v) {
+    return (v.min < v.max && v.hiLimit <= v.min) || (v.min > v.max && v.hiLimit >= v.min);
+  });
+  const POINT from = PolarPoint(dial.centre, dial.maxEnd, dial.radius);
+  const POINT to = PolarPoint(dial.centre, zone.angle, dial.radius);
+  const RECT& rim = dial.rim;
+  FillWithoutOutline(dc, kRed, [&] { dc.Pie(rim.left, rim.top, rim.right, rim.bottom, from.x, from.y, to.x, to.y); });
+  FillWithoutOutline(dc, look.panel, [&] { dc.Ellipse(Deflated(rim, dial.tickLength)); });
+  return zone;
+}
+
+// Tick lines from the centre to the rim, red from the first step at or beyond
+// HiLimit on; then the cover that leaves only their outer two tick lengths.
+void DrawTicks(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
+  {
+    const OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, look.scaleLineWidth, look.scale));
+    const OwnedObject<HPEN> redPen(CreatePen(PS_SOLID, look.scaleLineWidth, kRed));
+    const KeepSelection keep(dc);
+    dc.SelectObject(static_cast<HPEN>(scalePen));
+    bool red = false;
+    for (int32_t i = 0; i <= look.scaleDivision; ++i) {
+      const float value = MapIndexToFloat(look.min, look.max, 0, look.scaleDivision, i);
+      if (!red && ((look.min < look.max && look.hiLimit <= value) || (look.min > look.max && look.hiLimit >= value))) {
+        dc.SelectObject(static_cast<HPEN>(redPen));
+        red = true;
+      }
+      const float angle = MapIndexToFloat(dial.minEnd, dial.maxEnd, 0, look.scaleDivision, i);
+      const POINT end = PolarPoint(dial.centre, angle, dial.radius);
+      dc.MoveTo(dial.centre.x, dial.centre.y);
+      dc.LineTo(end.x, end.y);
+    }
+  }
+  FillWithoutOutline(dc, look.panel, [&] { dc.Ellipse(dial.inside); });
+}
 
 void DrawClipped(gdi::DeviceContext& dc, POINT at, const RECT& clip, std::string_view text) {
   dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
 }
 
+// A label at `degrees` just inside the ticks.
+void DrawLabel(gdi::DeviceContext& dc, const RoundDial& dial, std::string_view text, int32_t degrees) {
+  DrawClipped(dc, GetLabelPos(dc, dial.inside, text, degrees), dial.inside, text);
+}
+
+// The end labels, the middle label half-way round and LimitLabel where the
+// red ring starts, in ScaleColor.
+void DrawLabels(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look, const RedZoneStart& zone) {
+  dc.SetTextColor(look.scale);
+  dc.SetBkMode(TRANSPARENT);
+  DrawLabel(dc, dial, look.minLabel, dial.minDegrees);
+  DrawLabel(dc, dial, look.middleLabel, (dial.minDegrees + dial.maxDegrees) / 2);
+  DrawLabel(dc, dial, look.maxLabel, dial.maxDegrees);
+  if (zone.labelled) {
+    const int32_t degrees = MapFloatToInt(dial.minDegrees, dial.maxDegrees, look.min, look.max, look.hiLimit);
+    DrawLabel(dc, dial, look.limitLabel, degrees);
+  }
+}
+
+// The unit line's top midway between the joint's lower edge and the rim.
+void DrawTitleAndUnit(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
+  dc.SetTextAlign(TA_TOP | TA_CENTER);
+  const int32_t lineHeight = dial.metrics.tmExternalLeading + dial.metrics.tmHeight;
+  const int32_t belowCentre = Percent((100 - look.jointSize) / 2 + look.jointSize, dial.radius);
+  const int32_t titleTop = dial.centre.y + belowCentre - lineHeight;
+  DrawClipped(dc, {dial.centre.x, titleTop}, dial.rim, look.titleLabel);
+  DrawClipped(dc, {dial.centre.x, titleTop + lineHeight}, dial.rim, look.unitLabel);
+}
+
+// The needle from the centre to the rim.
+void DrawNeedle(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
+  const POINT tip = PolarPoint(dial.centre, NeedleAngle(dial.minEnd, dial.maxEnd, look), dial.radius);
+  DrawNeedleLine(dc, look, dial.centre, tip);
+}
+
+// The joint disc over the centre.
+void DrawJoint(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
+  const POINT centre = dial.centre;
+  const int32_t size = Percent(look.jointSize, dial.radius);
+  FillWithoutOutline(dc, look.joint,
+                     [&] { dc.Ellipse(centre.x - size, centre.y - size, centre.x + size, centre.y + size); });
+}
+
 }  // namespace
 
 POINT GetLabelPos(gdi::DeviceContext& dc, const RECT& square, std::string_view text, int32_t degrees) {
-  const int32_t rq = (square.right - square.left) / 2;
-  const double t = degrees * kDegreesToRadians;
+  const int32_t radius = (square.right - square.left) / 2;
+  const double angle = degrees * kDegreesToRadians;
   const SIZE extent = TextExtent(dc, text);
-  const double c = std::cos(t), s = std::sin(t);
-  const int32_t x = square.left + rq + TruncToInt(rq * c) - TruncToInt((extent.cx / 2) * c);
-  const int32_t y = square.top + rq - TruncToInt(rq * s) + TruncToInt((extent.cy / 2) * s) - extent.cy / 2;
+  const double cosine = std::cos(angle), sine = std::sin(angle);
+  const int32_t x = square.left + radius + TruncToInt(radius * cosine) - TruncToInt((extent.cx / 2) * cosine);
+  const int32_t y =
+      square.top + radius - TruncToInt(radius * sine) + TruncToInt((extent.cy / 2) * sine) - extent.cy / 2;
   dc.SetTextAlign(TA_TOP | TA_CENTER);
   return {x, y};
 }
 
-void DrawSpeedMeter(gdi::DeviceContext& dc, const RECT& square, const MeterLook& look) {
-  const MeterLook k = Drawable(look);
-  Owned<HBRUSH> panel(CreateSolidBrush(k.panel));
-  Owned<HBRUSH> joint(CreateSolidBrush(k.joint));
-  Owned<HPEN> scale(CreatePen(PS_SOLID, k.scaleLineWidth, k.scale));
-  Owned<HPEN> none(CreatePen(PS_NULL, 0, 0));
-  Owned<HPEN> redPen(CreatePen(PS_SOLID, k.scaleLineWidth, RGB(255, 0, 0)));
-  Owned<HPEN> needle(CreatePen(PS_SOLID, k.needleWidth, k.needle));
-  Owned<HBRUSH> red(CreateSolidBrush(RGB(255, 0, 0)));
-
-  // The face, outlined by whatever pen the context holds.
-  const HBRUSH oldBrush = dc.SelectObject(static_cast<HBRUSH>(panel));
-  dc.Ellipse(square);
-
-  const HFONT oldFont = SelectDialFont(dc, k.font);
-  const int32_t w = square.right - square.left, h = square.bottom - square.top;
-  const int32_t cx = square.left + w / 2, cy = square.top + h / 2;
-  const int32_t m = std::max(k.needleWidth, k.scaleLineWidth);
-  const int32_t radius = std::min(w, h) / 2 - m / 2;
-  if (radius < 1) {
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldFont);
-    return;
-  }
-  const RECT dial{cx - radius, cy - radius, cx + radius, cy + radius};
-
-  // Clockwise from a0 down to a1: a0 > a1, a sweep of 1..360 degrees.
-  int32_t a0 = Wrapped(k.minPosition);
-  const int32_t a1 = Wrapped(k.maxPosition);
-  if (a1 >= a0) a0 += 360;
-  const float rad0 = static_cast<float>(a0 * kDegreesToRadians);
-  const float rad1 = static_cast<float>(a1 * kDegreesToRadians);
-  TEXTMETRIC tm;
-  dc.AttributeDC().GetTextMetrics(&tm);
-  const int32_t tick = Percent(k.scaleSize, radius);
-  const HPEN oldPen = dc.SelectObject(static_cast<HPEN>(none));
-
-  // The red ring between R - tick and R, from the Max end back to HiLimit.
-  RedZoneStart zone{rad0, false};
-  if (HasRedZone(k)) {
-    zone = RedZoneFrom(rad0, rad1, k, [](const MeterLook& v) {
-      return (v.min < v.max && v.hiLimit <= v.min) || (v.min > v.max && v.hiLimit >= v.min);
-    });
-    dc.SelectObject(static_cast<HBRUSH>(red));
-    const POINT from = PolarPoint(cx, cy, rad1, radius);
-    const POINT to = PolarPoint(cx, cy, zone.angle, radius);
-    dc.Pie(dial.left, dial.top, dial.right, dial.bottom, from.x, from.y, to.x, to.y);
-    dc.SelectObject(static_cast<HBRUSH>(panel));
-    dc.Ellipse(Deflated(dial, tick));
-  }
-
-  // Tick lines from the centre to the rim; red from the first step at or
-  // beyond HiLimit on.
-  dc.SelectObject(static_cast<HPEN>(scale));
-  bool redTicks = false;
-  for (int32_t i = 0; i <= k.scaleDivision; ++i) {
-    const float v = MapIndexToFloat(k.min, k.max, 0, k.scaleDivision, i);
-    if (!redTicks && ((k.min < k.max && k.hiLimit <= v) || (k.min > k.max && k.hiLimit >= v))) {
-      dc.SelectObject(static_cast<HPEN>(redPen));
-      redTicks = true;
-    }
-    const POINT end = PolarPoint(cx, cy, MapIndexToFloat(rad0, rad1, 0, k.scaleDivision, i), radius);
-    dc.MoveTo(cx, cy);
-    dc.LineTo(end.x, end.y);
-  }
-
-  // Only the outer 2 * tick of each line stays.
-  dc.SelectObject(static_cast<HPEN>(none));
-  dc.SelectObject(static_cast<HBRUSH>(panel));
-  const RECT inner = Deflated(dial, 2 * tick);
-  dc.Ellipse(inner);
-
-  // Labels just inside the ticks.
-  dc.SetTextColor(k.scale);
-  dc.SetBkMode(TRANSPARENT);
-  DrawClipped(dc, GetLabelPos(dc, inner, k.minLabel, a0), inner, k.minLabel);
-  DrawClipped(dc, GetLabelPos(dc, inner, k.middleLabel, (a0 + a1) / 2), inner, k.middleLabel);
-  DrawClipped(dc, GetLabelPos(dc, inner, k.maxLabel, a1), inner, k.maxLabel);
-  if (zone.labelled) {
-    const int32_t at = MapFloatToInt(a0, a1, k.min, k.max, k.hiLimit);
-    DrawClipped(dc, GetLabelPos(dc, inner, k.limitLabel, at), inner, k.limitLabel);
-  }
-
-  // The unit line's top midway between the joint's lower edge and the rim.
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  const int32_t lineHeight = tm.tmExternalLeading + tm.tmHeight;
-  const int32_t y1 = cy + Percent((100 - k.jointSize) / 2 + k.jointSize, radius) - lineHeight;
-  DrawClipped(dc, {cx, y1}, dial, k.titleLabel);
-  DrawClipped(dc, {cx, y1 + lineHeight}, dial, k.unitLabel);
-
-  // The needle from the centre to the rim.
-  dc.SelectObject(static_cast<HPEN>(needle));
-  const POINT tip = PolarPoint(cx, cy, NeedleAngle(rad0, rad1, k), radius);
-  dc.MoveTo(cx, cy);
-  dc.LineTo(tip.x, tip.y);
-
-  // The joint disc over the centre.
-  dc.SelectObject(static_cast<HPEN>(none));
-  dc.SelectObject(static_cast<HBRUSH>(joint));
-  const int32_t js = Percent(k.jointSize, radius);
-  dc.Ellipse(cx - js, cy - js, cx + js, cy + js);
-
-  dc.SelectObject(oldBrush);
-  dc.SelectObject(oldFont);
-  dc.SelectObject(oldPen);
+void DrawSpeedMeter(gdi::DeviceContext& dc, const RECT& square, const MeterLook& anyLook) {
+  const MeterLook look = Drawable(anyLook);
+  DrawFace(dc, square, look);
+  const KeepSelection keep(dc);
+  if (look.font) dc.SelectObject(look.font);
+  const std::optional<RoundDial> dial = LayOutRoundDial(dc, square, look);
+  if (!dial) return;
+  const RedZoneStart zone = DrawRedRing(dc, *dial, look);
+  DrawTicks(dc, *dial, look);
+  DrawLabels(dc, *dial, look, zone);
+  DrawTitleAndUnit(dc, *dial, look);
+  DrawNeedle(dc, *dial, look);
+  DrawJoint(dc, *dial, look);
 }

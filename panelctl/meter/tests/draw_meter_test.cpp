@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dial_test_support.h"
+#include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
 namespace {
@@ -10,7 +11,7 @@ using namespace dial_testing;
 
 constexpr COLORREF kBack = RGB(0, 0, 255), kFrame = RGB(0, 255, 255), kPanel = RGB(0, 0, 0);
 
-TEST(DrawMeter, MeterTypeChoosesFrameAndDial) {
+TEST(DrawDyMeter, MeterTypeChoosesFrameAndDial) {
   struct Case {
     int16_t meterType;
     COLORREF corner;  // the rectangle's corner inside any bevel
@@ -23,24 +24,46 @@ TEST(DrawMeter, MeterTypeChoosesFrameAndDial) {
     look.borderWidth = 2;
     look.back = kBack, look.frame = kFrame, look.panel = kPanel;
     Canvas c(120, 80, RGB(1, 2, 3));
-    DrawMeter(c.dc, RECT{0, 0, 120, 80}, look);
+    DrawDyMeter(c.dc, RECT{0, 0, 120, 80}, look);
     EXPECT_EQ(c.at(0, 0), k.corner) << k.meterType;
     EXPECT_EQ(c.Count(kPanel) > 0, k.dial) << k.meterType;
     EXPECT_EQ(c.Count(RGB(1, 2, 3)), 0) << k.meterType;
   }
 }
 
-TEST(DrawMeter, TheRoundDialSitsInTheCentredSquare) {
+TEST(DrawDyMeter, TheRoundDialSitsInTheCentredSquare) {
   MeterLook look;
   look.meterType = 1;
   look.frameType = 0;
   look.back = kBack, look.panel = kPanel;
   Canvas c(120, 80);
-  DrawMeter(c.dc, RECT{0, 0, 120, 80}, look);
+  DrawDyMeter(c.dc, RECT{0, 0, 120, 80}, look);
   // ftNone: the square (20, 0, 100, 80) without inset; BackColor beside it.
   EXPECT_EQ(c.at(19, 40), kBack);
   EXPECT_EQ(c.at(101, 40), kBack);
   EXPECT_NE(c.at(60, 75), kBack);
+}
+
+// Whatever the dial and however early it stops (a face too small for any
+// dial), the pen, brush and font selected before are selected after.
+TEST(DrawDyMeter, PutsBackThePenBrushAndFontItFound) {
+  TwelvePixelFont dialFont, hostFont;
+  Canvas c(120, 80);
+  const OwnedObject<HPEN> pen(CreatePen(PS_SOLID, 3, RGB(9, 9, 9)));
+  const OwnedObject<HBRUSH> brush(CreateSolidBrush(RGB(8, 8, 8)));
+  for (const int16_t meterType : {0, 1, 7})
+    for (const RECT r : {RECT{0, 0, 120, 80}, RECT{0, 0, 6, 6}}) {
+      c.dc.SelectObject(static_cast<HPEN>(pen));
+      c.dc.SelectObject(static_cast<HBRUSH>(brush));
+      c.dc.SelectObject(hostFont.handle);
+      MeterLook look;
+      look.meterType = meterType;
+      look.font = dialFont.handle;
+      DrawDyMeter(c.dc, r, look);
+      EXPECT_EQ(c.dc.GetCurrentPen(), static_cast<HPEN>(pen)) << meterType << " " << r.right;
+      EXPECT_EQ(c.dc.GetCurrentBrush(), static_cast<HBRUSH>(brush)) << meterType << " " << r.right;
+      EXPECT_EQ(c.dc.GetCurrentFont(), hostFont.handle) << meterType << " " << r.right;
+    }
 }
 
 }  // namespace

@@ -319,7 +319,7 @@ TEST_F(DyMeterTest, AStreamBreakingTheSetRulesLoadsAndPaints) {
     EXPECT_EQ(Get(u"MeterType").I2(), meterType);
     EXPECT_TRUE(std::isnan(Get(u"Value").R4()));
     gdi::testing::Canvas c(200, 120, RGB(1, 2, 3));
-    control->DrawMeter(c.dc, RECT{0, 0, 200, 120});
+    DrawDyMeter(c.dc, RECT{0, 0, 200, 120}, control->Look());
     EXPECT_EQ(c.Count(RGB(1, 2, 3)), 0) << meterType;
     UpdateWindow(window);
   }
@@ -337,7 +337,7 @@ TEST_F(DyMeterTest, MetafileDrawsWithThePixelWidthsScaledToTheBounds) {
     MeterLook scaled = before;
     scaled.bevelWidth = 6, scaled.borderWidth = 2, scaled.needleWidth = 4, scaled.scaleLineWidth = 2;
     gdi::testing::Canvas expected(400, 240);
-    DrawMeter(expected.dc, RECT{0, 0, 400, 240}, scaled);
+    DrawDyMeter(expected.dc, RECT{0, 0, 400, 240}, scaled);
     auto a = metafile.pixels->pixels();
     auto b = expected.pixels->pixels();
     EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << meterType;
@@ -357,7 +357,7 @@ TEST_F(DyMeterTest, PaintsThroughTheDoubleBuffer) {
   gdi::testing::Canvas screen(200, 120);
   control->OnDraw(screen.dc, RECT{0, 0, 200, 120}, RECT{0, 0, 200, 120});
   gdi::testing::Canvas direct(200, 120);
-  control->DrawMeter(direct.dc, RECT{0, 0, 200, 120});
+  DrawDyMeter(direct.dc, RECT{0, 0, 200, 120}, control->Look());
   auto a = screen.pixels->pixels();
   auto b = direct.pixels->pixels();
   EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));

@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "base/numeric.h"
-#include "gdi/objects.h"
 #include "ctlmodule/angles.h"
+#include "ctlmodule/kept_selection.h"
+#include "ctlmodule/solid_fill.h"
+#include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "panelctl/round_frame.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
@@ -32,40 +35,92 @@ int32_t TickLineLimit(int32_t radius) {
 // end as wide as the pen, already covers every pixel of r (with a pixel to
 // spare for rounding): then no further tick line can change a pixel.
 bool FirstLineCoversAll(const RECT& r, POINT centre, int32_t penWidth) {
-  const double dx = std::max(std::abs(static_cast<double>(centre.x) - r.left), std::abs(static_cast<double>(r.right) - centre.x));
-  const double dy = std::max(std::abs(static_cast<double>(centre.y) - r.top), std::abs(static_cast<double>(r.bottom) - centre.y));
+  const double x = centre.x, y = centre.y;
+  const double dx = std::max(std::abs(x - r.left), std::abs(static_cast<double>(r.right) - x));
+  const double dy = std::max(std::abs(y - r.top), std::abs(static_cast<double>(r.bottom) - y));
   return penWidth / 2.0 >= std::hypot(dx, dy) + 2;
 }
 
-void DrawTriangleKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float a, const RotaryLook& look,
-                      HPEN white, HPEN black, HBRUSH knob) {
-  const double c = std::cos(static_cast<double>(a));
-  const double n = std::sin(static_cast<double>(a));
-  const double k = layout.knobRadius;
-  const POINT p0 = PointAt(layout.centre, a, static_cast<double>(layout.knobDistance) + k);
-  const POINT p1{Bounded(int64_t{p0.x} + TruncToInt(-2 * k * c + k * n)),
-                 Bounded(int64_t{p0.y} - TruncToInt(-k * c - 2 * k * n))};
-  const POINT p2{Bounded(int64_t{p0.x} + TruncToInt(-2 * k * c - k * n)),
-                 Bounded(int64_t{p0.y} - TruncToInt(k * c - 2 * k * n))};
-  dc.SelectObject(knob);
-  dc.SelectObject(white);
-  const POINT triangle[] = {p0, p1, p2};
+// The bevelled ring of the dial (raised) and of the round knob (sunk): no
+// border, no background fill.
+RoundFrameSpec KnobRing(const RotaryLook& look, int16_t frameType) {
+  RoundFrameSpec ring;
+  ring.frameType = frameType;
+  ring.bevelWidth = look.bevelWidth;
+  ring.borderWidth = 0;
+  ring.back = look.back;
+  ring.fillBackground = false;
+  return ring;
+}
+
+// The triangular pointer: white edges and the knob colour; unless the control
+// has the focus, the edges whose outside faces away from a light at the upper
+// left turn black.
+void DrawTriangleKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float angle, const RotaryLook& look) {
+  const OwnedObject<HPEN> whitePen(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+  const OwnedObject<HPEN> blackPen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+  const OwnedObject<HBRUSH> knobBrush(CreateSolidBrush(look.knob));
+  const KeepSelection keep(dc);
+  const double cosine = std::cos(static_cast<double>(angle));
+  const double sine = std::sin(static_cast<double>(angle));
+  const double size = layout.knobRadius;
+  const POINT tip = PointAt(layout.centre, angle, static_cast<double>(layout.knobDistance) + size);
+  const POINT firstBaseCorner{Bounded(int64_t{tip.x} + TruncToInt(-2 * size * cosine + size * sine)),
+                   Bounded(int64_t{tip.y} - TruncToInt(-size * cosine - 2 * size * sine))};
+  const POINT secondBaseCorner{Bounded(int64_t{tip.x} + TruncToInt(-2 * size * cosine - size * sine)),
+                    Bounded(int64_t{tip.y} - TruncToInt(size * cosine - 2 * size * sine))};
+  dc.SelectObject(static_cast<HBRUSH>(knobBrush));
+  dc.SelectObject(static_cast<HPEN>(whitePen));
+  const POINT triangle[] = {tip, firstBaseCorner, secondBaseCorner};
   dc.Polygon(triangle, 3);
   if (look.focused) return;
 
-  // The edges whose outside faces away from a light at the upper left turn black.
-  dc.SelectObject(black);
-  const int32_t whole = TruncToInt(static_cast<double>(a) * 180 * kInversePi) % 360;
-  const double lit = static_cast<float>(whole * kDegreesToRadians);
+  dc.SelectObject(static_cast<HPEN>(blackPen));
+  const int32_t wholeDegrees = TruncToInt(static_cast<double>(angle) * 180 * kInversePi) % 360;
+  const double lit = static_cast<float>(wholeDegrees * kDegreesToRadians);
   const double side = 0.46f;
-  const bool edges[] = {
-      lit + side < 2.355 || lit + side > 5.5,  // P0 -> P1
-      0.78 < lit && lit < 3.93,                // P1 -> P2, the base
-      2.355 < lit - side && lit - side < 5.5,  // P2 -> P0
+  const bool shaded[] = {
+      lit + side < 2.355 || lit + side > 5.5,  // the tip to the first base corner
+      0.78 < lit && lit < 3.93,                // the base
+      2.355 < lit - side && lit - side < 5.5,  // the second base corner to the tip
   };
-  const POINT ends[] = {p1, p2, p0};
-  dc.MoveTo(p0.x, p0.y);
-  for (int i = 0; i < 3; ++i) edges[i] ? dc.LineTo(ends[i].x, ends[i].y) : dc.MoveTo(ends[i].x, ends[i].y);
+  const POINT ends[] = {firstBaseCorner, secondBaseCorner, tip};
+  dc.MoveTo(tip.x, tip.y);
+  for (int i = 0; i < 3; ++i) shaded[i] ? dc.LineTo(ends[i].x, ends[i].y) : dc.MoveTo(ends[i].x, ends[i].y);
+}
+
+// The round knob: a sunk disc, ringed in white when the control has the focus.
+void DrawRoundKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float angle, const RotaryLook& look) {
+  const OwnedObject<HPEN> whitePen(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+  LOGBRUSH hollow;
+  hollow.lbStyle = BS_HOLLOW;
+  const OwnedObject<HBRUSH> hollowBrush(CreateBrushIndirect(hollow));
+  const KeepSelection keep(dc);
+  const int32_t size = layout.knobRadius;
+  const POINT middle = PointAt(layout.centre, angle, layout.knobDistance);
+  const RECT box{middle.x - size, middle.y - size, middle.x + size, middle.y + size};
+  DrawRoundFrame(dc, box, KnobRing(look, ftSunk));
+  if (!look.focused) return;
+  dc.SelectObject(static_cast<HBRUSH>(hollowBrush));
+  dc.SelectObject(static_cast<HPEN>(whitePen));
+  dc.Ellipse(box);
+}
+
+// The background and the tick lines about the dial.
+void DrawScale(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
+               const RotaryLook& look) {
+  const OwnedObject<HBRUSH> backBrush(CreateSolidBrush(look.back));
+  const OwnedObject<HPEN> tickPen(CreatePen(PS_SOLID, look.scaleLineWidth, look.scale));
+  const KeepSelection keep(dc);
+  dc.FillRect(r, backBrush);
+  dc.SelectObject(static_cast<HPEN>(tickPen));
+  DrawRotaryTicks(dc, r, layout, arc, look);
+}
+
+// The raised ring inside the ticks and the face it leaves, in VolumeColor.
+void DrawFace(gdi::DeviceContext& dc, const RotaryLayout& layout, const RotaryLook& look) {
+  const RECT face = DrawRoundFrame(dc, layout.ringSquare, KnobRing(look, ftRaised));
+  FillWithoutOutline(dc, look.volume, [&] { dc.Ellipse(face); });
 }
 
 }  // namespace
@@ -76,8 +131,8 @@ void DrawTriangleKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float 
 // round start already covers the whole rectangle.
 void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
                      const RotaryLook& look) {
-  const float minA = Radians(arc.minA);
-  const float maxA = Radians(arc.maxA);
+  const float minEnd = Radians(arc.minA);
+  const float maxEnd = Radians(arc.maxA);
   const int32_t limit = TickLineLimit(layout.radius);
   int32_t majors = look.scaleDivision;
   int32_t aux = look.auxScaleDivision;
@@ -90,124 +145,80 @@ void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& 
   const bool oneLineCovers = FirstLineCoversAll(r, layout.centre, look.scaleLineWidth);
   std::optional<POINT> lastMajor, lastAux;
   bool covered = false;
-  auto line = [&](float a, int32_t d, std::optional<POINT>& last) {
-    const POINT end = PointAt(layout.centre, a, d);
+  auto line = [&](float angle, int32_t distance, std::optional<POINT>& last) {
+    const POINT end = PointAt(layout.centre, angle, distance);
     if (covered || (last && last->x == end.x && last->y == end.y)) return;
     dc.MoveTo(layout.centre.x, layout.centre.y);
     dc.LineTo(end.x, end.y);
     last = end;
     covered = oneLineCovers;
   };
-  float previous = minA;
+  float previous = minEnd;
   for (int32_t i = 0; i <= majors && !covered; ++i) {
-    const float a = MapIndexToFloat(minA, maxA, 0, majors, i);
-    line(a, layout.radius, lastMajor);
+    const float angle = MapIndexToFloat(minEnd, maxEnd, 0, majors, i);
+    line(angle, layout.radius, lastMajor);
     if (i >= 1 && aux > 1)
       for (int32_t j = 1; j < aux && !covered; ++j)
-        line(MapIndexToFloat(previous, a, 0, aux, j), layout.auxRadius, lastAux);
-    previous = a;
+        line(MapIndexToFloat(previous, angle, 0, aux, j), layout.auxRadius, lastAux);
+    previous = angle;
   }
 }
 
-POINT PointAt(POINT centre, double a, double d) {
-  const long double angle = a;
-  return {Bounded(int64_t{centre.x} + TruncToInt(static_cast<double>(std::cos(angle) * d))),
-          Bounded(int64_t{centre.y} - TruncToInt(static_cast<double>(std::sin(angle) * d)))};
+POINT PointAt(POINT centre, double radians, double distance) {
+  const long double angle = radians;
+  return {Bounded(int64_t{centre.x} + TruncToInt(static_cast<double>(std::cos(angle) * distance))),
+          Bounded(int64_t{centre.y} - TruncToInt(static_cast<double>(std::sin(angle) * distance)))};
 }
 
 RotaryLayout LayOutRotary(const RECT& r, const RotaryLook& look) {
-  RotaryLayout l;
-  const int64_t w = int64_t{r.right} - r.left;
-  const int64_t h = int64_t{r.bottom} - r.top;
-  l.centre = {Bounded(r.left + w / 2), Bounded(r.top + h / 2)};
-  const int64_t radius = std::min(w, h) / 2;
-  const int64_t s = radius <= look.scaleLength ? radius - 1 : look.scaleLength;
-  const int64_t knob = ((radius - s - look.bevelWidth) * look.knobSize / 100) / 2;
+  RotaryLayout layout;
+  const int64_t width = int64_t{r.right} - r.left;
+  const int64_t height = int64_t{r.bottom} - r.top;
+  layout.centre = {Bounded(r.left + width / 2), Bounded(r.top + height / 2)};
+  const int64_t radius = std::min(width, height) / 2;
+  const int64_t tickLength = radius <= look.scaleLength ? radius - 1 : look.scaleLength;
+  const int64_t knob = ((radius - tickLength - look.bevelWidth) * look.knobSize / 100) / 2;
   // The knob keeps two pixels (scaled with the metafile) inside the face.
   const int64_t inset = look.scaleDen == 0 ? 2 : 2 * int64_t{look.scaleNum} / look.scaleDen;
-  l.radius = Bounded(radius);
-  l.tickLength = Bounded(s);
-  l.auxRadius = Bounded(radius - s + s / 2);
-  l.knobRadius = Bounded(knob);
-  l.knobDistance = Bounded(radius - inset - knob - s - look.bevelWidth);
-  l.ringSquare = RECT{Bounded(l.centre.x - radius + s), Bounded(l.centre.y - radius + s),
-                      Bounded(l.centre.x + radius - s), Bounded(l.centre.y + radius - s)};
-  return l;
+  layout.radius = Bounded(radius);
+  layout.tickLength = Bounded(tickLength);
+  layout.auxRadius = Bounded(radius - tickLength + tickLength / 2);
+  layout.knobRadius = Bounded(knob);
+  layout.knobDistance = Bounded(radius - inset - knob - tickLength - look.bevelWidth);
+  const POINT centre = layout.centre;
+  layout.ringSquare = RECT{Bounded(centre.x - radius + tickLength), Bounded(centre.y - radius + tickLength),
+                           Bounded(centre.x + radius - tickLength), Bounded(centre.y + radius - tickLength)};
+  return layout;
 }
 
 float PointerAngle(const RotaryLook& look, const DialArc& arc) {
-  const float minA = Radians(arc.minA);
-  const float maxA = Radians(arc.maxA);
-  float a;
+  const float minEnd = Radians(arc.minA);
+  const float maxEnd = Radians(arc.maxA);
+  float angle;
   if (look.volumeType == vtSwitch) {
-    if (look.rotationValue <= 0) a = minA;
-    else if (look.rotationValue >= look.rotationDivision) a = maxA;
-    else a = MapIndexToFloat(minA, maxA, 0, look.rotationDivision, look.rotationValue);
+    if (look.rotationValue <= 0) angle = minEnd;
+    else if (look.rotationValue >= look.rotationDivision) angle = maxEnd;
+    else angle = MapIndexToFloat(minEnd, maxEnd, 0, look.rotationDivision, look.rotationValue);
   } else {
-    const float v = look.value;
-    if (look.min < look.max) {
-      a = v <= look.min ? minA : v >= look.max ? maxA : MapFloat(minA, maxA, look.min, look.max, v);
-    } else {
-      a = v >= look.min ? minA : v <= look.max ? maxA : MapFloat(minA, maxA, look.min, look.max, v);
-    }
+    const float value = look.value;
+    const bool rising = look.min < look.max;
+    if (rising ? value <= look.min : value >= look.min) angle = minEnd;
+    else if (rising ? value >= look.max : value <= look.max) angle = maxEnd;
+    else angle = MapFloat(minEnd, maxEnd, look.min, look.max, value);
   }
   // A value, Min or Max that is no number (or infinite) has no place on the
   // arc: the pointer rests at the Min end.
-  if (!std::isfinite(a)) a = minA;
-  return a;
+  if (!std::isfinite(angle)) angle = minEnd;
+  return angle;
 }
 
 void DrawRotary(gdi::DeviceContext& dc, const RECT& r, const RotaryLook& look) {
   const RotaryLayout layout = LayOutRotary(r, look);
   const DialArc arc = MakeDialArc(look.minPosition, look.maxPosition);
-
-  HPEN tickPen = CreatePen(PS_SOLID, look.scaleLineWidth, look.scale);
-  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
-  HPEN blackPen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-  HPEN whitePen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-  HBRUSH back = CreateSolidBrush(look.back);
-  HBRUSH volume = CreateSolidBrush(look.volume);
-  HBRUSH knob = CreateSolidBrush(look.knob);
-  LOGBRUSH none;
-  none.lbStyle = BS_HOLLOW;
-  HBRUSH hollow = CreateBrushIndirect(none);
-
-  dc.FillRect(r, back);
-  HPEN oldPen = dc.SelectObject(tickPen);
-  HBRUSH oldBrush = dc.GetCurrentBrush();
-  DrawRotaryTicks(dc, r, layout, arc, look);
-
-  RoundFrameSpec ring;
-  ring.frameType = ftRaised;
-  ring.bevelWidth = look.bevelWidth;
-  ring.borderWidth = 0;
-  ring.back = look.back;
-  ring.fillBackground = false;
-  const RECT face = DrawRoundFrame(dc, layout.ringSquare, ring);
-  dc.SelectObject(nullPen);
-  dc.SelectObject(volume);
-  dc.Ellipse(face);
-
-  const float a = PointerAngle(look, arc);
-  const int32_t k = layout.knobRadius;
-  if (k > 0 && look.knobType == ktEllipse) {
-    const POINT p = PointAt(layout.centre, a, layout.knobDistance);
-    const RECT box{p.x - k, p.y - k, p.x + k, p.y + k};
-    RoundFrameSpec sunk = ring;
-    sunk.frameType = ftSunk;
-    DrawRoundFrame(dc, box, sunk);
-    if (look.focused) {
-      dc.SelectObject(hollow);
-      dc.SelectObject(whitePen);
-      dc.Ellipse(box);
-    }
-  } else if (k > 0 && look.knobType == ktTriangle) {
-    DrawTriangleKnob(dc, layout, a, look, whitePen, blackPen, knob);
-  }
-
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
-  for (HGDIOBJ object : {HGDIOBJ(tickPen), HGDIOBJ(nullPen), HGDIOBJ(blackPen), HGDIOBJ(whitePen), HGDIOBJ(back),
-                         HGDIOBJ(volume), HGDIOBJ(knob), HGDIOBJ(hollow)})
-    DeleteObject(object);
+  DrawScale(dc, r, layout, arc, look);
+  DrawFace(dc, layout, look);
+  if (layout.knobRadius <= 0) return;
+  const float angle = PointerAngle(look, arc);
+  if (look.knobType == ktEllipse) DrawRoundKnob(dc, layout, angle, look);
+  else if (look.knobType == ktTriangle) DrawTriangleKnob(dc, layout, angle, look);
 }

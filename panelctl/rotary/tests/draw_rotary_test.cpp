@@ -11,6 +11,7 @@
 #include "canvas.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "ctlmodule/angles.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
@@ -321,6 +322,25 @@ TEST(DrawRotary, StoredValuesFarOutsideTheSettersRangesStillPaint) {
   Painted p(fine);
   EXPECT_EQ(p.at(5, 50), kScale);
   EXPECT_EQ(p.at(50, 5), kScale);
+}
+
+// Whatever knob it draws, and with or without the focus, the paint leaves the
+// pen and brush it found selected.
+TEST(DrawRotary, PutsBackThePenAndBrushItFound) {
+  Canvas c(100, 100);
+  const OwnedObject<HPEN> pen(CreatePen(PS_SOLID, 3, RGB(9, 9, 9)));
+  const OwnedObject<HBRUSH> brush(CreateSolidBrush(RGB(8, 8, 8)));
+  c.dc.SelectObject(static_cast<HPEN>(pen));
+  c.dc.SelectObject(static_cast<HBRUSH>(brush));
+  for (const int16_t knobType : {int16_t{ktEllipse}, int16_t{ktTriangle}, int16_t{5}})
+    for (const bool focused : {false, true}) {
+      RotaryLook look = Defaults();
+      look.knobType = knobType;
+      look.focused = focused;
+      DrawRotary(c.dc, RECT{0, 0, 100, 100}, look);
+      EXPECT_EQ(c.dc.GetCurrentPen(), static_cast<HPEN>(pen)) << knobType << " " << focused;
+      EXPECT_EQ(c.dc.GetCurrentBrush(), static_cast<HBRUSH>(brush)) << knobType << " " << focused;
+    }
 }
 
 // Every tick line drawn one by one: a main line to R for each division and

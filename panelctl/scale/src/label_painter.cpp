@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/number_format.h"
+#include "gdi/bitmap.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 
 namespace {
 
@@ -12,11 +14,28 @@ namespace {
 constexpr std::string_view kLabelCharacters = " -.0123456789naif";
 // Integer digits of the widest float (3.4e38) after rounding up, with its sign.
 constexpr size_t kMostIntegerPart = 41;
+// The most decimals a float's exact value has (2^-149): past them a text ends in zeros.
+constexpr int kMostFloatDecimals = 149;
+
+// The most different labels held before they are drawn.
+constexpr size_t kMostKeptTexts = 1024;
+
+// The kinds of number whose texts differ in more than their digits.
+enum NumberKind { kFinite, kPlusInfinity, kMinusInfinity, kPlusNan, kMinusNan };
+int KindOf(float number) {
+  if (std::isfinite(number)) return kFinite;
+  if (std::isinf(number)) return number > 0 ? kPlusInfinity : kMinusInfinity;
+  return std::signbit(number) ? kMinusNan : kPlusNan;
+}
 
 }  // namespace
 
-LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, ScaleWork* work)
-    : dc_(dc), clip_(clip), work_(work) {
+LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, LabelFormat format,
+                           ScaleWork* work)
+    : dc_(dc), clip_(clip), format_(format), work_(work) {
+  const int decimals = std::clamp(format.decimals, 0, 32767);
+  const size_t body = kMostIntegerPart + (decimals > 0 ? 1 + static_cast<size_t>(decimals) : 0);
+  mostCharacters_ = std::max<size_t>(static_cast<size_t>(std::clamp(format.width, 0, 32767)), body);
   ticks_ = {ticks.left, ticks.top, int64_t{ticks.right} + 1, int64_t{ticks.bottom} + 1};
   LOGFONT lf;
   if (dc.IsRecording() || dc.GetMapMode() != MM_TEXT || !GetObject(dc.GetCurrentFont(), &lf)) return;
@@ -54,13 +73,13 @@ LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT&
 
 int64_t LabelPainter::Advance(char c) const { return advance_[static_cast<unsigned char>(c) & 127]; }
 
-bool LabelPainter::Meets(const Box& a, const Box& b) const {
+bool LabelPainter::Meets(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The box that holds a label of at most `characters` characters anchored at (x, y).
-LabelPainter::Box LabelPainter::MostBox(int64_t x, int64_t y, size_t characters) const {
-  const int64_t most = static_cast<int64_t>(characters) * mostAdvance_;
+// The box that holds any label anchored at (x, y).
+LabelPainter::Box LabelPainter::MostBox(int64_t x, int64_t y) const {
+  const int64_t most = static_cast<int64_t>(mostCharacters_) * mostAdvance_;
   int64_t left = x;
   if ((align_ & TA_HORZ_MASK) == TA_RIGHT) left = x - most;
   else if ((align_ & TA_HORZ_MASK) == TA_CENTER) left = x - most / 2 - 1;
@@ -71,23 +90,90 @@ LabelPainter::Box LabelPainter::MostBox(int64_t x, int64_t y, size_t characters)
   return {left + inkLeft_, top + inkTop_, right + inkRight_ + 1, top + inkBottom_};
 }
 
-bool LabelPainter::DrawWhole(int32_t x, int32_t y, double number, int width, int decimals) {
-  const std::string text = FormatFixed(number, width, decimals);
+bool LabelPainter::DrawWhole(POINT anchor, double number) {
+  const std::string text = FormatFixed(number, format_.width, format_.decimals);
   if (work_) ++work_->labelsFormatted, ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(text.size());
-  dc_.ExtTextOut(x, y, ETO_CLIPPED, &clip_, text);
+  dc_.ExtTextOut(anchor.x, anchor.y, ETO_CLIPPED, &clip_, text);
   return true;
 }
 
-bool LabelPainter::Draw(int32_t x, int32_t y, double number, int width, int decimals) {
-  if (!bounded_) return DrawWhole(x, y, number, width, decimals);
-  const int clampedDecimals = std::clamp(decimals, 0, 32767);
-  const size_t body = kMostIntegerPart + (clampedDecimals > 0 ? 1 + static_cast<size_t>(clampedDecimals) : 0);
-  const size_t most = std::max<size_t>(static_cast<size_t>(std::clamp(width, 0, 32767)), body);
-  const Box bound = MostBox(x, y, most);
+LabelPainter::Reach LabelPainter::ReachAt(POINT anchor) const {
+  if (!bounded_) return Reach::NearTicks;
+  const Box bound = MostBox(anchor.x, anchor.y);
+  if (!Meets(bound, visible_)) return Reach::Hidden;
+  return Meets(bound, ticks_) ? Reach::NearTicks : Reach::Clear;
+}
+
+// Whether every finite number's label at the anchor shows the same characters
+// at the same place: right-aligned, only the text's last characters can show,
+// and they are zeros for every finite number when the decimals run long enough
+// past a float's own; left-aligned, only its first, blanks when the field is
+// wide enough past the longest number.
+bool LabelPainter::FiniteLabelsLookAlike(POINT anchor) const {
+  const uint32_t horizontal = align_ & TA_HORZ_MASK;
+  if (horizontal == TA_RIGHT) {
+    const int64_t zero = Advance('0');
+    if (zero <= 0) return false;
+    // The glyph k characters from the end (pen at x - k * zero) and every one
+    // before it lie left of the visible columns once both of these hold.
+    const int64_t reach = std::max<int64_t>(int64_t{anchor.x} + inkRight_ + mostAdvance_ - visible_.left,
+                                            int64_t{anchor.x} - visible_.left + zero);
+    const int64_t hidden = std::max<int64_t>(1, (reach + zero - 1) / zero);
+    return std::clamp(format_.decimals, 0, 32767) - kMostFloatDecimals >= hidden;
+  }
+  if (horizontal == TA_LEFT) {
+    const int64_t blank = Advance(' ');
+    if (blank <= 0) return false;
+    // The glyph k characters from the start (pen at x + k * blank) and every
+    // one after it lie right of the visible columns once this holds.
+    const int64_t reach = visible_.right - inkLeft_ - int64_t{anchor.x};
+    const int64_t hidden = std::max<int64_t>(0, (reach + blank - 1) / blank);
+    const int decimals = std::clamp(format_.decimals, 0, 32767);
+    const int64_t longest = kMostIntegerPart + (decimals > 0 ? 1 + decimals : 0);
+    return std::clamp(format_.width, 0, 32767) - longest >= hidden;
+  }
+  return false;
+}
+
+void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers) {
+  if (count <= 0) return;
+  const Reach reach = ReachAt(anchor);
+  if (reach == Reach::Hidden) return numbers.Skip(count);
+  if (reach == Reach::Clear && FiniteLabelsLookAlike(anchor)) {
+    // A finite number's label shows what one at the same column showed, only on this row.
+    auto drawFinite = [&](float number) {
+      if (alike_ && alikeColumn_ == anchor.x) return alike_->rows.push_back(anchor.y);
+      Draw(anchor, number);
+      alike_ = lastKept_, alikeColumn_ = anchor.x;
+    };
+    if (numbers.Exact()) {
+      drawFinite(numbers.Next());
+      return numbers.Skip(count - 1);
+    }
+    // One label of each kind of number (a number that is not finite stays so).
+    unsigned drawnKinds = 0;
+    for (int64_t i = 0; i < count; ++i) {
+      const float number = numbers.Next();
+      const int kind = KindOf(number);
+      if (drawnKinds & (1u << kind)) continue;
+      drawnKinds |= 1u << kind;
+      if (kind == kFinite) drawFinite(number);
+      else Draw(anchor, number);
+    }
+    return;
+  }
+  for (int64_t i = 0; i < count; ++i) Draw(anchor, numbers.Next());
+}
+
+bool LabelPainter::Draw(POINT anchor, double number) {
+  lastKept_ = nullptr;
+  if (!bounded_) return DrawWhole(anchor, number);
+  const int64_t x = anchor.x, y = anchor.y;
+  const Box bound = MostBox(x, y);
   if (!Meets(bound, visible_)) return false;
   const bool nearTicks = Meets(bound, ticks_);
 
-  const FixedText text = FormatFixedText(number, width, decimals);
+  const FixedText text = FormatFixedText(number, format_.width, format_.decimals);
   if (work_) ++work_->labelsFormatted;
   // Pen positions: blanks, then the body, then zeros, each glyph advancing the pen.
   std::vector<int64_t> bodyPen(text.body.size() + 1, 0);
@@ -121,12 +207,124 @@ bool LabelPainter::Draw(int32_t x, int32_t y, double number, int width, int deci
   const std::string shown = text.Slice(from, to);
   const int64_t at = pen(from);
   if (!nearTicks) {
-    std::string key = std::to_string(at) + ',' + std::to_string(y) + ',' + shown;
-    if (!drawn_.insert(std::move(key)).second) return false;
+    Kept& kept = kept_[std::to_string(at) + ',' + shown];
+    if (kept.rows.empty()) kept.left = at, kept.shown = shown;
+    kept.rows.push_back(y);
+    lastKept_ = &kept;
+    // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
+    if (kept_.size() > kMostKeptTexts) Finish();
+    return false;
   }
+  DrawText(at, y, shown);
+  return true;
+}
+
+void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
   dc_.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
-  dc_.ExtTextOut(static_cast<int32_t>(at), y, ETO_CLIPPED, &clip_, shown);
+  dc_.ExtTextOut(static_cast<int32_t>(left), static_cast<int32_t>(y), ETO_CLIPPED, &clip_, shown);
   dc_.SetTextAlign(align_);
-  return nearTicks;
+}
+
+void LabelPainter::Finish() {
+  // Rows closer than this are drawn one by one.
+  constexpr size_t kFewestRowsToJoin = 4;
+  for (auto& [key, kept] : kept_) {
+    std::sort(kept.rows.begin(), kept.rows.end());
+    kept.rows.erase(std::unique(kept.rows.begin(), kept.rows.end()), kept.rows.end());
+    for (size_t from = 0; from < kept.rows.size();) {
+      size_t to = from + 1;  // rows[from, to) follow one another
+      while (to < kept.rows.size() && kept.rows[to] == kept.rows[to - 1] + 1) ++to;
+      if (to - from >= kFewestRowsToJoin && !kept.shown.empty()) {
+        DrawOnRows(kept.left, kept.rows[from], kept.rows[to - 1], kept.shown);
+      } else {
+        for (size_t i = from; i < to; ++i) DrawText(kept.left, kept.rows[i], kept.shown);
+      }
+      from = to;
+    }
+  }
+  kept_.clear();
+  lastKept_ = alike_ = nullptr;
+}
+
+// The text drawn at every row from fromY to toY colours, column by column,
+// the union of its ink shifted down by each of those rows: rendered once into
+// a scratch bitmap over the visible columns, then filled as column spans.
+void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown) {
+  if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
+  const Box area{std::max<int64_t>(visible_.left, clip_.left), std::max<int64_t>(visible_.top, clip_.top),
+                 std::min<int64_t>(visible_.right, clip_.right), std::min<int64_t>(visible_.bottom, clip_.bottom)};
+  const int64_t width = area.right - area.left, height = inkBottom_ - inkTop_;
+  if (width <= 0 || height <= 0 || width > (int64_t{1} << 16) || height > (int64_t{1} << 16)) return;
+  // Where the ink of the text anchored at row y lies: from y + inkTop_, or a height higher when bottom-aligned.
+  int64_t anchorToInk = inkTop_;
+  if ((align_ & TA_VERT_MASK) == TA_BOTTOM) anchorToInk -= font_->metrics().tmHeight;
+  else if ((align_ & TA_VERT_MASK) == TA_BASELINE) anchorToInk -= font_->metrics().tmAscent;
+
+  constexpr COLORREF kGround = RGB(0, 0, 0), kInk = RGB(255, 255, 255);
+  auto pixels = std::make_shared<gdi::Bitmap>(static_cast<int32_t>(width), static_cast<int32_t>(height));
+  {
+    gdi::DeviceContext scratch;
+    OwnedObject<HBITMAP> bitmap(CreateBitmapOver(pixels));
+    const HBITMAP previous = scratch.SelectObject(HBITMAP(bitmap));
+    OwnedObject<HBRUSH> ground(CreateSolidBrush(kGround));
+    scratch.FillRect(RECT{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)}, ground);
+    const HFONT font = scratch.SelectObject(dc_.GetCurrentFont());
+    scratch.SetBkMode(TRANSPARENT);
+    scratch.SetTextColor(kInk);
+    scratch.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
+    scratch.ExtTextOut(static_cast<int32_t>(left - area.left), static_cast<int32_t>(-anchorToInk), 0, nullptr, shown);
+    scratch.SelectObject(font);
+    scratch.SelectObject(previous);
+  }
+  // Each column's first and last ink rows; the union of its rows shifted over
+  // every row is one span when the shift bridges every gap in the column.
+  OwnedObject<HBRUSH> ink(CreateSolidBrush(dc_.GetTextColor()));
+  const int64_t shift = toY - fromY, top = fromY + anchorToInk;
+  std::vector<int64_t> first(width, -1), last(width, -1);
+  bool oneSpanEach = true;
+  for (int64_t column = 0; column < width; ++column) {
+    int64_t previous = -1;
+    for (int64_t row = 0; row < height; ++row) {
+      if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) != kInk) continue;
+      if (previous >= 0 && row - previous > shift + 1) oneSpanEach = false;
+      if (first[column] < 0) first[column] = row;
+      last[column] = previous = row;
+    }
+  }
+  auto fill = [&](int64_t column0, int64_t column1, int64_t y0, int64_t y1) {  // columns and rows half-open
+    y0 = std::max(y0, area.top), y1 = std::min(y1, area.bottom);
+    if (y0 < y1 && column0 < column1)
+      dc_.FillRect(RECT{static_cast<int32_t>(area.left + column0), static_cast<int32_t>(y0),
+                        static_cast<int32_t>(area.left + column1), static_cast<int32_t>(y1)},
+                   ink);
+  };
+  // Neighbouring columns whose rows [from(c), to(c)) agree are filled as one rectangle.
+  auto fillColumns = [&](auto&& from, auto&& to) {
+    for (int64_t column = 0; column < width;) {
+      int64_t end = column + 1;
+      if (first[column] >= 0)
+        while (end < width && first[end] >= 0 && from(end) == from(column) && to(end) == to(column)) ++end;
+      if (first[column] >= 0) fill(column, end, from(column), to(column));
+      column = end;
+    }
+  };
+  if (oneSpanEach) {
+    // Rows every inked column covers, filled by runs of inked columns; then each column's ends.
+    int64_t latestFirst = 0, earliestLast = height;
+    for (int64_t column = 0; column < width; ++column)
+      if (first[column] >= 0) latestFirst = std::max(latestFirst, first[column]), earliestLast = std::min(earliestLast, last[column]);
+    const int64_t middleTop = top + latestFirst, middleBottom = top + shift + earliestLast + 1;
+    if (middleTop < middleBottom) {
+      fillColumns([&](int64_t) { return middleTop; }, [&](int64_t) { return middleBottom; });
+      fillColumns([&](int64_t c) { return top + first[c]; }, [&](int64_t) { return middleTop; });
+      fillColumns([&](int64_t) { return middleBottom; }, [&](int64_t c) { return top + shift + last[c] + 1; });
+      return;
+    }
+  }
+  // Otherwise row by row of the scratch: each ink row shifted over every row.
+  for (int64_t column = 0; column < width; ++column)
+    for (int64_t row = first[column]; row >= 0 && row <= last[column]; ++row)
+      if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) == kInk)
+        fill(column, column + 1, top + row, top + row + shift + 1);
 }

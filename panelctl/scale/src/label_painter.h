@@ -2,17 +2,26 @@
 // Draws a scale's labels doing only the work that can reach the clip: a label
 // whose box (bounded from its anchor and its longest possible text) misses
 // the clip is never formatted; of one that meets it only the characters that
-// can show are drawn, at the place the whole text puts them; a label whose
-// visible characters were already drawn at the same place, clear of every
-// tick, is not drawn again. The pixels are those of drawing every label whole.
+// can show are drawn, at the place the whole text puts them. Labels clear of
+// every tick are kept until Finish: each text at each place is drawn once, and
+// one text at one column on many neighbouring rows is drawn as the union of
+// its rows. The pixels are those of drawing every label whole.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "gdi/device_context.h"
 #include "gdi/font_engine.h"
+#include "label_numbers.h"
 #include "panelctl/scale/draw_scale.h"
+
+// How the labels' numbers are printed: "%*.*f" with these.
+struct LabelFormat {
+  int width = 0;
+  int decimals = 0;
+};
 
 class LabelPainter {
  public:
@@ -20,30 +29,56 @@ class LabelPainter {
   // holding every pixel a tick or the base line may colour. Works on the
   // alignment the context holds; an unscaled raster context is bounded, any
   // other (a recording, a scaled mapping) gets every label whole.
-  LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, ScaleWork* work);
+  LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, LabelFormat format, ScaleWork* work);
 
-  // Draws the label of `number` at (x, y) clipped to the rectangle. True when
-  // it may have coloured pixels inside the tick box.
-  bool Draw(int32_t x, int32_t y, double number, int width, int decimals);
+  // Where labels anchored at a point can show.
+  enum class Reach {
+    Hidden,     // nowhere: they cannot meet the clip
+    Clear,      // only clear of the ticks: their order among the ticks changes no pixel
+    NearTicks,  // perhaps on tick pixels (and every label of a context that is not bounded)
+  };
+  Reach ReachAt(POINT anchor) const;
+
+  // Draws the label of `number` at the anchor clipped to the rectangle. True
+  // when it may have coloured pixels inside the tick box.
+  bool Draw(POINT anchor, double number);
+  // Draws the next `count` labels of `numbers`, all anchored at one Clear (or
+  // Hidden) point: the pixels of drawing each of them.
+  void DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers);
+  // Draws the labels kept so far.
+  void Finish();
 
  private:
   struct Box {
     int64_t left, top, right, bottom;  // right and bottom exclusive
   };
-  bool Meets(const Box& a, const Box& b) const;
-  Box MostBox(int64_t x, int64_t y, size_t characters) const;
+  static bool Meets(const Box& a, const Box& b);
+  Box MostBox(int64_t x, int64_t y) const;
   int64_t Advance(char c) const;
-  bool DrawWhole(int32_t x, int32_t y, double number, int width, int decimals);
+  bool DrawWhole(POINT anchor, double number);
+  bool FiniteLabelsLookAlike(POINT anchor) const;
+  void DrawText(int64_t left, int64_t y, const std::string& shown);
+  void DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown);
 
   gdi::DeviceContext& dc_;
   RECT clip_;
   Box visible_{};
   Box ticks_{};
+  LabelFormat format_;
+  size_t mostCharacters_ = 0;  // the longest text a number can print
   ScaleWork* work_;
   bool bounded_ = false;
   uint32_t align_ = 0;
   std::shared_ptr<const gdi::RealizedFont> font_;
   int64_t advance_[128] = {};
   int64_t mostAdvance_ = 0, inkLeft_ = 0, inkRight_ = 0, inkTop_ = 0, inkBottom_ = 0;
-  std::unordered_set<std::string> drawn_;
+  struct Kept {
+    int64_t left;
+    std::string shown;
+    std::vector<int64_t> rows;
+  };
+  std::unordered_map<std::string, Kept> kept_;  // clear labels by place and text
+  Kept* lastKept_ = nullptr;                     // where the last Draw kept its label
+  Kept* alike_ = nullptr;                        // what every finite label at alikeColumn_ shows
+  int32_t alikeColumn_ = 0;
 };

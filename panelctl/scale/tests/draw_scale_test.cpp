@@ -257,11 +257,17 @@ TEST_F(DrawScaleTest, OneMainTickStandsAtTheFirstPositionAndNegativeAuxiliaryCou
 TEST_F(DrawScaleTest, TheLargestValuesDrawInBoundedTime) {
   struct Case {
     int16_t scaleNum, auxScaleNum, scaleLineWidth, scaleLength, scaleWidth, showMargin, scaleType, direction;
+    int64_t mostTicks, mostFormatted;
   };
+  // On 60 x 80 with every 1000th tick labelled: a few ticks per position (dots spread far past the
+  // control by a huge ScaleLength each stand alone), labels formatted at most once each.
   const Case cases[] = {
-      {32767, 32767, 3, 90, 30, 5, 0, 0},          {32767, 32767, 32767, 100, 100, 5, 1, 1},
-      {3, 32767, 32767, 90, 30, 32767, 0, 0},      {32767, 2, 32767, -32768, 32767, -32768, 1, 0},
-      {100, 100, -32768, 32767, -32768, 32767, 2, 1}, {-32768, -32768, 0, 0, 0, 0, 2, 0},
+      {32767, 32767, 3, 90, 30, 5, 0, 0, 3 * 80, 32767 / 125 + 1},
+      {32767, 32767, 32767, 100, 100, 5, 1, 1, 3, 0},
+      {3, 32767, 32767, 90, 30, 32767, 0, 0, 5, 0},
+      {32767, 2, 32767, -32768, 32767, -32768, 1, 0, 3, 0},
+      {100, 100, -32768, 32767, -32768, 32767, 2, 1, 100 + 99 * 100, 10},
+      {-32768, -32768, 0, 0, 0, 0, 2, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ScaleLook look = Defaults(font);
@@ -275,7 +281,12 @@ TEST_F(DrawScaleTest, TheLargestValuesDrawInBoundedTime) {
     look.scaleDirection = c.direction;
     look.showStep = 1000;
     Canvas canvas(60, 80);
-    DrawScale(canvas.dc, RECT{0, 0, 60, 80}, look);
+    ScaleWork work;
+    DrawScale(canvas.dc, RECT{0, 0, 60, 80}, look, &work);
+    EXPECT_LE(work.ticksDrawn, c.mostTicks) << c.scaleNum << " " << c.auxScaleNum;
+    EXPECT_LE(work.linesDrawn, 80 * c.mostTicks + 80) << c.scaleNum << " " << c.auxScaleNum;
+    EXPECT_LE(work.labelsFormatted, c.mostFormatted) << c.scaleNum << " " << c.auxScaleNum;
+    EXPECT_LE(work.labelCharacters, c.mostFormatted * 20) << c.scaleNum << " " << c.auxScaleNum;
   }
 }
 
@@ -344,6 +355,18 @@ TEST_F(DrawScaleTest, TheBoundedPaintHasThePixelsOfDrawingEverythingWhole) {
       {400, 1, 1, 1, 0, 90, 5, 1, 1, 0, 25.0f},     {5, 1, 1, 1, 0, 500, 2, 0, 0, 0, 25.0f},
       {300, 1, 1, 1, 0, 3, -40, 0, 0, 0, 1.0f},     {300, 1, 1, 1, 0, 3, -40, 0, 1, 1, 1.0f},
       {120, 2, 1, 0, 30, 3, 200, 0, 0, 1, 1e30f},   {100, 1, 1, 2, 0, 3, 5, 2, 0, 0, 0.0f},
+      // Many ticks to a pixel, walked by runs of one position and labels drawn as groups:
+      {3000, 1, 1, 1, 0, 3, 5, 0, 0, 0, 25.0f},     {3000, 1, 1, 1, 0, 3, 5, 2, 0, 0, 25.0f},
+      {3000, 1, 1, 1, 0, 3, 5, 1, 1, 1, 25.0f},     {3000, 1, 1, 1, 0, 3, 0, 0, 0, 1, 25.0f},
+      {3000, 1, 7, 1, 0, 3, 5, 2, 1, 0, -3.5f},     {1500, 2, 1, 1, 0, 3, 1, 0, 1, 0, 25.0f},
+      // ... a long run of auxiliary ticks between two main ticks, and auxiliary ticks past the limit:
+      {2, 5000, 1, 1, 0, 3, 5, 0, 0, 0, 1.0f},      {2, 5000, 3, 1, 0, 3, 5, 2, 1, 1, 1.0f},
+      {40, 3000, 7, 1, 0, 3, 5, 0, 0, 0, 1.0f},     {40, 3000, 7, 1, 0, 3, 5, 2, 0, 0, 1.0f},
+      // ... long decimals right-aligned (only zeros show), a wide field left-aligned (only blanks),
+      // sums that are not exact, and sums that overflow to infinity:
+      {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 25.0f},   {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 0.1f},
+      {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 3e35f},   {3000, 1, 1, 1, 400, 3, 5, 1, 0, 1, 1.0f},
+      {3000, 1, 1, 1, 400, 3, 5, 0, 0, 1, 3e35f},   {3000, 1, 1, 400, 0, 3, 5, 0, 1, 0, 25.0f},
   };
   for (const Case& c : cases)
     for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
@@ -365,9 +388,10 @@ TEST_F(DrawScaleTest, TheLargestValuesDoOnlyTheWorkThatCanShow) {
     int16_t scaleNum, auxScaleNum, showStep, floatFigure, integerFigure, scaleLineWidth, showMargin;
     int64_t mostTicks, mostLines, mostFormatted, mostCharacters;
   };
-  // On a 400 x 400 scale: at most a few ticks per row of the band, some forty characters per label.
+  // On a 400 x 400 scale: at most a few ticks per row of the band, some forty characters per label,
+  // and labels that all show the same zeros formatted about once per row.
   for (Case c : {Case{"every value at its largest", 32767, 32767, 32767, 32767, 32767, 32767, 32767, 1, 400, 0, 0},
-                 Case{"long labels beside every tick", 32767, 1, 1, 32767, 0, 3, 5, 1200, 3600, 65533, 65533 * 40},
+                 Case{"long labels beside every tick", 32767, 1, 1, 32767, 0, 3, 5, 1200, 3600, 2 * 400, 400 * 40},
                  Case{"thick ticks", 32767, 1, 1, 1, 0, 32767, 5, 1, 400, 0, 0},
                  Case{"long labels, few ticks", 3, 1, 1, 32767, 32767, 3, 5, 5, 15, 5, 5 * 40}}) {
     ScaleLook look = Defaults(font);

@@ -50,6 +50,16 @@ TEST_F(DyScaleContainerTest, CreatePaintSaveLoad) {
   EXPECT_GT(PixelsOf(Out("horizontal_dots.png"), RGB(255, 0, 0)), 3 * 150);
 }
 
+TEST_F(DyScaleContainerTest, AMetafileTooLargeToRecordIsAnErrorAndWritesNoPicture) {
+  auto r = RunScript("create NIVARO.DyScaleCtrl.1\n"
+                     "size 1000 1000\n"
+                     "put ScaleNum 32767\n"
+                     "put FloatFigure 32767\n"
+                     "metafile 1000 1000 " + Out("too_large_metafile.png") + "\n");
+  EXPECT_THAT(r.output, HasSubstr("error 0x8007000E 0 the drawing is too large to record\n"));
+  EXPECT_FALSE(std::filesystem::exists(Out("too_large_metafile.png")));
+}
+
 TEST_F(DyScaleContainerTest, ThePageEditsThroughTheRegisteredModule) {
   auto r = RunScript("create NIVARO.DyScaleCtrl.1\n"
                      "page 0\n"

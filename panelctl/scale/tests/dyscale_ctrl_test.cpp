@@ -5,6 +5,7 @@
 
 #include "base/codepage.h"
 #include "canvas.h"
+#include "com/error_info.h"
 #include "ctl/about_box.h"
 #include "dyscale_fixture.h"
 #include "dyscale_toolbox_bitmap.h"
@@ -197,6 +198,24 @@ TEST_F(DyScaleTest, MetafileDrawingScalesTheLineWidthAndMarginForTheCallOnly) {
   EXPECT_EQ(canvas.at(45, 94), RGB(255, 0, 0));
   EXPECT_EQ(canvas.at(45, 93), RGB(255, 0, 0));
   EXPECT_NE(canvas.at(45, 92), RGB(255, 0, 0));
+}
+
+// A scale with the most labels, each with the most decimals, needs more calls
+// than a recording holds: the draw fails with the framework's error instead of
+// handing the container a broken picture; an ordinary scale records.
+TEST_F(DyScaleTest, ARecordingTooLargeToHoldFailsTheDraw) {
+  ASSERT_TRUE(control->SetControlSize(1000, 1000));
+  gdi::MetafileDC ordinary;
+  EXPECT_EQ(control->Draw(ordinary.handle(), RECT{0, 0, 1000, 1000}), S_OK);
+  DeleteMetaFile(ordinary.Close());
+
+  ASSERT_EQ(Put(u"ScaleNum", Variant(int16_t{32767})), S_OK);
+  ASSERT_EQ(Put(u"FloatFigure", Variant(int16_t{32767})), S_OK);
+  TakeErrorDescription();
+  gdi::MetafileDC full;
+  EXPECT_EQ(control->Draw(full.handle(), RECT{0, 0, 1000, 1000}), E_OUTOFMEMORY);
+  EXPECT_EQ(TakeErrorDescription(), "the drawing is too large to record");
+  EXPECT_EQ(full.Close(), HMETAFILE{});
 }
 
 TEST_F(DyScaleTest, ANewScaleShowsThreeMainTicksAndFiveLabels) {

@@ -9,6 +9,7 @@
 #include "com/typelib.h"
 #include "ctl/module_state.h"
 #include "com/error_info.h"
+#include "gdi/metafile.h"
 #include "gdi/objects.h"
 #include "ole/extent.h"
 #include "stock_defaults.h"
@@ -83,10 +84,16 @@ HRESULT COleControl::Draw(HDC dc, const RECT& bounds) {
   if (!context) return E_INVALIDARG;
   // Nothing the drawing runs into crosses to the container as an exception.
   try {
-    if (context->IsRecording())
+    if (context->IsRecording()) {
       OnDrawMetafile(*context, bounds);
-    else
+      // A full recording refused part of the drawing: its picture would be broken.
+      if (gdi::RecordingFull(*context)) {
+        SetErrorDescription("the drawing is too large to record");
+        return E_OUTOFMEMORY;
+      }
+    } else {
       OnDraw(*context, bounds, bounds);
+    }
   } catch (const std::bad_alloc&) {
     SetErrorDescription("not enough memory to draw the control");
     return E_OUTOFMEMORY;

@@ -157,7 +157,8 @@ class COleControl
   HRESULT DoVerb(int32_t verb, HWND parent) override;
   HRESULT Close() override;
   // --- IViewObject ----------------------------------------------------------------
-  // A recording context gets OnDrawMetafile, any other OnDraw.
+  // A recording context gets OnDrawMetafile, any other OnDraw. A recording
+  // that fills up fails with E_OUTOFMEMORY, "the drawing is too large to record".
   HRESULT Draw(HDC dc, const RECT& bounds) override;
 
   // --- IOleInPlaceActiveObject ----------------------------------------------------

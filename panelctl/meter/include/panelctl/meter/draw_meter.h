@@ -1,6 +1,8 @@
 #pragma once
 // A DyMeter's painting: the frame its MeterType asks for, then the dial
 // inside it.
+#include <string_view>
+
 #include "gdi/device_context.h"
 #include "panelctl/meter/meter_look.h"
 
@@ -9,7 +11,7 @@
 // Values no Set accepts (only a stream brings them) draw as the nearest value
 // a Set accepts: widths below 0 (the tick pen below 1) and percentages beyond
 // 0..50. A ScaleDivision of 0 draws one tick line, a negative one none.
-void DrawMeter(gdi::DeviceContext& dc, const RECT& r, const MeterLook& look);
+void DrawDyMeter(gdi::DeviceContext& dc, const RECT& r, const MeterLook& look);
 
 // The instrument dial on the face inside the rectangular frame: a fixed
 // quarter arc from 2.355 to 0.785 radians over a pivot on the face's last row.

@@ -50,8 +50,8 @@ RotaryLayout LayOutRotary(const RECT& r, const RotaryLook& look);
 // on the arc, at its ends when the value lies beyond them.
 float PointerAngle(const RotaryLook& look, const DialArc& arc);
 
-// The point at angle a (radians) and distance d from the centre.
-POINT PointAt(POINT centre, double a, double d);
+// The point at an angle (radians) and a distance from the centre.
+POINT PointAt(POINT centre, double radians, double distance);
 
 // The tick lines alone, with the tick pen selected: from the centre to R
 // for each main division and to the auxiliary radius between them.

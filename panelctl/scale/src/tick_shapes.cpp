@@ -1,0 +1,141 @@
+#include "tick_shapes.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "panelctl/scale/scale_constants.h"
+#include "scale_coordinates.h"
+
+TickBand TickBandOf(const RECT& bounds, const ScaleLook& look) {
+  int64_t left = bounds.left, top = bounds.top, right = bounds.right, bottom = bounds.bottom;
+  const int64_t shrinkBy = 100 - int64_t{look.scaleLength};
+  if (look.scaleDirection == sdVert) {
+    const int64_t shrink = (shrinkBy * (bottom - top) / 100) / 2;
+    top += shrink, bottom -= shrink;
+    const int64_t breadth = int64_t{look.scaleWidth} * (right - left) / 100;
+    if (look.showPosition == spLeftUp) left = right - breadth;
+    else right = left + breadth;
+  } else {
+    const int64_t shrink = (shrinkBy * (right - left) / 100) / 2;
+    left += shrink, right -= shrink;
+    const int64_t breadth = int64_t{look.scaleWidth} * (bottom - top) / 100;
+    if (look.showPosition == spLeftUp) top = bottom - breadth;
+    else bottom = top + breadth;
+  }
+  return {Clamp32(left), Clamp32(top), Clamp32(right - 1), Clamp32(bottom - 1)};
+}
+
+namespace {
+
+// The band's outer edge (away from the labels) and inner edge, across the scale.
+struct Edges {
+  int32_t outer, inner, half;  // half: from the outer edge to the auxiliary ticks' end
+};
+Edges EdgesOf(const TickBand& band, const ScaleLook& look) {
+  const bool leftUp = look.showPosition == spLeftUp;
+  const bool vertical = look.scaleDirection == sdVert;
+  const int32_t low = vertical ? band.left : band.top, high = vertical ? band.right : band.bottom;
+  const int32_t outer = leftUp ? high : low, inner = leftUp ? low : high;
+  return {outer, inner, (inner - outer) / 2};
+}
+
+}  // namespace
+
+TickShapes LineTicks(const RECT& bounds, const TickBand& band, const ScaleLook& look, int32_t textHeight,
+                     LineStack& lines) {
+  const bool leftUp = look.showPosition == spLeftUp;
+  const int32_t lineWidth = look.scaleLineWidth, margin = look.showMargin;
+  const int32_t clipRight = bounds.right - 1, clipBottom = bounds.bottom - 1;
+  const Edges edges = EdgesOf(band, look);
+  const int64_t thickness = std::max(lineWidth, 1) - int64_t{1};  // beyond a tick's position
+  TickShapes shapes;
+  if (look.scaleDirection == sdVert) {
+    // Stacked upwards from the position, from the outer edge across.
+    shapes.first = band.bottom;
+    shapes.last = std::min(Clamp32(int64_t{band.top} + lineWidth), band.bottom);
+    auto tick = [&lines, outer = edges.outer, lineWidth, bounds, clipBottom](int32_t at, int32_t to) {
+      lines.Rows(outer, to, at, -1, LinesInside(at, -1, lineWidth, bounds.top, clipBottom));
+    };
+    shapes.mainTick = [tick, inner = edges.inner](int32_t at) { tick(at, inner); };
+    shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
+    const int32_t x = leftUp ? edges.inner - margin : edges.inner + margin, up = lineWidth / 2 + textHeight / 2;
+    shapes.textPoint = [x, up](int32_t at) { return POINT{x, at - up}; };
+    shapes.reach = {Lower32(std::min(edges.outer, edges.inner), int64_t{edges.outer} - thickness),
+                    Lower32(shapes.last - thickness, shapes.last - 1),
+                    Higher32(std::max(edges.outer, edges.inner), int64_t{edges.outer} + thickness),
+                    Higher32(shapes.first, shapes.last)};
+  } else {
+    // Side by side to the right of the position, from the outer edge across.
+    shapes.first = band.left;
+    shapes.last = std::max(Clamp32(int64_t{band.right} - lineWidth), band.left);
+    auto tick = [&lines, outer = edges.outer, lineWidth, bounds, clipRight](int32_t at, int32_t to) {
+      lines.Columns(outer, to, at, 1, LinesInside(at, 1, lineWidth, bounds.left, clipRight));
+    };
+    shapes.mainTick = [tick, inner = edges.inner](int32_t at) { tick(at, inner); };
+    shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
+    const int32_t y = leftUp ? edges.inner - margin : edges.inner + margin, right = lineWidth / 2;
+    shapes.textPoint = [y, right](int32_t at) { return POINT{at + right, y}; };
+    shapes.reach = {Lower32(shapes.first, shapes.last), Lower32(std::min(edges.outer, edges.inner),
+                                                              int64_t{edges.outer} - thickness),
+                    Higher32(int64_t{shapes.last} + thickness, int64_t{shapes.last} + 1),
+                    Higher32(std::max(edges.outer, edges.inner), int64_t{edges.outer} + thickness)};
+  }
+  shapes.auxInsideMain = true;
+  return shapes;
+}
+
+void DrawBaseLine(const RECT& bounds, const TickBand& band, const ScaleLook& look, const TickShapes& ticks,
+                  LineStack& lines) {
+  const int32_t inwards = look.showPosition == spLeftUp ? -1 : 1;
+  const int32_t outer = EdgesOf(band, look).outer;
+  if (look.scaleDirection == sdVert) {
+    // Columns from the outer edge inwards, first to last.
+    const LineRange range = LinesInside(outer, inwards, look.scaleLineWidth, bounds.left, bounds.right - 1);
+    lines.Columns(ticks.first, ticks.last - 1, outer, inwards, range);
+  } else {
+    const LineRange range = LinesInside(outer, inwards, look.scaleLineWidth, bounds.top, bounds.bottom - 1);
+    lines.Rows(ticks.first, ticks.last + 1, outer, inwards, range);
+  }
+}
+
+TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLook& look, int32_t textHeight,
+                    int32_t outlineWidth) {
+  const bool leftUp = look.showPosition == spLeftUp;
+  const int32_t margin = look.showMargin;
+  const int32_t mainRadius = std::min(band.right - band.left, band.bottom - band.top) / 2;
+  const int32_t auxRadius = 2 * mainRadius / 3;
+  // The outline is centred on the edge.
+  const int64_t reach = std::abs(int64_t{mainRadius}) + std::max(outlineWidth, 1) + 1;
+  const int32_t alongReach = Clamp32(reach);
+  TickShapes shapes;
+  if (look.scaleDirection == sdVert) {
+    const int32_t centre = band.left + (band.right - band.left) / 2;
+    shapes.first = band.bottom - mainRadius;
+    shapes.last = std::min(band.top + mainRadius, band.bottom - mainRadius);
+    shapes.mainTick = [&dc, centre, mainRadius](int32_t at) {
+      dc.Ellipse(centre - mainRadius, at - mainRadius, centre + mainRadius, at + mainRadius);
+    };
+    shapes.auxTick = [&dc, centre, auxRadius](int32_t at) {
+      dc.Ellipse(centre - auxRadius, at - auxRadius, centre + auxRadius, at + auxRadius);
+    };
+    const int32_t x = leftUp ? centre - mainRadius - margin : centre + mainRadius + margin, up = textHeight / 2;
+    shapes.textPoint = [x, up](int32_t at) { return POINT{x, at - up}; };
+    shapes.reach = {Clamp32(int64_t{centre} - reach), Lower32(shapes.first, shapes.last) - alongReach,
+                    Clamp32(int64_t{centre} + reach), Higher32(shapes.first, shapes.last) + alongReach};
+  } else {
+    const int32_t centre = band.top + (band.bottom - band.top) / 2;
+    shapes.first = band.left + mainRadius;
+    shapes.last = std::max(band.right - mainRadius, band.left + mainRadius);
+    shapes.mainTick = [&dc, centre, mainRadius](int32_t at) {
+      dc.Ellipse(at - mainRadius, centre - mainRadius, at + mainRadius, centre + mainRadius);
+    };
+    shapes.auxTick = [&dc, centre, auxRadius](int32_t at) {
+      dc.Ellipse(at - auxRadius, centre - auxRadius, at + auxRadius, centre + auxRadius);
+    };
+    const int32_t y = leftUp ? centre - mainRadius - margin : centre + mainRadius + margin;
+    shapes.textPoint = [y](int32_t at) { return POINT{at, y}; };
+    shapes.reach = {Lower32(shapes.first, shapes.last) - alongReach, Clamp32(int64_t{centre} - reach),
+                    Higher32(shapes.first, shapes.last) + alongReach, Clamp32(int64_t{centre} + reach)};
+  }
+  return shapes;
+}

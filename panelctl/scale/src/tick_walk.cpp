@@ -1,0 +1,142 @@
+#include "tick_walk.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+#include "gdi/metafile.h"
+#include "panelctl/value_map.h"
+#include "position_runs.h"
+
+namespace {
+
+// Multiples of `step` in [from, to] (from >= 0).
+int64_t MultiplesIn(int64_t from, int64_t to, int64_t step) {
+  if (from > to) return 0;
+  return to / step - (from == 0 ? -1 : (from - 1) / step);
+}
+
+// The main ticks past which the auxiliary ticks are left out.
+int32_t DrawnAuxTicks(int32_t mainTicks, int32_t counted) {
+  if (int64_t{mainTicks} + int64_t{std::max(mainTicks - 1, 0)} * counted > kMaxScaleTicks) return 0;
+  return counted;
+}
+
+// The most labels one paint can draw: one per tick.
+int64_t MostLabels(int32_t mainTicks, int32_t auxTicks) {
+  return int64_t{std::max(mainTicks, 0)} + int64_t{std::max(mainTicks - 1, 0)} * auxTicks;
+}
+
+}  // namespace
+
+TickWalk::TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShapes& shapes, LabelPainter& labels,
+                   ScaleWork* work)
+    : dc_(dc),
+      shapes_(shapes),
+      labels_(labels),
+      work_(work),
+      numbers_(look.baseValue, look.valueInc,
+               MostLabels(look.scaleNum, DrawnAuxTicks(look.scaleNum, std::max<int32_t>(look.auxScaleNum, 0)))),
+      mainTicks_(look.scaleNum),
+      countedAux_(std::max<int32_t>(look.auxScaleNum, 0)),
+      auxTicks_(DrawnAuxTicks(look.scaleNum, countedAux_)),
+      showStep_(std::abs(int64_t{look.showStep})),
+      recording_(dc.IsRecording()) {
+  // Runs need the positions MapInt gives without wrapping, and a context on
+  // which a repeated tick changes nothing.
+  grouped_ = !recording_ && dc.GetMapMode() == MM_TEXT &&
+             PositionsCannotWrap(shapes.first, shapes.last, std::max({mainTicks_ - 1, auxTicks_ + 1, 1}));
+}
+
+bool TickWalk::Stopped() const { return recording_ && gdi::RecordingFull(dc_); }
+
+// A tick that would colour only the pixels the last tick drawn coloured, with
+// no label drawn over them since, changes nothing and is left out. A recording
+// keeps every call: how it plays back is not known here.
+void TickWalk::Tick(Kind kind, int32_t at) {
+  const bool inside = kind == Kind::Aux && lastKind_ == Kind::Main && shapes_.auxInsideMain;
+  if (!recording_ && !ticksTouched_ && lastAt_ == at && (lastKind_ == kind || inside)) return;
+  if (work_) ++work_->ticksDrawn;
+  (kind == Kind::Main ? shapes_.mainTick : shapes_.auxTick)(at);
+  ticksTouched_ = false;
+  // An auxiliary tick inside a main one leaves that main tick's pixels as they were.
+  if (!(inside && lastAt_ == at)) lastKind_ = kind;
+  lastAt_ = at;
+}
+
+void TickWalk::LabelStep(int64_t counter, int32_t at) {
+  if (showStep_ == 0 || counter % showStep_ != 0) return;
+  if (labels_.Draw(shapes_.textPoint(at), static_cast<double>(numbers_.Next()))) ticksTouched_ = true;
+}
+
+void TickWalk::Run() {
+  if (mainTicks_ <= 0) return;
+  if (!grouped_) {
+    for (int32_t i = 0; i < mainTicks_ && !Stopped(); ++i)
+      EveryTickOfMain(i, MapInt(shapes_.first, shapes_.last, 0, mainTicks_ - 1, i));
+    return;
+  }
+  ForEachPositionRun(shapes_.first, shapes_.last, std::max(mainTicks_ - 1, 1), 0, mainTicks_ - 1,
+                     [this](const PositionRun& run) { MainRun(run.from, run.to, run.at); });
+}
+
+void TickWalk::EveryTickOfMain(int32_t i, int32_t at) {
+  const int64_t counter = int64_t{i} * (int64_t{countedAux_} + 1);  // of main tick i
+  Tick(Kind::Main, at);
+  if (i > 0) {
+    for (int32_t j = 1; j <= auxTicks_ && !Stopped(); ++j) {
+      const int32_t q = MapInt(previous_, at, 0, auxTicks_ + 1, j);
+      Tick(Kind::Aux, q);
+      LabelStep(counter - (countedAux_ + 1) + j, q);
+    }
+  }
+  LabelStep(counter, at);
+  previous_ = at;
+}
+
+void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
+  if (labels_.ReachAt(shapes_.textPoint(at)) == LabelPainter::Reach::NearTicks) {
+    for (int32_t i = from; i <= to; ++i) EveryTickOfMain(i, at);
+    return;
+  }
+  const int64_t period = int64_t{countedAux_} + 1;  // counters from one main tick to the next
+  Tick(Kind::Main, at);
+  if (from > 0) AuxiliarySegment(from, at);
+  // From main tick `from`'s label on, every tick of the run stands at `at`.
+  LabelGroup(from * period, to * period, auxTicks_ == 0, at);
+  if (to > from) {
+    // Each further main tick and its auxiliary ticks repeat the pixels of the first.
+    Tick(Kind::Main, at);
+    if (auxTicks_ > 0) Tick(Kind::Aux, at);
+  }
+  previous_ = at;
+}
+
+void TickWalk::AuxiliarySegment(int32_t i, int32_t at) {
+  if (auxTicks_ == 0) return;
+  const int64_t base = (int64_t{i} - 1) * (int64_t{countedAux_} + 1);  // the counter of main tick i - 1
+  ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
+    if (labels_.ReachAt(shapes_.textPoint(run.at)) == LabelPainter::Reach::NearTicks) {
+      for (int32_t j = run.from; j <= run.to; ++j) {
+        Tick(Kind::Aux, run.at);
+        LabelStep(base + j, run.at);
+      }
+      return;
+    }
+    Tick(Kind::Aux, run.at);
+    LabelGroup(base + run.from, base + run.to, false, run.at);
+  });
+}
+
+void TickWalk::LabelGroup(int64_t from, int64_t to, bool mainsOnly, int32_t at) {
+  if (showStep_ == 0) return;
+  int64_t count = 0;
+  if (!mainsOnly) {
+    count = MultiplesIn(from, to, showStep_);
+  } else {
+    // Main tick i has counter i * period: labelled when i is a multiple of step / gcd(step, period).
+    const int64_t period = int64_t{countedAux_} + 1;
+    count = MultiplesIn(from / period, to / period, showStep_ / std::gcd(showStep_, period));
+  }
+  labels_.DrawGroup(shapes_.textPoint(at), count, numbers_);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The tick loop of a scale: ScaleNum main ticks from the first end to the
+// last, AuxScaleNum auxiliary ticks between neighbouring main ticks (after the
+// later main tick, before its label), and the label step at each tick: every
+// ShowStep-th tick, counted over main and auxiliary ticks alike, shows the
+// label number, which then grows by ValueInc.
+//
+// On an unscaled raster context the walk goes by runs of ticks that share
+// one position: a tick that repeats one drawn at its place with nothing drawn
+// over it since changes no pixel, and labels clear of the ticks are drawn as
+// groups, so the work follows the positions, not the count. A recording (and
+// a scaled mapping) gets every tick and label, in order.
+#include <cstdint>
+
+#include "gdi/device_context.h"
+#include "label_numbers.h"
+#include "label_painter.h"
+#include "panelctl/scale/draw_scale.h"
+#include "tick_shapes.h"
+
+class TickWalk {
+ public:
+  TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShapes& shapes, LabelPainter& labels,
+           ScaleWork* work);
+  void Run();
+
+ private:
+  enum class Kind { None, Main, Aux };
+  void Tick(Kind kind, int32_t at);
+  void LabelStep(int64_t counter, int32_t at);
+  // Main tick i with the auxiliary ticks before it and the label steps, one by one.
+  void EveryTickOfMain(int32_t i, int32_t at);
+  // Main ticks from .. to, all at `at`, with their auxiliary ticks and labels.
+  void MainRun(int32_t from, int32_t to, int32_t at);
+  // The auxiliary ticks and their labels between the previous main tick and main tick i at `at`.
+  void AuxiliarySegment(int32_t i, int32_t at);
+  // The labels of counters from .. to (every tick of them drawn, or only main ticks when
+  // `mainsOnly`), all anchored at the text point of `at`.
+  void LabelGroup(int64_t from, int64_t to, bool mainsOnly, int32_t at);
+  bool Stopped() const;
+
+  gdi::DeviceContext& dc_;
+  const TickShapes& shapes_;
+  LabelPainter& labels_;
+  ScaleWork* work_;
+  LabelNumbers numbers_;
+  int32_t mainTicks_;
+  int32_t countedAux_;  // auxiliary ticks counted between two main ticks (drawn or not)
+  int32_t auxTicks_;    // those drawn
+  int64_t showStep_;    // its size; 0 shows no labels
+  bool recording_;
+  bool grouped_ = false;
+  int32_t previous_ = 0;  // the position of the last main tick walked
+  // The last tick drawn, and whether a label drawn since may have coloured tick pixels.
+  Kind lastKind_ = Kind::None;
+  int32_t lastAt_ = 0;
+  bool ticksTouched_ = false;
+};
