@@ -1,12 +1,12 @@
 #include "dylamp_ctrl.h"
 
 #include "ctl/control_members.h"
+#include "ctlmodule/control_drawing.h"
 #include "dylamp_identity.h"
-#include "lamp_type.h"
-#include "panelctl/frame_type.h"
+#include "ole/font.h"
+#include "panelctl/lamp/draw_lamp.h"
 #include "panelctl/nivaro_class.h"
 #include "panelctl/on_off_events.h"
-#include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
 namespace {
@@ -89,14 +89,39 @@ void CDyLampCtrl::OnLookChanged() {
 // reports nothing, however the stored TRUE is encoded.
 void CDyLampCtrl::OnValueChanged() { OnOnOffValueChanged(*this, &m_prevValue, &m_value, kLampEvents); }
 
-void CDyLampCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawLamp(mem, r); });
+LampLook CDyLampCtrl::Look() const {
+  HFONT font{};
+  if (IFont* stock = GetFont()) stock->get_hFont(&font);
+  return LampLook{
+      .frameType = m_frameType,
+      .bevelWidth = m_bevelWidth,
+      .borderWidth = m_borderWidth,
+      .lampType = m_lampType,
+      .roundRate = m_roundRate,
+      .on = m_value != FALSE,
+      .label = m_lampLabel,
+      .onColor = TranslateColor(m_onColor),
+      .offColor = TranslateColor(m_offColor),
+      .frame = TranslateColor(m_frameColor),
+      .back = TranslateColor(GetBackColor()),
+      .fore = TranslateColor(GetForeColor()),
+      .font = font,
+  };
 }
 
+void CDyLampCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawLamp(mem, r, Look()); });
+}
+
+// BevelWidth and BorderWidth scale with target width / control width;
 // RoundRate is a percentage and keeps its value.
 void CDyLampCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   int32_t cx = 0, cy = 0;
   GetControlSize(&cx, &cy);
-  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth, &m_borderWidth},
-                     [this](gdi::DeviceContext& d, const RECT& r) { DrawLamp(d, r); });
+  const int32_t targetWidth = bounds.right - bounds.left;
+  LampLook look = Look();
+  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, cx);
+  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, cx);
+  DrawLamp(dc, bounds, look);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ctl/ole_control.h"
+#include "panelctl/lamp/lamp_look.h"
 
 class CDyLampCtrl final : public COleControl {
  public:
@@ -20,10 +21,8 @@ class CDyLampCtrl final : public COleControl {
   void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
   void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
-  // The draw routines, in device pixels.
-  void DrawLamp(gdi::DeviceContext& dc, const RECT& r);
-  void DrawSquareLamp(gdi::DeviceContext& dc, const RECT& r);
-  void DrawRoundLamp(gdi::DeviceContext& dc, const RECT& r);
+  // Everything the drawing reads, colours translated.
+  LampLook Look() const;
 
   // The state as of the last reported change, load or reset.
   BOOL PrevValue() const { return m_prevValue; }
@@ -31,8 +30,6 @@ class CDyLampCtrl final : public COleControl {
  private:
   void OnValueChanged();
   void OnLookChanged();  // repaint and mark modified
-  // The face and its label on the selected objects: brush of the state, null pen, stock font.
-  void DrawFace(gdi::DeviceContext& dc, const RECT& face, const RECT& labelClip, SIZE corner, bool round);
 
   BOOL m_prevValue = FALSE;
   int16_t m_frameType = 0;

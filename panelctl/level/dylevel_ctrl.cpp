@@ -1,17 +1,11 @@
 #include "dylevel_ctrl.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "ctl/control_members.h"
-#include "dylevel_identity.h"
-#include "level_type.h"
-#include "panelctl/frame.h"
-#include "panelctl/nivaro_class.h"
 #include "ctlmodule/control_drawing.h"
+#include "dylevel_identity.h"
+#include "panelctl/level/draw_level.h"
+#include "panelctl/nivaro_class.h"
 #include "panelctl/table_rows.h"
-#include "panelctl/value_map.h"
 
 namespace {
 
@@ -106,87 +100,37 @@ void CDyLevelCtrl::OnBarChanged() {
 
 void CDyLevelCtrl::OnFrameColorChanged() { SetModifiedFlag(); }
 
-void CDyLevelCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawLevel(mem, r); });
+LevelLook CDyLevelCtrl::Look() const {
+  return LevelLook{
+      .frameType = m_frameType,
+      .bevelWidth = m_bevelWidth,
+      .borderWidth = m_borderWidth,
+      .levelType = m_levelType,
+      .value = m_value,
+      .min = m_min,
+      .max = m_max,
+      .loLimit = m_loLimit,
+      .hiLimit = m_hiLimit,
+      .lo = TranslateColor(m_loColor),
+      .middle = TranslateColor(m_middleColor),
+      .hi = TranslateColor(m_hiColor),
+      .frame = TranslateColor(m_frameColor),
+      .back = TranslateColor(GetBackColor()),
+  };
 }
 
+void CDyLevelCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawLevel(mem, r, Look()); });
+}
+
+// The bevel and border widths scale with target width / control width.
 void CDyLevelCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   int32_t cx = 0, cy = 0;
   GetControlSize(&cx, &cy);
-  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth, &m_borderWidth},
-                     [this](gdi::DeviceContext& d, const RECT& r) { DrawLevel(d, r); });
-}
-
-void CDyLevelCtrl::DrawLevel(gdi::DeviceContext& dc, const RECT& r) {
-  RECT inner = DrawFrame(dc, r, FrameSpec{m_frameType, m_bevelWidth, m_borderWidth, TranslateColor(m_frameColor)});
-  if (m_levelType == ltVert) DrawVertBar(dc, inner);
-  else if (m_levelType == ltHorz) DrawHorzBar(dc, inner);
-  // Any other type (only a stream can hold one) leaves the frame fill.
-}
-
-void CDyLevelCtrl::DrawVertBar(gdi::DeviceContext& dc, const RECT& r) { DrawBar(dc, r, Axis::Vertical); }
-
-void CDyLevelCtrl::DrawHorzBar(gdi::DeviceContext& dc, const RECT& r) { DrawBar(dc, r, Axis::Horizontal); }
-
-// Both bars in one walk along the axis from the Min end (bottom or left) to
-// the Max end (top or right): LoColor up to the nearer of Value and LoLimit,
-// MiddleColor on to the nearer of Value and HiLimit, HiColor on to Value.
-void CDyLevelCtrl::DrawBar(gdi::DeviceContext& dc, const RECT& r, Axis axis) {
-  const bool vertical = axis == Axis::Vertical;
-  const int32_t minEnd = vertical ? r.bottom : r.left;
-  const int32_t maxEnd = vertical ? r.top : r.right;
-  // The part of the bar between two positions along the axis.
-  auto part = [&](int32_t from, int32_t to) {
-    return vertical ? RECT{r.left, to, r.right, from} : RECT{from, r.top, to, r.bottom};
-  };
-
-  float mn = m_min, mx = m_max, v = m_value, loLimit = m_loLimit, hiLimit = m_hiLimit;
-  if (mn > mx) {  // a descending range keeps its Min end where an ascending one has it
-    mn = -mn, mx = -mx, v = -v, loLimit = -loLimit, hiLimit = -hiLimit;
-  }
-  // The position of t, truncated toward zero. Values from a stream may be
-  // NaN or infinite: a position that cannot be computed stays at the Min end,
-  // and none lies outside the bar.
-  auto pos = [&](float t) {
-    int32_t p = MapFloatToInt(minEnd, maxEnd, mn, mx, t);
-    if (p == std::numeric_limits<int32_t>::min()) return minEnd;
-    return std::clamp(p, std::min(minEnd, maxEnd), std::max(minEnd, maxEnd));
-  };
-
-  HBRUSH lo = CreateSolidBrush(TranslateColor(m_loColor));
-  HBRUSH middle = CreateSolidBrush(TranslateColor(m_middleColor));
-  HBRUSH hi = CreateSolidBrush(TranslateColor(m_hiColor));
-  HBRUSH back = CreateSolidBrush(TranslateColor(GetBackColor()));
-  dc.FillRect(r, back);
-
-  // Each part either ends inside the range, or reaches the Max end and the
-  // bar is complete.
-  enum class Reach : uint8_t { Nothing, Inside, MaxEnd };
-  auto reach = [&](float t) { return t <= mn ? Reach::Nothing : t >= mx ? Reach::MaxEnd : Reach::Inside; };
-
-  const float t1 = v > loLimit ? loLimit : v;
-  const float t2 = v > hiLimit ? hiLimit : v;
-  int32_t p1 = minEnd, p2 = minEnd;
-  if (reach(t1) == Reach::MaxEnd) {
-    dc.FillRect(part(minEnd, maxEnd), lo);
-  } else {
-    if (reach(t1) == Reach::Inside) {
-      p1 = pos(t1);
-      dc.FillRect(part(minEnd, p1), lo);
-    }
-    if (reach(t2) == Reach::MaxEnd) {
-      dc.FillRect(part(p1, maxEnd), middle);
-    } else {
-      if (reach(t2) == Reach::Inside) {
-        p2 = pos(t2);
-        dc.FillRect(part(p1, p2), middle);
-      }
-      if (v > mn) dc.FillRect(part(p2, v < mx ? pos(v) : maxEnd), hi);
-    }
-  }
-
-  DeleteObject(lo);
-  DeleteObject(middle);
-  DeleteObject(hi);
-  DeleteObject(back);
+  const int32_t targetWidth = bounds.right - bounds.left;
+  LevelLook look = Look();
+  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, cx);
+  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, cx);
+  DrawLevel(dc, bounds, look);
 }

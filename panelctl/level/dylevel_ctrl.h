@@ -5,6 +5,7 @@
 // (Min at the bottom) or horizontally (Min at the left) and reports value
 // changes and limit crossings through the limit events.
 #include "ctl/ole_control.h"
+#include "panelctl/level/level_look.h"
 #include "panelctl/limit_events.h"
 
 class CDyLevelCtrl final : public COleControl {
@@ -20,16 +21,12 @@ class CDyLevelCtrl final : public COleControl {
   void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
   void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
-  // The draw routines, in device pixels: the frame, then the bar inside it.
-  void DrawLevel(gdi::DeviceContext& dc, const RECT& r);
-  void DrawVertBar(gdi::DeviceContext& dc, const RECT& r);
-  void DrawHorzBar(gdi::DeviceContext& dc, const RECT& r);
+  // Everything the drawing reads, colours translated.
+  LevelLook Look() const;
 
   float PrevValue() const { return m_prevValue; }
 
  private:
-  enum class Axis : uint8_t { Vertical, Horizontal };
-  void DrawBar(gdi::DeviceContext& dc, const RECT& r, Axis axis);
   void OnValueChanged();
   void OnBarChanged();         // repaint and mark modified
   void OnFrameColorChanged();  // mark modified only: the colour shows at the next paint

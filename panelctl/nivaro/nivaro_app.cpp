@@ -28,14 +28,14 @@
 #include "dyswitch_ctrl.h"
 #include "dyswitch_identity.h"
 #include "dyswitch_prop_page.h"
-#include "lamp_type.h"
-#include "level_type.h"
+#include "panelctl/lamp/lamp_type.h"
+#include "panelctl/level/level_type.h"
 #include "meter_type.h"
 #include "panelctl/frame_type.h"
 #include "panelctl/nivaro_class.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/scale/scale_constants.h"
-#include "switch_type.h"
+#include "panelctl/switch/switch_type.h"
 
 namespace {
 

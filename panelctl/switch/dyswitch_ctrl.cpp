@@ -10,9 +10,10 @@
 #include "panelctl/on_off_events.h"
 #include "ctlmodule/control_drawing.h"
 #include "panelctl/round_frame.h"
+#include "panelctl/switch/draw_switch.h"
 #include "panelctl/table_rows.h"
-#include "switch_type.h"
 #include "user/capture.h"
+#include "user/focus.h"
 #include "user/virtual_keys.h"
 
 namespace {
@@ -24,6 +25,14 @@ constexpr OnOffEventIds kSwitchEvents{.change = 1, .on = 2, .off = 3};
 constexpr int32_t kSlideHitMargin = 2;
 
 void Deflate(RECT& r, int32_t by) { InflateRect(&r, -by, -by); }
+
+// The slot margin as a metafile on bounds draws it for a control of
+// controlWidth (> 0 pixels): truncated, where the bevel's MetafileWidth rounds.
+int16_t MetafileSlotMargin(const RECT& bounds, int32_t controlWidth) {
+  const int64_t targetWidth = std::clamp<int64_t>(int64_t{bounds.right} - bounds.left, INT32_MIN, INT32_MAX);
+  const int64_t margin = kSlideSlotMargin * targetWidth / controlWidth;
+  return static_cast<int16_t>(std::clamp<int64_t>(margin, INT16_MIN, INT16_MAX));
+}
 
 }  // namespace
 
@@ -253,23 +262,40 @@ LRESULT CDySwitchCtrl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 // --- painting --------------------------------------------------------------------
 
-void CDySwitchCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawSwitch(mem, r); });
+SwitchLook CDySwitchCtrl::Look() const {
+  HFONT font{};
+  if (IFont* stock = GetFont()) stock->get_hFont(&font);
+  return SwitchLook{
+      .switchType = m_switchType,
+      .bevelWidth = m_bevelWidth,
+      .on = IsOn(m_value),
+      .enabled = GetEnabled() != FALSE,
+      .focused = GetHwnd() && GetFocus() == GetHwnd(),
+      .label = m_switchLabel,
+      .onColor = TranslateColor(m_onColor),
+      .offColor = TranslateColor(m_offColor),
+      .frame = TranslateColor(m_frameColor),
+      .back = TranslateColor(GetBackColor()),
+      .fore = TranslateColor(GetForeColor()),
+      .font = font,
+  };
 }
 
-// BevelWidth and the slot margin scale with target width / control width. A
-// control without a width has no ratio: it is drawn unscaled.
+void CDySwitchCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
+  DrawDoubleBuffered(dc, bounds, invalid,
+                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawSwitch(mem, r, Look()); });
+}
+
+// BevelWidth and the slot margin scale with target width / control width: the
+// bevel rounded (MetafileWidth), the margin truncated. A control without a
+// width has no ratio: it is drawn unscaled.
 void CDySwitchCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   int32_t cx = 0, cy = 0;
   GetControlSize(&cx, &cy);
-  if (cx <= 0) {
-    RECT r = bounds;
-    DrawSwitch(dc, r);
-    return;
+  SwitchLook look = Look();
+  if (cx > 0) {
+    look.bevelWidth = MetafileWidth(look.bevelWidth, bounds.right - bounds.left, cx);
+    look.slotMargin = MetafileSlotMargin(bounds, cx);
   }
-  m_scaleNum = static_cast<int32_t>(std::clamp<int64_t>(int64_t{bounds.right} - bounds.left, INT32_MIN, INT32_MAX));
-  m_scaleDen = cx;
-  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth},
-                     [this](gdi::DeviceContext& d, const RECT& r) { DrawSwitch(d, r); });
-  m_scaleNum = m_scaleDen = 1;
+  DrawSwitch(dc, bounds, look);
 }

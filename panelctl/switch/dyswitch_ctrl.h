@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ctl/ole_control.h"
+#include "panelctl/switch/switch_look.h"
 
 class CDySwitchCtrl final : public COleControl {
  public:
@@ -34,20 +35,15 @@ class CDySwitchCtrl final : public COleControl {
   // False, and nothing written, for a type outside 0..3.
   bool GetSwitchRects(RECT* onRect, RECT* offRect) const;
 
-  // The draw routines (dyswitch_drawing.cpp), in device pixels.
-  void DrawSwitch(gdi::DeviceContext& dc, const RECT& r);
-  void DrawSquarePush(gdi::DeviceContext& dc, const RECT& r);
-  void DrawRoundPush(gdi::DeviceContext& dc, const RECT& r);
-  void DrawVertSlide(gdi::DeviceContext& dc, const RECT& r);
-  void DrawHorzSlide(gdi::DeviceContext& dc, const RECT& r);
+  // Everything the drawing reads, colours translated, with the window's
+  // enabled and focus state as it stands.
+  SwitchLook Look() const;
 
   // What the tests look at besides automation: the stored BOOLs as they are.
   BOOL StoredValue() const { return m_value; }
   BOOL PrevValue() const { return m_prevValue; }
 
  private:
-  enum class Axis : uint8_t { Vertical, Horizontal };
-
   void OnLButtonDown(POINT p);
   void OnMouseMove(POINT p);
   void OnLButtonUp();
@@ -66,16 +62,7 @@ class CDySwitchCtrl final : public COleControl {
   void OnOffColorChanged();
   void OnLookChanged();  // SwitchLabel, FrameColor: repaint, mark modified
 
-  // Drawing helpers (dyswitch_drawing.cpp).
-  void DrawPush(gdi::DeviceContext& dc, const RECT& r, bool round);
-  void DrawSlide(gdi::DeviceContext& dc, const RECT& r, Axis axis);
-  void DrawLabelAndFocus(gdi::DeviceContext& dc, const RECT& face);
-  int32_t SlotMargin() const;
-
-  int32_t m_scaleNum = 1;  // metafile scale, 1/1 except while OnDrawMetafile runs
-  int32_t m_scaleDen = 1;
   BOOL m_prevValue = FALSE;
-  int16_t m_frameType = 0;  // what the next frame call draws (ftSunk or ftRaised)
   int16_t m_bevelWidth = 0;
   int16_t m_switchType = 0;
   OLE_COLOR m_onColor = 0;

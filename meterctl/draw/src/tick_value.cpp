@@ -45,7 +45,8 @@ TickFont TickFontOf(gdi::DeviceContext& dc) {
   }
   f.blank = f.advances[' '];
   f.zero = f.advances['0'];
-  f.additive = !dc.IsRecording() && dc.GetMapMode() == MM_TEXT && attributes.GetMapMode() == MM_TEXT;
+  f.extentsAdd = dc.GetMapMode() == MM_TEXT && attributes.GetMapMode() == MM_TEXT;
+  f.additive = f.extentsAdd && !dc.IsRecording();
   f.visible = {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
   if (!dc.IsRecording()) dc.GetClipBox(&f.visible);
   return f;
@@ -80,7 +81,9 @@ int64_t NumberWidth(const TickFont& font, std::string_view number) {
 }  // namespace
 
 SIZE TickTextExtent(gdi::DeviceContext& dc, const TickFont& font, const TickValueText& text) {
-  if (!font.additive) return TextExtent(dc, text.Whole());
+  // A recording measures the same way: it keeps the whole text, but its
+  // extent need not be laid out glyph by glyph.
+  if (!font.extentsAdd) return TextExtent(dc, text.Whole());
   const int64_t width =
       int64_t{text.blanks} * font.blank + NumberWidth(font, text.number) + int64_t{text.zeros} * font.zero;
   return {static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), font.height};

@@ -29,7 +29,8 @@ TickValueText TickValue(double value, const TeskarLook& look);
 
 // What drawing tick values needs of the font, found once per paint.
 struct TickFont {
-  bool additive = false;  // the context is unscaled: extents add up character by character
+  bool extentsAdd = false;  // the mapping is unscaled: extents add up character by character
+  bool additive = false;    // and the context draws pixels (not a recording): only what shows is drawn
   int32_t height = 0;
   int32_t widest = 0;     // the widest character a tick value can hold
   int32_t narrowest = 0;  // the narrowest one

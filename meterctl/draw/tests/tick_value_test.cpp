@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "base/number_format.h"
+#include "gdi/metafile.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/draw_work.h"
 #include "teskar_test_support.h"
@@ -58,6 +59,34 @@ TEST(TickValue, BothDialsDrawTheSamePixelsAsWithEveryValueWhole) {
       const auto [bounded, whole] = BoundedAndWhole(k, 160, 130);
       EXPECT_TRUE(bounded == whole) << "meter type " << meterType << ", figures " << c.integerFigure << "."
                                     << c.floatFigure << ", " << c.divisions << " divisions";
+    }
+}
+
+// A recording keeps every value whole but measures it from the character
+// widths, as the screen does: played back, it gives the pixels of drawing
+// every value whole.
+TEST(TickValue, ARecordingPlaysBackThePixelsOfEveryValueDrawnWhole) {
+  TwelvePixelFont font;
+  const int16_t figures[][2] = {{0, 1}, {3, 2}, {0, 40}, {2, 300}};
+  for (int16_t meterType : {0, 1})
+    for (const auto& f : figures) {
+      TeskarLook k;
+      k.font = font.handle;
+      k.meterType = meterType;
+      k.integerFigure = f[0];
+      k.floatFigure = f[1];
+      k.scaleDivision = 7;
+      gdi::MetafileDC recording;
+      DrawMeter(recording, {0, 0, 160, 130}, k);
+      HMETAFILE metafile = recording.Close();
+      Canvas played(160, 130, kBackground);
+      PlayMetaFile(played.dc, metafile);
+      DeleteMetaFile(metafile);
+      const auto [bounded, whole] = BoundedAndWhole(k, 160, 130);
+      std::string playedPixels;
+      for (int32_t y = 0; y < 130; ++y)
+        for (int32_t x = 0; x < 160; ++x) playedPixels += std::to_string(played.at(x, y)) + ",";
+      EXPECT_TRUE(playedPixels == whole) << "meter type " << meterType << ", figures " << f[0] << "." << f[1];
     }
 }
 

@@ -1,6 +1,8 @@
 #include "panelctl/frame.h"
 
+#include "ctlmodule/kept_selection.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 
 namespace {
 
@@ -27,12 +29,12 @@ RECT DrawFrame(gdi::DeviceContext& dc, const RECT& rect, const FrameSpec& spec) 
   RECT r = rect;
   if (spec.frameType < ftNone || spec.frameType > ftBank) return r;
 
-  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
-  HBRUSH fill = CreateSolidBrush(spec.fill);
-  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-  HBRUSH shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
-  HPEN oldPen = dc.SelectObject(nullPen);
-  HBRUSH oldBrush = dc.GetCurrentBrush();
+  OwnedObject<HPEN> nullPen(CreatePen(PS_NULL, 0, 0));
+  OwnedObject<HBRUSH> fill(CreateSolidBrush(spec.fill));
+  OwnedObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
+  OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
+  KeepSelection kept(dc);  // put back before the objects go
+  dc.SelectObject(nullPen);
   const int32_t bw = spec.bevelWidth;
   const int32_t bd = spec.borderWidth;
 
@@ -60,12 +62,5 @@ RECT DrawFrame(gdi::DeviceContext& dc, const RECT& rect, const FrameSpec& spec) 
       Bevel(dc, r, bw, shadow, white);
       break;
   }
-
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
-  DeleteObject(nullPen);
-  DeleteObject(fill);
-  DeleteObject(white);
-  DeleteObject(shadow);
   return r;
 }

@@ -1,6 +1,8 @@
 #include "panelctl/round_frame.h"
 
+#include "ctlmodule/kept_selection.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 
 RECT CentredSquare(const RECT& r) {
   RECT q = r;
@@ -26,11 +28,11 @@ struct Ring {
 
   // Upper-left half in `upper`, lower-right half in `lower`; q shrinks by the bevel width.
   void operator()(RECT& q, HBRUSH upper, HBRUSH lower) const {
-    HBRUSH before = dc.SelectObject(upper);
+    KeepSelection kept(dc);
+    dc.SelectObject(upper);
     dc.Chord(q.left, q.top, q.right, q.bottom, a.x, a.y, b.x, b.y);
     dc.SelectObject(lower);
     dc.Chord(q.left, q.top, q.right, q.bottom, b.x, b.y, a.x, a.y);
-    dc.SelectObject(before);
     InflateRect(&q, -bw, -bw);
   }
 };
@@ -39,16 +41,16 @@ struct Ring {
 
 RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec& spec) {
   RECT q = CentredSquare(r);
-  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
-  HBRUSH back = CreateSolidBrush(spec.back);
-  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-  HBRUSH shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
-  HBRUSH fill = CreateSolidBrush(spec.fill);
-  HBRUSH oldBrush = dc.GetCurrentBrush();
+  OwnedObject<HPEN> nullPen(CreatePen(PS_NULL, 0, 0));
+  OwnedObject<HBRUSH> back(CreateSolidBrush(spec.back));
+  OwnedObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
+  OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
+  OwnedObject<HBRUSH> fill(CreateSolidBrush(spec.fill));
+  KeepSelection kept(dc);  // put back before the objects go
   Ring ring{dc, {q.right, q.top}, {q.left, q.bottom}, spec.bevelWidth};
 
   if (spec.fillBackground) dc.FillRect(r, back);
-  HPEN oldPen = dc.SelectObject(nullPen);
+  dc.SelectObject(nullPen);
   switch (spec.frameType) {
     case ftNone:
       if (spec.none == RoundFrameNone::FillAndInset) {
@@ -79,9 +81,5 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
     default:
       break;
   }
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
-  for (HGDIOBJ object : {HGDIOBJ(nullPen), HGDIOBJ(back), HGDIOBJ(white), HGDIOBJ(shadow), HGDIOBJ(fill)})
-    DeleteObject(object);
   return q;
 }

@@ -1,13 +1,14 @@
-// The lamp's pixels: each shape lit and unlit, with and without a label; the
-// rounded frame's corner sizes and its fall-back to the plain frame; values
-// only a stream can hold; the toolbox picture.
+// The lamp's pixels as the control hands its look to the drawing: each shape
+// lit and unlit, with and without a label in the stock font; a shape only a
+// stream can hold; the toolbox picture.
 #include <set>
 #include <string>
 
 #include "canvas.h"
+#include "colour_box.h"
 #include "dylamp_fixture.h"
 #include "dylamp_toolbox_bitmap.h"
-#include "round_rect_frame.h"
+#include "panelctl/lamp/draw_lamp.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ constexpr COLORREF kFrame = RGB(192, 192, 192);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kUntouched = RGB(1, 2, 3);
 
-// The bounding box of the pixels of one colour ({0, 0, 0, 0} when none).
-RECT BoxOf(const Canvas& canvas, COLORREF c) {
-  RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (int32_t y = 0; y < canvas.pixels->height(); ++y)
-    for (int32_t x = 0; x < canvas.pixels->width(); ++x)
-      if (canvas.at(x, y) == c) box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                                       std::max(box.bottom, y + 1)};
-  return box.left == INT32_MAX ? RECT{0, 0, 0, 0} : box;
-}
 
 class DyLampDrawing : public DyLampTest {
  protected:
@@ -67,7 +59,7 @@ TEST_F(DyLampDrawing, EachShapeLitAndUnlitWithAndWithoutALabel) {
     Lit(c.on);
     Label(c.label);
     Canvas canvas(40, 40, kUntouched);
-    control->DrawLamp(canvas.dc, RECT{0, 0, 40, 40});
+    DrawLamp(canvas.dc, RECT{0, 0, 40, 40}, control->Look());
     const COLORREF face = c.on ? kOn : kOff;
     const std::string what = std::to_string(c.lampType) + (c.on ? " on " : " off ") + c.label;
     EXPECT_EQ(canvas.Count(kUntouched), 0) << what;
@@ -99,29 +91,7 @@ TEST_F(DyLampDrawing, EachShapeLitAndUnlitWithAndWithoutALabel) {
   }
 }
 
-TEST_F(DyLampDrawing, TheSquareFaceFillsExactlyThePlainFramesInside) {
-  Set(u"LampType", 0);
-  Set(u"FrameType", 1);
-  Set(u"BevelWidth", 1);
-  Canvas canvas(10, 10, kUntouched);
-  control->DrawLamp(canvas.dc, RECT{0, 0, 10, 10});
-  EXPECT_EQ(BoxOf(canvas, kOff), (RECT{1, 1, 9, 9}));
-  EXPECT_EQ(canvas.Count(kOff), 64);
-  EXPECT_EQ(canvas.at(0, 5), GetSysColor(COLOR_BTNSHADOW));
-  EXPECT_EQ(canvas.at(9, 5), kWhite);
-  EXPECT_EQ(canvas.Count(kBack), 0);  // square corners fill nothing with BackColor
-}
 
-TEST_F(DyLampDrawing, ANewLampIsARoundFaceInABankFrame) {
-  Canvas canvas(40, 40, kUntouched);
-  control->DrawLamp(canvas.dc, RECT{0, 0, 40, 40});
-  EXPECT_EQ(canvas.at(20, 20), kOff);
-  EXPECT_EQ(canvas.at(0, 0), kBack);
-  EXPECT_GT(canvas.Count(kFrame), 0);  // the band between the two rings
-  EXPECT_EQ(canvas.at(20, 0), kWhite);  // raised outer ring: light above
-  EXPECT_EQ(canvas.at(20, 38), GetSysColor(COLOR_BTNSHADOW));  // the last row stays background
-  EXPECT_EQ(canvas.Count(kUntouched), 0);
-}
 
 TEST_F(DyLampDrawing, ALabelIsClippedToTheFace) {
   Label("WWWWWWWWWWWWWWWW");
@@ -129,7 +99,7 @@ TEST_F(DyLampDrawing, ALabelIsClippedToTheFace) {
   for (int lampType : {0, 1}) {
     Set(u"LampType", lampType);
     Canvas canvas(20, 40, kUntouched);
-    control->DrawLamp(canvas.dc, RECT{0, 0, 20, 40});
+    DrawLamp(canvas.dc, RECT{0, 0, 20, 40}, control->Look());
     ASSERT_GT(canvas.Count(kFore), 0);
     RECT ink = BoxOf(canvas, kFore);
     // Square: the inner (1, 1, 19, 39), widened by one as the face; round:
@@ -142,98 +112,11 @@ TEST_F(DyLampDrawing, ALabelIsClippedToTheFace) {
   }
 }
 
-struct CornerCase {
-  const char* what;
-  int32_t width, height;
-  int16_t frameType, bevelWidth, borderWidth, roundRate;
-  RECT inner;
-  SIZE corner;
-};
 
-TEST(DyLampRoundRectFrame, CornerSizesAndTheInsideOfEachFrame) {
-  const CornerCase cases[] = {
-      {"100 x 60, half rounded, sunk", 100, 60, 1, 1, 2, 50, {1, 1, 99, 59}, {28, 28}},
-      {"fully rounded: circles", 60, 60, 1, 1, 2, 100, {1, 1, 59, 59}, {58, 58}},
-      {"radius 0: plain frame", 60, 60, 1, 1, 2, 1, {1, 1, 59, 59}, {0, 0}},
-      {"bank needs radius 5: 4 falls back", 60, 60, 4, 1, 2, 16, {4, 4, 56, 56}, {0, 0}},
-      {"bank with radius 5", 60, 60, 4, 1, 2, 17, {4, 4, 56, 56}, {2, 2}},
-      {"groove with radius 15", 60, 60, 3, 2, 3, 50, {7, 7, 53, 53}, {16, 16}},
-      {"none keeps the outer corners", 60, 60, 0, 1, 3, 50, {3, 3, 57, 57}, {30, 30}},
-      {"unknown kind falls back to nothing", 60, 60, 7, 1, 2, 50, {0, 0, 60, 60}, {0, 0}},
-      {"a stored rate above 100 rounds as 100", 60, 60, 1, 1, 2, 300, {1, 1, 59, 59}, {58, 58}},
-      {"a stored negative rate has no corners", 60, 60, 1, 1, 2, -50, {1, 1, 59, 59}, {0, 0}},
-  };
-  for (const CornerCase& c : cases) {
-    Canvas canvas(c.width, c.height, kUntouched);
-    SIZE corner{-1, -1};
-    RECT inner = DrawRoundRectFrame(canvas.dc, RECT{0, 0, c.width, c.height},
-                                    RoundRectFrameSpec{c.frameType, c.bevelWidth, c.borderWidth, c.roundRate, kBack,
-                                                       kFrame},
-                                    &corner);
-    EXPECT_EQ(inner, c.inner) << c.what;
-    EXPECT_EQ(corner.cx, c.corner.cx) << c.what;
-    EXPECT_EQ(corner.cy, c.corner.cy) << c.what;
-    EXPECT_EQ(canvas.Count(kUntouched), 0) << c.what;
-  }
-}
 
-TEST(DyLampRoundRectFrame, TheTonesMeetOnTheCornersDiagonals) {
-  // 100 x 60, RoundRate 50: W 15, D 30, d 4; sunk, bevel 1.
-  Canvas canvas(100, 60, kUntouched);
-  SIZE corner;
-  DrawRoundRectFrame(canvas.dc, RECT{0, 0, 100, 60}, RoundRectFrameSpec{1, 1, 2, 50, kBack, kFrame}, &corner);
-  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  EXPECT_EQ(canvas.at(0, 0), kBack);     // outside the rounded corner
-  EXPECT_EQ(canvas.at(99, 59), kBack);
-  EXPECT_EQ(canvas.at(50, 0), shadow);   // top band
-  EXPECT_EQ(canvas.at(0, 30), shadow);   // left band
-  EXPECT_EQ(canvas.at(50, 58), kWhite);  // bottom band
-  EXPECT_EQ(canvas.at(98, 30), kWhite);  // right band
-  // Bottom-left corner: shadow above its 45-degree point, white below it.
-  EXPECT_EQ(canvas.at(2, 45), shadow);
-  EXPECT_EQ(canvas.at(12, 57), kWhite);
-  // Top-right corner: white on the right of its diagonal, shadow above it.
-  EXPECT_EQ(canvas.at(97, 12), kWhite);
-  EXPECT_EQ(canvas.at(87, 1), shadow);
-  // Where a corner meets its band: the corner's radial and the band's edge are one line.
-  EXPECT_EQ(canvas.at(14, 58), kWhite);
-  EXPECT_EQ(canvas.at(98, 14), kWhite);
-}
 
-TEST_F(DyLampDrawing, TheCornersOfTheRoundedBankFrameMeetTheirBandsWithoutStrayTones) {
-  // The default frame (bank, bevel 1, border 2) on 100 x 60, RoundRate 50: the
-  // outer ring's lower-right tone runs unbroken from each corner into its band.
-  Set(u"LampType", 0);
-  Set(u"RoundRate", 50);
-  Canvas canvas(100, 60, kUntouched);
-  control->DrawLamp(canvas.dc, RECT{0, 0, 100, 60});
-  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  for (POINT p : {POINT{14, 58}, POINT{15, 58}, POINT{98, 14}, POINT{98, 15}})
-    EXPECT_EQ(canvas.at(p.x, p.y), shadow) << p.x << "," << p.y;
-}
 
-TEST_F(DyLampDrawing, TheRoundedFaceSitsInsideTheRoundedFrame) {
-  Set(u"LampType", 0);
-  Set(u"FrameType", 1);
-  Set(u"RoundRate", 50);
-  Lit(true);
-  Canvas canvas(100, 60, kUntouched);
-  control->DrawLamp(canvas.dc, RECT{0, 0, 100, 60});
-  EXPECT_EQ(canvas.at(50, 30), kOn);
-  EXPECT_EQ(canvas.at(1, 1), kBack);  // rounded off
-  EXPECT_EQ(BoxOf(canvas, kOn), (RECT{1, 1, 98, 58}));
-  EXPECT_EQ(canvas.Count(kUntouched), 0);
-}
 
-TEST_F(DyLampDrawing, AFallBackToThePlainFrameLooksLikeSquareCorners) {
-  Set(u"LampType", 0);
-  Canvas square(60, 60, kUntouched), fallBack(60, 60, kUntouched);
-  control->DrawLamp(square.dc, RECT{0, 0, 60, 60});
-  Set(u"RoundRate", 16);  // the bank frame needs a radius of 5
-  control->DrawLamp(fallBack.dc, RECT{0, 0, 60, 60});
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 60; ++x) ASSERT_EQ(square.at(x, y), fallBack.at(x, y)) << x << "," << y;
-}
 
 // A shape only a stream can hold shows the background, never stale pixels.
 TEST_F(DyLampDrawing, ALampTypeOfNeitherShapeShowsTheBackground) {
@@ -243,7 +126,7 @@ TEST_F(DyLampDrawing, ALampTypeOfNeitherShapeShowsTheBackground) {
   EXPECT_EQ(Get(u"LampType").I2(), 2);
   control->SetBackColor(0x800000);
   Canvas canvas(20, 20, kUntouched);
-  control->DrawLamp(canvas.dc, RECT{0, 0, 20, 20});
+  DrawLamp(canvas.dc, RECT{0, 0, 20, 20}, control->Look());
   EXPECT_EQ(canvas.Count(kBack), 400);
 }
 

@@ -11,6 +11,7 @@
 #include "dylamp_ctrl.h"
 #include "dylamp_identity.h"
 #include "hosted_control_test.h"
+#include "panelctl/lamp/draw_lamp.h"
 
 class DyLampTest : public HostedControlTest<CDyLampCtrl> {
  protected:

@@ -128,7 +128,7 @@ TEST_F(DyLevelTest, TheNewFrameColourShowsAtTheNextPaint) {
   ASSERT_EQ(Put(u"FrameType", Variant(int16_t{0})), S_OK);  // ftNone: the border band is frame fill
   ASSERT_EQ(Put(u"FrameColor", Variant(int32_t{0x0000FF})), S_OK);
   gdi::testing::Canvas canvas(10, 10, RGB(1, 2, 3));
-  control->DrawLevel(canvas.dc, RECT{0, 0, 10, 10});
+  DrawLevel(canvas.dc, RECT{0, 0, 10, 10}, control->Look());
   EXPECT_EQ(canvas.at(0, 0), RGB(255, 0, 0));
 }
 

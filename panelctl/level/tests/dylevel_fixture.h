@@ -9,6 +9,7 @@
 #include "dylevel_ctrl.h"
 #include "dylevel_identity.h"
 #include "hosted_control_test.h"
+#include "panelctl/level/draw_level.h"
 
 class DyLevelTest : public HostedControlTest<CDyLevelCtrl> {
  protected:

@@ -6,7 +6,7 @@
 #include "base/codepage.h"
 #include "dyswitch_fixture.h"
 #include "stream_bytes.h"
-#include "switch_type.h"
+#include "panelctl/switch/switch_type.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "dyswitch_fixture.h"
-#include "switch_type.h"
+#include "panelctl/switch/switch_type.h"
 
 namespace {
 

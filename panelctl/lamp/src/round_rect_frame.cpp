@@ -1,9 +1,11 @@
-#include "round_rect_frame.h"
+#include "panelctl/lamp/round_rect_frame.h"
 
 #include <algorithm>
 
 #include "base/numeric.h"
+#include "ctlmodule/kept_selection.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "panelctl/frame.h"
 
 namespace {
@@ -57,15 +59,11 @@ int32_t CornerRadius(const RECT& r, int16_t roundRate) {
 }
 
 RECT DrawRoundRectFrame(gdi::DeviceContext& dc, const RECT& rect, const RoundRectFrameSpec& spec, SIZE* corner) {
-  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
-  HBRUSH back = CreateSolidBrush(spec.back);
-  HBRUSH fill = CreateSolidBrush(spec.fill);
-  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-  HBRUSH shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
-  auto release = [&] {
-    for (HGDIOBJ object : {HGDIOBJ(nullPen), HGDIOBJ(back), HGDIOBJ(fill), HGDIOBJ(white), HGDIOBJ(shadow)})
-      DeleteObject(object);
-  };
+  OwnedObject<HPEN> nullPen(CreatePen(PS_NULL, 0, 0));
+  OwnedObject<HBRUSH> back(CreateSolidBrush(spec.back));
+  OwnedObject<HBRUSH> fill(CreateSolidBrush(spec.fill));
+  OwnedObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
+  OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
 
   dc.FillRect(rect, back);
   const int32_t w = CornerRadius(rect, spec.roundRate);
@@ -83,13 +81,12 @@ RECT DrawRoundRectFrame(gdi::DeviceContext& dc, const RECT& rect, const RoundRec
     default: break;
   }
   if (minimum > w) {
-    release();
     *corner = SIZE{0, 0};
     return DrawFrame(dc, rect, FrameSpec{spec.frameType, spec.bevelWidth, spec.borderWidth, spec.fill});
   }
 
-  HPEN oldPen = dc.SelectObject(nullPen);
-  HBRUSH oldBrush = dc.GetCurrentBrush();
+  KeepSelection kept(dc);  // put back before the objects go
+  dc.SelectObject(nullPen);
   RoundedRings rings{dc, rect, w, d, bw, bd};
   switch (spec.frameType) {
     case ftNone:
@@ -111,8 +108,5 @@ RECT DrawRoundRectFrame(gdi::DeviceContext& dc, const RECT& rect, const RoundRec
     default: break;  // reached only with no radius at all
   }
   if (spec.frameType != ftNone) *corner = SIZE{rings.D(), rings.D()};
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
-  release();
   return rings.r;
 }

@@ -1,14 +1,17 @@
-// The bar, pixel by pixel along a 100-pixel inner rectangle: which rows (or
-// columns) each colour covers for the values of a table of cases, and what
-// values no set function accepts but a stream can hold do to it.
+// The bar, pixel by pixel along a 100-pixel rectangle without a frame: which
+// rows (or columns) each colour covers for the values of a table of cases,
+// and what values no set function accepts but a stream can hold do to it;
+// the bar inside its frame.
+#include "panelctl/level/draw_level.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
 
 #include "canvas.h"
-#include "dylevel_fixture.h"
-#include "stream_bytes.h"
 
 namespace {
 
@@ -43,34 +46,31 @@ struct BarCase {
   std::string expected;  // top to bottom (vertical) or left to right (horizontal)
 };
 
-class DyLevelBar : public DyLevelTest {
- protected:
-  void Set(const BarCase& c) {
-    ASSERT_EQ(Put(u"BackColor", Variant(int32_t{0x800000})), S_OK);
-    ASSERT_EQ(Put(u"LevelType", Variant(c.levelType)), S_OK);
-    ASSERT_EQ(Put(u"Min", Variant(c.min)), S_OK);
-    ASSERT_EQ(Put(u"Max", Variant(c.max)), S_OK);
-    ASSERT_EQ(Put(u"LoLimit", Variant(c.lo)), S_OK);
-    ASSERT_EQ(Put(u"HiLimit", Variant(c.hi)), S_OK);
-    ASSERT_EQ(Put(u"Value", Variant(c.value)), S_OK);
+// The bar drawn without a frame on a rectangle 100 pixels long, read along its axis.
+std::string Bar(const BarCase& c) {
+  const LevelLook look{.frameType = ftNone,
+                       .borderWidth = 0,
+                       .levelType = c.levelType,
+                       .value = c.value,
+                       .min = c.min,
+                       .max = c.max,
+                       .loLimit = c.lo,
+                       .hiLimit = c.hi,
+                       .back = kBack};
+  std::string s;
+  if (c.levelType == 0) {
+    Canvas canvas(3, 100, kUntouched);
+    DrawLevel(canvas.dc, RECT{0, 0, 3, 100}, look);
+    for (int y = 0; y < 100; ++y) s += Letter(canvas.at(1, y));
+  } else {
+    Canvas canvas(100, 3, kUntouched);
+    DrawLevel(canvas.dc, RECT{0, 0, 100, 3}, look);
+    for (int x = 0; x < 100; ++x) s += Letter(canvas.at(x, 1));
   }
-  // The bar drawn on an inner rectangle 100 pixels long, read along its axis.
-  std::string Bar(int16_t levelType) {
-    std::string s;
-    if (levelType == 0) {
-      Canvas canvas(3, 100, kUntouched);
-      control->DrawVertBar(canvas.dc, RECT{0, 0, 3, 100});
-      for (int y = 0; y < 100; ++y) s += Letter(canvas.at(1, y));
-    } else {
-      Canvas canvas(100, 3, kUntouched);
-      control->DrawHorzBar(canvas.dc, RECT{0, 0, 100, 3});
-      for (int x = 0; x < 100; ++x) s += Letter(canvas.at(x, 1));
-    }
-    return s;
-  }
-};
+  return s;
+}
 
-TEST_F(DyLevelBar, ColoursAlongTheBar) {
+TEST(DrawLevel, ColoursAlongTheBar) {
   const BarCase cases[] = {
       // pos(0.3) truncates 69.9999 to row 69.
       {"value in the band", 0, 0.5f, 0.0f, 1.0f, 0.3f, 0.7f, Runs({{'B', 50}, {'M', 19}, {'L', 31}})},
@@ -93,15 +93,12 @@ TEST_F(DyLevelBar, ColoursAlongTheBar) {
       {"Min equal to Max, value above", 0, 2.0f, 1.0f, 1.0f, 1.5f, 1.7f, Runs({{'L', 100}})},
       {"Min equal to Max, value at it", 0, 1.0f, 1.0f, 1.0f, 0.3f, 0.7f, Runs({{'B', 100}})},
   };
-  for (const BarCase& c : cases) {
-    Set(c);
-    EXPECT_EQ(Bar(c.levelType), c.expected) << c.what;
-  }
+  for (const BarCase& c : cases) EXPECT_EQ(Bar(c), c.expected) << c.what;
 }
 
 // Values a stream can bring: every part stays inside the bar and a position
 // that cannot be computed stays at the Min end.
-TEST_F(DyLevelBar, ValuesThatAreNoNumbersOrInfiniteStayInsideTheBar) {
+TEST(DrawLevel, ValuesThatAreNoNumbersOrInfiniteStayInsideTheBar) {
   const BarCase cases[] = {
       {"value NaN", 0, kNaN, 0.0f, 1.0f, 0.3f, 0.7f, Runs({{'B', 100}})},
       {"limits NaN", 0, 0.5f, 0.0f, 1.0f, kNaN, kNaN, Runs({{'B', 50}, {'L', 50}})},
@@ -111,16 +108,12 @@ TEST_F(DyLevelBar, ValuesThatAreNoNumbersOrInfiniteStayInsideTheBar) {
       // Max - Min overflows single precision: every position is the Min end.
       {"range wider than a float", 1, 1e38f, -3e38f, 3e38f, -1e38f, 0.0f, Runs({{'B', 100}})},
   };
-  for (const BarCase& c : cases) {
-    Set(c);
-    EXPECT_EQ(Bar(c.levelType), c.expected) << c.what;
-  }
+  for (const BarCase& c : cases) EXPECT_EQ(Bar(c), c.expected) << c.what;
 }
 
-TEST_F(DyLevelBar, DrawLevelPutsTheBarInsideTheFrame) {
-  ASSERT_EQ(Put(u"Value", Variant(1.0f)), S_OK);
+TEST(DrawLevel, TheBarSitsInsideTheFrame) {
   Canvas canvas(10, 20, kUntouched);
-  control->DrawLevel(canvas.dc, RECT{0, 0, 10, 20});
+  DrawLevel(canvas.dc, RECT{0, 0, 10, 20}, LevelLook{.value = 1.0f});
   // Sunk frame of bevel width 1: the bar fills the inner (1, 1, 9, 19).
   EXPECT_EQ(canvas.at(0, 5), GetSysColor(COLOR_BTNSHADOW));
   EXPECT_EQ(canvas.at(9, 5), RGB(255, 255, 255));
@@ -128,15 +121,9 @@ TEST_F(DyLevelBar, DrawLevelPutsTheBarInsideTheFrame) {
   EXPECT_EQ(canvas.at(8, 18), RGB(255, 255, 0));
 }
 
-TEST_F(DyLevelBar, ALevelTypeOnlyAStreamCanHoldShowsOnlyTheFrameFill) {
-  ASSERT_EQ(Put(u"Value", Variant(1.0f)), S_OK);
-  std::vector<uint8_t> bytes = Save();
-  ASSERT_EQ(bytes.size(), 69u);
-  bytes[25 + 6] = 2;  // LevelType, the fourth short of the own values
-  ASSERT_EQ(Load(bytes), S_OK);
-  EXPECT_EQ(Get(u"LevelType").I2(), 2);
+TEST(DrawLevel, ALevelTypeOfNeitherDirectionShowsOnlyTheFrameFill) {
   Canvas canvas(10, 20, kUntouched);
-  control->DrawLevel(canvas.dc, RECT{0, 0, 10, 20});
+  DrawLevel(canvas.dc, RECT{0, 0, 10, 20}, LevelLook{.levelType = 2, .value = 1.0f});
   EXPECT_EQ(canvas.Count(RGB(192, 192, 192)), 8 * 18);
 }
 
