@@ -3,36 +3,36 @@
 namespace dial {
 
 namespace {
-int16_t Within(int16_t v, int16_t lo, int16_t hi) { return std::clamp(v, lo, hi); }
+int16_t Within(int16_t value, int16_t lowest, int16_t highest) { return std::clamp(value, lowest, highest); }
 }  // namespace
 
 TeskarLook DrawableLook(const TeskarLook& look) {
-  TeskarLook k = look;
-  k.bevelOuterWidth = Within(k.bevelOuterWidth, 0, 10000);
-  k.bevelInnerWidth = Within(k.bevelInnerWidth, 0, 10000);
-  k.borderWidth = Within(k.borderWidth, 0, 10000);
-  k.needleLength = Within(k.needleLength, 0, 10000);
-  k.integerFigure = std::max<int16_t>(k.integerFigure, 0);
-  k.floatFigure = std::max<int16_t>(k.floatFigure, 0);
-  k.scaleLength = Within(k.scaleLength, 0, 100);
-  k.scaleLineWidth = Within(k.scaleLineWidth, 0, 10000);
-  k.beltSize = Within(k.beltSize, 0, 100);
-  k.needleWidth = Within(k.needleWidth, 0, 10000);
-  k.jointSize = Within(k.jointSize, 0, 100);
-  k.jointBevelWidth = Within(k.jointBevelWidth, 0, 10000);
-  return k;
+  TeskarLook drawable = look;
+  drawable.bevelOuterWidth = Within(drawable.bevelOuterWidth, 0, 10000);
+  drawable.bevelInnerWidth = Within(drawable.bevelInnerWidth, 0, 10000);
+  drawable.borderWidth = Within(drawable.borderWidth, 0, 10000);
+  drawable.needleLength = Within(drawable.needleLength, 0, 10000);
+  drawable.integerFigure = std::max<int16_t>(drawable.integerFigure, 0);
+  drawable.floatFigure = std::max<int16_t>(drawable.floatFigure, 0);
+  drawable.scaleLength = Within(drawable.scaleLength, 0, 100);
+  drawable.scaleLineWidth = Within(drawable.scaleLineWidth, 0, 10000);
+  drawable.beltSize = Within(drawable.beltSize, 0, 100);
+  drawable.needleWidth = Within(drawable.needleWidth, 0, 10000);
+  drawable.jointSize = Within(drawable.jointSize, 0, 100);
+  drawable.jointBevelWidth = Within(drawable.jointBevelWidth, 0, 10000);
+  return drawable;
 }
 
-FrameDesc FrameFor(const RECT& r, const TeskarLook& look) {
-  const int32_t h = std::min(r.right - r.left, r.bottom - r.top) / 2;
-  FrameDesc d;
-  d.nType = look.frameType;
-  d.nOuter = Width16(MulDiv(h, look.bevelOuterWidth, 10000));
-  d.nInner = Width16(MulDiv(h, look.bevelInnerWidth, 10000));
-  d.nBorder = Width16(MulDiv(h, look.borderWidth, 10000));
-  d.crBorder = look.borderColor;
-  d.rc = r;
-  return d;
+FrameDesc FrameFor(const RECT& rect, const TeskarLook& look) {
+  const int32_t half = std::min(rect.right - rect.left, rect.bottom - rect.top) / 2;
+  FrameDesc frame;
+  frame.nType = look.frameType;
+  frame.nOuter = Width16(MulDiv(half, look.bevelOuterWidth, 10000));
+  frame.nInner = Width16(MulDiv(half, look.bevelInnerWidth, 10000));
+  frame.nBorder = Width16(MulDiv(half, look.borderWidth, 10000));
+  frame.crBorder = look.borderColor;
+  frame.rc = rect;
+  return frame;
 }
 
 ValueFrame ValueFrameOf(const TeskarLook& look) {
@@ -47,14 +47,14 @@ int32_t TickLineLimit(int32_t radius, int32_t penWidth) {
 
 TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius, int32_t penWidth) {
   const int32_t limit = TickLineLimit(radius, penWidth);
-  TickCounts t{scaleDivision, auxScaleDivision};
-  if (t.main > limit) {
-    t.main = limit;
-    t.aux = 1;
-  } else if (t.main > 0 && t.aux > 1 && int64_t{t.main} * t.aux > limit) {
-    t.aux = std::max(1, limit / t.main);
+  TickCounts counts{scaleDivision, auxScaleDivision};
+  if (counts.main > limit) {
+    counts.main = limit;
+    counts.aux = 1;
+  } else if (counts.main > 0 && counts.aux > 1 && int64_t{counts.main} * counts.aux > limit) {
+    counts.aux = std::max(1, limit / counts.main);
   }
-  return t;
+  return counts;
 }
 
 }  // namespace dial

@@ -1,7 +1,9 @@
 #pragma once
 // What the frames, the picture placement and the two dials share: bounded
-// pixel arithmetic, points by angle, the objects of one paint, the look made
-// drawable, the frame descriptor and the value frame.
+// pixel arithmetic, points by angle, the null pen and hollow brush, the look
+// made drawable, the frame descriptor and the value frame. Every pen, brush
+// and region a routine makes is a gdi OwnedObject; every routine that
+// selects puts the selection back with KeepSelection.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,34 +26,42 @@ namespace dial {
 inline constexpr int32_t kMaxCoordinate = 1 << 20;
 inline constexpr int64_t kFar = int64_t{1} << 28;
 
-inline int32_t Bounded(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kFar, kFar)); }
-inline int32_t Trunc(double v) { return TruncToInt(v); }
+inline int32_t Bounded(int64_t value) { return static_cast<int32_t>(std::clamp(value, -kFar, kFar)); }
 
 // A pixel width in a frame descriptor's 16 bits: a frame wider than that
 // covers any rectangle a context can hold anyway.
-inline int16_t Width16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); }
-
-inline bool Drawable(const RECT& r) {
-  auto near = [](int32_t v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; };
-  return near(r.left) && near(r.top) && near(r.right) && near(r.bottom);
+inline int16_t Width16(int32_t width) {
+  return static_cast<int16_t>(std::clamp<int32_t>(width, INT16_MIN, INT16_MAX));
 }
 
-// P(a, r): the point at angle a (radians, counter-clockwise, y up) and
-// distance r from (cx, cy), each offset truncated toward zero. An angle that
-// is not a number (from infinite values) gives the centre.
-inline POINT Polar(int32_t cx, int32_t cy, double a, int32_t r) {
-  if (!std::isfinite(a)) return {cx, cy};
-  return {Bounded(int64_t{cx} + Trunc(r * std::cos(a))), Bounded(int64_t{cy} - Trunc(r * std::sin(a)))};
+inline bool Drawable(const RECT& rect) {
+  auto near = [](int32_t coordinate) { return coordinate >= -kMaxCoordinate && coordinate <= kMaxCoordinate; };
+  return near(rect.left) && near(rect.top) && near(rect.right) && near(rect.bottom);
 }
 
-inline RECT Deflated(const RECT& r, int32_t by) {
-  return {Bounded(int64_t{r.left} + by), Bounded(int64_t{r.top} + by), Bounded(int64_t{r.right} - by),
-          Bounded(int64_t{r.bottom} - by)};
+// The point at `angle` (radians, counter-clockwise, y up) and `radius` from
+// `centre`, each offset truncated toward zero. An angle that is not a number
+// (from infinite values) gives the centre.
+inline POINT Polar(POINT centre, double angle, int32_t radius) {
+  if (!std::isfinite(angle)) return centre;
+  return {Bounded(int64_t{centre.x} + TruncToInt(radius * std::cos(angle))),
+          Bounded(int64_t{centre.y} - TruncToInt(radius * std::sin(angle)))};
 }
 
-// The pens and brushes of one paint, deleted when the routine ends.
-template <class H>
-using Owned = OwnedObject<H>;
+inline RECT Deflated(const RECT& rect, int32_t by) {
+  return {Bounded(int64_t{rect.left} + by), Bounded(int64_t{rect.top} + by), Bounded(int64_t{rect.right} - by),
+          Bounded(int64_t{rect.bottom} - by)};
+}
+
+// The square of side 2 * radius round centre.
+inline RECT Square(POINT centre, int32_t radius) {
+  return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+}
+
+inline void Line(gdi::DeviceContext& dc, POINT from, POINT to) {
+  dc.MoveTo(from.x, from.y);
+  dc.LineTo(to.x, to.y);
+}
 
 inline HPEN NullPen() { return CreatePen(PS_NULL, 0, 0); }
 inline HBRUSH HollowBrush() {
@@ -60,13 +70,13 @@ inline HBRUSH HollowBrush() {
   return CreateBrushIndirect(lb);
 }
 
-// Fills r exactly with the selected brush under the null pen (GDI leaves out
-// the last column and row of a box drawn without a pen).
-inline void FillBox(gdi::DeviceContext& dc, const RECT& r) {
-  dc.Rectangle(r.left, r.top, Bounded(int64_t{r.right} + 1), Bounded(int64_t{r.bottom} + 1));
+// Fills rect exactly with the selected brush under the null pen (GDI leaves
+// out the last column and row of a box drawn without a pen).
+inline void FillBox(gdi::DeviceContext& dc, const RECT& rect) {
+  dc.Rectangle(rect.left, rect.top, Bounded(int64_t{rect.right} + 1), Bounded(int64_t{rect.bottom} + 1));
 }
-inline void FillDisc(gdi::DeviceContext& dc, const RECT& r) {
-  dc.Ellipse(r.left, r.top, Bounded(int64_t{r.right} + 1), Bounded(int64_t{r.bottom} + 1));
+inline void FillDisc(gdi::DeviceContext& dc, const RECT& rect) {
+  dc.Ellipse(rect.left, rect.top, Bounded(int64_t{rect.right} + 1), Bounded(int64_t{rect.bottom} + 1));
 }
 
 // The look with every stored value that no setter accepts moved to the
@@ -75,15 +85,15 @@ inline void FillDisc(gdi::DeviceContext& dc, const RECT& r) {
 // values: the tick loops give 0 and negative counts their meaning.
 TeskarLook DrawableLook(const TeskarLook& look);
 
-// The frame descriptor of a dial's frame on r: widths relative to half the
+// The frame descriptor of a dial's frame on rect: widths relative to half the
 // shorter side.
-FrameDesc FrameFor(const RECT& r, const TeskarLook& look);
+FrameDesc FrameFor(const RECT& rect, const TeskarLook& look);
 
 // Min, Max, LoLimit, HiLimit and Level as the belts, limit labels and needle
 // see them: all negated unless Max > Min, so a reversed range is drawn with
 // the geometry of an ascending one.
 struct ValueFrame {
-  double mn, mx, lo, hi, lev;
+  double min, max, loLimit, hiLimit, level;
 };
 ValueFrame ValueFrameOf(const TeskarLook& look);
 

@@ -23,274 +23,320 @@ using namespace dial;
 // (1 - 1/sqrt(2)) / 2: the margin of the square inscribed in the panel disc.
 constexpr double kInscribedMargin = 0.14645000000000002;
 
-// The scale's two angles in radians: a0 (Min) > a1 (Max), the scale running
-// clockwise from a0 to a1; equal positions give a full turn.
+// The scale's two angles in radians: minAngle > maxAngle, the scale running
+// clockwise from the first to the second; equal positions give a full turn.
 struct Sweep {
-  double a0, a1;
+  double minAngle, maxAngle;
 };
 Sweep SweepOf(int16_t minPosition, int16_t maxPosition) {
   auto wrapped = [](int32_t degrees) {
-    const int32_t d = degrees % 360;
-    return d < 0 ? d + 360 : d;
+    const int32_t wrappedDegrees = degrees % 360;
+    return wrappedDegrees < 0 ? wrappedDegrees + 360 : wrappedDegrees;
   };
-  int32_t d0 = wrapped(minPosition);
-  const int32_t d1 = wrapped(maxPosition);
-  if (d1 >= d0) d0 += 360;
-  return {d0 * kDegreesToRadians, d1 * kDegreesToRadians};
+  int32_t minDegrees = wrapped(minPosition);
+  const int32_t maxDegrees = wrapped(maxPosition);
+  if (maxDegrees >= minDegrees) minDegrees += 360;
+  return {minDegrees * kDegreesToRadians, maxDegrees * kDegreesToRadians};
 }
 
 struct Geometry {
-  RECT square;  // the dial square inside the frame; every text is clipped to it
-  int32_t cx, cy;
-  int32_t R, sl, rb, rAux, lw;
+  RECT square;               // the dial square inside the frame; every text is clipped to it
+  POINT centre;              // the control's centre
+  int32_t radius;            // the dial's: where the needle and the ticks outside the belts end
+  int32_t scaleInnerRadius;  // where the ticks end inward; values and labels start there
+  int32_t beltInnerRadius;   // the belt ring's inner edge, where ticks in a belt start
+  int32_t auxTickEnd;        // where the auxiliary ticks end inward
+  int32_t scaleLineWidth;    // the scale pen's width in pixels
+
+  POINT At(double angle, int32_t distance) const { return Polar(centre, angle, distance); }
 };
 
-void Line(gdi::DeviceContext& dc, POINT from, POINT to) {
-  dc.MoveTo(from.x, from.y);
-  dc.LineTo(to.x, to.y);
+Geometry Measure(POINT centre, const RECT& square, const TeskarLook& look) {
+  Geometry geometry{};
+  geometry.square = square;
+  geometry.centre = centre;
+  geometry.radius = (square.right - square.left) / 2;
+  geometry.scaleInnerRadius = MulDiv(geometry.radius, 100 - look.scaleLength, 100);
+  geometry.beltInnerRadius =
+      geometry.radius - MulDiv(geometry.radius - geometry.scaleInnerRadius, look.beltSize, 100);
+  geometry.auxTickEnd = geometry.scaleInnerRadius + (geometry.beltInnerRadius - geometry.scaleInnerRadius) / 2;
+  geometry.scaleLineWidth = MulDiv(geometry.radius, look.scaleLineWidth, 10000);
+  return geometry;
 }
 
 // Whether a value lies in a range whose belt is shown (the ticks there start
 // at the ring's inner edge), whether or not this paint draws belts.
-bool InBelt(const TeskarLook& k, const ValueFrame& v, double x) {
-  return (k.showLoBelt && v.mn <= x && x <= v.lo) || (k.showMiddleBelt && v.lo <= x && x <= v.hi) ||
-         (k.showHiBelt && v.hi <= x && x <= v.mx);
+bool InBelt(const TeskarLook& look, const ValueFrame& values, double value) {
+  return (look.showLoBelt && values.min <= value && value <= values.loLimit) ||
+         (look.showMiddleBelt && values.loLimit <= value && value <= values.hiLimit) ||
+         (look.showHiBelt && values.hiLimit <= value && value <= values.max);
 }
 
-void DrawPicture(gdi::DeviceContext& dc, const RECT& rc, const Geometry& g, const TeskarLook& k, HPALETTE* palette) {
-  if (k.panelPictureMode <= 4) {
-    const RECT& s = g.square;
-    const RECT t = Deflated(s, Trunc((s.right - s.left) * kInscribedMargin + 0.5));
-    *palette = DrawPanelPicture(dc, k.panelPicture, rc, t, k.panelPictureMode);
-    return;
+// The panel picture: the inner modes in the square inscribed in the disc, the
+// Outer modes in the dial square cut to the disc (or the whole control when
+// there is no frame at all).
+HPALETTE DrawPicture(gdi::DeviceContext& dc, const RECT& rc, const RECT& square, const TeskarLook& look) {
+  if (look.panelPictureMode <= 4) {
+    const RECT inscribed = Deflated(square, TruncToInt((square.right - square.left) * kInscribedMargin + 0.5));
+    return DrawPanelPicture(dc, look.panelPicture, rc, inscribed, look.panelPictureMode);
   }
-  // The Outer modes fill the dial square cut to the disc, or the whole
-  // control when there is no frame at all.
-  const int16_t mode = static_cast<int16_t>(k.panelPictureMode % 5);
-  if (PanelPictureType(k.panelPicture) == PICTYPE_NONE) return;
-  if (k.frameType == 0 && k.borderWidth == 0) {
-    *palette = DrawPanelPicture(dc, k.panelPicture, rc, rc, mode);
-    return;
-  }
-  const HRGN disc = CreateEllipticRgnIndirect(g.square);
+  const int16_t mode = static_cast<int16_t>(look.panelPictureMode % 5);
+  if (PanelPictureType(look.panelPicture) == PICTYPE_NONE) return HPALETTE{};
+  if (look.frameType == 0 && look.borderWidth == 0) return DrawPanelPicture(dc, look.panelPicture, rc, rc, mode);
+  OwnedObject<HRGN> disc(CreateEllipticRgnIndirect(square));
   dc.SelectClipRgn(disc);
-  *palette = DrawPanelPicture(dc, k.panelPicture, rc, g.square, mode);
+  const HPALETTE palette = DrawPanelPicture(dc, look.panelPicture, rc, square, mode);
   dc.SelectClipRgn(HRGN{});
-  DeleteObject(disc);
+  return palette;
 }
 
-// Lo, Middle and Hi sectors to the rim, then the panel disc inside rb.
+// The control in BackColor, the round frame in the largest square centred in
+// it, the panel disc inside the frame and the picture on it; the square
+// inside the frame.
+RECT DrawFace(gdi::DeviceContext& dc, const RECT& rc, POINT centre, const TeskarLook& look, HPALETTE* palette) {
+  OwnedObject<HPEN> none(NullPen());
+  OwnedObject<HBRUSH> backBrush(CreateSolidBrush(look.backColor)), panelBrush(CreateSolidBrush(look.panelColor));
+  KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(none));
+  dc.SelectObject(static_cast<HBRUSH>(backBrush));
+  FillBox(dc, rc);
+  const int32_t half = std::min(rc.bottom - rc.top, rc.right - rc.left) / 2;
+  FrameDesc frame = FrameFor({centre.x - half, centre.y - half, centre.x + half, centre.y + half}, look);
+  DrawRoundFrameEx(dc, frame);
+  dc.SelectObject(static_cast<HBRUSH>(panelBrush));
+  FillDisc(dc, frame.rc);
+  *palette = DrawPicture(dc, rc, frame.rc, look);
+  return frame.rc;
+}
+
+// Lo, Middle and Hi sectors to the rim, then the panel disc inside the belts.
 void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const TeskarLook& k, const ValueFrame& v,
                HBRUSH panel) {
   if (PanelPictureType(k.panelPicture) != PICTYPE_NONE || k.beltSize <= 0) return;
-  Owned<HBRUSH> loBrush(CreateSolidBrush(k.loColor)), middleBrush(CreateSolidBrush(k.middleColor)),
+  OwnedObject<HBRUSH> loBrush(CreateSolidBrush(k.loColor)), middleBrush(CreateSolidBrush(k.middleColor)),
       hiBrush(CreateSolidBrush(k.hiColor));
-  Owned<HPEN> loPen(CreatePen(PS_SOLID, 2, k.loColor)), middlePen(CreatePen(PS_SOLID, 2, k.middleColor)),
+  OwnedObject<HPEN> loPen(CreatePen(PS_SOLID, 2, k.loColor)), middlePen(CreatePen(PS_SOLID, 2, k.middleColor)),
       hiPen(CreatePen(PS_SOLID, 2, k.hiColor));
-  Owned<HPEN> none(NullPen());
-  const int32_t r = g.R - 1;
+  OwnedObject<HPEN> none(NullPen());
+  const int32_t r = g.radius - 1;
   const RECT box{g.square.left + 1, g.square.top + 1, g.square.right, g.square.bottom};
   auto sector = [&](HPEN pen, HBRUSH brush, double from, double to) {
     dc.SelectObject(pen);
     dc.SelectObject(brush);
-    const POINT p = Polar(g.cx, g.cy, from, r), q = Polar(g.cx, g.cy, to, r);
+    const POINT p = g.At(from, r), q = g.At(to, r);
     dc.Pie(box.left, box.top, box.right, box.bottom, p.x, p.y, q.x, q.y);
   };
   bool drawn = false;
-  const double aLo = MapDouble(s.a0, s.a1, v.mn, v.mx, v.lo, true);
-  if (k.showLoBelt && v.lo > v.mn) {
-    sector(loPen, loBrush, aLo, s.a0);
+  const double aLo = MapDouble(s.minAngle, s.maxAngle, v.min, v.max, v.loLimit, true);
+  if (k.showLoBelt && v.loLimit > v.min) {
+    sector(loPen, loBrush, aLo, s.minAngle);
     drawn = true;
   }
-  double p = std::min(aLo, s.a0);
-  const double aHi = MapDouble(s.a0, s.a1, v.mn, v.mx, v.hi, true);
-  if (k.showMiddleBelt && v.lo < v.mx && v.hi > v.mn && v.hi > v.lo) {
+  double p = std::min(aLo, s.minAngle);
+  const double aHi = MapDouble(s.minAngle, s.maxAngle, v.min, v.max, v.hiLimit, true);
+  if (k.showMiddleBelt && v.loLimit < v.max && v.hiLimit > v.min && v.hiLimit > v.loLimit) {
     sector(middlePen, middleBrush, aHi, p);
     drawn = true;
   }
   p = std::min(p, aHi);
-  if (k.showHiBelt && v.hi < v.mx) {
-    sector(hiPen, hiBrush, s.a1, p);
+  if (k.showHiBelt && v.hiLimit < v.max) {
+    sector(hiPen, hiBrush, s.maxAngle, p);
     drawn = true;
   }
   if (drawn) {
     dc.SelectObject(static_cast<HPEN>(none));
     dc.SelectObject(panel);
-    dc.Ellipse(g.cx - g.rb, g.cy - g.rb, g.cx + g.rb, g.cy + g.rb);
+    dc.Ellipse(g.centre.x - g.beltInnerRadius, g.centre.y - g.beltInnerRadius, g.centre.x + g.beltInnerRadius,
+               g.centre.y + g.beltInnerRadius);
   }
 }
 
-void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const TeskarLook& k, const ValueFrame& v) {
-  const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R, g.lw);
-  auto start = [&](double value) { return InBelt(k, v, value) ? g.rb : g.R; };
+
+// The main and auxiliary ticks with the pen selected, from the rim (or the
+// belt ring's inner edge) inward, each main tick's value inside it when
+// ShowScaleValue is set.
+void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
+               const ValueFrame& values) {
+  const TickCounts ticks =
+      CappedTicks(look.scaleDivision, look.auxScaleDivision, geometry.radius, geometry.scaleLineWidth);
+  auto start = [&](double value) {
+    return InBelt(look, values, value) ? geometry.beltInnerRadius : geometry.radius;
+  };
   const TickFont font = TickFontOf(dc);
   DrawWork& work = ThreadDrawWork();
-  auto angle = [&](int32_t i) { return MapIndexToDouble(s.a0, s.a1, 0, n.main, i, false); };
-  auto shownValue = [&](int32_t i) { return MapIndexToDouble(k.min, k.max, 0, n.main, i, false); };
-  auto shown = [&](int32_t i, double a) {
-    return k.showScaleValue && CanMeetClip(font, shownValue(i), k, Polar(g.cx, g.cy, a, g.sl), g.square);
+  auto angle = [&](int32_t i) { return MapIndexToDouble(sweep.minAngle, sweep.maxAngle, 0, ticks.main, i, false); };
+  auto shownValue = [&](int32_t i) { return MapIndexToDouble(look.min, look.max, 0, ticks.main, i, false); };
+  auto shown = [&](int32_t i, double tickAngle) {
+    return look.showScaleValue && CanMeetClip(font, shownValue(i), look,
+                                              geometry.At(tickAngle, geometry.scaleInnerRadius), geometry.square);
   };
   // Inside the tick end, moved toward the centre by half the text's extent.
-  auto anchor = [&](double a, SIZE e) {
-    POINT at = Polar(g.cx, g.cy, a, g.sl);
-    OffsetTextByExtent(at, e, a);
+  auto anchor = [&](double tickAngle, SIZE extent) {
+    POINT at = geometry.At(tickAngle, geometry.scaleInnerRadius);
+    OffsetTextByExtent(at, extent, tickAngle);
     return at;
   };
   TickValueSource source;
   // The anchor's row does not depend on the text's width.
   source.top = [&](int32_t i) -> std::optional<int64_t> {
-    const double a = angle(i);
-    if (!shown(i, a)) return std::nullopt;
-    return anchor(a, {0, font.height}).y;
+    const double tickAngle = angle(i);
+    if (!shown(i, tickAngle)) return std::nullopt;
+    return anchor(tickAngle, {0, font.height}).y;
   };
   source.place = [&](int32_t i) -> std::optional<TickPlacement> {
-    const double a = angle(i);
-    if (!shown(i, a)) return std::nullopt;
-    TickPlacement p;
-    p.text = TickValue(shownValue(i), k);
+    const double tickAngle = angle(i);
+    if (!shown(i, tickAngle)) return std::nullopt;
+    TickPlacement placement;
+    placement.text = TickValue(shownValue(i), look);
     ++work.valuesFormatted;
-    p.extent = TickTextExtent(dc, font, p.text);
-    p.at = anchor(a, p.extent);
-    return p;
+    placement.extent = TickTextExtent(dc, font, placement.text);
+    placement.at = anchor(tickAngle, placement.extent);
+    return placement;
   };
-  VisibleValues values(dc, font, g.square, TA_TOP | TA_CENTER, k, n.main, std::move(source));
-  double p = s.a0;
-  for (int32_t i = 0; i <= n.main; ++i) {
-    const double a = angle(i);
+  VisibleValues visible(dc, font, geometry.square, TA_TOP | TA_CENTER, look, ticks.main, std::move(source));
+  double previous = sweep.minAngle;
+  for (int32_t i = 0; i <= ticks.main; ++i) {
+    const double tickAngle = angle(i);
     if (i > 0)
-      for (int32_t j = 1; j < n.aux; ++j) {
-        const double b = MapIndexToDouble(p, a, 0, n.aux, j, false);
-        const double vb = MapDouble(v.mn, v.mx, s.a0, s.a1, b, false);
+      for (int32_t j = 1; j < ticks.aux; ++j) {
+        const double auxAngle = MapIndexToDouble(previous, tickAngle, 0, ticks.aux, j, false);
+        const double auxValue = MapDouble(values.min, values.max, sweep.minAngle, sweep.maxAngle, auxAngle, false);
         ++work.tickLines;
-        Line(dc, Polar(g.cx, g.cy, b, start(vb)), Polar(g.cx, g.cy, b, g.rAux));
+        Line(dc, geometry.At(auxAngle, start(auxValue)), geometry.At(auxAngle, geometry.auxTickEnd));
       }
-    const double value = MapIndexToDouble(v.mn, v.mx, 0, n.main, i, false);
+    const double value = MapIndexToDouble(values.min, values.max, 0, ticks.main, i, false);
     ++work.tickLines;
-    Line(dc, Polar(g.cx, g.cy, a, start(value)), Polar(g.cx, g.cy, a, g.sl));
-    p = a;
-    if (const std::optional<VisibleValue> text = values.Take(i)) {
+    Line(dc, geometry.At(tickAngle, start(value)), geometry.At(tickAngle, geometry.scaleInnerRadius));
+    previous = tickAngle;
+    if (const std::optional<VisibleValue> text = visible.Take(i)) {
       ++work.valuesDrawn;
       DrawTickText(dc, font, text->placement, TA_TOP | TA_CENTER, text->clip);
     }
   }
 }
 
-// A label inside the tick ends at angle a, drawn toward the centre by half its extent.
-void DrawLabelAt(gdi::DeviceContext& dc, const Geometry& g, double a, const std::string& text) {
-  POINT at = Polar(g.cx, g.cy, a, g.sl);
-  OffsetTextByExtent(at, TextExtent(dc, text), a);
-  ClippedText(dc, at, g.square, text);
+// The ticks in the scale pen, their values in ScaleValueColor.
+void DrawScale(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
+               const ValueFrame& values) {
+  OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, geometry.scaleLineWidth, look.scaleColor));
+  KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(scalePen));
+  dc.SetTextColor(look.scaleValueColor);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextAlign(TA_TOP | TA_CENTER);
+  DrawTicks(dc, geometry, sweep, look, values);
 }
 
-void DrawLabels(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const TeskarLook& k, const ValueFrame& v) {
-  dc.SetTextColor(k.labelColor);
-  DrawLabelAt(dc, g, (s.a0 + s.a1) * 0.5, k.middleLabel);
-  DrawLabelAt(dc, g, s.a0, k.minLabel);
-  DrawLabelAt(dc, g, s.a1, k.maxLabel);
-  if (v.lo > v.mn && v.lo < v.mx) DrawLabelAt(dc, g, MapDouble(s.a0, s.a1, v.mn, v.mx, v.lo, false), k.loLimitLabel);
-  if (v.hi > v.mn && v.hi < v.mx) DrawLabelAt(dc, g, MapDouble(s.a0, s.a1, v.mn, v.mx, v.hi, false), k.hiLimitLabel);
+// The belts with the panel's colour for their inside.
+void DrawBeltRing(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
+                  const ValueFrame& values) {
+  OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panelColor));
+  KeepSelection keep(dc);
+  DrawBelts(dc, geometry, sweep, look, values, panelBrush);
 }
 
-void DrawNeedle(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const TeskarLook& k, const ValueFrame& v,
-                HPEN none) {
-  double a = MapDouble(s.a0, s.a1, v.mn, v.mx, v.lev, true);
+// A label inside the tick ends at `angle`, drawn toward the centre by half its extent.
+void DrawLabelAt(gdi::DeviceContext& dc, const Geometry& geometry, double angle, const std::string& text) {
+  POINT at = geometry.At(angle, geometry.scaleInnerRadius);
+  OffsetTextByExtent(at, TextExtent(dc, text), angle);
+  ClippedText(dc, at, geometry.square, text);
+}
+
+// The middle, end and limit labels, drawn instead of the tick values.
+void DrawLabels(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
+                const ValueFrame& values) {
+  dc.SetTextColor(look.labelColor);
+  DrawLabelAt(dc, geometry, (sweep.minAngle + sweep.maxAngle) * 0.5, look.middleLabel);
+  DrawLabelAt(dc, geometry, sweep.minAngle, look.minLabel);
+  DrawLabelAt(dc, geometry, sweep.maxAngle, look.maxLabel);
+  auto angleOf = [&](double value) {
+    return MapDouble(sweep.minAngle, sweep.maxAngle, values.min, values.max, value, false);
+  };
+  if (values.loLimit > values.min && values.loLimit < values.max)
+    DrawLabelAt(dc, geometry, angleOf(values.loLimit), look.loLimitLabel);
+  if (values.hiLimit > values.min && values.hiLimit < values.max)
+    DrawLabelAt(dc, geometry, angleOf(values.hiLimit), look.hiLimitLabel);
+}
+
+// The title above and the unit below the point half a radius below the centre.
+void DrawTitleAndUnit(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
+  dc.SetTextColor(look.labelColor);
+  const POINT middle{geometry.centre.x, geometry.square.bottom - geometry.radius / 2};
+  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
+  ClippedText(dc, middle, geometry.square, look.titleLabel);
+  dc.SetTextAlign(TA_TOP | TA_CENTER);
+  ClippedText(dc, middle, geometry.square, look.unitLabel);
+}
+
+// From a tail a quarter radius behind the centre to the level's point on the
+// rim: a line (NeedleType 0) or a triangle as wide as the needle at its tail (1).
+void DrawNeedle(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
+                const ValueFrame& values) {
+  double angle = MapDouble(sweep.minAngle, sweep.maxAngle, values.min, values.max, values.level, true);
   // A position that cannot be computed (infinite ends) stays at the Min end.
-  if (!std::isfinite(a)) a = s.a0;
-  const double c = std::cos(a), n = std::sin(a);
-  const int32_t R = g.R;
-  const POINT tail{g.cx - Trunc(c * R * 0.25), g.cy + Trunc(n * R * 0.25)};
-  const POINT tip{g.cx + Trunc(c * R), g.cy - Trunc(n * R)};
-  const int32_t nw = MulDiv(R, k.needleWidth, 10000);
-  if (k.needleType == 0) {
-    Owned<HPEN> pen(CreatePen(PS_SOLID, nw, k.needleColor));
-    dc.SelectObject(static_cast<HPEN>(pen));
+  if (!std::isfinite(angle)) angle = sweep.minAngle;
+  const double cosine = std::cos(angle), sine = std::sin(angle);
+  const int32_t radius = geometry.radius;
+  const POINT centre = geometry.centre;
+  const POINT tail{centre.x - TruncToInt(cosine * radius * 0.25), centre.y + TruncToInt(sine * radius * 0.25)};
+  const POINT tip{centre.x + TruncToInt(cosine * radius), centre.y - TruncToInt(sine * radius)};
+  const int32_t needleWidth = MulDiv(radius, look.needleWidth, 10000);
+  if (look.needleType == 0) {
+    OwnedObject<HPEN> needlePen(CreatePen(PS_SOLID, needleWidth, look.needleColor));
+    KeepSelection keep(dc);
+    dc.SelectObject(static_cast<HPEN>(needlePen));
     Line(dc, tail, tip);
-    dc.SelectObject(none);
-  } else if (k.needleType == 1) {
-    Owned<HBRUSH> brush(CreateSolidBrush(k.needleColor));
-    dc.SelectObject(none);
-    dc.SelectObject(static_cast<HBRUSH>(brush));
+  } else if (look.needleType == 1) {
+    OwnedObject<HPEN> none(NullPen());
+    OwnedObject<HBRUSH> needleBrush(CreateSolidBrush(look.needleColor));
+    KeepSelection keep(dc);
+    dc.SelectObject(static_cast<HPEN>(none));
+    dc.SelectObject(static_cast<HBRUSH>(needleBrush));
     const POINT triangle[] = {tip,
-                              {tail.x + Trunc(-n * nw), tail.y - Trunc(c * nw)},
-                              {tail.x - Trunc(-n * nw), tail.y + Trunc(c * nw)}};
+                              {tail.x + TruncToInt(-sine * needleWidth), tail.y - TruncToInt(cosine * needleWidth)},
+                              {tail.x - TruncToInt(-sine * needleWidth), tail.y + TruncToInt(cosine * needleWidth)}};
     dc.Polygon(triangle, 3);
   }
 }
 
 // A grey circle round the joint, a raised ring of JointBevelWidth with its
 // grey line, and the face outlined in grey.
-void DrawJoint(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k) {
-  const int32_t jr = MulDiv(g.R, k.jointSize, 100);
-  if (jr <= 0) return;
-  Owned<HPEN> grey(CreatePen(PS_SOLID, 1, kFrameLineColor));
-  Owned<HBRUSH> hollow(HollowBrush()), joint(CreateSolidBrush(k.jointColor));
-  const RECT j{g.cx - jr, g.cy - jr, g.cx + jr, g.cy + jr};
+void DrawJoint(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
+  const int32_t jointRadius = MulDiv(geometry.radius, look.jointSize, 100);
+  if (jointRadius <= 0) return;
+  OwnedObject<HPEN> grey(CreatePen(PS_SOLID, 1, kFrameLineColor));
+  OwnedObject<HBRUSH> hollow(HollowBrush()), jointBrush(CreateSolidBrush(look.jointColor));
+  KeepSelection keep(dc);
+  const RECT joint = Square(geometry.centre, jointRadius);
   dc.SelectObject(static_cast<HPEN>(grey));
   dc.SelectObject(static_cast<HBRUSH>(hollow));
-  dc.Ellipse(j.left - 1, j.top - 1, j.right + 1, j.bottom + 1);
+  dc.Ellipse(joint.left - 1, joint.top - 1, joint.right + 1, joint.bottom + 1);
   FrameDesc bevel;
   bevel.nType = 2;
-  bevel.nOuter = Width16(MulDiv(jr, k.jointBevelWidth, 10000));
-  bevel.rc = j;
+  bevel.nOuter = Width16(MulDiv(jointRadius, look.jointBevelWidth, 10000));
+  bevel.rc = joint;
   DrawRoundFrameEx(dc, bevel);
-  dc.SelectObject(static_cast<HBRUSH>(joint));
+  dc.SelectObject(static_cast<HBRUSH>(jointBrush));
   dc.Ellipse(bevel.rc);
 }
 
 }  // namespace
 
-HPALETTE DrawEllipseMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook& look) {
-  const TeskarLook k = DrawableLook(look);
+HPALETTE DrawEllipseMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook& storedLook) {
+  const TeskarLook look = DrawableLook(storedLook);
   KeepSelection keep(dc);
-  const Sweep s = SweepOf(k.minPosition, k.maxPosition);
+  if (look.font) dc.SelectObject(look.font);
 
-  Owned<HPEN> none(NullPen());
-  Owned<HBRUSH> back(CreateSolidBrush(k.backColor)), panel(CreateSolidBrush(k.panelColor));
-  dc.SelectObject(static_cast<HPEN>(none));
-  dc.SelectObject(static_cast<HBRUSH>(back));
-  if (k.font) dc.SelectObject(k.font);
-  FillBox(dc, rc);
-
-  Geometry g{};
-  g.cx = (rc.left + rc.right) / 2;
-  g.cy = (rc.top + rc.bottom) / 2;
-  const int32_t half = std::min(rc.bottom - rc.top, rc.right - rc.left) / 2;
-  FrameDesc frame = FrameFor({g.cx - half, g.cy - half, g.cx + half, g.cy + half}, k);
-  DrawRoundFrameEx(dc, frame);
-  g.square = frame.rc;
-  g.R = (g.square.right - g.square.left) / 2;
-
-  dc.SelectObject(static_cast<HBRUSH>(panel));
-  FillDisc(dc, g.square);
-
+  const POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
   HPALETTE palette{};
-  DrawPicture(dc, rc, g, k, &palette);
-
-  g.sl = MulDiv(g.R, 100 - k.scaleLength, 100);
-  g.rb = g.R - MulDiv(g.R - g.sl, k.beltSize, 100);
-  g.rAux = g.sl + (g.rb - g.sl) / 2;
-  const ValueFrame v = ValueFrameOf(k);
-  DrawBelts(dc, g, s, k, v, panel);
-
-  g.lw = MulDiv(g.R, k.scaleLineWidth, 10000);
-  Owned<HPEN> scale(CreatePen(PS_SOLID, g.lw, k.scaleColor));
-  dc.SelectObject(static_cast<HPEN>(scale));
-  dc.SetTextColor(k.scaleValueColor);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  DrawTicks(dc, g, s, k, v);
-  dc.SelectObject(static_cast<HPEN>(none));
-
-  if (!k.showScaleValue) DrawLabels(dc, g, s, k, v);
-
-  dc.SetTextColor(k.labelColor);
-  const POINT middle{g.cx, g.square.bottom - g.R / 2};
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, middle, g.square, k.titleLabel);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  ClippedText(dc, middle, g.square, k.unitLabel);
-
-  DrawNeedle(dc, g, s, k, v, none);
-  DrawJoint(dc, g, k);
+  const Geometry geometry = Measure(centre, DrawFace(dc, rc, centre, look, &palette), look);
+  const Sweep sweep = SweepOf(look.minPosition, look.maxPosition);
+  const ValueFrame values = ValueFrameOf(look);
+  DrawBeltRing(dc, geometry, sweep, look, values);
+  DrawScale(dc, geometry, sweep, look, values);
+  if (!look.showScaleValue) DrawLabels(dc, geometry, sweep, look, values);
+  DrawTitleAndUnit(dc, geometry, look);
+  DrawNeedle(dc, geometry, sweep, look, values);
+  DrawJoint(dc, geometry, look);
   return palette;
 }

@@ -10,71 +10,73 @@ namespace {
 using namespace dial;
 
 struct FrameTools {
-  Owned<HPEN> none{NullPen()};
-  Owned<HPEN> grey{CreatePen(PS_SOLID, 1, kFrameLineColor)};
-  Owned<HBRUSH> white{CreateSolidBrush(RGB(255, 255, 255))};
-  Owned<HBRUSH> shadow{CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW))};
-  Owned<HBRUSH> border;
-  Owned<HBRUSH> hollow{HollowBrush()};
-  explicit FrameTools(COLORREF crBorder) : border(CreateSolidBrush(crBorder)) {}
+  OwnedObject<HPEN> none{NullPen()};
+  OwnedObject<HPEN> grey{CreatePen(PS_SOLID, 1, kFrameLineColor)};
+  OwnedObject<HBRUSH> white{CreateSolidBrush(RGB(255, 255, 255))};
+  OwnedObject<HBRUSH> shadow{CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW))};
+  OwnedObject<HBRUSH> border;
+  OwnedObject<HBRUSH> hollow{HollowBrush()};
+  explicit FrameTools(COLORREF borderColor) : border(CreateSolidBrush(borderColor)) {}
 };
 
 // Top and left strips in `light`, bottom and right strips (mitred) in `dark`;
-// r shrinks by w.
-void Bevel(gdi::DeviceContext& dc, RECT& r, int32_t w, HBRUSH light, HBRUSH dark) {
-  const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
+// `rect` shrinks by `width`.
+void Bevel(gdi::DeviceContext& dc, RECT& rect, int32_t width, HBRUSH light, HBRUSH dark) {
+  const int32_t left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
+  const int32_t innerLeft = Bounded(int64_t{left} + width), innerTop = Bounded(int64_t{top} + width);
+  const int32_t innerRight = Bounded(int64_t{right} - width), innerBottom = Bounded(int64_t{bottom} - width);
   dc.SelectObject(light);
-  FillBox(dc, {L, T, R, Bounded(int64_t{T} + w)});
-  FillBox(dc, {L, T, Bounded(int64_t{L} + w), B});
+  FillBox(dc, {left, top, right, innerTop});
+  FillBox(dc, {left, top, innerLeft, bottom});
   dc.SelectObject(dark);
-  const POINT bottom[] = {{R, B}, {L, B}, {Bounded(int64_t{L} + w), Bounded(int64_t{B} - w)}, {R, Bounded(int64_t{B} - w)}};
-  dc.Polygon(bottom, 4);
-  const POINT right[] = {{R, B}, {R, T}, {Bounded(int64_t{R} - w), Bounded(int64_t{T} + w)}, {Bounded(int64_t{R} - w), B}};
-  dc.Polygon(right, 4);
-  r = Deflated(r, w);
+  const POINT bottomStrip[] = {{right, bottom}, {left, bottom}, {innerLeft, innerBottom}, {right, innerBottom}};
+  dc.Polygon(bottomStrip, 4);
+  const POINT rightStrip[] = {{right, bottom}, {right, top}, {innerRight, innerTop}, {innerRight, bottom}};
+  dc.Polygon(rightStrip, 4);
+  rect = Deflated(rect, width);
 }
 
-void Border(gdi::DeviceContext& dc, RECT& r, int32_t w, HBRUSH border) {
+void Border(gdi::DeviceContext& dc, RECT& rect, int32_t width, HBRUSH border) {
   dc.SelectObject(border);
-  FillBox(dc, r);
-  r = Deflated(r, w);
+  FillBox(dc, rect);
+  rect = Deflated(rect, width);
 }
 
 }  // namespace
 
-void DrawFrameEx(gdi::DeviceContext& dc, FrameDesc& d) {
+void DrawFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
+  const FrameTools tools(frame.crBorder);
   KeepSelection keep(dc);
-  FrameTools t(d.crBorder);
-  RECT r = d.rc;
-  dc.SelectObject(static_cast<HPEN>(t.none));
-  switch (d.nType) {
+  RECT inside = frame.rc;
+  dc.SelectObject(static_cast<HPEN>(tools.none));
+  switch (frame.nType) {
     case 0:
-      Border(dc, r, d.nBorder, t.border);
+      Border(dc, inside, frame.nBorder, tools.border);
       break;
     case 1:
-      Bevel(dc, r, d.nOuter, t.shadow, t.white);
+      Bevel(dc, inside, frame.nOuter, tools.shadow, tools.white);
       break;
     case 2:
-      Bevel(dc, r, d.nOuter, t.white, t.shadow);
+      Bevel(dc, inside, frame.nOuter, tools.white, tools.shadow);
       break;
     case 3:
-      Bevel(dc, r, d.nOuter, t.shadow, t.white);
-      Border(dc, r, d.nBorder, t.border);
-      Bevel(dc, r, d.nInner, t.white, t.shadow);
+      Bevel(dc, inside, frame.nOuter, tools.shadow, tools.white);
+      Border(dc, inside, frame.nBorder, tools.border);
+      Bevel(dc, inside, frame.nInner, tools.white, tools.shadow);
       break;
     case 4:
-      Bevel(dc, r, d.nOuter, t.white, t.shadow);
-      Border(dc, r, d.nBorder, t.border);
-      Bevel(dc, r, d.nInner, t.shadow, t.white);
+      Bevel(dc, inside, frame.nOuter, tools.white, tools.shadow);
+      Border(dc, inside, frame.nBorder, tools.border);
+      Bevel(dc, inside, frame.nInner, tools.shadow, tools.white);
       break;
     default:
       break;
   }
-  if (d.nType != 0) {
-    dc.SelectObject(static_cast<HPEN>(t.grey));
-    dc.SelectObject(static_cast<HBRUSH>(t.hollow));
-    dc.Rectangle(r);
-    r = Deflated(r, 1);
+  if (frame.nType != 0) {
+    dc.SelectObject(static_cast<HPEN>(tools.grey));
+    dc.SelectObject(static_cast<HBRUSH>(tools.hollow));
+    dc.Rectangle(inside);
+    inside = Deflated(inside, 1);
   }
-  d.rc = r;
+  frame.rc = inside;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 
 namespace dial {
 
@@ -27,16 +28,13 @@ class InkProbe {
       : margin_(metrics.widest + 2),
         pixels_(std::make_shared<gdi::Bitmap>(2 * margin_ + metrics.widest, 2 * margin_ + metrics.height, 0)),
         bitmap_(CreateBitmapOver(pixels_)) {
-    previous_ = probe_.SelectObject(bitmap_);
+    previous_ = probe_.SelectObject(static_cast<HBITMAP>(bitmap_));
     probe_.SelectObject(font);
     probe_.SetBkMode(TRANSPARENT);
     probe_.SetTextColor(RGB(255, 255, 255));
     probe_.SetTextAlign(TA_TOP | TA_LEFT);
   }
-  ~InkProbe() {
-    probe_.SelectObject(previous_);
-    DeleteObject(bitmap_);
-  }
+  ~InkProbe() { probe_.SelectObject(previous_); }
   // False when the ink reaches the probe's edge (and so may reach further).
   bool Measure(char c, std::vector<std::pair<int32_t, int32_t>>& ink) {
     ink.clear();
@@ -56,7 +54,7 @@ class InkProbe {
  private:
   int32_t margin_;
   std::shared_ptr<gdi::Bitmap> pixels_;
-  HBITMAP bitmap_;
+  OwnedObject<HBITMAP> bitmap_;
   HBITMAP previous_{};
   gdi::DeviceContext probe_;
 };

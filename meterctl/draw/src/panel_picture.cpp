@@ -93,12 +93,12 @@ bool TileByRows(gdi::DeviceContext& dc, gdi::DeviceContext& bits, HBITMAP bitmap
   const int32_t rows = std::min(bh, dh);
   const HDC stripDc = CreateCompatibleDC(HDC{});
   gdi::DeviceContext* strip = gdi::DeviceContextFromHandle(stripDc);
-  const HBITMAP stripBitmap = strip ? CreateCompatibleBitmap(HDC{}, dw, rows) : HBITMAP{};
-  if (!stripBitmap) {
+  const OwnedObject<HBITMAP> stripBitmap(strip ? CreateCompatibleBitmap(HDC{}, dw, rows) : HBITMAP{});
+  if (!static_cast<HBITMAP>(stripBitmap)) {
     if (stripDc) DeleteDC(stripDc);
     return false;
   }
-  const HBITMAP old = strip->SelectObject(stripBitmap);
+  const HBITMAP old = strip->SelectObject(static_cast<HBITMAP>(stripBitmap));
   Copy(*strip, 0, 0, std::min(bw, dw), rows, bits, 0, 0);
   for (int32_t filled = std::min(bw, dw); filled < dw; filled += std::min(filled, dw - filled))
     Copy(*strip, filled, 0, std::min(filled, dw - filled), rows, *strip, 0, 0);
@@ -106,7 +106,6 @@ bool TileByRows(gdi::DeviceContext& dc, gdi::DeviceContext& bits, HBITMAP bitmap
     Copy(dc, d.left, static_cast<int32_t>(y), dw, static_cast<int32_t>(std::min<int64_t>(bh, d.bottom - y)), *strip, 0,
          0);
   strip->SelectObject(old);
-  DeleteObject(stripBitmap);
   DeleteDC(stripDc);
   return true;
 }

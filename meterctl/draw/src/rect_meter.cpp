@@ -25,140 +25,178 @@ constexpr double kMaxEnd = 0.785398163;
 constexpr double kDiagonal = 1.41421356274619;
 
 struct Geometry {
-  RECT panel;
-  int32_t cx, cy;
-  int32_t R, rs, rb, rAux, lw;
+  RECT panel;              // inside the frame; every text is clipped to it
+  POINT centre;            // the pivot: the middle of the panel's bottom edge
+  int32_t radius;          // where the main ticks and the needle end
+  int32_t scaleRadius;     // the scale arc, where every tick starts
+  int32_t beltRadius;      // the belts' outer edge
+  int32_t auxTickEnd;      // where the auxiliary ticks end
+  int32_t scaleLineWidth;  // the scale pen's width in pixels
+
+  POINT At(double angle, int32_t distance) const { return Polar(centre, angle, distance); }
 };
 
-Geometry Measure(const RECT& panel, const TeskarLook& k) {
-  Geometry g{};
-  g.panel = panel;
+Geometry Measure(const RECT& panel, const TeskarLook& look) {
+  Geometry geometry{};
+  geometry.panel = panel;
   const int32_t width = panel.right - panel.left;
-  g.cx = panel.left + width / 2;
-  g.cy = panel.bottom;
-  const int32_t fit = std::min(panel.bottom - panel.top, Trunc(width / 2 * kDiagonal));
-  g.R = Bounded(MulDiv(fit, k.needleLength, 100));
-  g.rs = MulDiv(g.R, 100 - k.scaleLength, 100);
-  g.rb = g.rs + MulDiv(g.R - g.rs, k.beltSize, 100);
-  g.rAux = (g.R + g.rb) / 2;
-  g.lw = MulDiv(g.R, k.scaleLineWidth, 10000);
-  return g;
-}
-
-RECT Square(int32_t cx, int32_t cy, int32_t r) { return {cx - r, cy - r, cx + r, cy + r}; }
-
-void Line(gdi::DeviceContext& dc, POINT from, POINT to) {
-  dc.MoveTo(from.x, from.y);
-  dc.LineTo(to.x, to.y);
+  geometry.centre = {panel.left + width / 2, panel.bottom};
+  const int32_t fit = std::min(panel.bottom - panel.top, TruncToInt(width / 2 * kDiagonal));
+  geometry.radius = Bounded(MulDiv(fit, look.needleLength, 100));
+  geometry.scaleRadius = MulDiv(geometry.radius, 100 - look.scaleLength, 100);
+  geometry.beltRadius =
+      geometry.scaleRadius + MulDiv(geometry.radius - geometry.scaleRadius, look.beltSize, 100);
+  geometry.auxTickEnd = (geometry.radius + geometry.beltRadius) / 2;
+  geometry.scaleLineWidth = MulDiv(geometry.radius, look.scaleLineWidth, 10000);
+  return geometry;
 }
 
 // A belt edge shared with a neighbour: x nudged half a pixel toward the
 // neighbour's side.
-POINT BeltEdge(const Geometry& g, double a, double nudge) {
-  if (!std::isfinite(a)) return {g.cx, g.cy};
-  return {Bounded(int64_t{g.cx} + Trunc(g.rb * std::cos(a) + nudge)), Bounded(int64_t{g.cy} - Trunc(g.rb * std::sin(a)))};
+POINT BeltEdge(const Geometry& geometry, double angle, double nudge) {
+  if (!std::isfinite(angle)) return geometry.centre;
+  return {Bounded(int64_t{geometry.centre.x} + TruncToInt(geometry.beltRadius * std::cos(angle) + nudge)),
+          Bounded(int64_t{geometry.centre.y} - TruncToInt(geometry.beltRadius * std::sin(angle)))};
 }
 
-void Line(gdi::DeviceContext& dc, POINT from, POINT to, int64_t& count) {
+void CountedLine(gdi::DeviceContext& dc, POINT from, POINT to, int64_t& count) {
   ++count;
   Line(dc, from, to);
 }
 
-// Where value i's text goes: above its tick end, moved out by half its extent.
-POINT ValueAnchor(const Geometry& g, double a, SIZE e) {
-  const POINT end = Polar(g.cx, g.cy, a, g.R);
-  return {Bounded(int64_t{end.x} + Trunc(e.cx * std::cos(a) * 0.5 + 0.5)),
-          Bounded(int64_t{end.y} - Trunc(e.cy * std::sin(a) * 0.5 + 0.5) + e.cy / 2)};
+// The frame, the panel in its colour and the picture on it; the panel is
+// what lies inside the frame.
+RECT DrawPanel(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook& look, HPALETTE* palette) {
+  FrameDesc frame = FrameFor(rc, look);
+  DrawFrameEx(dc, frame);
+  const RECT panel = frame.rc;
+  OwnedObject<HPEN> none(NullPen());
+  OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panelColor));
+  KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(none));
+  dc.SelectObject(static_cast<HBRUSH>(panelBrush));
+  FillBox(dc, panel);
+  // Each Outer mode places the picture like its inner one.
+  *palette = DrawPanelPicture(dc, look.panelPicture, rc, panel, static_cast<int16_t>(look.panelPictureMode % 5));
+  return panel;
 }
 
-void DrawTicks(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k) {
-  const TickCounts n = CappedTicks(k.scaleDivision, k.auxScaleDivision, g.R, g.lw);
+// Where value i's text goes: above its tick end, moved out by half its extent.
+POINT ValueAnchor(const Geometry& geometry, double angle, SIZE extent) {
+  const POINT end = geometry.At(angle, geometry.radius);
+  return {Bounded(int64_t{end.x} + TruncToInt(extent.cx * std::cos(angle) * 0.5 + 0.5)),
+          Bounded(int64_t{end.y} - TruncToInt(extent.cy * std::sin(angle) * 0.5 + 0.5) + extent.cy / 2)};
+}
+
+// The main and auxiliary ticks with the pen selected, each main tick's value
+// above it when ShowScaleValue is set.
+void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
+  const TickCounts ticks =
+      CappedTicks(look.scaleDivision, look.auxScaleDivision, geometry.radius, geometry.scaleLineWidth);
   const TickFont font = TickFontOf(dc);
   DrawWork& work = ThreadDrawWork();
-  auto angle = [&](int32_t i) { return MapIndexToDouble(kMinEnd, kMaxEnd, 0, n.main, i, false); };
-  auto value = [&](int32_t i) { return MapIndexToDouble(k.min, k.max, 0, n.main, i, false); };
-  auto shown = [&](int32_t i, double a) {
-    return k.showScaleValue && CanMeetClip(font, value(i), k, Polar(g.cx, g.cy, a, g.R), g.panel);
+  auto angle = [&](int32_t i) { return MapIndexToDouble(kMinEnd, kMaxEnd, 0, ticks.main, i, false); };
+  auto value = [&](int32_t i) { return MapIndexToDouble(look.min, look.max, 0, ticks.main, i, false); };
+  auto shown = [&](int32_t i, double tickAngle) {
+    return look.showScaleValue &&
+           CanMeetClip(font, value(i), look, geometry.At(tickAngle, geometry.radius), geometry.panel);
   };
   TickValueSource source;
   // The anchor's row does not depend on the text's width.
   source.top = [&](int32_t i) -> std::optional<int64_t> {
-    const double a = angle(i);
-    if (!shown(i, a)) return std::nullopt;
-    return ValueAnchor(g, a, {0, font.height}).y;
+    const double tickAngle = angle(i);
+    if (!shown(i, tickAngle)) return std::nullopt;
+    return ValueAnchor(geometry, tickAngle, {0, font.height}).y;
   };
   source.place = [&](int32_t i) -> std::optional<TickPlacement> {
-    const double a = angle(i);
-    if (!shown(i, a)) return std::nullopt;
-    TickPlacement p;
-    p.text = TickValue(value(i), k);
+    const double tickAngle = angle(i);
+    if (!shown(i, tickAngle)) return std::nullopt;
+    TickPlacement placement;
+    placement.text = TickValue(value(i), look);
     ++work.valuesFormatted;
-    p.extent = TickTextExtent(dc, font, p.text);
-    p.at = ValueAnchor(g, a, p.extent);
-    return p;
+    placement.extent = TickTextExtent(dc, font, placement.text);
+    placement.at = ValueAnchor(geometry, tickAngle, placement.extent);
+    return placement;
   };
-  VisibleValues values(dc, font, g.panel, TA_BOTTOM | TA_CENTER, k, n.main, std::move(source));
-  double p = kMinEnd;
-  for (int32_t i = 0; i <= n.main; ++i) {
-    const double a = angle(i);
+  VisibleValues values(dc, font, geometry.panel, TA_BOTTOM | TA_CENTER, look, ticks.main, std::move(source));
+  double previous = kMinEnd;
+  for (int32_t i = 0; i <= ticks.main; ++i) {
+    const double tickAngle = angle(i);
     if (i > 0)
-      for (int32_t j = 1; j < n.aux; ++j) {
-        const double b = MapIndexToDouble(p, a, 0, n.aux, j, false);
-        Line(dc, Polar(g.cx, g.cy, b, g.rs), Polar(g.cx, g.cy, b, g.rAux), work.tickLines);
+      for (int32_t j = 1; j < ticks.aux; ++j) {
+        const double auxAngle = MapIndexToDouble(previous, tickAngle, 0, ticks.aux, j, false);
+        CountedLine(dc, geometry.At(auxAngle, geometry.scaleRadius), geometry.At(auxAngle, geometry.auxTickEnd),
+                    work.tickLines);
       }
-    Line(dc, Polar(g.cx, g.cy, a, g.rs), Polar(g.cx, g.cy, a, g.R), work.tickLines);
+    CountedLine(dc, geometry.At(tickAngle, geometry.scaleRadius), geometry.At(tickAngle, geometry.radius),
+                work.tickLines);
     if (const std::optional<VisibleValue> text = values.Take(i)) {
       ++work.valuesDrawn;
       DrawTickText(dc, font, text->placement, TA_BOTTOM | TA_CENTER, text->clip);
     }
-    p = a;
+    previous = tickAngle;
   }
 }
 
-// The Lo, Middle and Hi sectors out to rb, then the panel colour over
-// everything inside the scale arc, which leaves them as a band.
+// The scale arc and its ticks in the scale pen; tick values and limit labels
+// go out in ScaleValueColor.
+void DrawScale(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
+  OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, geometry.scaleLineWidth, look.scaleColor));
+  KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(scalePen));
+  dc.SetTextColor(look.scaleValueColor);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
+  const RECT arc = Square(geometry.centre, geometry.scaleRadius);
+  const POINT arcFrom = geometry.At(kMaxEnd, geometry.scaleRadius), arcTo = geometry.At(kMinEnd, geometry.scaleRadius);
+  dc.Arc(arc.left, arc.top, arc.right, arc.bottom, arcFrom.x, arcFrom.y, arcTo.x, arcTo.y);
+  DrawTicks(dc, geometry, look);
+}
+
+// The Lo, Middle and Hi sectors out to the belt radius, then the panel colour
+// over everything inside the scale arc, which leaves them as a band.
 void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, const ValueFrame& v, HBRUSH panel) {
-  Owned<HBRUSH> loBrush(CreateSolidBrush(k.loColor)), middleBrush(CreateSolidBrush(k.middleColor)),
+  OwnedObject<HBRUSH> loBrush(CreateSolidBrush(k.loColor)), middleBrush(CreateSolidBrush(k.middleColor)),
       hiBrush(CreateSolidBrush(k.hiColor));
-  Owned<HPEN> loPen(CreatePen(PS_SOLID, 1, k.loColor)), middlePen(CreatePen(PS_SOLID, 1, k.middleColor)),
+  OwnedObject<HPEN> loPen(CreatePen(PS_SOLID, 1, k.loColor)), middlePen(CreatePen(PS_SOLID, 1, k.middleColor)),
       hiPen(CreatePen(PS_SOLID, 1, k.hiColor));
-  Owned<HPEN> none(NullPen());
+  OwnedObject<HPEN> none(NullPen());
   dc.SelectObject(static_cast<HPEN>(none));
   if (PanelPictureType(k.panelPicture) != PICTYPE_NONE || k.beltSize <= 0) return;
 
-  const RECT bt = Square(g.cx, g.cy, g.rb);
+  const RECT bt = Square(g.centre, g.beltRadius);
   auto sector = [&](HPEN pen, HBRUSH brush, POINT from, POINT to) {
     dc.SelectObject(pen);
     dc.SelectObject(brush);
     dc.Pie(bt.left, bt.top, bt.right, bt.bottom, from.x, from.y, to.x, to.y);
   };
   bool drawn = false;
-  const double aLo = MapDouble(kMinEnd, kMaxEnd, v.mn, v.mx, v.lo, true);
-  if (k.showLoBelt && v.lo > v.mn) {
-    sector(loPen, loBrush, BeltEdge(g, aLo, 0.5), Polar(g.cx, g.cy, kMinEnd, g.rb));
+  const double aLo = MapDouble(kMinEnd, kMaxEnd, v.min, v.max, v.loLimit, true);
+  if (k.showLoBelt && v.loLimit > v.min) {
+    sector(loPen, loBrush, BeltEdge(g, aLo, 0.5), g.At(kMinEnd, g.beltRadius));
     drawn = true;
   }
   double p = std::min(aLo, kMinEnd);
-  const double aHi = MapDouble(kMinEnd, kMaxEnd, v.mn, v.mx, v.hi, true);
-  if (k.showMiddleBelt && v.lo < v.mx && v.hi > v.mn && v.hi > v.lo) {
+  const double aHi = MapDouble(kMinEnd, kMaxEnd, v.min, v.max, v.hiLimit, true);
+  if (k.showMiddleBelt && v.loLimit < v.max && v.hiLimit > v.min && v.hiLimit > v.loLimit) {
     sector(middlePen, middleBrush, BeltEdge(g, aHi, 0.5), BeltEdge(g, p, -0.5));
     drawn = true;
   }
   p = std::min(p, aHi);
-  if (k.showHiBelt && v.hi < v.mx) {
-    sector(hiPen, hiBrush, Polar(g.cx, g.cy, kMaxEnd, g.rb), BeltEdge(g, p, -0.5));
+  if (k.showHiBelt && v.hiLimit < v.max) {
+    sector(hiPen, hiBrush, g.At(kMaxEnd, g.beltRadius), BeltEdge(g, p, -0.5));
     drawn = true;
   }
   if (!drawn) return;
 
-  const int32_t m = std::max(g.lw / 2, 1);
-  const RECT a = Deflated(Square(g.cx, g.cy, g.rs), m);
-  POINT from{g.cx + g.rs, g.cy}, to{g.cx - g.rs, g.cy};
-  const int32_t half = g.cx - g.panel.left;
-  if (g.rs > half && g.rs > 0) {
+  const int32_t m = std::max(g.scaleLineWidth / 2, 1);
+  const RECT a = Deflated(Square(g.centre, g.scaleRadius), m);
+  POINT from{g.centre.x + g.scaleRadius, g.centre.y}, to{g.centre.x - g.scaleRadius, g.centre.y};
+  const int32_t half = g.centre.x - g.panel.left;
+  if (g.scaleRadius > half && g.scaleRadius > 0) {
     // The scale circle is wider than the panel: end where it leaves the panel's sides.
-    const double ratio = std::clamp(static_cast<double>(half) / g.rs, -1.0, 1.0);
-    const int32_t yc = g.cy - Trunc(std::sin(std::acos(ratio)) * g.rs);
+    const double ratio = std::clamp(static_cast<double>(half) / g.scaleRadius, -1.0, 1.0);
+    const int32_t yc = g.centre.y - TruncToInt(std::sin(std::acos(ratio)) * g.scaleRadius);
     from = {g.panel.right, yc};
     to = {g.panel.left, yc};
   }
@@ -167,89 +205,91 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, c
   dc.Pie(a.left, a.top, a.right, a.bottom, from.x, from.y, to.x, to.y);
 }
 
-// A limit label where its value lies strictly inside the scale, aligned
-// away from the pivot.
-void DrawLimitLabel(gdi::DeviceContext& dc, const Geometry& g, const ValueFrame& v, double value,
-                    const std::string& text) {
-  if (!(value > v.mn && value < v.mx)) return;
-  const double a = MapDouble(kMinEnd, kMaxEnd, v.mn, v.mx, value, false);
-  const POINT at = Polar(g.cx, g.cy, a, g.R);
-  const int32_t dx = at.x - g.cx;
-  dc.SetTextAlign(TA_BOTTOM | (dx > 0 ? TA_LEFT : dx < 0 ? TA_RIGHT : TA_CENTER));
-  ClippedText(dc, at, g.panel, text);
+// The belts with the panel's colour for their inside.
+void DrawBeltBand(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look,
+                  const ValueFrame& values) {
+  OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panelColor));
+  KeepSelection keep(dc);
+  DrawBelts(dc, geometry, look, values, panelBrush);
 }
 
-void DrawLabels(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, const ValueFrame& v) {
+// A limit label where its value lies strictly inside the scale, aligned
+// away from the pivot.
+void DrawLimitLabel(gdi::DeviceContext& dc, const Geometry& geometry, const ValueFrame& values, double value,
+                    const std::string& text) {
+  if (!(value > values.min && value < values.max)) return;
+  const double angle = MapDouble(kMinEnd, kMaxEnd, values.min, values.max, value, false);
+  const POINT at = geometry.At(angle, geometry.radius);
+  const int32_t dx = at.x - geometry.centre.x;
+  dc.SetTextAlign(TA_BOTTOM | (dx > 0 ? TA_LEFT : dx < 0 ? TA_RIGHT : TA_CENTER));
+  ClippedText(dc, at, geometry.panel, text);
+}
+
+// The middle, end and limit labels, drawn instead of the tick values.
+void DrawLabels(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look, const ValueFrame& values) {
   dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, {g.cx, g.cy - g.R}, g.panel, k.middleLabel);
+  ClippedText(dc, {geometry.centre.x, geometry.centre.y - geometry.radius}, geometry.panel, look.middleLabel);
   dc.SetTextAlign(TA_BOTTOM | TA_RIGHT);
-  ClippedText(dc, Polar(g.cx, g.cy, kMinEnd, g.R), g.panel, k.minLabel);
+  ClippedText(dc, geometry.At(kMinEnd, geometry.radius), geometry.panel, look.minLabel);
   dc.SetTextAlign(TA_BOTTOM | TA_LEFT);
-  ClippedText(dc, Polar(g.cx, g.cy, kMaxEnd, g.R), g.panel, k.maxLabel);
-  DrawLimitLabel(dc, g, v, v.lo, k.loLimitLabel);
-  DrawLimitLabel(dc, g, v, v.hi, k.hiLimitLabel);
+  ClippedText(dc, geometry.At(kMaxEnd, geometry.radius), geometry.panel, look.maxLabel);
+  DrawLimitLabel(dc, geometry, values, values.loLimit, look.loLimitLabel);
+  DrawLimitLabel(dc, geometry, values, values.hiLimit, look.hiLimitLabel);
+}
+
+// The title above and the unit below the middle of the needle's length.
+void DrawTitleAndUnit(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
+  dc.SetTextColor(look.labelColor);
+  const POINT middle{geometry.centre.x, geometry.centre.y - geometry.radius / 2};
+  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
+  ClippedText(dc, middle, geometry.panel, look.titleLabel);
+  dc.SetTextAlign(TA_TOP | TA_CENTER);
+  ClippedText(dc, middle, geometry.panel, look.unitLabel);
+}
+
+// A line from just above the pivot to the level's point on the needle circle.
+void DrawNeedle(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look, const ValueFrame& values) {
+  const int32_t needleWidth = std::max(MulDiv(geometry.radius, look.needleWidth, 10000), 1);
+  OwnedObject<HPEN> needlePen(CreatePen(PS_SOLID, needleWidth, look.needleColor));
+  KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(needlePen));
+  double angle = MapDouble(kMinEnd, kMaxEnd, values.min, values.max, values.level, true);
+  // A position that cannot be computed (infinite ends) stays at the Min end.
+  if (!std::isfinite(angle)) angle = kMinEnd;
+  const POINT tip = geometry.At(angle, geometry.radius);
+  Line(dc, {geometry.centre.x, geometry.centre.y - needleWidth / 2 - 1}, {tip.x, tip.y - 1});
+}
+
+// The upper half of a disc of JointSize round the pivot.
+void DrawJoint(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
+  const int32_t jointRadius = MulDiv(geometry.radius, look.jointSize, 100);
+  if (jointRadius <= 0) return;
+  OwnedObject<HPEN> none(NullPen());
+  OwnedObject<HBRUSH> jointBrush(CreateSolidBrush(look.jointColor));
+  KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(none));
+  dc.SelectObject(static_cast<HBRUSH>(jointBrush));
+  const RECT joint = Square(geometry.centre, jointRadius);
+  const POINT centre = geometry.centre;
+  dc.Chord(joint.left, joint.top, joint.right, joint.bottom, centre.x + jointRadius, centre.y, centre.x - jointRadius,
+           centre.y);
 }
 
 }  // namespace
 
-HPALETTE DrawRectMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook& look) {
-  const TeskarLook k = DrawableLook(look);
+HPALETTE DrawRectMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook& storedLook) {
+  const TeskarLook look = DrawableLook(storedLook);
   KeepSelection keep(dc);
+  if (look.font) dc.SelectObject(look.font);
 
-  FrameDesc frame = FrameFor(rc, k);
-  DrawFrameEx(dc, frame);
-  const RECT pn = frame.rc;
-
-  Owned<HPEN> none(NullPen());
-  Owned<HBRUSH> panel(CreateSolidBrush(k.panelColor));
-  dc.SelectObject(static_cast<HPEN>(none));
-  dc.SelectObject(static_cast<HBRUSH>(panel));
-  if (k.font) dc.SelectObject(k.font);
-
-  FillBox(dc, pn);
-  // Each Outer mode places the picture like its inner one.
-  const HPALETTE palette = DrawPanelPicture(dc, k.panelPicture, rc, pn, static_cast<int16_t>(k.panelPictureMode % 5));
-
-  const Geometry g = Measure(pn, k);
-  Owned<HPEN> scale(CreatePen(PS_SOLID, g.lw, k.scaleColor));
-  dc.SelectObject(static_cast<HPEN>(scale));
-  dc.SetTextColor(k.scaleValueColor);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-
-  const RECT arc = Square(g.cx, g.cy, g.rs);
-  const POINT arcFrom = Polar(g.cx, g.cy, kMaxEnd, g.rs), arcTo = Polar(g.cx, g.cy, kMinEnd, g.rs);
-  dc.Arc(arc.left, arc.top, arc.right, arc.bottom, arcFrom.x, arcFrom.y, arcTo.x, arcTo.y);
-  DrawTicks(dc, g, k);
-
-  const ValueFrame v = ValueFrameOf(k);
-  DrawBelts(dc, g, k, v, panel);
-  if (!k.showScaleValue) DrawLabels(dc, g, k, v);
-
-  dc.SetTextColor(k.labelColor);
-  const POINT middle{g.cx, g.cy - g.R / 2};
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, middle, pn, k.titleLabel);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  ClippedText(dc, middle, pn, k.unitLabel);
-
-  const int32_t nw = std::max(MulDiv(g.R, k.needleWidth, 10000), 1);
-  Owned<HPEN> needle(CreatePen(PS_SOLID, nw, k.needleColor));
-  dc.SelectObject(static_cast<HPEN>(needle));
-  double a = MapDouble(kMinEnd, kMaxEnd, v.mn, v.mx, v.lev, true);
-  // A position that cannot be computed (infinite ends) stays at the Min end.
-  if (!std::isfinite(a)) a = kMinEnd;
-  const POINT tip = Polar(g.cx, g.cy, a, g.R);
-  Line(dc, {g.cx, g.cy - nw / 2 - 1}, {tip.x, tip.y - 1});
-
-  dc.SelectObject(static_cast<HPEN>(none));
-  const int32_t jr = MulDiv(g.R, k.jointSize, 100);
-  if (jr > 0) {
-    Owned<HBRUSH> joint(CreateSolidBrush(k.jointColor));
-    dc.SelectObject(static_cast<HBRUSH>(joint));
-    const RECT j = Square(g.cx, g.cy, jr);
-    dc.Chord(j.left, j.top, j.right, j.bottom, g.cx + jr, g.cy, g.cx - jr, g.cy);
-    dc.SelectObject(static_cast<HBRUSH>(panel));
-  }
+  HPALETTE palette{};
+  const Geometry geometry = Measure(DrawPanel(dc, rc, look, &palette), look);
+  DrawScale(dc, geometry, look);
+  const ValueFrame values = ValueFrameOf(look);
+  DrawBeltBand(dc, geometry, look, values);
+  if (!look.showScaleValue) DrawLabels(dc, geometry, look, values);
+  DrawTitleAndUnit(dc, geometry, look);
+  DrawNeedle(dc, geometry, look, values);
+  DrawJoint(dc, geometry, look);
   return palette;
 }

@@ -14,63 +14,64 @@ struct RoundFrame {
   POINT lowerLeft;   // (L0, B0) of the entry rectangle
   POINT upperRight;  // (R0, T0)
 
-  // The disc of r in `upper`, its half below the diagonal in `lower`; r shrinks by w.
-  void Ring(RECT& r, int32_t w, HBRUSH upper, HBRUSH lower) const {
+  // The disc of rect in `upper`, its half below the diagonal in `lower`;
+  // rect shrinks by width.
+  void Ring(RECT& rect, int32_t width, HBRUSH upper, HBRUSH lower) const {
     dc.SelectObject(upper);
-    FillDisc(dc, r);
+    FillDisc(dc, rect);
     dc.SelectObject(lower);
-    dc.Chord(r.left, r.top, Bounded(int64_t{r.right} + 1), Bounded(int64_t{r.bottom} + 1), lowerLeft.x, lowerLeft.y,
-             upperRight.x, upperRight.y);
-    r = Deflated(r, w);
+    dc.Chord(rect.left, rect.top, Bounded(int64_t{rect.right} + 1), Bounded(int64_t{rect.bottom} + 1), lowerLeft.x,
+             lowerLeft.y, upperRight.x, upperRight.y);
+    rect = Deflated(rect, width);
   }
-  void Border(RECT& r, int32_t w, HBRUSH border) const {
+  void Border(RECT& rect, int32_t width, HBRUSH border) const {
     dc.SelectObject(border);
-    FillDisc(dc, r);
-    r = Deflated(r, w);
+    FillDisc(dc, rect);
+    rect = Deflated(rect, width);
   }
 };
 
 }  // namespace
 
-void DrawRoundFrameEx(gdi::DeviceContext& dc, FrameDesc& d) {
+void DrawRoundFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
+  OwnedObject<HPEN> none(NullPen());
+  OwnedObject<HPEN> grey(CreatePen(PS_SOLID, 1, kFrameLineColor));
+  OwnedObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
+  OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
+  OwnedObject<HBRUSH> border(CreateSolidBrush(frame.crBorder));
+  OwnedObject<HBRUSH> hollow(HollowBrush());
   KeepSelection keep(dc);
-  Owned<HPEN> none(NullPen());
-  Owned<HPEN> grey(CreatePen(PS_SOLID, 1, kFrameLineColor));
-  Owned<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
-  Owned<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
-  Owned<HBRUSH> border(CreateSolidBrush(d.crBorder));
-  Owned<HBRUSH> hollow(HollowBrush());
-  RECT r = d.rc;
-  const RoundFrame f{dc, {r.left, r.bottom}, {r.right, r.top}};
+  RECT inside = frame.rc;
+  const RoundFrame rings{dc, {inside.left, inside.bottom}, {inside.right, inside.top}};
   dc.SelectObject(static_cast<HPEN>(none));
-  switch (d.nType) {
+  switch (frame.nType) {
     case 0:
-      f.Border(r, d.nBorder, border);
+      rings.Border(inside, frame.nBorder, border);
       break;
     case 1:
-      f.Ring(r, d.nOuter, shadow, white);
+      rings.Ring(inside, frame.nOuter, shadow, white);
       break;
     case 2:
-      f.Ring(r, d.nOuter, white, shadow);
+      rings.Ring(inside, frame.nOuter, white, shadow);
       break;
     case 3:
-      f.Ring(r, d.nOuter, shadow, white);
-      f.Border(r, d.nBorder, border);
-      f.Ring(r, d.nInner, white, shadow);
+      rings.Ring(inside, frame.nOuter, shadow, white);
+      rings.Border(inside, frame.nBorder, border);
+      rings.Ring(inside, frame.nInner, white, shadow);
       break;
     case 4:
-      f.Ring(r, d.nOuter, white, shadow);
-      f.Border(r, d.nBorder, border);
-      f.Ring(r, d.nInner, shadow, white);
+      rings.Ring(inside, frame.nOuter, white, shadow);
+      rings.Border(inside, frame.nBorder, border);
+      rings.Ring(inside, frame.nInner, shadow, white);
       break;
     default:
       break;
   }
-  if (d.nType != 0) {
+  if (frame.nType != 0) {
     dc.SelectObject(static_cast<HPEN>(grey));
     dc.SelectObject(static_cast<HBRUSH>(hollow));
-    dc.Ellipse(r);
-    r = Deflated(r, 1);
+    dc.Ellipse(inside);
+    inside = Deflated(inside, 1);
   }
-  d.rc = r;
+  frame.rc = inside;
 }

@@ -6,6 +6,7 @@
 
 #include "dial_support.h"
 #include "gdi/objects.h"
+#include "gdi/owned_object.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/panel_picture.h"
 #include "ole/picture.h"
@@ -33,16 +34,15 @@ void PaintTeskarMetafile(gdi::DeviceContext& dc, const RECT& bounds, int32_t con
   if (!dial::Drawable(bounds)) return;
   const HDC memory = CreateCompatibleDC(HDC{});
   gdi::DeviceContext* memoryDc = gdi::DeviceContextFromHandle(memory);
-  const HBITMAP bitmap = CreateCompatibleBitmap(HDC{}, controlCx, controlCy);
-  if (memoryDc && bitmap) {
-    const HBITMAP old = memoryDc->SelectObject(bitmap);
-    TeskarLook k = look;
-    if (realiseFont) k.font = realiseFont(*memoryDc);
-    DrawMeter(*memoryDc, RECT{0, 0, controlCx, controlCy}, k);
+  const OwnedObject<HBITMAP> bitmap(CreateCompatibleBitmap(HDC{}, controlCx, controlCy));
+  if (memoryDc && static_cast<HBITMAP>(bitmap)) {
+    const HBITMAP old = memoryDc->SelectObject(static_cast<HBITMAP>(bitmap));
+    TeskarLook bitmapLook = look;
+    if (realiseFont) bitmapLook.font = realiseFont(*memoryDc);
+    DrawMeter(*memoryDc, RECT{0, 0, controlCx, controlCy}, bitmapLook);
     dc.StretchBlt(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, memoryDc, 0, 0,
                   controlCx, controlCy, SRCCOPY);
     memoryDc->SelectObject(old);
   }
-  if (bitmap) DeleteObject(bitmap);
   if (memory) DeleteDC(memory);
 }

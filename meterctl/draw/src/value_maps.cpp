@@ -31,6 +31,6 @@ double MapDouble(double a, double b, double lo, double hi, double v, bool clamp)
 }
 
 void OffsetTextByExtent(POINT& pt, SIZE extent, double angle) {
-  pt.x = dial::Bounded(int64_t{pt.x} - dial::Trunc(std::cos(angle) * (extent.cx / 2)));
-  pt.y = dial::Bounded(int64_t{pt.y} + dial::Trunc(std::sin(angle) * (extent.cy / 2)) - extent.cy / 2);
+  pt.x = dial::Bounded(int64_t{pt.x} - TruncToInt(std::cos(angle) * (extent.cx / 2)));
+  pt.y = dial::Bounded(int64_t{pt.y} + TruncToInt(std::sin(angle) * (extent.cy / 2)) - extent.cy / 2);
 }
