@@ -4,8 +4,9 @@
 // yardstick for the machine.
 //
 // What grows with the number of keys: the parse, once per change of the file,
-// grows with the file's length, and faster than it once the keys no longer fit
-// in the processor's caches. A look-up (a class by its identifier, a ProgID)
+// grows with the file's length (one copy of the text that every name and value
+// is a view into, one table sized once for the keys, a few blocks of memory
+// whatever the number of keys, freed at once). A look-up (a class by its identifier, a ProgID)
 // does not parse: it costs a stat of the file and a few hashed key look-ups,
 // which stay about flat (a little growth from cache misses); the "keys"
 // counter beside each figure says what it was measured at.

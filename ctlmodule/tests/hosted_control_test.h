@@ -2,7 +2,7 @@
 // A control hosted the way a form hosts it, in a window of a headless
 // desktop, so that its repaint requests show as the window's update region;
 // with the calls every control test makes (put, get, save, load), its events
-// heard, real mouse input, its class identity and its about box.
+// heard, real mouse input and its about box.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "about_box_seen.h"
 #include "advised_sink.h"
 #include "base/codepage.h"
 #include "com/dispatch.h"
@@ -26,24 +27,6 @@
 #include "user/paint.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
-
-// What a container learns of the control's class: its identifiers, status
-// bits, resource numbers and pages, the control's own page first.
-struct ExpectedClassIdentity {
-  CLSID clsid;
-  uint32_t miscStatus;
-  std::string progId;
-  uint32_t userTypeNameId;
-  int toolboxBitmapId;
-  int aboutDialogId;
-  std::vector<CLSID> pages;
-};
-
-// What the about box showed while it ran, and what the AboutBox call answered.
-struct AboutBoxSeen {
-  HRESULT result = E_FAIL;
-  std::string caption, version, note;
-};
 
 template <class Control>
 class HostedControlTest : public ::testing::Test {
@@ -133,42 +116,7 @@ class HostedControlTest : public ::testing::Test {
     return control->Load(stream.Get());
   }
 
-  // Checks what the live control and its class tell a container about it.
-  void ExpectClassIdentity(const ExpectedClassIdentity& expected) {
-    CLSID clsid;
-    ASSERT_EQ(control->GetClassID(&clsid), S_OK);
-    EXPECT_EQ(clsid, expected.clsid);
-    uint32_t status = 0;
-    control->GetMiscStatus(&status);
-    EXPECT_EQ(status, expected.miscStatus);
-    const ControlClass& cls = Control::Class();
-    EXPECT_EQ(cls.progId, expected.progId);
-    EXPECT_EQ(cls.userTypeNameId, expected.userTypeNameId);
-    EXPECT_EQ(cls.toolboxBitmapId, expected.toolboxBitmapId);
-    EXPECT_EQ(cls.aboutDialogId, expected.aboutDialogId);
-    uint32_t count = 0;
-    const CLSID* pages = control->GetPropPageIDs(&count);
-    ASSERT_EQ(count, expected.pages.size());
-    for (size_t i = 0; i < count; ++i) EXPECT_EQ(pages[i], expected.pages[i]) << "page " << i;
-    EXPECT_EQ(control->GetPropPageIDs(&count), pages) << "the same list every time";
-  }
-
-  // Calls the stock AboutBox method, reads the box while it runs modally and
-  // closes it with Return.
-  AboutBoxSeen ShowAboutBox() {
-    AboutBoxSeen seen;
-    auto& headless = static_cast<HeadlessDisplay&>(*GetDisplay());
-    headless.QueueInput([&] {
-      HWND box = GetActiveWindow();
-      seen.caption = GetWindowText(box);
-      seen.version = GetDlgItemText(box, kAboutVersionLine);
-      seen.note = GetDlgItemText(box, kAboutNoteLine);
-      InjectKeyDown(VK_RETURN);
-      InjectKeyUp(VK_RETURN);
-    });
-    seen.result = DispatchCall(dispatch()).Call(u"AboutBox", {});
-    return seen;
-  }
+  AboutBoxSeen ShowAboutBox() { return ::ShowAboutBox(dispatch()); }
 
   HWND form;
   HWND window;

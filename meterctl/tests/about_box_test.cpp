@@ -1,16 +1,8 @@
-// The meter's about box, run modally through the stock AboutBox method, and
-// its toolbox picture.
+// The meter's toolbox picture (its about box is a row of every_control_test).
 #include "teskar_fixture.h"
 #include "teskar_toolbox_bitmap.h"
 
 namespace {
-
-TEST_F(TeskarTest, AboutBoxNamesTheControlAndItsVersion) {
-  const AboutBoxSeen box = ShowAboutBox();
-  ASSERT_EQ(box.result, S_OK);
-  EXPECT_EQ(box.caption, "About Teskar Control");
-  EXPECT_EQ(box.version, "Teskar Control Version 1.0");
-}
 
 TEST(TeskarToolbox, ASmallMeterOnLightGrey) {
   auto bitmap = TeskarToolboxBitmap();

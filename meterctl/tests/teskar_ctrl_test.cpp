@@ -13,21 +13,6 @@ namespace {
 
 std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
 
-TEST_F(TeskarTest, ClassIdentity) {
-  ExpectClassIdentity({.clsid = MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"),
-                       .miscStatus = 0x22191,
-                       .progId = "TESKAR.TeskarCtrl.1",
-                       .userTypeNameId = 1,
-                       .toolboxBitmapId = 1,
-                       .aboutDialogId = 1,
-                       .pages = {MakeGuid("{725EB24C-106E-11D0-A949-0040051A7A82}"),
-                                 MakeGuid("{E47E3EE1-187A-11D0-A949-0040051A7A82}"),
-                                 CLSID_StockFontPage,
-                                 CLSID_StockColorPage,
-                                 CLSID_StockPicturePage}});
-  EXPECT_EQ(CTeskarCtrl::Class().aboutVersion, "1.0");
-}
-
 TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
   const char* properties[] = {
       "BorderColor",   "PanelColor",     "ShowScaleValue",  "MinPosition",      "MaxPosition",   "MinLabel",

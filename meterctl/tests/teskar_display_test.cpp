@@ -20,6 +20,7 @@
 #include "user/sdl_display.h"
 #include "user/window.h"
 #include "user_mode_site.h"
+#include "pump_until.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -34,17 +35,6 @@ class CursorRecordingDisplay final : public SdlDisplay {
   }
   std::vector<HCURSOR> shown;
 };
-
-template <typename Done>
-bool PumpUntil(Done done, std::chrono::milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    PumpWaitingMessages();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return done();
-}
 
 bool MovePointer(int x, int y) {
   std::string command = "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y);
@@ -79,7 +69,7 @@ TEST(TeskarOnX, ThePointerOverTheMeterIsTheOneItsPropertiesChoose) {
     ASSERT_EQ(call.Put(u"PanelColor", Variant(int32_t{0x00404040})), S_OK);
     ASSERT_EQ(call.Put(u"MousePointer", Variant(int16_t{2})), S_OK);
     ASSERT_EQ(control->Activate(form, RECT{100, 80, 220, 170}), S_OK);
-    PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // let the window map and paint
+    ASSERT_TRUE(PumpUntilMapped("TeskarOnX"));  // the window is mapped and painted
 
     // Over the form: the form's arrow; over the meter: the crosshair.
     const HCURSOR cross = LoadCursor(nullptr, IDC_CROSS);

@@ -24,15 +24,8 @@ TEST(TeskarModule, RegistersLibraryClassAndPagesAndUnregistersThem) {
   EXPECT_EQ(reg.GetValue(lib), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
   EXPECT_EQ(reg.GetValue(lib + "\\409\\win32"), module);
   EXPECT_EQ(reg.GetValue(lib + "\\FLAGS"), "2");
-  EXPECT_EQ(reg.GetValue(control), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
-  EXPECT_EQ(reg.GetValue(control + "\\InprocServer32"), module);
-  EXPECT_EQ(reg.GetValue(control + "\\ProgID"), "TESKAR.TeskarCtrl.1");
-  EXPECT_EQ(reg.GetValue(control + "\\MiscStatus\\1"), std::to_string(0x22191));
-  EXPECT_EQ(reg.GetValue(control + "\\ToolboxBitmap32"), module + ", 1");
-  EXPECT_EQ(reg.GetValue(control + "\\TypeLib"), "{725EB248-106E-11D0-A949-0040051A7A82}");
-  EXPECT_EQ(reg.GetValue(control + "\\Version"), "1.0");
-  EXPECT_FALSE(reg.HasKey(control + "\\Insertable"));
-  EXPECT_EQ(reg.GetValue("TESKAR.TeskarCtrl.1\\CLSID"), "{725EB24B-106E-11D0-A949-0040051A7A82}");
+  // The control's own keys: a row of ctlmodule's every_control_test.
+  EXPECT_TRUE(reg.HasKey(control));
   EXPECT_EQ(reg.GetValue(page), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ");
   EXPECT_EQ(reg.GetValue(page + "\\InprocServer32"), module);
   EXPECT_EQ(reg.GetValue(page2), "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ2");

@@ -155,7 +155,9 @@ TEST(MorletDraw, CaptionInForeColourOnBackColour) {
     for (int x = 0; x < 80; ++x) {
       gdi::Pixel p = pixels->at(x, y);
       bool inside = x >= 5 && x < 70 && y >= 2 && y < 19;
-      if (!inside) EXPECT_EQ(p, 0x123456u) << x << "," << y;
+      if (!inside) {
+        EXPECT_EQ(p, 0x123456u) << x << "," << y;
+      }
       if (inside && p == 0xFF0000u) ++red;
       if (inside && p == 0) ++black;
     }

@@ -40,7 +40,9 @@ void HalvorTest::Start(bool registerMorlet) {
           ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dir_);
   setenv("OCX_REGISTRY", (dir_ / "registry").c_str(), 1);
-  if (registerMorlet) ASSERT_EQ(RunProgram({REGSVR_PATH, MORLET_PATH}), 0);
+  if (registerMorlet) {
+    ASSERT_EQ(RunProgram({REGSVR_PATH, MORLET_PATH}), 0);
+  }
   ASSERT_EQ(RunProgram({REGSVR_PATH, NIVARO_PATH}), 0);
   ASSERT_EQ(RunProgram({REGSVR_PATH, TESKAR_PATH}), 0);
   AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{800, 600}));

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "x_waits.h"
 #include "xvfb_server.h"
 
 extern char** environ;
@@ -26,33 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-  }
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
 int Spawn(std::vector<std::string> args, pid_t* pid) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   return posix_spawn(pid, argv[0], nullptr, nullptr, argv.data(), environ);
-}
-
-// Waits for the process to end; -1 when it did not within the time.
-int WaitExit(pid_t pid, std::chrono::seconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return -1;
 }
 
 // Registers every module the screens host: the label, the panel controls and the meter.
@@ -65,13 +44,22 @@ int WaitExit(pid_t pid, std::chrono::seconds limit) {
   return ::testing::AssertionSuccess();
 }
 
+// When a screen was last written to `folder` (the program writes each screen
+// as it comes up); the clock's start when none was.
+fs::file_time_type LastSnapshot(const fs::path& folder) {
+  fs::file_time_type last{};
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) last = std::max(last, entry.last_write_time(error));
+  return last;
+}
+
 class HalvorOnX : public ::testing::Test {
  protected:
   // The title of the program's window.
-  std::string Title() { return Output("xdotool getwindowname " + window_ + " 2>/dev/null"); }
+  std::string Title() { return CommandOutput("xdotool getwindowname " + window_ + " 2>/dev/null"); }
   // How many of the window icon's pixels are not fully transparent; -1 when it has no icon.
   int OpaqueIconPixels() {
-    std::string icon = Output("xprop -id " + window_ + " -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON 2>/dev/null");
+    std::string icon = CommandOutput("xprop -id " + window_ + " -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON 2>/dev/null");
     size_t at = icon.find('=');
     if (at == std::string::npos) return -1;
     std::vector<unsigned long> values;
@@ -88,9 +76,13 @@ class HalvorOnX : public ::testing::Test {
     for (size_t i = 2; i < values.size(); ++i) opaque += (values[i] >> 24) != 0;
     return opaque;
   }
-  void Key(const char* key) {
+  // Presses the key and waits until the screen it brings up was written (a
+  // screen shown again is not always written again: then the wait ends at
+  // its deadline and the title check below decides).
+  void Key(const char* key, const fs::path& snapshots) {
+    const fs::file_time_type before = LastSnapshot(snapshots);
     ASSERT_EQ(std::system((std::string("xdotool key ") + key).c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    WaitUntil([&] { return LastSnapshot(snapshots) > before; }, std::chrono::seconds(2));
   }
 
   std::string window_;
@@ -119,13 +111,11 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   pid_t halvor = 0;
   ASSERT_EQ(Spawn({HALVOR_PATH, "--snapshots", snapshots.string()}, &halvor), 0);
 
-  for (int i = 0; i < 300 && window_.empty(); ++i) {
-    window_ = Output("xdotool search --name 'QX4100' 2>/dev/null | head -1");
-    if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_FALSE(window_.empty()) << "no window appeared";
+  window_ = WaitForMappedWindow("QX4100");
+  ASSERT_FALSE(window_.empty()) << "no window was mapped";
+  // The first screen has come up once it was written.
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(snapshots / "Form6.png"); })) << "the first screen did not come up";
   std::system("xdotool mousemove 400 300");
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const std::string kCaption = "ORVANE VELTRA  QX4100";
   EXPECT_EQ(Title(), kCaption);
 
@@ -146,9 +136,9 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
       {"F5", "ORVANE VELTRA  QX4100"},                                    // the top menu again
   };
   for (const Step& step : steps) {
-    Key(step.key);
-    // A change of title may take a moment on a loaded machine.
-    for (int i = 0; i < 100 && Title() != step.title; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Key(step.key, snapshots);
+    // The window manager may learn the new title a moment after the screen was drawn.
+    WaitUntil([&] { return Title() == step.title; });
     EXPECT_EQ(Title(), step.title) << "after " << step.key;
     // Every screen has an icon but the model list, which shows none (not the one before it).
     if (std::string(step.title) == "Form16")
@@ -156,7 +146,7 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
     else
       EXPECT_GT(OpaqueIconPixels(), 0) << "after " << step.key;
   }
-  Key("F5");
+  ASSERT_EQ(std::system("xdotool key F5"), 0);  // ends the program: no screen comes up
   int status = WaitExit(halvor, std::chrono::seconds(30));
   if (status == -1) kill(halvor, SIGKILL), waitpid(halvor, nullptr, 0);
   EXPECT_EQ(status, 0);
@@ -184,14 +174,11 @@ TEST_F(HalvorOnX, ASignalEndsItWithTheConventionalStatus) {
   setenv("ASAN_OPTIONS", ((asan.empty() ? "" : asan + ":") + "detect_leaks=0").c_str(), 1);
   for (int signal : {SIGTERM, SIGINT}) {
     pid_t halvor = 0;
-    ASSERT_EQ(Spawn({HALVOR_PATH}, &halvor), 0);
-    std::string window;
-    for (int i = 0; i < 300 && window.empty(); ++i) {
-      window = Output("xdotool search --name 'QX4100' 2>/dev/null | head -1");
-      if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_FALSE(window.empty()) << "no window appeared";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the first screen comes up
+    const fs::path snapshots = work / ("snapshots_" + std::to_string(signal));
+    ASSERT_EQ(Spawn({HALVOR_PATH, "--snapshots", snapshots.string()}, &halvor), 0);
+    EXPECT_FALSE(WaitForMappedWindow("QX4100").empty()) << "no window was mapped";
+    // The first screen has come up once it was written.
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(snapshots / "Form6.png"); })) << "the first screen did not come up";
     kill(halvor, signal);
     int status = WaitExit(halvor, std::chrono::seconds(30));
     if (status == -1) kill(halvor, SIGKILL), waitpid(halvor, nullptr, 0);

@@ -82,8 +82,12 @@ TEST_F(HostedStreamsTest, EveryStoredExtentIsTheControlsSize) {
 
 TEST_F(HostedStreamsTest, PanelInstrumentStreamsHaveTheirFixedLengths) {
   for (const Hosted& h : EveryHostedControl()) {
-    if (h.control->clsid == scandemo::kDyDigitClsid) EXPECT_EQ(h.control->stream.size(), 59u) << h.Name();
-    if (h.control->clsid == scandemo::kDyLevelClsid) EXPECT_EQ(h.control->stream.size(), 69u) << h.Name();
+    if (h.control->clsid == scandemo::kDyDigitClsid) {
+      EXPECT_EQ(h.control->stream.size(), 59u) << h.Name();
+    }
+    if (h.control->clsid == scandemo::kDyLevelClsid) {
+      EXPECT_EQ(h.control->stream.size(), 69u) << h.Name();
+    }
   }
 }
 

@@ -90,7 +90,9 @@ void CheckScreen() {
     });
     if (known != std::end(kKnownMisfits)) {
       EXPECT_EQ(fit.width, known->width) << where;
-      if (std::string_view(label->name) == "Label16") EXPECT_EQ(fit.lines, 2) << where;
+      if (std::string_view(label->name) == "Label16") {
+        EXPECT_EQ(fit.lines, 2) << where;
+      }
       continue;
     }
     EXPECT_LE(fit.width, boxWidth) << where << ": its widest line is cut";

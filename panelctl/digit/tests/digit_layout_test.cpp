@@ -74,7 +74,9 @@ TEST(DigitLayout, WidthsNoScreenCouldShowGiveNoLayout) {
   // The largest shorts a stream can hold: no overflow, a layout far off the
   // control or none at all.
   auto huge = LayOutDigits(RECT{0, 0, 100, 40}, DigitMetrics{32767, 32767, 32767, 45});
-  if (huge) EXPECT_LT(huge->cellWidth, 0);
+  if (huge) {
+    EXPECT_LT(huge->cellWidth, 0);
+  }
   auto many = LayOutDigits(RECT{0, 0, 100, 40}, DigitMetrics{32767, 1, 0, 0});
   ASSERT_TRUE(many);
   EXPECT_EQ(many->CellOrigin(32766), int64_t{32766} * 102 / 32767);

@@ -1,5 +1,5 @@
 // The control's own drawing entries: the metafile scales the five pixel
-// widths for the call and restores them; the about box names DyDigit.
+// widths for the call and restores them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,13 +45,6 @@ TEST_F(DyDigitTest, MetafileDrawsWithTheWidthsScaledToTheBounds) {
   EXPECT_EQ(after.frameMargin, 3);
   EXPECT_EQ(after.bevelWidth, 1);
   EXPECT_EQ(after.slant, 10);  // never scaled
-}
-
-TEST_F(DyDigitTest, AboutBoxNamesTheControlAndItsVersion) {
-  const AboutBoxSeen box = ShowAboutBox();
-  ASSERT_EQ(box.result, S_OK);
-  EXPECT_EQ(box.caption, "About DyDigit Control");
-  EXPECT_EQ(box.version, "DyDigit Control Version 1.11");
 }
 
 TEST(DyDigitToolbox, TwoGreenEightsOnLightGrey) {

@@ -1,6 +1,6 @@
-// DyLamp as a container sees it: identity, properties and their refusals,
-// what each change repaints or marks, the stored stream, the on/off events,
-// the about box and metafile scaling.
+// DyLamp as a container sees it: properties and their refusals, what each
+// change repaints or marks, the stored stream, the on/off events and metafile
+// scaling (identity and about box: a row of every_control_test).
 #include <gmock/gmock.h>
 
 #include "base/codepage.h"
@@ -17,18 +17,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-
-TEST_F(DyLampTest, ClassIdentity) {
-  ExpectClassIdentity({.clsid = MakeGuid("{405A74C4-4A76-11CF-996F-444553540000}"),
-                       .miscStatus = 0x22191,
-                       .progId = "NIVARO.DyLampCtrl.1",
-                       .userTypeNameId = 5,
-                       .toolboxBitmapId = 3,
-                       .aboutDialogId = 3,
-                       .pages = {MakeGuid("{D8D22669-4A94-11CF-996F-444553540000}"),
-                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"),
-                                 MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}")}});
-}
 
 TEST_F(DyLampTest, DispatchAndEventNumbers) {
   const char16_t* properties[] = {u"OnColor",   u"OffColor",   u"Value",       u"LampLabel", u"FrameColor",
@@ -272,13 +260,6 @@ TEST_F(DyLampEvents, SettersAndResetFireNothing) {
   EXPECT_FALSE(control->PrevValue());
   ASSERT_EQ(Put(u"Value", Variant(false)), S_OK);
   EXPECT_TRUE(heard.empty());
-}
-
-TEST_F(DyLampTest, AboutBoxNamesTheControlAndItsVersion) {
-  const AboutBoxSeen box = ShowAboutBox();
-  ASSERT_EQ(box.result, S_OK);
-  EXPECT_EQ(box.caption, "About DyLamp Control");
-  EXPECT_EQ(box.version, "DyLamp Control Version 1.11");
 }
 
 TEST_F(DyLampTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {

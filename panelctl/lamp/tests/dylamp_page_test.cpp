@@ -12,6 +12,10 @@
 #include "recording_object.h"
 #include "user/controls.h"
 #include "user/dialog.h"
+#include "user/focus.h"
+#include "user/input.h"
+#include "user/message_loop.h"
+#include "user/virtual_keys.h"
 
 namespace {
 
@@ -80,26 +84,50 @@ TEST_F(DyLampPageOnControl, ApplyLightsTheLampLabelsItAndReportsARefusal) {
   EXPECT_EQ(Get(u"RoundRate").I2(), 0);
 }
 
-TEST_F(DyLampPageOnControl, HelpOnAFieldOpensNivaroHelpAtItsPropertysContext) {
+// F1 in a field reaches the help stand-in, through the page, at the help
+// context the control's table gives the property the field edits.
+TEST_F(DyLampPageOnControl, F1OnAFieldOpensNivaroHelpAtItsPropertysContext) {
   struct Case {
     int32_t id;
+    const char* property;
     uint32_t context;
   };
   const Case cases[] = {
-      {P::kFrameTypeList, 1202}, {P::kBevelWidthEdit, 1202}, {P::kBorderWidthEdit, 1202}, {P::kValueCheck, 1203},
-      {P::kLampTypeList, 1204},  {P::kRoundRateEdit, 1204},  {P::kLampLabelEdit, 1204},   {-1, 1200},
-      {999, 1200},
+      {P::kFrameTypeList, "FrameType", 1202}, {P::kBevelWidthEdit, "BevelWidth", 1202},
+      {P::kBorderWidthEdit, "BorderWidth", 1202}, {P::kValueCheck, "Value", 1203},
+      {P::kLampTypeList, "LampType", 1204}, {P::kRoundRateEdit, "RoundRate", 1204},
+      {P::kLampLabelEdit, "LampLabel", 1204},
   };
+  ShowWindow(dialog, SW_SHOW);  // as the property frame shows its current page
   for (const Case& k : cases) {
+    const ControlMember* row = CDyLampCtrl::Table().FindProperty(k.property);
+    ASSERT_NE(row, nullptr) << k.property;
+    EXPECT_EQ(row->helpContext, k.context) << k.property;
     ClearHelpRequests();
-    HELPINFO info;
-    info.iCtrlId = k.id;
-    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.id;
+    SetFocus(GetDlgItem(dialog, k.id));
+    InjectKeyDown(VK_F1);
+    PumpWaitingMessages();
+    InjectKeyUp(VK_F1);
+    PumpWaitingMessages();
+    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << k.property;
     EXPECT_EQ(RecordedHelpRequests()[0].file, "Nivaro.hlp");
     EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
-    EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
-    EXPECT_EQ(info.dwContextId, k.context);
+    EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.property;
+  }
+}
+
+// Help asked for anything but a field opens the page's own context.
+TEST_F(DyLampPageOnControl, HelpOutsideTheFieldsOpensThePagesContext) {
+  for (int32_t id : {-1, 999}) {
+    ClearHelpRequests();
+    HELPINFO info;
+    info.iCtrlId = id;
+    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    ASSERT_EQ(RecordedHelpRequests().size(), 1u) << id;
+    EXPECT_EQ(RecordedHelpRequests()[0].file, "Nivaro.hlp");
+    EXPECT_EQ(RecordedHelpRequests()[0].command, HELP_CONTEXT);
+    EXPECT_EQ(RecordedHelpRequests()[0].data, 1200u) << id;
+    EXPECT_EQ(info.dwContextId, 1200u);
   }
 }
 

@@ -1,4 +1,4 @@
-// DyLevel as a container sees it: identity, properties and their refusals,
+// DyLevel as a container sees it: properties and their refusals,
 // what each change repaints or marks, the stored stream, events through
 // automation, and drawing with whatever a stream holds.
 #include <gmock/gmock.h>
@@ -14,17 +14,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-
-TEST_F(DyLevelTest, ClassIdentity) {
-  ExpectClassIdentity({.clsid = MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"),
-                       .miscStatus = 0x22191,
-                       .progId = "NIVARO.DyLevelCtrl.1",
-                       .userTypeNameId = 7,
-                       .toolboxBitmapId = 4,
-                       .aboutDialogId = 4,
-                       .pages = {MakeGuid("{D8D2266C-4A94-11CF-996F-444553540000}"),
-                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}")}});
-}
 
 TEST_F(DyLevelTest, DispatchAndEventNumbers) {
   const ControlTable& table = CDyLevelCtrl::Table();

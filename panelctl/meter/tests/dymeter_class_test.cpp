@@ -1,4 +1,4 @@
-// The about box, and the toolbox picture.
+// The toolbox picture (the about box is a row of every_control_test).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,13 +7,6 @@
 #include "dymeter_toolbox_bitmap.h"
 
 namespace {
-
-TEST_F(DyMeterTest, AboutBoxNamesTheControlAndItsVersion) {
-  const AboutBoxSeen box = ShowAboutBox();
-  ASSERT_EQ(box.result, S_OK);
-  EXPECT_EQ(box.caption, "About DyMeter Control");
-  EXPECT_EQ(box.version, "DyMeter Control Version 1.12");
-}
 
 TEST(DyMeterToolbox, ABlackDialInASunkFrameWithAWhiteArcEndingInRedAndARedNeedle) {
   auto bitmap = DyMeterToolboxBitmap();

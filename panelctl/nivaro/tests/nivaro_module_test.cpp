@@ -45,16 +45,11 @@ TEST(NivaroModule, RegistersDyLevelAndItsPageAndDescribesThem) {
   const std::string module = std::filesystem::canonical(NIVARO_PATH).string();
   const std::string control = "CLSID\\{405A74C8-4A76-11CF-996F-444553540000}";
   const std::string page = "CLSID\\{D8D2266C-4A94-11CF-996F-444553540000}";
+  // The control's own keys: a row of ctlmodule's every_control_test.
   RegistryData reg = RegistryFile::Default().Read();
-  EXPECT_EQ(reg.GetValue(control), "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ");
-  EXPECT_EQ(reg.GetValue(control + "\\InprocServer32"), module);
-  EXPECT_EQ(reg.GetValue(control + "\\ProgID"), "NIVARO.DyLevelCtrl.1");
-  EXPECT_EQ(reg.GetValue(control + "\\MiscStatus\\1"), std::to_string(0x22191));
-  EXPECT_EQ(reg.GetValue(control + "\\ToolboxBitmap32"), module + ", 4");
-  EXPECT_EQ(reg.GetValue(control + "\\TypeLib"), "{D8D22660-4A94-11CF-996F-444553540000}");
-  EXPECT_EQ(reg.GetValue(control + "\\Version"), "1.1");
-  EXPECT_EQ(reg.GetValue("NIVARO.DyLevelCtrl.1\\CLSID"), "{405A74C8-4A76-11CF-996F-444553540000}");
+  EXPECT_TRUE(reg.HasKey(control));
   EXPECT_EQ(reg.GetValue(page), "DyLevel Property Page");
+  EXPECT_EQ(reg.GetValue(page + "\\InprocServer32"), module);
   EXPECT_FALSE(reg.HasKey(page + "\\ProgID"));
   EXPECT_FALSE(reg.HasKey("NIVARO.DyLevelPropPage.1"));
 

@@ -1,17 +1,10 @@
-// DyRotary's about box and toolbox picture.
+// DyRotary's toolbox picture (its about box is a row of every_control_test).
 #include <set>
 
 #include "dyrotary_fixture.h"
 #include "dyrotary_toolbox_bitmap.h"
 
 namespace {
-
-TEST_F(DyRotaryTest, AboutBoxNamesTheControlAndItsVersion) {
-  const AboutBoxSeen box = ShowAboutBox();
-  ASSERT_EQ(box.result, S_OK);
-  EXPECT_EQ(box.caption, "About DyRotary Control");
-  EXPECT_EQ(box.version, "DyRotary Control Version 1.11");
-}
 
 TEST(DyRotaryToolbox, ARaisedCircleWithABlackMarkAtItsUpperLeft) {
   auto bitmap = DyRotaryToolboxBitmap();

@@ -1,4 +1,4 @@
-// DyRotary as a container sees it: identity, properties and their refusals,
+// DyRotary as a container sees it: properties and their refusals,
 // what each change repaints or marks, the stored stream, Change through
 // automation, and drawing with whatever a stream holds.
 #include <gmock/gmock.h>
@@ -15,17 +15,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-TEST_F(DyRotaryTest, ClassIdentity) {
-  ExpectClassIdentity({.clsid = MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"),
-                       .miscStatus = 0x20191,  // operable: not ACTSLIKELABEL
-                       .progId = "NIVARO.DyRotaryCtrl.1",
-                       .userTypeNameId = 11,
-                       .toolboxBitmapId = 6,
-                       .aboutDialogId = 6,
-                       .pages = {MakeGuid("{D8D22672-4A94-11CF-996F-444553540000}"),
-                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}")}});
-}
 
 TEST_F(DyRotaryTest, DispatchAndEventNumbers) {
   const char* properties[] = {"Value",      "Min",           "Max",           "MinPosition",   "MaxPosition",

@@ -52,8 +52,9 @@ TEST_F(DyRotaryTest, DragsIntoTheGapGoToTheNearerEnd) {
     events.clear();
     Drag(kAbove.x, kAbove.y, c.to.x, c.to.y);
     EXPECT_FLOAT_EQ(Get(u"Value").R4(), c.value) << c.what;
-    if (c.value != 0.5f)
+    if (c.value != 0.5f) {
       EXPECT_THAT(events, ElementsAre("MouseDown", "Change 0.5 0", "MouseUp", "Click")) << c.what;
+    }
   }
 }
 

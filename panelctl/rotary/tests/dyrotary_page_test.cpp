@@ -67,7 +67,9 @@ TEST_F(DyRotaryPageTest, FieldsShowTheControlInTabOrderAfterTheirLabels) {
     ASSERT_NE(field, HWND{}) << id;
     HWND before = GetWindow(field, GW_HWNDPREV);
     EXPECT_EQ(Cp932ToUtf8(GetWindowText(before)), label);
-    if (previousField) EXPECT_EQ(GetWindow(before, GW_HWNDPREV), previousField) << label;
+    if (previousField) {
+      EXPECT_EQ(GetWindow(before, GW_HWNDPREV), previousField) << label;
+    }
     previousField = field;
   }
 }

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "x_waits.h"
 #include "xvfb_server.h"
 
 extern char** environ;
@@ -29,18 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-  }
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-// Runs args with standard output into a file.
+// Runs args with standard output into a file, standard error into the same
+// file with ".err" for ".out".
 int Spawn(std::vector<std::string> args, const fs::path& out, pid_t* pid) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -48,26 +39,11 @@ int Spawn(std::vector<std::string> args, const fs::path& out, pid_t* pid) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const fs::path err = fs::path(out).replace_extension(".err");
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   int result = posix_spawn(pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   return result;
-}
-
-int WaitExit(pid_t pid, std::chrono::seconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return -1;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(DyRotaryOnX, ARealDragTurnsTheKnobAndLogsChange) {
@@ -89,43 +65,36 @@ TEST(DyRotaryOnX, ARealDragTurnsTheKnobAndLogsChange) {
   const fs::path log = work / "container.out";
   pid_t container = 0;
   ASSERT_EQ(Spawn({CTLCONTAINER_PATH, "--interactive", "NIVARO.DyRotaryCtrl.1"}, log, &container), 0);
-  std::string window;
-  for (int i = 0; i < 300 && window.empty(); ++i) {
-    window = Output("xdotool search --name '^ctlcontainer$' 2>/dev/null | head -1");
-    if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_FALSE(window.empty()) << "no window appeared";
-  for (int i = 0; i < 100 && ReadAll(log).find("created") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string window = WaitForMappedWindow("^ctlcontainer$");
+  ASSERT_FALSE(window.empty()) << "no window was mapped";
+  ASSERT_TRUE(WaitForText(log, "created")) << FileText(log);
 
   // The control is 100 x 50 at the window's top left: the dial's centre is
   // (50, 25). Press straight above it (Value 0.5), drag to the lower right
   // (26 degrees below three o'clock), release.
-  auto xdotool = [&](const std::string& args) {
-    EXPECT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Each step waits until the container has logged what the step does.
+  auto xdotool = [&](const std::string& args) { EXPECT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; };
+  auto moveTo = [&](int x, int y) {
+    const size_t moves = CountText(log, "event MouseMove");
+    xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    return WaitUntil([&] { return CountText(log, "event MouseMove") > moves; });
   };
-  xdotool("mousemove --window " + window + " 50 14");
+  EXPECT_TRUE(moveTo(50, 14)) << FileText(log);
   xdotool("mousedown 1");
-  xdotool("mousemove --window " + window + " 65 22");
-  xdotool("mousemove --window " + window + " 80 40");
+  EXPECT_TRUE(WaitForText(log, "event MouseDown")) << FileText(log);
+  EXPECT_TRUE(moveTo(65, 22)) << FileText(log);
+  EXPECT_TRUE(moveTo(80, 40)) << FileText(log);
   xdotool("mouseup 1");
-  std::string text;
-  for (int i = 0; i < 100; ++i) {
-    text = ReadAll(log);
-    if (text.find("event MouseUp") != std::string::npos) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  EXPECT_TRUE(WaitForText(log, "event MouseUp")) << FileText(log);
   // The press gave the knob the keyboard: PageDown steps it back (one more Change).
   xdotool("key Next");
-  for (int i = 0; i < 50 && ReadAll(log).find("event KeyDown") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(WaitForText(log, "event KeyDown")) << FileText(log);
   xdotool("key Escape");
   int status = WaitExit(container, std::chrono::seconds(30));
   if (status == -1) kill(container, SIGKILL), waitpid(container, nullptr, 0);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, 0) << FileText(work / "container.err");
 
-  text = ReadAll(log);
+  const std::string text = FileText(log);
   EXPECT_NE(text.find("created NIVARO.DyRotaryCtrl.1 {405A74D0-4A76-11CF-996F-444553540000} 100 x 50\n"),
             std::string::npos)
       << text;

@@ -1,6 +1,5 @@
-// DyScale as a container sees it: identity, properties and their refusals,
-// what each change repaints or marks, the stored stream, the about box,
-// metafile scaling and painting whatever a stream holds.
+// DyScale as a container sees it: properties and their refusals, what each
+// change repaints or marks, the stored stream, metafile scaling and painting whatever a stream holds.
 #include <gmock/gmock.h>
 
 #include "base/codepage.h"
@@ -17,18 +16,6 @@
 #include "user/virtual_keys.h"
 
 namespace {
-
-TEST_F(DyScaleTest, ClassIdentity) {
-  ExpectClassIdentity({.clsid = MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"),
-                       .miscStatus = 0x22191,
-                       .progId = "NIVARO.DyScaleCtrl.1",
-                       .userTypeNameId = 13,
-                       .toolboxBitmapId = 7,
-                       .aboutDialogId = 7,
-                       .pages = {MakeGuid("{79DACA84-75A1-11CF-996F-444553540000}"),
-                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"),
-                                 MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}")}});
-}
 
 TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
   const char16_t* properties[] = {u"ScaleColor",   u"BaseValue",      u"ValueInc",     u"FloatFigure",
@@ -172,13 +159,6 @@ TEST_F(DyScaleTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
     EXPECT_NE(Load(std::vector<uint8_t>(saved.begin(), saved.begin() + cut)), S_OK) << cut;
     EXPECT_EQ(Get(u"ScaleNum").I2(), 3) << cut;
   }
-}
-
-TEST_F(DyScaleTest, AboutBoxNamesTheControlAndItsVersion) {
-  const AboutBoxSeen box = ShowAboutBox();
-  ASSERT_EQ(box.result, S_OK);
-  EXPECT_EQ(box.caption, "About DyScale Control");
-  EXPECT_EQ(box.version, "DyScale Control Version 1.11");
 }
 
 // At half the control's width a ScaleLineWidth of 3 draws with 2 (MulDiv

@@ -25,7 +25,9 @@ TEST(PositionRuns, EveryIndexGetsMapIntsPositionInRunsOfOnePosition) {
     ForEachPositionRun(c.a, c.b, c.span, c.from, c.to, [&](const PositionRun& run) {
       ASSERT_EQ(run.from, c.from + int32_t(walked.size()));
       ASSERT_LE(run.from, run.to);
-      if (!first) ASSERT_NE(run.at, previous) << "neighbouring runs share a position";
+      if (!first) {
+        ASSERT_NE(run.at, previous) << "neighbouring runs share a position";
+      }
       first = false, previous = run.at;
       for (int32_t j = run.from; j <= run.to; ++j) walked.push_back(run.at);
     });

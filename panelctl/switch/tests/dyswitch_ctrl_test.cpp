@@ -1,4 +1,4 @@
-// DySwitch as a container sees it: identity, properties and their refusals,
+// DySwitch as a container sees it: properties and their refusals,
 // what each change repaints or marks, the stored stream, and the events of
 // automation puts.
 #include <gmock/gmock.h>
@@ -12,18 +12,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-TEST_F(DySwitchTest, ClassIdentity) {
-  ExpectClassIdentity({.clsid = MakeGuid("{405A74CC-4A76-11CF-996F-444553540000}"),
-                       .miscStatus = 0x20191,  // operable: not acting like a label
-                       .progId = "NIVARO.DySwitchCtrl.1",
-                       .userTypeNameId = 9,
-                       .toolboxBitmapId = 5,
-                       .aboutDialogId = 5,
-                       .pages = {MakeGuid("{D8D2266F-4A94-11CF-996F-444553540000}"),
-                                 MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}"),
-                                 MakeGuid("{0BE35200-8F91-11CE-9DE3-00AA004BB851}")}});
-}
 
 TEST_F(DySwitchTest, DispatchAndEventNumbers) {
   const char16_t* properties[] = {u"OnColor", u"OffColor", u"Value", u"SwitchLabel",

@@ -1,5 +1,5 @@
-// DySwitch's page (its list, exchange order, refusals and context help), its
-// about box and its toolbox picture.
+// DySwitch's page (its list, exchange order, refusals and context help) and
+// its toolbox picture.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -91,13 +91,6 @@ TEST_F(DySwitchPageOnControl, HelpOnAFieldOpensNivaroHelpAtItsPropertysContext) 
     EXPECT_EQ(RecordedHelpRequests()[0].data, k.context) << k.id;
     EXPECT_EQ(info.dwContextId, k.context);
   }
-}
-
-TEST_F(DySwitchTest, AboutBoxNamesTheControlAndItsVersion) {
-  const AboutBoxSeen box = ShowAboutBox();
-  ASSERT_EQ(box.result, S_OK);
-  EXPECT_EQ(box.caption, "About DySwitch Control");
-  EXPECT_EQ(box.version, "DySwitch Control Version 1.11");
 }
 
 TEST(DySwitchToolbox, ASunkSlotWithARaisedKnobWithARedFaceInItsLowerHalf) {

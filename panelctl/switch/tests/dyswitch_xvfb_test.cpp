@@ -18,42 +18,12 @@
 #include <vector>
 
 #include "temp_registry.h"
+#include "x_waits.h"
 #include "xvfb_server.h"
 
 extern char** environ;
 
 namespace {
-
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-  }
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-// Waits for the process to end; -1 when it did not within the time.
-int WaitExit(pid_t pid, std::chrono::seconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return -1;
-}
-
-// Waits until the file holds `text`.
-bool WaitFor(const std::filesystem::path& file, const std::string& text) {
-  for (int i = 0; i < 100; ++i) {
-    if (ReadFile(file).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
 
 TEST(DySwitchOnX, ARealClickTogglesTheSwitchAndLogsItsEvents) {
   if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
@@ -80,20 +50,16 @@ TEST(DySwitchOnX, ARealClickTogglesTheSwitchAndLogsItsEvents) {
   ASSERT_EQ(posix_spawn(&container, argv[0], &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
 
-  std::string window;
-  for (int i = 0; i < 300 && window.empty(); ++i) {
-    window = Output("xdotool search --name '^ctlcontainer$' 2>/dev/null | head -1");
-    if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  EXPECT_FALSE(window.empty()) << "no window appeared\n" << ReadFile(log);
-  EXPECT_TRUE(WaitFor(log, "created NIVARO.DySwitchCtrl.1")) << ReadFile(log);
+  const std::string window = WaitForMappedWindow("^ctlcontainer$");
+  EXPECT_FALSE(window.empty()) << "no window was mapped\n" << ReadFile(log);
+  EXPECT_TRUE(WaitForText(log, "created NIVARO.DySwitchCtrl.1")) << ReadFile(log);
   if (!window.empty()) {
     // The switch sits at the form's top left: on in its upper half, off in its lower.
     std::system(("xdotool mousemove --window " + window + " 50 10 click 1").c_str());
-    EXPECT_TRUE(WaitFor(log, "event Change\nevent On\nevent MouseUp")) << ReadFile(log);
-    EXPECT_TRUE(WaitFor(log, "event Click")) << ReadFile(log);
+    EXPECT_TRUE(WaitForText(log, "event Change\nevent On\nevent MouseUp")) << ReadFile(log);
+    EXPECT_TRUE(WaitForText(log, "event Click")) << ReadFile(log);
     std::system(("xdotool mousemove --window " + window + " 50 40 click 1").c_str());
-    EXPECT_TRUE(WaitFor(log, "event Change\nevent Off\nevent MouseUp")) << ReadFile(log);
+    EXPECT_TRUE(WaitForText(log, "event Change\nevent Off\nevent MouseUp")) << ReadFile(log);
     std::system(("xdotool key --window " + window + " Escape").c_str());
   }
   int status = WaitExit(container, std::chrono::seconds(20));

@@ -71,9 +71,10 @@ TEST(FormatFixed, LongPrecisionsMatchPrintfByteForByte) {
   for (double value : values)
     for (int decimals : precisions)
       for (int width : {0, 40, 32767})
-        if (!ExactHalf(value, decimals))
+        if (!ExactHalf(value, decimals)) {
           ASSERT_EQ(FormatFixed(value, width, decimals), Snprintf(value, width, decimals))
               << value << " " << width << " " << decimals;
+        }
 }
 
 TEST(FormatFixed, ExactHalvesStillRoundAwayAtLongPrecisions) {

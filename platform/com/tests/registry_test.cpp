@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "allocation_count.h"
 #include "temp_registry.h"
 
 namespace {
@@ -101,6 +102,70 @@ TEST(RegistryData, ParseAndLookUpCompareAFewNamesPerKeyAtAnySize) {
     EXPECT_FALSE(reg.HasKey("CLSID\\{000003E7-0000-4000-8000-000000000001}"));
     EXPECT_LE(RegistryNameCompares() - before, 6u) << reg.KeyCount() << " keys";
   }
+}
+
+// A parse takes a few blocks of memory whatever the number of keys (the
+// text's copy holding every name and value, the keys, the values, the index,
+// the order), and so does a copy: no block per key or per name.
+TEST(RegistryData, ParseAndCopyTakeAFewBlocksOfMemoryAtAnySize) {
+  for (int classes : {1'000, 20'000}) {
+    const std::string text = FillerRegistryText(classes);
+    uint64_t before = AllocationsOnThisThread();
+    RegistryData reg = RegistryData::Parse(text, "test");
+    EXPECT_LE(AllocationsOnThisThread() - before, 8u) << reg.KeyCount() << " keys parsed";
+    before = AllocationsOnThisThread();
+    RegistryData copy = reg;
+    EXPECT_LE(AllocationsOnThisThread() - before, 8u) << reg.KeyCount() << " keys copied";
+    EXPECT_EQ(copy, reg);
+    EXPECT_EQ(copy.Serialize(), text);
+  }
+}
+
+// A file in another order (edited by hand) reads, and writes back in order;
+// a value named twice is reported at the line where it came twice, even when
+// the values were out of order.
+TEST(RegistryData, KeysAndValuesOutOfOrderReadAndWriteBackInOrder) {
+  const std::string text = "instruments-registry 1\n[b\\y]\nz=1\nY=2\n[B]\n[a]\nq=3\n=4\nend 3\n";
+  RegistryData reg = RegistryData::Parse(text, "test");
+  EXPECT_EQ(reg.Serialize(), "instruments-registry 1\n[a]\n=4\nq=3\n[b]\n[b\\y]\nY=2\nz=1\nend 3\n");
+  EXPECT_EQ(reg.GetValue("B\\Y", "z"), "1");
+  EXPECT_EQ(reg.SubKeys("B"), (std::vector<std::string>{"y"}));
+  const struct {
+    std::string text;
+    const char* line;
+  } repeated[] = {
+      {"instruments-registry 1\n[A]\nb=1\na=2\nB=3\nend 1\n", "(line 5)"},
+      {"instruments-registry 1\n[A]\nc=1\nb=2\nd=3\nC=4\nB=5\n[Z]\nend 2\n", "(line 6)"},
+      {"instruments-registry 1\n[A]\nx=%0A%0A\nb=1\na=2\nb=3\nend 1\n", "(line 6)"},
+  };
+  for (const auto& c : repeated) {
+    try {
+      RegistryData::Parse(c.text, "test");
+      ADD_FAILURE() << c.text << " parsed";
+    } catch (const RegistryError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.line)) << c.text;
+      EXPECT_THAT(e.what(), HasSubstr("duplicate value")) << c.text;
+    }
+  }
+}
+
+// Values set on keys in any order, each key's values growing in turn, read back
+// and write the same text as the same values set key by key in order.
+TEST(RegistryData, ValuesSetInAnyOrderOnInterleavedKeys) {
+  RegistryData interleaved, inOrder;
+  for (const char* name : {"d", "C", "b", "A"}) {
+    for (const char* key : {"K1", "K2\\Sub", "K3"}) interleaved.SetValue(key, name, std::string(key) + name);
+  }
+  interleaved.SetValue("k2\\sub", "c", "changed");
+  for (const char* key : {"K1", "K2\\Sub", "K3"}) {
+    for (const char* name : {"A", "b", "C", "d"}) inOrder.SetValue(key, name, std::string(key) + name);
+  }
+  inOrder.SetValue("K2\\Sub", "C", "changed");
+  EXPECT_EQ(interleaved, inOrder);
+  EXPECT_EQ(interleaved.Serialize(), inOrder.Serialize());
+  EXPECT_EQ(interleaved.GetValue("K3", "B"), "K3b");
+  EXPECT_EQ(interleaved.ValuesOf("K1").size(), 4u);
+  EXPECT_EQ(RegistryData::Parse(interleaved.Serialize(), "test"), inOrder);
 }
 
 // The index changes nothing of what is written: a file reads and writes back

@@ -43,10 +43,14 @@ TEST(RegistryTransaction, QueuedChangesLandTogetherOnCommitOrNotAtAll) {
         // The inputs go out of scope before the change is applied.
         ASSERT_EQ(RegisterControlClass(ClassInfo(kFirst, "Sample.First.1")), S_OK);
         ASSERT_EQ(RegisterPropertyPageClass(kSecond, std::string("Sample page"), std::string("/opt/sample.so")), S_OK);
-        if (inner) EXPECT_EQ(inner->Commit(), S_OK);
+        if (inner) {
+          EXPECT_EQ(inner->Commit(), S_OK);
+        }
       }
       EXPECT_FALSE(std::filesystem::exists(temp.file())) << c.name << ": written before the commit";
-      if (c.commit) EXPECT_EQ(outer.Commit(), S_OK);
+      if (c.commit) {
+        EXPECT_EQ(outer.Commit(), S_OK);
+      }
     }
     RegistryData reg = RegistryFile(temp.file()).Read();
     EXPECT_EQ(reg.GetValue("Sample.First.1\\CLSID").has_value(), c.commit) << c.name;

@@ -54,8 +54,10 @@ TEST(SurfacePainter, OpaqueLabelFillsItsRectangleAndClipsItsText) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 120; ++x) {
       bool inside = x >= 10 && x < 60 && y >= 10 && y < 30;
-      if (!inside) EXPECT_NE(b.at(x, y), kWhitePixel) << x << "," << y;
-      if (!inside) EXPECT_NE(b.at(x, y), kBluePixel) << x << "," << y;
+      if (!inside) {
+        EXPECT_NE(b.at(x, y), kWhitePixel) << x << "," << y;
+        EXPECT_NE(b.at(x, y), kBluePixel) << x << "," << y;
+      }
       if (inside && b.at(x, y) == kWhitePixel) ++white;
     }
   EXPECT_GT(white, 30);

@@ -105,8 +105,9 @@ TEST(Objects, BitmapsBeyondTheLargestAreRefused) {
     HBITMAP bmp = CreateCompatibleBitmap(HDC{}, c.width, c.height);
     EXPECT_EQ(static_cast<bool>(bmp), c.made) << name;
     if (bmp) DeleteObject(bmp);
-    if (!c.made)
+    if (!c.made) {
       EXPECT_THROW(gdi::Bitmap(c.width, c.height), std::logic_error) << name;
+    }
   }
 }
 

@@ -330,28 +330,6 @@ HRESULT StdFont::IsEqual(IFont* other) {
   return same ? S_OK : S_FALSE;
 }
 
-// ---- dispatch ------------------------------------------------------------
-
-HRESULT StdFont::GetTypeInfoCount(uint32_t* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
-
-HRESULT StdFont::GetTypeInfo(uint32_t, LCID, ITypeInfo** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT StdFont::GetIDsOfNames(const IID&, const Bstr* names, uint32_t count, LCID, DISPID* ids) {
-  return Table().GetIDsOfNames(names, count, ids);
-}
-
-HRESULT StdFont::Invoke(DISPID id, const IID&, LCID, uint16_t flags, DISPPARAMS* params, Variant* result,
-                        EXCEPINFO* excepInfo, uint32_t* argErr) {
-  return Table().Invoke(static_cast<StdFont*>(this), id, flags, params, result, excepInfo, argErr);
-}
-
 // ---- persistence ---------------------------------------------------------
 
 HRESULT StdFont::GetClassID(CLSID* clsid) {

@@ -4,13 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "com/dispatch_table.h"
 #include "font_data.h"
 #include "ole/font.h"
+#include "table_dispatch_object.h"
 
 namespace ole {
 
-class StdFont final : public ComObject<IFont, IFontDisp, IPersistStreamInit, IConnectionPointContainer> {
+class StdFont final
+    : public TableDispatchObject<StdFont, IFont, IFontDisp, IPersistStreamInit, IConnectionPointContainer> {
  public:
   explicit StdFont(FontData state) : state_(std::move(state)) {}
   // The defaults of InitNew: "ＭＳ Ｐゴシック", 9 pt, normal weight, Shift-JIS.
@@ -41,12 +42,8 @@ class StdFont final : public ComObject<IFont, IFontDisp, IPersistStreamInit, ICo
   HRESULT Clone(IFont** clone) override;
   HRESULT IsEqual(IFont* other) override;
 
-  // IDispatch
-  HRESULT GetTypeInfoCount(uint32_t* count) override;
-  HRESULT GetTypeInfo(uint32_t index, LCID lcid, ITypeInfo** out) override;
-  HRESULT GetIDsOfNames(const IID& riid, const Bstr* names, uint32_t count, LCID lcid, DISPID* ids) override;
-  HRESULT Invoke(DISPID id, const IID& riid, LCID lcid, uint16_t flags, DISPPARAMS* params, Variant* result,
-                 EXCEPINFO* excepInfo, uint32_t* argErr) override;
+  // What automation reaches (TableDispatchObject serves it).
+  static const DispatchTable& Table();
 
   // IPersistStreamInit
   HRESULT GetClassID(CLSID* clsid) override;
@@ -64,7 +61,6 @@ class StdFont final : public ComObject<IFont, IFontDisp, IPersistStreamInit, ICo
 
  private:
   ~StdFont() override;
-  static const DispatchTable& Table();
 
   // Takes `next` as the font's state, telling the sinks about every property
   // that differs.

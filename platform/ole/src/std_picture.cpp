@@ -211,28 +211,6 @@ HRESULT StdPicture::SaveAsFile(IStream* stream, uint32_t* size) {
   return hr;
 }
 
-// ---- dispatch ------------------------------------------------------------
-
-HRESULT StdPicture::GetTypeInfoCount(uint32_t* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
-
-HRESULT StdPicture::GetTypeInfo(uint32_t, LCID, ITypeInfo** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT StdPicture::GetIDsOfNames(const IID&, const Bstr* names, uint32_t count, LCID, DISPID* ids) {
-  return Table().GetIDsOfNames(names, count, ids);
-}
-
-HRESULT StdPicture::Invoke(DISPID id, const IID&, LCID, uint16_t flags, DISPPARAMS* params, Variant* result,
-                           EXCEPINFO* excepInfo, uint32_t* argErr) {
-  return Table().Invoke(static_cast<StdPicture*>(this), id, flags, params, result, excepInfo, argErr);
-}
-
 // ---- persistence ---------------------------------------------------------
 
 HRESULT StdPicture::GetClassID(CLSID* clsid) {

@@ -6,14 +6,14 @@
 //   file image       a BMP or icon file, as it was loaded
 #include <string>
 
-#include "com/dispatch_table.h"
 #include "gdi/device_context.h"
 #include "ole/picture.h"
 #include "picture_content.h"
+#include "table_dispatch_object.h"
 
 namespace ole {
 
-class StdPicture final : public ComObject<IPicture, IPictureDisp, IPersistStreamInit> {
+class StdPicture final : public TableDispatchObject<StdPicture, IPicture, IPictureDisp, IPersistStreamInit> {
  public:
   explicit StdPicture(PictureContent content) : content_(std::move(content)) {}
 
@@ -28,12 +28,8 @@ class StdPicture final : public ComObject<IPicture, IPictureDisp, IPersistStream
                  const RECT* bounds) override;
   HRESULT SaveAsFile(IStream* stream, uint32_t* size) override;
 
-  // IDispatch
-  HRESULT GetTypeInfoCount(uint32_t* count) override;
-  HRESULT GetTypeInfo(uint32_t index, LCID lcid, ITypeInfo** out) override;
-  HRESULT GetIDsOfNames(const IID& riid, const Bstr* names, uint32_t count, LCID lcid, DISPID* ids) override;
-  HRESULT Invoke(DISPID id, const IID& riid, LCID lcid, uint16_t flags, DISPPARAMS* params, Variant* result,
-                 EXCEPINFO* excepInfo, uint32_t* argErr) override;
+  // What automation reaches (TableDispatchObject serves it).
+  static const DispatchTable& Table();
 
   // IPersistStreamInit
   HRESULT GetClassID(CLSID* clsid) override;
@@ -47,7 +43,6 @@ class StdPicture final : public ComObject<IPicture, IPictureDisp, IPersistStream
   HRESULT LoadFrom(IStream* stream, std::string* error);
 
  private:
-  static const DispatchTable& Table();
   // The file image Save writes: kept, or encoded now from the bitmap.
   HRESULT FileImage(const std::vector<uint8_t>** bytes);
   HRESULT RenderBitmap(gdi::DeviceContext& dc, int32_t x, int32_t y, int32_t cx, int32_t cy, int64_t xSrc,

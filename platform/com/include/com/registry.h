@@ -21,11 +21,15 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "com/folded_name_index.h"
+#include "com/string_arena.h"
 
 // A registry file that cannot be read, parsed or written. The message names the file.
 class RegistryError : public std::runtime_error {
@@ -42,20 +46,20 @@ struct CaseInsensitiveLess {
   bool operator()(std::string_view a, std::string_view b) const;
 };
 
-// Hash and equality of a name's case-folded form.
+// Hash of a name's case-folded form.
 struct CaseInsensitiveHash {
   using is_transparent = void;
   size_t operator()(std::string_view name) const;
 };
-struct CaseInsensitiveEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const;
+
+// One named value of a key; both views stay valid while the RegistryData is unchanged.
+struct RegistryValue {
+  std::string_view name;
+  std::string_view data;
 };
 
 class RegistryData {
  public:
-  using Values = std::map<std::string, std::string, CaseInsensitiveLess>;
-
   RegistryData() = default;
   RegistryData(const RegistryData& other);
   RegistryData(RegistryData&&) noexcept = default;
@@ -70,13 +74,14 @@ class RegistryData {
   std::optional<std::string> GetValue(std::string_view path, std::string_view name = "") const;
   // Creates the key when missing.
   void SetValue(std::string_view path, std::string_view name, std::string_view data);
-  const Values* ValuesOf(std::string_view path) const;
+  // The key's values in order of their names (ASCII case ignored); none when the key is missing.
+  std::span<const RegistryValue> ValuesOf(std::string_view path) const;
   // Names of the direct subkeys, sorted.
   std::vector<std::string> SubKeys(std::string_view path) const;
 
-  size_t KeyCount() const { return keys_.size(); }
+  size_t KeyCount() const { return order_.size(); }
   // The same keys, spelt the same, with the same values.
-  friend bool operator==(const RegistryData& a, const RegistryData& b) { return a.keys_ == b.keys_; }
+  friend bool operator==(const RegistryData& a, const RegistryData& b);
 
   // Keys in order of their names with ASCII case ignored, each spelt as first made.
   std::string Serialize() const;
@@ -86,24 +91,36 @@ class RegistryData {
 
  private:
   friend class RegistryParser;
-  using Keys = std::unordered_map<std::string, Values, CaseInsensitiveHash, CaseInsensitiveEqual>;
-  using Key = Keys::value_type;
-  struct KeyOrder {
-    using is_transparent = void;
-    static std::string_view Name(const Key* key) { return key->first; }
-    static std::string_view Name(std::string_view name) { return name; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const { return CaseInsensitiveLess()(Name(a), Name(b)); }
+  struct Key {
+    std::string_view name;  // in arena_
+    uint32_t hash = 0;      // FoldedNameIndex::Hash(name)
+    uint32_t firstValue = 0;  // values_[firstValue, firstValue + valueCount), sorted by name
+    uint32_t valueCount = 0;
+    bool madeAsParent = false;  // while parsing: made before its own line
   };
 
-  // The key, made when missing (its parents are not), and whether it was.
-  std::pair<Key&, bool> Ensure(std::string path);
-  void Erase(std::set<const Key*, KeyOrder>::iterator at);
+  std::string_view NameOf(uint32_t key) const { return keys_[key].name; }
+  uint32_t Find(std::string_view path) const;
+  // The key (its name already in arena_) and whether it is new; a new key is not yet in order_.
+  std::pair<uint32_t, bool> Add(std::string_view storedName, uint32_t hash);
+  // The key, made when missing with every missing parent, in its place in order_.
+  uint32_t Ensure(std::string_view path);
+  // Where a key of that name is or would go in order_.
+  std::vector<uint32_t>::const_iterator OrderPosition(std::string_view name) const;
+  std::span<const RegistryValue> ValuesOfKey(uint32_t key) const;
 
-  // Every key by its case-folded name: a look-up is one hash, whatever the number of keys.
-  Keys keys_;
-  // The same keys in file order: a key's subkeys follow it as one range.
-  std::set<const Key*, KeyOrder> order_;
+  // Every name and value's bytes: one block for a parse, freed at once. Bytes of
+  // replaced data and deleted keys stay until the data goes (a copy leaves them behind).
+  StringArena arena_;
+  // Keys by number; a deleted key's record stays, out of index_ and order_.
+  std::vector<Key> keys_;
+  // Every key's values, each key's as one run sorted by name; a run that grows
+  // where it cannot moves to the end and leaves its old place unused.
+  std::vector<RegistryValue> values_;
+  // Key numbers by case-folded name: a look-up is one hash, whatever the number of keys.
+  FoldedNameIndex index_;
+  // The live keys' numbers in file order (by name, ASCII case ignored): a key's subkeys are one range.
+  std::vector<uint32_t> order_;
 };
 
 class RegistryFile {

@@ -17,6 +17,7 @@
 #include "user/message_loop.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
+#include "pump_until.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -38,18 +39,6 @@ const Seen* Find(UINT message, WPARAM wParam = ~WPARAM{0}) {
   for (const Seen& s : seen)
     if (s.message == message && (wParam == ~WPARAM{0} || s.wParam == wParam)) return &s;
   return nullptr;
-}
-
-// Pumps until `done` holds or the time runs out.
-template <typename Done>
-bool PumpUntil(Done done, std::chrono::milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    PumpWaitingMessages();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return done();
 }
 
 }  // namespace
@@ -78,7 +67,7 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   HWND field = CreateWindowEx(0, "SdlCrossWindow", "", WS_CHILD | WS_VISIBLE, 100, 80, 100, 60, top, 42, nullptr, nullptr);
   ASSERT_TRUE(field);
   SetFocus(field);
-  PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // let the window map and paint
+  ASSERT_TRUE(PumpUntilMapped("SdlDisplayTest"));  // the window is mapped and painted
   // The SDL window shows what the windows painted.
   EXPECT_EQ(sdl->ReadBack(), GetScreenSurface());
   // The windows paint straight into the window's own surface (X's usual
@@ -88,8 +77,12 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   EXPECT_EQ(GetScreenSurface().at(5, 5), gdi::PixelFromColor(RGB(240, 240, 240)));
   seen.clear();
 
-  std::string command = "xdotool mousemove 150 100 sleep 0.1 click 1 sleep 0.1 key a F1 Prior";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  // Each step waits until its message arrived.
+  ASSERT_EQ(std::system("xdotool mousemove 150 100"), 0);
+  EXPECT_TRUE(PumpUntil([] { return Find(WM_MOUSEMOVE) != nullptr; }, std::chrono::seconds(5)));
+  ASSERT_EQ(std::system("xdotool click 1"), 0);
+  EXPECT_TRUE(PumpUntil([] { return Find(WM_LBUTTONUP) != nullptr; }, std::chrono::seconds(5)));
+  ASSERT_EQ(std::system("xdotool key a F1 Prior"), 0);
   bool arrived = PumpUntil([] { return Find(WM_KEYUP, VK_PRIOR) != nullptr; }, std::chrono::seconds(5));
 
   const Seen* down = Find(WM_LBUTTONDOWN);
