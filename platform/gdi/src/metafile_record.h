@@ -66,7 +66,7 @@ namespace gdi {
 // The most one recording holds: far more than any control's paint records,
 // yet a bound on the time and memory a runaway paint can take.
 inline constexpr size_t kMaxRecordedCalls = size_t{1} << 22;
-inline constexpr size_t kMaxRecordedBytes = size_t{256} << 20;  // the calls and their texts, points, regions
+inline constexpr size_t kMaxRecordedBytes = size_t{64} << 20;  // the calls and their texts, points, regions
 
 struct MetafileRecord {
   // In blocks: a long recording never holds an old and a new copy of
