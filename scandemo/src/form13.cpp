@@ -62,7 +62,7 @@ forms::HostedControl MeterOf(const MeterRow& row) {
                topRow ? Placement{row.left, row.top, 2655, 2415} : Placement{row.left, row.top, 2175, 2055}, v);
 }
 
-struct ReadoutRow {
+struct MeterReadoutRow {
   std::string_view name;
   int32_t left, top, width;
   int16_t figure, floatFigure;
@@ -70,7 +70,7 @@ struct ReadoutRow {
 };
 
 // Each centred in the lower part of one meter, in the meters' order.
-constexpr ReadoutRow kReadouts[] = {
+constexpr MeterReadoutRow kReadouts[] = {
     {"DyDigit10", 1560, 2760, 735, 3, 0, 28},    {"DyDigit2", 4200, 2760, 735, 3, 0, 180},
     {"DyDigit1", 6720, 2760, 1215, 5, 0, 8200},  {"DyDigit9", 9600, 2760, 735, 3, 1, 26.1f},
     {"DyDigit4", 1320, 4995, 615, 3, 0, 78},     {"DyDigit5", 3600, 4995, 615, 3, 2, 4.16f},
@@ -84,7 +84,7 @@ constexpr std::string_view kReadoutOrder[] = {"DyDigit1", "DyDigit3", "DyDigit4"
                                               "DyDigit9", "DyDigit2", "DyDigit10", "DyDigit8",  "DyDigit5",
                                               "DyDigit12", "DyDigit13", "DyDigit11", "DyDigit14"};
 
-forms::HostedControl ReadoutOf(const ReadoutRow& row) {
+forms::HostedControl ReadoutOf(const MeterReadoutRow& row) {
   DigitValues v = ScreenReadoutValues();
   v.loLimit = 0;
   v.hiLimit = 0;
@@ -97,13 +97,13 @@ forms::HostedControl ReadoutOf(const ReadoutRow& row) {
 forms::FormDefinition Definition() {
   forms::FormDefinition form{"Form13", kCaption, kTilesIcon, "bg_plain", {}};
   for (std::string_view name : kReadoutOrder)
-    for (const ReadoutRow& row : kReadouts)
+    for (const MeterReadoutRow& row : kReadouts)
       if (row.name == name) form.items.push_back(ReadoutOf(row));
   for (int16_t index : kMeterOrder)
     for (const MeterRow& row : kMeters)
       if (row.index == index) form.items.push_back(MeterOf(row));
   form.items.insert(form.items.end(), {
-          TopLine("Label16", -1, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415),
+          TopLineF1ToF4Idle(),
           MakeLabel("Label4", -1, "BRAM  QX4100 SERIES  DATA  LOGING  AND  ANALYSIS  SYSTEM", 840, 600, 10335, 270,
                     Gothic(12), kCyan, kBlack, Alignment::Centre),
           Legend("Image13", 3, 4, "f4"),
@@ -122,12 +122,6 @@ forms::FormDefinition Definition() {
 
 }  // namespace
 
-Form13::Form13() : Form(Definition()) {}
-
-void Form13::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  if (KeyCode == vbKeyF5) ShowForm3();
-}
-
-void Form13::ShowForm3() { ShowScreen(TheForm<Form3>(), *this); }
+Form13::Form13() : SubScreen(Definition()) {}
 
 }  // namespace scandemo

@@ -24,18 +24,18 @@ forms::HostedControl MeterAt(int16_t index) {
 }
 
 // The five read-outs, all at top 7155, each in the lower part of one meter.
-struct ReadoutRow {
+struct MeterReadoutRow {
   int16_t index;
   int32_t left;
   int16_t floatFigure;
   float value;
 };
-constexpr ReadoutRow kReadouts[] = {
+constexpr MeterReadoutRow kReadouts[] = {
     {5, 1395, 2, 4.52f}, {4, 3555, 2, 3.89f}, {3, 5670, 0, 23}, {0, 7905, 1, 19.4f}, {6, 10065, 0, 137},
 };
 
 forms::HostedControl ReadoutAt(int16_t index) {
-  const ReadoutRow& row = RowOf(kReadouts, index);
+  const MeterReadoutRow& row = RowOf(kReadouts, index);
   DigitValues v = ScreenReadoutValues();
   v.loLimit = 0;
   v.hiLimit = 0;

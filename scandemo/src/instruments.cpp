@@ -102,6 +102,14 @@ forms::HostedControl Readout(std::string_view name, int16_t index, Placement at,
   return Hosted(name, index, kDyDigitClsid, at, w.bytes());
 }
 
+forms::HostedControl ScreenReadout(std::string_view name, const ReadoutRow& row) {
+  DigitValues v = ScreenReadoutValues();
+  v.figure = row.figure;
+  v.floatFigure = row.floatFigure;
+  v.value = row.value;
+  return Readout(name, row.index, Placement{row.left, row.top, row.width, 375}, v);
+}
+
 forms::HostedControl LevelBar(std::string_view name, int16_t index, Placement at, const LevelValues& v) {
   forms::PropertyStreamWriter w(1, 1, ExtentOf(at), Stock(v.stock, kPanelMask));
   w.Short(v.frameType).Short(v.bevelWidth).Short(v.borderWidth).Short(v.levelType);

@@ -97,6 +97,15 @@ struct ScaleRow {
 };
 MeterValues ScaleRowValues(const ScaleRow& row, const forms::ScreenFont& font, COLORREF middleColor);
 
+// One read-out of a screen's table in the screens' read-out style, 375 twips high.
+struct ReadoutRow {
+  int16_t index;
+  int32_t left, top, width;
+  int16_t figure, floatFigure;
+  float value;
+};
+forms::HostedControl ScreenReadout(std::string_view name, const ReadoutRow& row);
+
 forms::HostedControl Readout(std::string_view name, int16_t index, Placement at, const DigitValues& values);
 forms::HostedControl LevelBar(std::string_view name, int16_t index, Placement at, const LevelValues& values);
 forms::HostedControl Meter(std::string_view name, int16_t index, Placement at, const MeterValues& values);

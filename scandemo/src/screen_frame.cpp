@@ -42,6 +42,10 @@ forms::Label TopLine(std::string_view name, int16_t index, std::string_view text
   return MakeLabel(name, index, text, left, 150, width, 255, Gothic(12), kRed, kTransparent, Alignment::Centre);
 }
 
+forms::Label TopLineF1ToF4Idle(int16_t index) {
+  return TopLine("Label16", index, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415);
+}
+
 forms::HostedControl MorletLabel(std::string_view name, int16_t index, std::string_view caption, int32_t left,
                                  int32_t top, int32_t width, int32_t height, SIZE extentHimetric, COLORREF fore,
                                  forms::ScreenFont font) {
