@@ -29,16 +29,15 @@ forms::HostedControl Supply(int16_t index, std::string_view caption, int32_t lef
 struct MeterRow {
   int16_t index;
   int32_t left, top;
-  std::string_view title;
-  double level, min, max, loLimit, hiLimit;
+  MeterReading reading;
   int16_t floatFigure, jointBevelWidth;
   COLORREF loColor;
 };
 constexpr MeterRow kMeters[] = {
-    {9, 6480, 720, "THROTTLE", 3.82, 0, 6, 0.5, 5, 0, 0, kBlue},
-    {1, 9000, 720, "横Gｾﾝｻ", 0.68, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
-    {0, 6480, 3000, "前後Gｾﾝｻ1", 0.74, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
-    {4, 9000, 3000, "前後Gｾﾝｻ2", 0.75, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
+    {9, 6480, 720, {"THROTTLE", 3.82, 0, 6, 0.5, 5}, 0, 0, kBlue},
+    {1, 9000, 720, {"横Gｾﾝｻ", 0.68, -1.5, 1.5, 0, 1.5}, 1, 50, kRed},
+    {0, 6480, 3000, {"前後Gｾﾝｻ1", 0.74, -1.5, 1.5, 0, 1.5}, 1, 50, kRed},
+    {4, 9000, 3000, {"前後Gｾﾝｻ2", 0.75, -1.5, 1.5, 0, 1.5}, 1, 50, kRed},
 };
 
 forms::HostedControl MeterAt(int16_t index) {
@@ -52,12 +51,7 @@ forms::HostedControl MeterAt(int16_t index) {
   v.auxScaleDivision = 5;
   v.middleColor = kBlue;
   v.needleWidth = 270;
-  v.titleLabel = row.title;
-  v.level = row.level;
-  v.min = row.min;
-  v.max = row.max;
-  v.loLimit = row.loLimit;
-  v.hiLimit = row.hiLimit;
+  SetReading(v, row.reading);
   v.floatFigure = row.floatFigure;
   v.jointBevelWidth = row.jointBevelWidth;
   v.loColor = row.loColor;

@@ -43,8 +43,8 @@ constexpr ReadoutRow kReadouts[] = {
 forms::HostedControl ReadoutAt(int16_t index) { return ScreenReadout("DyDigit1", RowOf(kReadouts, index)); }
 
 constexpr ScaleRow kMeters[] = {
-    {1, 6240, "Km/h", 81, 320, 100, 120, 8, 4},
-    {0, 8880, "RPM", 7.6, 10, 8, 9, 10, 5},
+    {1, 6240, {"Km/h", 81, 0, 320, 100, 120}, 8, 4},
+    {0, 8880, {"RPM", 7.6, 0, 10, 8, 9}, 10, 5},
 };
 
 forms::HostedControl MeterAt(int16_t index) {

@@ -10,8 +10,7 @@ namespace {
 struct MeterRow {
   int16_t index;
   int32_t left, top;
-  std::string_view title;
-  double level, min, max, loLimit, hiLimit;
+  MeterReading reading;
   int16_t scaleDivision, auxScaleDivision;
   COLORREF loColor, middleColor, labelColor = kRed;
   int16_t jointBevelWidth = 0;
@@ -19,20 +18,20 @@ struct MeterRow {
 
 // Left to right, top row first.
 const MeterRow kMeters[] = {
-    {0, 720, 960, "BTDC", 28, 0, 70, 40, 50, 7, 5, kBlue, kBlue},
-    {2, 3360, 960, "Km/h", 180, 0, 320, 110, 110, 8, 4, kBlue, kRed, kWhite},
-    {1, 6000, 960, "RPM", 8.2, 0, 11, 8, 9, 11, 5, kBlue, kYellow},
-    {6, 8640, 960, "msec", 26.1, 0, 40, 15, 25, 8, 5, kBlue, kBlue},
-    {5, 600, 3480, "WATER", 78, 0, 120, 80, 110, 6, 4, kBlue, kYellow},
-    {9, 2760, 3480, "THROTTLE", 4.16, 0, 6, 0.5, 5, 6, 5, kBlue, kBlue},
-    {7, 4920, 3480, "AIR FLOW", 5.11, 0, 6, 4.5, 5, 6, 5, kBlue, kBlue},
-    {4, 7080, 3480, "02 sensor", 0.72, 0, 5, 0.5, 1.5, 5, 5, kYellow, kBlue, kRed, 50},
-    {10, 9240, 3480, "AF BASE", 94, 50, 150, 75, 125, 4, 5, kYellow, kBlue},
-    {8, 600, 5640, "VOLTS", 13.8, 6, 16, 12, 15, 10, 2, kYellow, kBlue},
-    {3, 2760, 5640, "AAC", 34, 0, 120, 50, 80, 6, 4, kBlue, kYellow},
-    {11, 4920, 5640, "AIR FLOW(R)", 5.09, 0, 6, 4.5, 5, 6, 5, kBlue, kBlue},
-    {12, 7080, 5640, "02 sensor(R)", 0.94, 0, 5, 0.5, 1.5, 5, 5, kYellow, kBlue},
-    {13, 9240, 5640, "AF BASE(R)", 101, 50, 150, 75, 125, 4, 5, kYellow, kBlue},
+    {0, 720, 960, {"BTDC", 28, 0, 70, 40, 50}, 7, 5, kBlue, kBlue},
+    {2, 3360, 960, {"Km/h", 180, 0, 320, 110, 110}, 8, 4, kBlue, kRed, kWhite},
+    {1, 6000, 960, {"RPM", 8.2, 0, 11, 8, 9}, 11, 5, kBlue, kYellow},
+    {6, 8640, 960, {"msec", 26.1, 0, 40, 15, 25}, 8, 5, kBlue, kBlue},
+    {5, 600, 3480, {"WATER", 78, 0, 120, 80, 110}, 6, 4, kBlue, kYellow},
+    {9, 2760, 3480, {"THROTTLE", 4.16, 0, 6, 0.5, 5}, 6, 5, kBlue, kBlue},
+    {7, 4920, 3480, {"AIR FLOW", 5.11, 0, 6, 4.5, 5}, 6, 5, kBlue, kBlue},
+    {4, 7080, 3480, {"02 sensor", 0.72, 0, 5, 0.5, 1.5}, 5, 5, kYellow, kBlue, kRed, 50},
+    {10, 9240, 3480, {"AF BASE", 94, 50, 150, 75, 125}, 4, 5, kYellow, kBlue},
+    {8, 600, 5640, {"VOLTS", 13.8, 6, 16, 12, 15}, 10, 2, kYellow, kBlue},
+    {3, 2760, 5640, {"AAC", 34, 0, 120, 50, 80}, 6, 4, kBlue, kYellow},
+    {11, 4920, 5640, {"AIR FLOW(R)", 5.09, 0, 6, 4.5, 5}, 6, 5, kBlue, kBlue},
+    {12, 7080, 5640, {"02 sensor(R)", 0.94, 0, 5, 0.5, 1.5}, 5, 5, kYellow, kBlue},
+    {13, 9240, 5640, {"AF BASE(R)", 101, 50, 150, 75, 125}, 4, 5, kYellow, kBlue},
 };
 // Stacking order of the meters, top first.
 constexpr int16_t kMeterOrder[] = {8, 3, 11, 12, 13, 4, 5, 7, 9, 10, 0, 1, 2, 6};
@@ -46,12 +45,7 @@ forms::HostedControl MeterOf(const MeterRow& row) {
   v.scaleLength = topRow ? 15 : 20;
   v.beltSize = topRow ? 27 : 24;
   v.needleWidth = topRow ? 210 : 250;
-  v.titleLabel = row.title;
-  v.level = row.level;
-  v.min = row.min;
-  v.max = row.max;
-  v.loLimit = row.loLimit;
-  v.hiLimit = row.hiLimit;
+  SetReading(v, row.reading);
   v.scaleDivision = row.scaleDivision;
   v.auxScaleDivision = row.auxScaleDivision;
   v.loColor = row.loColor;

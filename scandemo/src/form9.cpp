@@ -62,13 +62,11 @@ forms::Label Item(const DiagnosisItem& item) {
 forms::HostedControl Counter(const DiagnosisItem& item) {
   const int16_t counter = item.index >= 19 ? item.index - 1 : item.index;
   const bool rightColumn = item.index >= 17;
-  DigitValues v;
-  v.frameType = 0;
-  v.borderWidth = 0;
-  v.frameMargin = 0;
+  DigitValues v = ScreenReadoutValues();
+  v.bevelWidth = 1;  // the counters keep the default bevel and segment margin
+  v.segmentMargin = 1;
   v.figure = 3;
   v.floatFigure = 0;
-  v.slant = 8;
   v.value = item.count;
   return Readout("DyDigit1", counter, Placement{rightColumn ? 10320 : 4560, ItemPosition(item.index).y, 855, 375}, v);
 }

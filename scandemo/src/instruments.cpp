@@ -76,19 +76,23 @@ MeterValues ScreenDialValues() {
   return v;
 }
 
+void SetReading(MeterValues& v, const MeterReading& reading) {
+  v.titleLabel = reading.title;
+  v.level = reading.level;
+  v.min = reading.min;
+  v.max = reading.max;
+  v.loLimit = reading.loLimit;
+  v.hiLimit = reading.hiLimit;
+}
+
 MeterValues ScaleRowValues(const ScaleRow& row, const forms::ScreenFont& font, COLORREF middleColor) {
   MeterValues v = ScreenDialValues();
   v.font = font;
   v.borderWidth = 550;
-  v.min = 0;
   v.loColor = kBlue;
   v.middleColor = middleColor;
   v.needleWidth = 240;
-  v.titleLabel = row.title;
-  v.level = row.level;
-  v.max = row.max;
-  v.loLimit = row.loLimit;
-  v.hiLimit = row.hiLimit;
+  SetReading(v, row.reading);
   v.scaleDivision = row.scaleDivision;
   v.auxScaleDivision = row.auxScaleDivision;
   return v;

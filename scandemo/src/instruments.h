@@ -85,14 +85,19 @@ DigitValues ScreenReadoutValues();
 // both limit flags set from automation, ticks of 20 % and belts of 24 %.
 MeterValues ScreenDialValues();
 
+// What a screen's table gives each of its meters: the title, the reading and the scale.
+struct MeterReading {
+  std::string_view title;
+  double level, min, max, loLimit, hiLimit;
+};
+void SetReading(MeterValues& values, const MeterReading& reading);
+
 // One meter of a screen whose meters differ only in these (the fuel map and
-// the rear-wheel-steering screens): a 0-based scale, blue low belt, needle
-// width 240, border 550.
+// the rear-wheel-steering screens): blue low belt, needle width 240, border 550.
 struct ScaleRow {
   int16_t index;
   int32_t left;
-  std::string_view title;
-  double level, max, loLimit, hiLimit;
+  MeterReading reading;
   int16_t scaleDivision, auxScaleDivision;
 };
 MeterValues ScaleRowValues(const ScaleRow& row, const forms::ScreenFont& font, COLORREF middleColor);
