@@ -29,16 +29,7 @@ constexpr uint32_t kMeterMask = kPanelMask | forms::kStockFont;  // 0xE5
 
 forms::HostedControl Hosted(std::string_view name, int16_t index, const CLSID& clsid, const Placement& at,
                             const std::vector<uint8_t>& stream) {
-  forms::HostedControl control;
-  control.name = name;
-  control.index = index;
-  control.clsid = clsid;
-  control.left = at.left;
-  control.top = at.top;
-  control.width = at.width;
-  control.height = at.height;
-  control.stream = stream;
-  return control;
+  return forms::HostedControl{name, index, clsid, at.left, at.top, at.width, at.height, stream};
 }
 
 }  // namespace
