@@ -36,9 +36,9 @@ function(instruments_tests name)
 endfunction()
 
 # instruments_module_part(TARGET ...)
-#   Static libraries linked into a control module, whose symbols stay its own:
-#   hidden visibility, and with GCC no unique symbols (they would keep the
-#   module loaded).
+#   A module, or a static library linked into one, whose symbols stay the
+#   module's own: hidden visibility, and with GCC no unique symbols (they would
+#   pin the module in memory: dlclose could never unload it).
 function(instruments_module_part)
   foreach(target IN LISTS ARGN)
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
