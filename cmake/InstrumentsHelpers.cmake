@@ -48,6 +48,22 @@ function(instruments_module_part)
   endforeach()
 endfunction()
 
+# instruments_module_library(NAME DEPS ... [TEST_INCLUDES dir ...])
+#   A module part built from every src/*.cpp of its folder; every tests/*.cpp
+#   is one test program, NAME_tests, which also sees the drawing layer's test
+#   canvas (platform/gdi/tests) and TEST_INCLUDES.
+function(instruments_module_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_INCLUDES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  instruments_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  instruments_module_part(${name})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(tests)
+    instruments_tests(${name}_tests SOURCES ${tests} DEPS ${name})
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/platform/gdi/tests ${ARG_TEST_INCLUDES})
+  endif()
+endfunction()
+
 # instruments_module_tests(NAME MODULE target SOURCES ...)
 #   Tests of a control module as a container sees it: registered by regsvr
 #   into a private registry and driven through the script container. The
