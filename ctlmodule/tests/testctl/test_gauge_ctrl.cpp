@@ -129,6 +129,7 @@ void CTestGaugeCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) 
 }
 
 void CTestGaugeCtrl::DrawGauge(gdi::DeviceContext& dc, const RECT& r) {
+  ++drawCount_;
   RECT inner = DrawFrame(dc, r, FrameSpec{m_frameType, m_bevelWidth, m_borderWidth, TranslateColor(m_frameColor)});
   HBRUSH back = CreateSolidBrush(TranslateColor(GetBackColor()));
   HBRUSH bar = CreateSolidBrush(TranslateColor(GetForeColor()));
