@@ -100,4 +100,5 @@ constexpr PageTable kPage{SIZE{264, 236}, kFields, kExchangeOrder,
 
 }  // namespace
 
-CTeskarPropPage::CTeskarPropPage() : CModulePropPage(kPage, "全般", kTeskarPageClsid, "Teskar.hlp", kTeskarHelp) {}
+CTeskarPropPage::CTeskarPropPage()
+    : CModulePropPage(kPage, "全般", kTeskarIdentity.page.clsid, "Teskar.hlp", kTeskarHelp) {}

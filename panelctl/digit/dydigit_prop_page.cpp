@@ -37,4 +37,4 @@ constexpr PageTable kPage{SIZE{250, 110}, kFields, kExchangeOrder,
 
 }  // namespace
 
-CDyDigitPropPage::CDyDigitPropPage() : CPanelPropPage(kPage, kDyDigitPageClsid, kDyDigitHelp) {}
+CDyDigitPropPage::CDyDigitPropPage() : CPanelPropPage(kPage, kDyDigitIdentity.page.clsid, kDyDigitHelp) {}

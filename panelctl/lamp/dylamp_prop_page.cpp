@@ -31,4 +31,4 @@ constexpr PageTable kPage{SIZE{234, 98}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDyLampPropPage::CDyLampPropPage() : CPanelPropPage(kPage, kDyLampPageClsid, kDyLampHelp) {}
+CDyLampPropPage::CDyLampPropPage() : CPanelPropPage(kPage, kDyLampIdentity.page.clsid, kDyLampHelp) {}

@@ -34,4 +34,4 @@ constexpr PageTable kPage{SIZE{209, 128}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDyLevelPropPage::CDyLevelPropPage() : CPanelPropPage(kPage, kDyLevelPageClsid, kDyLevelHelp) {}
+CDyLevelPropPage::CDyLevelPropPage() : CPanelPropPage(kPage, kDyLevelIdentity.page.clsid, kDyLevelHelp) {}

@@ -56,6 +56,6 @@ constexpr PageTable kPage{SIZE{304, 167}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDyMeterPropPage::CDyMeterPropPage() : CPanelPropPage(kPage, kDyMeterPageClsid, kDyMeterHelp) {}
+CDyMeterPropPage::CDyMeterPropPage() : CPanelPropPage(kPage, kDyMeterIdentity.page.clsid, kDyMeterHelp) {}
 
 uint32_t CDyMeterPropPage::HelpContextOf(int32_t id) { return PageFieldHelp(kFields, id, kDyMeterHelp); }

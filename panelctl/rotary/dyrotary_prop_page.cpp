@@ -54,4 +54,4 @@ constexpr PageTable kPage{SIZE{260, 140}, kFields, kExchangeOrder, PageLook{.lis
 
 }  // namespace
 
-CDyRotaryPropPage::CDyRotaryPropPage() : CPanelPropPage(kPage, kDyRotaryPageClsid, kDyRotaryHelp) {}
+CDyRotaryPropPage::CDyRotaryPropPage() : CPanelPropPage(kPage, kDyRotaryIdentity.page.clsid, kDyRotaryHelp) {}

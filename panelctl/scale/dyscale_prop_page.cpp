@@ -48,4 +48,4 @@ constexpr PageTable kPage{SIZE{264, 151}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDyScalePropPage::CDyScalePropPage() : CPanelPropPage(kPage, kDyScalePageClsid, kDyScaleHelp) {}
+CDyScalePropPage::CDyScalePropPage() : CPanelPropPage(kPage, kDyScaleIdentity.page.clsid, kDyScaleHelp) {}

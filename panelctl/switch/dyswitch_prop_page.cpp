@@ -26,4 +26,4 @@ constexpr PageTable kPage{SIZE{233, 82}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDySwitchPropPage::CDySwitchPropPage() : CPanelPropPage(kPage, kDySwitchPageClsid, kDySwitchHelp) {}
+CDySwitchPropPage::CDySwitchPropPage() : CPanelPropPage(kPage, kDySwitchIdentity.page.clsid, kDySwitchHelp) {}

@@ -2,7 +2,12 @@
 
 #include "ctl/ole_control.h"
 
-ControlClass InNivaroModule(ControlClass cls) {
+ControlClass NivaroControlClass(const ControlIdentity& identity, uint32_t miscStatus,
+                                std::initializer_list<CLSID> standardPages, const char* aboutNote) {
+  ControlClass cls = IdentifiedClass(identity);
+  cls.miscStatus = miscStatus;
+  cls.propertyPages.insert(cls.propertyPages.end(), standardPages);
+  cls.aboutNote = aboutNote;
   cls.helpFile = kNivaroHelpFile;
   cls.invalidValueStringId = kNivaroInvalidValueString;
   cls.libraryGuid = kNivaro.libraryGuid;

@@ -25,7 +25,7 @@ class DyLampEvents : public DyLampTest {
  protected:
   void SetUp() override {
     DyLampTest::SetUp();
-    ASSERT_TRUE(ListenToEvents(kDyLampEventsIid, [this](DISPID id, std::span<Variant>) {
+    ASSERT_TRUE(ListenToEvents(kDyLampIdentity.eventsIid, [this](DISPID id, std::span<Variant>) {
       heard.push_back(id);
       if (handler) handler(id);
       return S_OK;

@@ -25,7 +25,7 @@ class DySwitchTest : public HostedControlTest<CDySwitchCtrl> {
     Host(RECT{10, 20, 50, 100});
     ASSERT_TRUE(control->SetControlSize(40, 80));
     SetPreTranslateHook([this](MSG& msg) { return control->TranslateAccelerator(&msg) == S_OK; });
-    ASSERT_TRUE(ListenToEvents(kDySwitchEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDySwitchIdentity.eventsIid, [this](DISPID id, std::span<Variant> args) {
       std::string name = NameOf(id);
       if (id == -602 || id == -603 || id == -604) name += " " + std::to_string(args[0].Dereferenced().I2());
       if (id != -606) events.push_back(name);
