@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gdi/handles.h"
 #include "gdi/types.h"
 #include "panelctl/frame_type.h"
 #include "panelctl/lamp/lamp_type.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gdi/handles.h"
 #include "gdi/types.h"
 #include "panelctl/switch/switch_type.h"
 
