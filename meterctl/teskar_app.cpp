@@ -7,6 +7,8 @@
 #include "teskar_identity.h"
 #include "teskar_pages.h"
 
+namespace teskar {
+
 const TypeLibraryDesc& TeskarLibrary() {
   static const TypeLibraryDesc library = [] {
     TypeLibraryDesc lib = ModuleLibrary("TeskarLib", kTeskar, "teskar.hlp", "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
@@ -37,3 +39,5 @@ PageFactory teskarPageFactory(kTeskarIdentity.page, CreateTeskarPage);
 PageFactory teskarPage2Factory(kTeskarPage2, CreateGeneral2Page);
 
 }  // namespace
+
+}  // namespace teskar

@@ -10,6 +10,8 @@
 #include "teskar_identity.h"
 #include "width_budget.h"
 
+namespace teskar {
+
 namespace {
 
 constexpr DISPID kLevelDispid = 52;
@@ -425,3 +427,5 @@ LRESULT CTeskarCtrl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return COleControl::WindowProc(hwnd, message, wParam, lParam);
   }
 }
+
+}  // namespace teskar

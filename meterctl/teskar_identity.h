@@ -6,6 +6,8 @@
 #include "com/guid.h"
 #include "ctlmodule/control_identity.h"
 
+namespace teskar {
+
 inline constexpr ControlIdentity kTeskarIdentity{
     .name = "Teskar",
     .clsid = MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"),
@@ -68,3 +70,5 @@ inline constexpr uint32_t kHelpTitleLabels = 1053;
 inline constexpr uint32_t kHelpChange = 1070;
 inline constexpr uint32_t kHelpLimitEvents = 1071;
 inline constexpr uint32_t kHelpRangeEvents = 1072;
+
+}  // namespace teskar

@@ -14,6 +14,8 @@
 #include "panelctl/rotary/rotary_types.h"
 #include "peak_allocation.h"
 
+using namespace nivaro;
+
 namespace {
 
 void Paint(benchmark::State& state, RotaryLook look) {

@@ -14,6 +14,8 @@
 #include "panelctl/scale/draw_scale.h"
 #include "reference_copies.h"
 
+using namespace nivaro;
+
 namespace {
 
 HFONT LabelFont() {

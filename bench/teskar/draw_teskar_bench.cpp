@@ -23,6 +23,9 @@
 #include "ole/picture.h"
 #include "peak_allocation.h"
 
+using namespace nivaro;
+using namespace teskar;
+
 namespace {
 
 struct Target {

@@ -12,6 +12,8 @@
 #include "gdi/metafile.h"
 #include "teskar_ctrl.h"
 
+using namespace teskar;
+
 namespace {
 
 void Check(bool condition) {

@@ -24,6 +24,8 @@
 #include "property_frame_tour.h"
 #include "xvfb_server.h"
 
+using namespace teskar;
+
 namespace {
 
 const char* const kShots[] = {"teskar_page_general.png", "teskar_page_general2.png", "teskar_page_font.png",

@@ -17,6 +17,8 @@
 #include "teskar_identity.h"
 #include "user_mode_site.h"
 
+using namespace teskar;
+
 // Records each event as "Name(arg, arg)", and runs an optional handler;
 // connected while it lives.
 struct TeskarEventLog {

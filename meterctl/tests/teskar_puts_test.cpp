@@ -10,6 +10,8 @@
 #include "teskar_fixture.h"
 #include "width_budget.h"
 
+using namespace teskar;
+
 namespace {
 
 std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }

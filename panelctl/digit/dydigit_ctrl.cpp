@@ -7,6 +7,8 @@
 #include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr LimitEventIds kDigitEvents{.change = 1, .insideLimit = 2, .overLimit = 3, .underLimit = 4, .passLimit = 5};
@@ -111,3 +113,5 @@ DigitLook CDyDigitCtrl::MetafileLook(DigitLook look, const RECT& bounds, int32_t
     *width = MetafileWidth(*width, targetWidth, controlWidth);
   return look;
 }
+
+}  // namespace nivaro

@@ -5,6 +5,8 @@
 #include "panelctl/digit/draw_digits.h"
 #include "panelctl/panel_control.h"
 
+namespace nivaro {
+
 class CDyDigitCtrl final : public CPanelControl<CDyDigitCtrl> {
  public:
   CDyDigitCtrl();
@@ -41,3 +43,5 @@ class CDyDigitCtrl final : public CPanelControl<CDyDigitCtrl> {
   float m_hiLimit = 0.0f;
   float m_loLimit = 0.0f;
 };
+
+}  // namespace nivaro

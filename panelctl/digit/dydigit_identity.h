@@ -6,6 +6,8 @@
 #include "ctlmodule/control_identity.h"
 #include "panelctl/stock_pages.h"
 
+namespace nivaro {
+
 inline constexpr ControlIdentity kDyDigitIdentity{
     .name = "DyDigit",
     .clsid = MakeGuid("{405A74BC-4A76-11CF-996F-444553540000}"),
@@ -28,3 +30,5 @@ inline constexpr uint32_t kDyDigitHelpFigure = 1104;
 inline constexpr uint32_t kDyDigitHelpLook = 1105;
 inline constexpr uint32_t kDyDigitHelpChange = 1106;
 inline constexpr uint32_t kDyDigitHelpLimit = 1107;
+
+}  // namespace nivaro

@@ -9,6 +9,8 @@
 #include "panelctl/on_off_events.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr OnOffEventIds kLampEvents{.change = 1, .on = 2, .off = 3};
@@ -107,3 +109,5 @@ LampLook CDyLampCtrl::MetafileLook(LampLook look, const RECT& bounds, int32_t co
   look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
   return look;
 }
+
+}  // namespace nivaro

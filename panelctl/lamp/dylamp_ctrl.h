@@ -8,6 +8,8 @@
 #include "panelctl/lamp/lamp_look.h"
 #include "panelctl/panel_control.h"
 
+namespace nivaro {
+
 class CDyLampCtrl final : public CPanelControl<CDyLampCtrl> {
  public:
   CDyLampCtrl();
@@ -41,3 +43,5 @@ class CDyLampCtrl final : public CPanelControl<CDyLampCtrl> {
   std::string m_lampLabel;  // code page 932
   OLE_COLOR m_frameColor = 0;
 };
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "ole/standard_pages.h"
 #include "panelctl/stock_pages.h"
 
+namespace nivaro {
+
 inline constexpr ControlIdentity kDyLampIdentity{
     .name = "DyLamp",
     .clsid = MakeGuid("{405A74C4-4A76-11CF-996F-444553540000}"),
@@ -27,3 +29,5 @@ inline constexpr uint32_t kDyLampHelpFrame = 1202;   // FrameType, widths, Frame
 inline constexpr uint32_t kDyLampHelpValue = 1203;   // Value, OnColor, OffColor
 inline constexpr uint32_t kDyLampHelpLamp = 1204;    // LampType, RoundRate, LampLabel
 inline constexpr uint32_t kDyLampHelpEvents = 1205;  // Change, On, Off
+
+}  // namespace nivaro

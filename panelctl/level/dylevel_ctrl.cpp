@@ -7,6 +7,8 @@
 #include "panelctl/nivaro_class.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 // Event numbers: the four limit events first, Change last.
@@ -116,3 +118,5 @@ LevelLook CDyLevelCtrl::MetafileLook(LevelLook look, const RECT& bounds, int32_t
   look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
   return look;
 }
+
+}  // namespace nivaro

@@ -8,6 +8,8 @@
 #include "panelctl/limit_events.h"
 #include "panelctl/panel_control.h"
 
+namespace nivaro {
+
 class CDyLevelCtrl final : public CPanelControl<CDyLevelCtrl> {
  public:
   CDyLevelCtrl();
@@ -45,3 +47,5 @@ class CDyLevelCtrl final : public CPanelControl<CDyLevelCtrl> {
   OLE_COLOR m_hiColor = 0;
   OLE_COLOR m_frameColor = 0;
 };
+
+}  // namespace nivaro

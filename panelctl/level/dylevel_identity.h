@@ -6,6 +6,8 @@
 #include "ctlmodule/control_identity.h"
 #include "panelctl/stock_pages.h"
 
+namespace nivaro {
+
 inline constexpr ControlIdentity kDyLevelIdentity{
     .name = "DyLevel",
     .clsid = MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"),
@@ -27,3 +29,5 @@ inline constexpr uint32_t kDyLevelHelpValues = 1303;  // Value, Min, Max, limits
 inline constexpr uint32_t kDyLevelHelpBar = 1304;     // LevelType, the bar colours
 inline constexpr uint32_t kDyLevelHelpChange = 1305;
 inline constexpr uint32_t kDyLevelHelpLimits = 1306;  // the four limit events
+
+}  // namespace nivaro

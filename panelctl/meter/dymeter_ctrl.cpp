@@ -10,6 +10,8 @@
 #include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr LimitEventIds kMeterEvents{.change = 1, .insideLimit = 2, .overLimit = 3, .underLimit = 4, .passLimit = 5};
@@ -171,3 +173,5 @@ MeterLook CDyMeterCtrl::MetafileLook(MeterLook look, const RECT& bounds, int32_t
     *width = MetafileWidth(*width, targetWidth, controlWidth);
   return look;
 }
+
+}  // namespace nivaro

@@ -11,6 +11,8 @@
 #include "panelctl/meter/meter_look.h"
 #include "panelctl/panel_control.h"
 
+namespace nivaro {
+
 class CDyMeterCtrl final : public CPanelControl<CDyMeterCtrl> {
  public:
   CDyMeterCtrl();
@@ -64,3 +66,5 @@ class CDyMeterCtrl final : public CPanelControl<CDyMeterCtrl> {
   OLE_COLOR m_scaleColor = 0;
   OLE_COLOR m_jointColor = 0;
 };
+
+}  // namespace nivaro

@@ -6,6 +6,8 @@
 #include "ctlmodule/control_identity.h"
 #include "panelctl/stock_pages.h"
 
+namespace nivaro {
+
 inline constexpr ControlIdentity kDyMeterIdentity{
     .name = "DyMeter",
     .clsid = MakeGuid("{405A74C0-4A76-11CF-996F-444553540000}"),
@@ -30,3 +32,5 @@ inline constexpr uint32_t kDyMeterHelpDial = 1406;       // MeterType, the round
 inline constexpr uint32_t kDyMeterHelpScale = 1407;      // ticks: colour, division, size, width
 inline constexpr uint32_t kDyMeterHelpChange = 1408;
 inline constexpr uint32_t kDyMeterHelpLimits = 1409;     // the four limit events
+
+}  // namespace nivaro

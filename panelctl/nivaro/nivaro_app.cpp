@@ -37,6 +37,8 @@
 #include "panelctl/scale/scale_constants.h"
 #include "panelctl/switch/switch_type.h"
 
+namespace nivaro {
+
 namespace {
 
 // What the library and the string resources hold of one control.
@@ -121,3 +123,5 @@ ClassObjects<CDyLampCtrl, CDyLampPropPage> dyLamp(kDyLampIdentity);
 ClassObjects<CDyScaleCtrl, CDyScalePropPage> dyScale(kDyScaleIdentity);
 
 }  // namespace
+
+}  // namespace nivaro

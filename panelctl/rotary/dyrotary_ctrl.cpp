@@ -13,6 +13,8 @@
 #include "user/focus.h"
 #include "user/virtual_keys.h"
 
+namespace nivaro {
+
 namespace {
 
 const CDyRotaryCtrl& Rotary(const COleControl& c) { return static_cast<const CDyRotaryCtrl&>(c); }
@@ -273,3 +275,5 @@ RotaryLook CDyRotaryCtrl::MetafileLook(RotaryLook look, const RECT& bounds, int3
   look.scaleDen = controlWidth;
   return look;
 }
+
+}  // namespace nivaro

@@ -8,6 +8,8 @@
 #include "panelctl/panel_control.h"
 #include "panelctl/rotary/draw_rotary.h"
 
+namespace nivaro {
+
 class CDyRotaryCtrl final : public CPanelControl<CDyRotaryCtrl> {
  public:
   CDyRotaryCtrl();
@@ -66,3 +68,5 @@ class CDyRotaryCtrl final : public CPanelControl<CDyRotaryCtrl> {
   OLE_COLOR m_scaleColor = 0;
   OLE_COLOR m_knobColor = 0;
 };
+
+}  // namespace nivaro

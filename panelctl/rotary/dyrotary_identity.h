@@ -6,6 +6,8 @@
 #include "ctlmodule/control_identity.h"
 #include "panelctl/stock_pages.h"
 
+namespace nivaro {
+
 inline constexpr ControlIdentity kDyRotaryIdentity{
     .name = "DyRotary",
     .clsid = MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"),
@@ -28,3 +30,5 @@ inline constexpr uint32_t kDyRotaryHelpValues = 1504;     // Value, Min, Max, th
 inline constexpr uint32_t kDyRotaryHelpScale = 1505;      // the ticks
 inline constexpr uint32_t kDyRotaryHelpKnob = 1506;       // KnobType, KnobSize, KnobColor
 inline constexpr uint32_t kDyRotaryHelpChange = 1507;
+
+}  // namespace nivaro

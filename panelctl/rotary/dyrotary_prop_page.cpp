@@ -2,6 +2,8 @@
 
 #include "dyrotary_identity.h"
 
+namespace nivaro {
+
 namespace {
 
 using P = CDyRotaryPropPage;
@@ -55,3 +57,5 @@ constexpr PageTable kPage{SIZE{260, 140}, kFields, kExchangeOrder, PageLook{.lis
 }  // namespace
 
 CDyRotaryPropPage::CDyRotaryPropPage() : CPanelPropPage(kPage, kDyRotaryIdentity.page.clsid, kDyRotaryHelp) {}
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "panelctl/scale/scale_constants.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 CDyScaleCtrl::CDyScaleCtrl() { InitializeIIDs(kDyScaleIdentity.dispatchIid, kDyScaleIdentity.eventsIid); }
 
 const ControlClass& CDyScaleCtrl::Class() {
@@ -101,3 +103,5 @@ ScaleLook CDyScaleCtrl::MetafileLook(ScaleLook look, const RECT& bounds, int32_t
   look.showMargin = MetafileWidth(look.showMargin, targetWidth, controlWidth);
   return look;
 }
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "panelctl/panel_control.h"
 #include "panelctl/scale/draw_scale.h"
 
+namespace nivaro {
+
 class CDyScaleCtrl final : public CPanelControl<CDyScaleCtrl> {
  public:
   CDyScaleCtrl();
@@ -40,3 +42,5 @@ class CDyScaleCtrl final : public CPanelControl<CDyScaleCtrl> {
   float m_baseValue = 0.0f;
   float m_valueInc = 0.0f;
 };
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "ole/standard_pages.h"
 #include "panelctl/stock_pages.h"
 
+namespace nivaro {
+
 inline constexpr ControlIdentity kDyScaleIdentity{
     .name = "DyScale",
     .clsid = MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"),
@@ -29,3 +31,5 @@ inline constexpr uint32_t kDyScaleHelpTicks = 1703;    // ScaleNum, AuxScaleNum
 inline constexpr uint32_t kDyScaleHelpExtent = 1704;   // ScaleLength, ScaleWidth
 inline constexpr uint32_t kDyScaleHelpNumbers = 1705;  // BaseValue, ValueInc, ShowStep, the figures
 inline constexpr uint32_t kDyScaleHelpLook = 1706;     // ScaleColor, ScaleLineWidth, ShowMargin
+
+}  // namespace nivaro

@@ -16,6 +16,8 @@
 #include "user/focus.h"
 #include "user/virtual_keys.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr OnOffEventIds kSwitchEvents{.change = 1, .on = 2, .off = 3};
@@ -281,3 +283,5 @@ SwitchLook CDySwitchCtrl::MetafileLook(SwitchLook look, const RECT& bounds, int3
   }
   return look;
 }
+
+}  // namespace nivaro

@@ -10,6 +10,8 @@
 #include "panelctl/panel_control.h"
 #include "panelctl/switch/switch_look.h"
 
+namespace nivaro {
+
 class CDySwitchCtrl final : public CPanelControl<CDySwitchCtrl> {
  public:
   CDySwitchCtrl();
@@ -69,3 +71,5 @@ class CDySwitchCtrl final : public CPanelControl<CDySwitchCtrl> {
   std::string m_switchLabel;  // code page 932 bytes
   OLE_COLOR m_frameColor = 0;
 };
+
+}  // namespace nivaro

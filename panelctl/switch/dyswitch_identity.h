@@ -7,6 +7,8 @@
 #include "ole/standard_pages.h"
 #include "panelctl/stock_pages.h"
 
+namespace nivaro {
+
 inline constexpr ControlIdentity kDySwitchIdentity{
     .name = "DySwitch",
     .clsid = MakeGuid("{405A74CC-4A76-11CF-996F-444553540000}"),
@@ -27,3 +29,5 @@ inline constexpr uint32_t kDySwitchHelpFrame = 1602;   // FrameColor, BevelWidth
 inline constexpr uint32_t kDySwitchHelpValue = 1603;   // Value, OnColor, OffColor
 inline constexpr uint32_t kDySwitchHelpShape = 1604;   // SwitchType, SwitchLabel
 inline constexpr uint32_t kDySwitchHelpEvents = 1605;  // Change, On, Off
+
+}  // namespace nivaro

@@ -23,6 +23,9 @@
 #include "teskar_ctrl.h"
 #include "teskar_identity.h"
 
+using namespace nivaro;
+using namespace teskar;
+
 namespace {
 
 using ::testing::ElementsAreArray;

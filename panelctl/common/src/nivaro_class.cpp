@@ -2,6 +2,8 @@
 
 #include "ctl/ole_control.h"
 
+namespace nivaro {
+
 ControlClass NivaroControlClass(const ControlIdentity& identity, uint32_t miscStatus,
                                 std::initializer_list<CLSID> standardPages, const char* aboutNote) {
   ControlClass cls = IdentifiedClass(identity);
@@ -21,3 +23,5 @@ void ExchangeNivaroStream(COleControl& control, CPropExchange& px) {
   control.COleControl::DoPropExchange(px);
   control.ExchangeOwnProperties(px);
 }
+
+}  // namespace nivaro

@@ -13,6 +13,8 @@
 #include "gdi/metafile.h"
 #include "gdi/owned_object.h"
 
+using namespace nivaro;
+
 namespace {
 
 void Check(bool condition) {

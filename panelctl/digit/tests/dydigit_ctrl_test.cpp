@@ -7,6 +7,8 @@
 #include "dydigit_fixture.h"
 #include "stream_bytes.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

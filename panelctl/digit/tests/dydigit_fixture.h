@@ -10,6 +10,8 @@
 #include "dydigit_identity.h"
 #include "hosted_control_test.h"
 
+using namespace nivaro;
+
 struct SeenEvent {
   DISPID id;
   float prevValue;

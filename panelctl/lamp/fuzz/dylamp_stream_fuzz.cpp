@@ -11,6 +11,8 @@
 #include "gdi/gdi.h"
 #include "gdi/metafile.h"
 
+using namespace nivaro;
+
 namespace {
 
 void Check(bool condition) {

@@ -14,6 +14,8 @@
 #include "user/input.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -13,6 +13,8 @@
 #include "hosted_control_test.h"
 #include "panelctl/lamp/draw_lamp.h"
 
+using namespace nivaro;
+
 class DyLampTest : public HostedControlTest<CDyLampCtrl> {
  protected:
   void SetUp() override {

@@ -11,6 +11,8 @@
 #include "gdi/metafile.h"
 #include "stream_bytes.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

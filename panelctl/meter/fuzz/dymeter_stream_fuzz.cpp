@@ -14,6 +14,8 @@
 #include "gdi/metafile.h"
 #include "gdi/owned_object.h"
 
+using namespace nivaro;
+
 namespace {
 
 void Check(bool condition) {

@@ -13,6 +13,8 @@
 #include "dymeter_identity.h"
 #include "hosted_control_test.h"
 
+using namespace nivaro;
+
 struct SeenEvent {
   DISPID id;
   float prevValue;

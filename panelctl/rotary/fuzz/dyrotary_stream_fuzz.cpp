@@ -15,6 +15,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/rotary/knob_input.h"
 
+using namespace nivaro;
+
 namespace {
 
 void Check(bool condition) {

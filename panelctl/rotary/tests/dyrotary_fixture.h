@@ -18,6 +18,8 @@
 #include "user/input.h"
 #include "user/message_loop.h"
 
+using namespace nivaro;
+
 class DyRotaryTest : public HostedControlTest<CDyRotaryCtrl> {
  protected:
   void SetUp() override {

@@ -14,6 +14,8 @@
 #include "gdi/metafile.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 namespace {
 
 void Check(bool condition) {

@@ -8,6 +8,8 @@
 #include "stream_bytes.h"
 #include "panelctl/switch/switch_type.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

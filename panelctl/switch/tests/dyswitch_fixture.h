@@ -19,6 +19,8 @@
 #include "user/input.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 class DySwitchTest : public HostedControlTest<CDySwitchCtrl> {
  protected:
   void SetUp() override {

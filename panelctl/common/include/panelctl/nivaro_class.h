@@ -13,6 +13,8 @@
 class COleControl;
 class CPropExchange;
 
+namespace nivaro {
+
 inline constexpr const char* kNivaroHelpFile = "Nivaro.hlp";
 inline constexpr uint32_t kNivaroInvalidValueString = 107;  // "プロパティの値が正しくありません"
 inline constexpr const char* kNivaroAboutNote = "Nivaro panel instrument controls";
@@ -33,3 +35,5 @@ ControlClass NivaroControlClass(const ControlIdentity& identity, uint32_t miscSt
 // A control's whole stream: the module's version, the stock properties, then
 // the control's own in the order of its table.
 void ExchangeNivaroStream(COleControl& control, CPropExchange& px);
+
+}  // namespace nivaro

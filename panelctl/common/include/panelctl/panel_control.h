@@ -8,6 +8,8 @@
 #include "ctl/ole_control.h"
 #include "ctlmodule/control_drawing.h"
 
+namespace nivaro {
+
 // Derived gives:
 //   static const ControlClass& Class();
 //   static const ControlTable& Table();
@@ -35,3 +37,5 @@ class CPanelControl : public COleControl {
  private:
   const Derived& Self() const { return static_cast<const Derived&>(*this); }
 };
+
+}  // namespace nivaro
