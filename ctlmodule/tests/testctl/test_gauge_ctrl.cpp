@@ -128,8 +128,10 @@ TestGaugeLook CTestGaugeCtrl::Look() const {
 
 void CTestGaugeCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
   const TestGaugeLook look = Look();
-  DrawDoubleBuffered(dc, bounds, invalid,
-                     [&look](gdi::DeviceContext& mem, const RECT& r) { DrawTestGauge(mem, r, look); });
+  DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& mem, const RECT& r) {
+    ++drawCount_;
+    DrawTestGauge(mem, r, look);
+  });
 }
 
 void CTestGaugeCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
@@ -139,5 +141,6 @@ void CTestGaugeCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) 
   look.bevelWidth = MetafileWidth(look.bevelWidth, bounds.Width(), cx);
   look.borderWidth = MetafileWidth(look.borderWidth, bounds.Width(), cx);
   metafileBevelWidthSeen_ = look.bevelWidth;
+  ++drawCount_;
   DrawTestGauge(dc, bounds, look);
 }

@@ -38,6 +38,8 @@ class CTestGaugeCtrl final : public COleControl {
   float PrevValue() const { return m_prevValue; }
   int CaptionNotifications() const { return captionNotifications_; }
   bool HasFocus() const { return focused_; }
+  // How many times the gauge has been drawn.
+  int DrawCount() const { return drawCount_; }
 
  private:
   void OnValueChanged();
@@ -61,5 +63,6 @@ class CTestGaugeCtrl final : public COleControl {
   ComPtr<IPicture> m_picture;
   int metafileBevelWidthSeen_ = 0;
   int captionNotifications_ = 0;
+  int drawCount_ = 0;
   bool focused_ = false;
 };
