@@ -13,6 +13,8 @@
 #include "peak_allocation.h"
 #include "reference_copies.h"
 
+using namespace nivaro;
+
 namespace {
 
 void Paint(benchmark::State& state, RotaryLook look) {

@@ -12,6 +12,8 @@
 #include "panelctl/scale/draw_scale.h"
 #include "reference_copies.h"
 
+using namespace nivaro;
+
 namespace {
 
 HFONT LabelFont() {

@@ -20,6 +20,9 @@
 #include "peak_allocation.h"
 #include "reference_copies.h"
 
+using namespace nivaro;
+using namespace teskar;
+
 namespace {
 
 // The stock font a control selects, as the drawing tests know it (also the

@@ -62,21 +62,3 @@ int16_t MetafileWidth(int32_t width, int32_t targetWidth, int32_t controlWidth) 
   // A short width cannot hold more; clamp rather than wrap.
   return static_cast<int16_t>(std::clamp<int32_t>(MulDiv(width, targetWidth, controlWidth), INT16_MIN, INT16_MAX));
 }
-
-ScaledWidths::ScaledWidths(int32_t targetWidth, int32_t controlWidth, std::initializer_list<int16_t*> widths) {
-  for (int16_t* width : widths) {
-    saved_.emplace_back(width, *width);
-    *width = MetafileWidth(*width, targetWidth, controlWidth);
-  }
-}
-
-ScaledWidths::~ScaledWidths() {
-  for (auto& [width, value] : saved_) *width = value;
-}
-
-void DrawMetafileScaled(gdi::DeviceContext& dc, const RECT& bounds, int32_t controlWidth,
-                        std::initializer_list<int16_t*> widths, const DrawRoutine& draw) {
-  ScaledWidths scaled(bounds.right - bounds.left, controlWidth, widths);
-  RECT r = bounds;
-  draw(dc, r);
-}

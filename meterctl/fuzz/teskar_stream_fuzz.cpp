@@ -7,6 +7,8 @@
 #include "ctlmodule/stream_fuzz.h"
 #include "teskar_ctrl.h"
 
+using namespace teskar;
+
 namespace {
 
 // The other dial too, then the first puts after the load, which evaluate the

@@ -16,6 +16,8 @@
 #include "user/dialog.h"
 #include "user/focus.h"
 
+using namespace teskar;
+
 namespace {
 
 using ::testing::ElementsAre;

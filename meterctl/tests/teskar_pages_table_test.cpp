@@ -7,6 +7,8 @@
 #include "page_table_checks.h"
 #include "teskar_prop_page.h"
 
+using namespace teskar;
+
 namespace {
 
 template <class Page>

@@ -20,6 +20,8 @@
 #include "meterctl/draw/teskar_paint.h"
 #include "ole/picture.h"
 
+using namespace teskar;
+
 namespace {
 
 double AnyDouble(FuzzedDataProvider& in) {

@@ -16,9 +16,9 @@
 #include "hidden_values.h"
 #include "tick_value.h"
 
-namespace {
+namespace teskar {
 
-using namespace dial;
+namespace {
 
 // (1 - 1/sqrt(2)) / 2: the margin of the square inscribed in the panel disc.
 constexpr double kInscribedMargin = 0.14645000000000002;
@@ -331,3 +331,5 @@ HPALETTE DrawEllipseMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLo
   DrawJoint(dc, geometry, look);
   return palette;
 }
+
+}  // namespace teskar

@@ -14,9 +14,9 @@
 #include "hidden_values.h"
 #include "tick_value.h"
 
-namespace {
+namespace teskar {
 
-using namespace dial;
+namespace {
 
 // The scale ends, 3pi/4 and pi/4 cut after eight and nine decimals.
 constexpr double kMinEnd = 2.35619449;
@@ -281,3 +281,5 @@ HPALETTE DrawRectMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook&
   DrawJoint(dc, geometry, look);
   return palette;
 }
+
+}  // namespace teskar

@@ -10,6 +10,8 @@
 #include "dydigit_identity.h"
 #include "hosted_control_test.h"
 
+using namespace nivaro;
+
 struct SeenEvent {
   DISPID id;
   float prevValue;
@@ -26,7 +28,7 @@ class DyDigitTest : public HostedControlTest<CDyDigitCtrl> {
   void SetUp() override {
     Host(RECT{10, 20, 110, 60}, SIZE{2646, 1058});  // 100 x 40 pixels
     Repainted();
-    ASSERT_TRUE(ListenToEvents(kDyDigitEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDyDigitIdentity.eventsIid, [this](DISPID id, std::span<Variant> args) {
       SeenEvent e{id, args.empty() ? 0.0f : *args[0].RefTarget<float>()};
       if (args.size() > 1) e.passFlag = *args[1].RefTarget<int16_t>();
       events.push_back(e);

@@ -7,6 +7,8 @@
 #include "ctlmodule/stream_fuzz.h"
 #include "dylamp_ctrl.h"
 
+using namespace nivaro;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return stream_fuzz::Run<CDyLampCtrl>(data, size, {.savedSize = 0});
 }

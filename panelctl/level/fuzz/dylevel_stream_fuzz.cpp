@@ -5,6 +5,8 @@
 #include "ctlmodule/stream_fuzz.h"
 #include "dylevel_ctrl.h"
 
+using namespace nivaro;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return stream_fuzz::Run<CDyLevelCtrl>(data, size, {.savedSize = 69});
 }

@@ -6,6 +6,8 @@
 #include "ctlmodule/stream_fuzz.h"
 #include "dymeter_ctrl.h"
 
+using namespace nivaro;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return stream_fuzz::Run<CDyMeterCtrl>(data, size, {.savedSize = 0});
 }

@@ -13,6 +13,8 @@
 #include "dymeter_identity.h"
 #include "hosted_control_test.h"
 
+using namespace nivaro;
+
 struct SeenEvent {
   DISPID id;
   float prevValue;
@@ -29,7 +31,7 @@ class DyMeterTest : public HostedControlTest<CDyMeterCtrl> {
   void SetUp() override {
     Host(RECT{10, 20, 210, 140}, SIZE{5292, 3175});  // 200 x 120 pixels
     Repainted();
-    ASSERT_TRUE(ListenToEvents(kDyMeterEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDyMeterIdentity.eventsIid, [this](DISPID id, std::span<Variant> args) {
       SeenEvent e{id, args.empty() ? 0.0f : *args[0].RefTarget<float>()};
       if (args.size() > 1) e.passFlag = *args[1].RefTarget<int16_t>();
       events.push_back(e);

@@ -8,6 +8,8 @@
 #include "dyrotary_ctrl.h"
 #include "panelctl/rotary/knob_input.h"
 
+using namespace nivaro;
+
 namespace {
 
 // The arithmetic of a press, a drag and the keys on the loaded values.

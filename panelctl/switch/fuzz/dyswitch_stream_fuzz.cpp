@@ -7,6 +7,8 @@
 #include "dyswitch_ctrl.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 namespace {
 
 // A metafile one unit wide, and the keys the switch takes, on the loaded
