@@ -36,9 +36,9 @@ function(instruments_tests name)
 endfunction()
 
 # instruments_module_part(TARGET ...)
-#   Static libraries linked into a control module, whose symbols stay its own:
-#   hidden visibility, and with GCC no unique symbols (they would keep the
-#   module loaded).
+#   A module, or a static library linked into one, whose symbols stay the
+#   module's own: hidden visibility, and with GCC no unique symbols (they would
+#   pin the module in memory: dlclose could never unload it).
 function(instruments_module_part)
   foreach(target IN LISTS ARGN)
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
@@ -46,6 +46,22 @@ function(instruments_module_part)
       target_compile_options(${target} PRIVATE -fno-gnu-unique)
     endif()
   endforeach()
+endfunction()
+
+# instruments_module_library(NAME DEPS ... [TEST_INCLUDES dir ...])
+#   A module part built from every src/*.cpp of its folder; every tests/*.cpp
+#   is one test program, NAME_tests, which also sees the drawing layer's test
+#   canvas (platform/gdi/tests) and TEST_INCLUDES.
+function(instruments_module_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_INCLUDES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  instruments_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  instruments_module_part(${name})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(tests)
+    instruments_tests(${name}_tests SOURCES ${tests} DEPS ${name})
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/platform/gdi/tests ${ARG_TEST_INCLUDES})
+  endif()
 endfunction()
 
 # instruments_module_tests(NAME MODULE target SOURCES ...)

@@ -2,6 +2,8 @@
 
 #include "teskar_identity.h"
 
+namespace teskar {
+
 namespace {
 
 using P = CDyGeneral2PropPage;
@@ -51,4 +53,6 @@ constexpr PageTable kPage{SIZE{217, 219}, kFields, kExchangeOrder, PageLook{}, k
 }  // namespace
 
 CDyGeneral2PropPage::CDyGeneral2PropPage()
-    : CModulePropPage(kPage, "全般2", kTeskarPage2Clsid, "Teskar.hlp", kTeskarHelp) {}
+    : CModulePropPage(kPage, "全般2", kTeskarPage2.clsid, "Teskar.hlp", kTeskarHelp) {}
+
+}  // namespace teskar

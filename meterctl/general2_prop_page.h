@@ -5,6 +5,8 @@
 
 #include "ctlmodule/module_prop_page.h"
 
+namespace teskar {
+
 class CDyGeneral2PropPage final : public CModulePropPage {
  public:
   CDyGeneral2PropPage();
@@ -29,3 +31,5 @@ class CDyGeneral2PropPage final : public CModulePropPage {
   static constexpr int32_t kShowMiddleBeltCheck = 230;
   static constexpr int32_t kShowHiBeltCheck = 231;
 };
+
+}  // namespace teskar

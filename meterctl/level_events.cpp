@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace teskar {
+
 namespace {
 
 void RangeEvents(double mn, double mx, double p, double l, const std::function<void(LevelEvent, int16_t)>& fire) {
@@ -50,3 +52,5 @@ void EvaluateLevelZones(const LevelFrame& f, const std::function<void(LevelEvent
   if (!std::isnan(f.loLimit) && !std::isnan(f.hiLimit))
     LimitEvents(sign * f.loLimit, sign * f.hiLimit, f.lessThanLo, f.greaterThanHi, p, l, fire);
 }
+
+}  // namespace teskar

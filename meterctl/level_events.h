@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace teskar {
+
 enum class LevelEvent : uint8_t { OverLimit, UnderLimit, InsideLimit, OverRange, UnderRange, InsideRange };
 
 // PassFlag of the two inside events.
@@ -29,3 +31,5 @@ struct LevelFrame {
 // Calls fire for each event in order: at most two range events, then at most
 // two limit events. passFlag is 0 for every event but the inside ones.
 void EvaluateLevelZones(const LevelFrame& frame, const std::function<void(LevelEvent, int16_t passFlag)>& fire);
+
+}  // namespace teskar

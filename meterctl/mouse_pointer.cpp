@@ -6,6 +6,8 @@
 #include "teskar_identity.h"
 #include "user/cursor.h"
 
+namespace teskar {
+
 namespace {
 
 // The system cursor of a standard pointer; 0 for mpDefault and for values
@@ -95,3 +97,5 @@ void CTeskarCtrl::SetMouseIcon(ComPtr<IPicture> picture) {
   SetModifiedFlag();
   if (m_mousePointer == mpCustom) UpdateCursor();
 }
+
+}  // namespace teskar

@@ -7,6 +7,8 @@
 #include "teskar_identity.h"
 #include "teskar_pages.h"
 
+namespace teskar {
+
 const TypeLibraryDesc& TeskarLibrary() {
   static const TypeLibraryDesc library = [] {
     TypeLibraryDesc lib = ModuleLibrary("TeskarLib", kTeskar, "teskar.hlp", "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
@@ -20,10 +22,10 @@ const TypeLibraryDesc& TeskarLibrary() {
 
 CTeskarApp::CTeskarApp()
     : COleControlModule("", TeskarLibrary(),
-                        {{kTeskarTypeNameString, "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ"},
-                         {kTeskarPageNameString, "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ"},
-                         {kTeskarPage2NameString, "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ2"},
-                         {kTeskarPageDialog, "全般"},
+                        {{kTeskarIdentity.typeNameString, kTeskarIdentity.typeName},
+                         {kTeskarIdentity.page.nameString, "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ"},
+                         {kTeskarPage2.nameString, "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ2"},
+                         {kTeskarIdentity.page.dialog, "全般"},
                          {kTeskarInvalidValueString, "プロパティの値が正しくありません"},
                          {kTeskarPage2CaptionString, "全般2"}}) {}
 
@@ -33,9 +35,9 @@ namespace {
 
 // The module's class objects: the control and its two pages.
 ControlFactory<CTeskarCtrl> teskarFactory(CTeskarCtrl::Class());
-const PageClass kTeskarPage{kTeskarPageClsid, kTeskarPageProgId, kTeskarPageNameString};
-PageFactory teskarPageFactory(kTeskarPage, CreateTeskarPage);
-const PageClass kTeskarPage2{kTeskarPage2Clsid, kTeskarPage2ProgId, kTeskarPage2NameString};
+PageFactory teskarPageFactory(kTeskarIdentity.page, CreateTeskarPage);
 PageFactory teskarPage2Factory(kTeskarPage2, CreateGeneral2Page);
 
 }  // namespace
+
+}  // namespace teskar

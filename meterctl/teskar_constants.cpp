@@ -1,5 +1,7 @@
 #include "teskar_constants.h"
 
+namespace teskar {
+
 EnumDesc TeskarFrameTypeConstants() {
   return {"FrameTypeConstants", "", 0,
           {{"ftNone", 0, "平面"}, {"ftSunk", 1, "窪み"}, {"ftRaised", 2, "浮き"}, {"ftGroove", 3, "凹型"},
@@ -46,3 +48,5 @@ EnumDesc MeterTypeConstants() { return {"MeterTypeConstants", "", 0, {{"mtRect",
 EnumDesc NeedleTypeConstants() {
   return {"NeedleTypeConstants", "", 0, {{"ntLine", 0, "棒"}, {"ntTriangle", 1, "三角"}}};
 }
+
+}  // namespace teskar

@@ -4,6 +4,8 @@
 
 #include "com/type_description.h"
 
+namespace teskar {
+
 enum MousePointerConstants : int16_t {
   mpDefault = 0,
   mpArrow = 1,
@@ -30,3 +32,5 @@ EnumDesc PictureModeConstants();
 EnumDesc MousePointerConstantsDesc();
 EnumDesc MeterTypeConstants();
 EnumDesc NeedleTypeConstants();
+
+}  // namespace teskar

@@ -10,6 +10,8 @@
 #include "teskar_identity.h"
 #include "width_budget.h"
 
+namespace teskar {
+
 namespace {
 
 constexpr DISPID kLevelDispid = 52;
@@ -45,33 +47,26 @@ ComPtr<IPicture> NewEmptyPicture() {
 
 }  // namespace
 
-CTeskarCtrl::CTeskarCtrl() { InitializeIIDs(kTeskarDispatchIid, kTeskarEventsIid); }
+CTeskarCtrl::CTeskarCtrl() { InitializeIIDs(kTeskarIdentity.dispatchIid, kTeskarIdentity.eventsIid); }
 
 // m_hCursor is a shared system cursor or belongs to the MouseIcon picture: nothing to destroy.
 CTeskarCtrl::~CTeskarCtrl() { ForgetIconCursor(); }
 
 const ControlClass& CTeskarCtrl::Class() {
-  static const ControlClass cls{
-      .name = "Teskar",
-      .clsid = kTeskarClsid,
-      .progId = kTeskarProgId,
-      .dispatchIid = kTeskarDispatchIid,
-      .eventsIid = kTeskarEventsIid,
-      .userTypeNameId = kTeskarTypeNameString,
-      .toolboxBitmapId = kTeskarToolboxBitmap,
-      .miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST,
-      .propertyPages = {kTeskarPageClsid, kTeskarPage2Clsid, CLSID_StockFontPage, CLSID_StockColorPage,
-                        CLSID_StockPicturePage},
-      .aboutDialogId = kTeskarAboutDialog,
-      .aboutVersion = "1.0",
-      .aboutNote = "Copyright (C) Teskar extended meter",
-      .helpFile = "teskar.hlp",
-      .invalidValueStringId = kTeskarInvalidValueString,
-      .libraryGuid = kTeskar.libraryGuid,
-      .majorVersion = kTeskar.major,
-      .minorVersion = kTeskar.minor,
-  };
+  static const ControlClass cls = [] {
+    ControlClass c = IdentifiedClass(kTeskarIdentity);
+    c.miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
+                   OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST;
+    c.propertyPages.insert(c.propertyPages.end(),
+                           {kTeskarPage2.clsid, CLSID_StockFontPage, CLSID_StockColorPage, CLSID_StockPicturePage});
+    c.aboutNote = "Copyright (C) Teskar extended meter";
+    c.helpFile = "teskar.hlp";
+    c.invalidValueStringId = kTeskarInvalidValueString;
+    c.libraryGuid = kTeskar.libraryGuid;
+    c.majorVersion = kTeskar.major;
+    c.minorVersion = kTeskar.minor;
+    return c;
+  }();
   return cls;
 }
 
@@ -432,3 +427,5 @@ LRESULT CTeskarCtrl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return COleControl::WindowProc(hwnd, message, wParam, lParam);
   }
 }
+
+}  // namespace teskar

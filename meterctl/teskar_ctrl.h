@@ -11,6 +11,8 @@
 #include "meterctl/draw/teskar_look.h"
 #include "ole/picture.h"
 
+namespace teskar {
+
 class CTeskarCtrl final : public COleControl {
  public:
   CTeskarCtrl();
@@ -134,3 +136,5 @@ class CTeskarCtrl final : public COleControl {
   double m_min = 0.0;
   double m_max = 0.0;
 };
+
+}  // namespace teskar

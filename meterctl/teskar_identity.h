@@ -4,27 +4,32 @@
 #include <cstdint>
 
 #include "com/guid.h"
+#include "ctlmodule/control_identity.h"
 
-inline constexpr CLSID kTeskarClsid = MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}");
-inline constexpr IID kTeskarDispatchIid = MakeGuid("{725EB249-106E-11D0-A949-0040051A7A82}");
-inline constexpr IID kTeskarEventsIid = MakeGuid("{725EB24A-106E-11D0-A949-0040051A7A82}");
-inline constexpr CLSID kTeskarPageClsid = MakeGuid("{725EB24C-106E-11D0-A949-0040051A7A82}");
-inline constexpr CLSID kTeskarPage2Clsid = MakeGuid("{E47E3EE1-187A-11D0-A949-0040051A7A82}");
+namespace teskar {
 
-inline constexpr const char* kTeskarProgId = "TESKAR.TeskarCtrl.1";
-inline constexpr const char* kTeskarPageProgId = "TESKAR.TeskarPropPage.1";
-inline constexpr const char* kTeskarPage2ProgId = "Teskar.CDyGeneral2PropPage";  // no version suffix
+inline constexpr ControlIdentity kTeskarIdentity{
+    .name = "Teskar",
+    .clsid = MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"),
+    .dispatchIid = MakeGuid("{725EB249-106E-11D0-A949-0040051A7A82}"),
+    .eventsIid = MakeGuid("{725EB24A-106E-11D0-A949-0040051A7A82}"),
+    .progId = "TESKAR.TeskarCtrl.1",
+    .typeNameString = 1,
+    .typeName = "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ",
+    .toolboxBitmap = 1,
+    .aboutDialog = 1,
+    .aboutVersion = "1.0",
+    // Its dialog is also the caption string "全般".
+    .page = {MakeGuid("{725EB24C-106E-11D0-A949-0040051A7A82}"), "TESKAR.TeskarPropPage.1", 2, 100},
+};
+
+// The second page, "全般2"; its ProgID has no version suffix.
+inline constexpr PageIdentity kTeskarPage2{MakeGuid("{E47E3EE1-187A-11D0-A949-0040051A7A82}"),
+                                           "Teskar.CDyGeneral2PropPage", 3, 202};
 
 // String resources of the Teskar module.
-inline constexpr uint32_t kTeskarTypeNameString = 1;    // "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ"
-inline constexpr uint32_t kTeskarPageNameString = 2;
-inline constexpr uint32_t kTeskarPage2NameString = 3;
-inline constexpr int32_t kTeskarPageDialog = 100;       // also the caption string "全般"
 inline constexpr uint32_t kTeskarInvalidValueString = 101;
 inline constexpr uint32_t kTeskarPage2CaptionString = 102;  // "全般2"
-inline constexpr int32_t kTeskarPage2Dialog = 202;
-inline constexpr int kTeskarToolboxBitmap = 1;
-inline constexpr int kTeskarAboutDialog = 1;
 
 // Help contexts in teskar.hlp.
 inline constexpr uint32_t kTeskarHelp = 1000;  // the control
@@ -65,3 +70,5 @@ inline constexpr uint32_t kHelpTitleLabels = 1053;
 inline constexpr uint32_t kHelpChange = 1070;
 inline constexpr uint32_t kHelpLimitEvents = 1071;
 inline constexpr uint32_t kHelpRangeEvents = 1072;
+
+}  // namespace teskar

@@ -3,6 +3,8 @@
 #include "teskar_identity.h"
 #include "width_budget.h"
 
+namespace teskar {
+
 namespace {
 
 using P = CTeskarPropPage;
@@ -100,4 +102,7 @@ constexpr PageTable kPage{SIZE{264, 236}, kFields, kExchangeOrder,
 
 }  // namespace
 
-CTeskarPropPage::CTeskarPropPage() : CModulePropPage(kPage, "全般", kTeskarPageClsid, "Teskar.hlp", kTeskarHelp) {}
+CTeskarPropPage::CTeskarPropPage()
+    : CModulePropPage(kPage, "全般", kTeskarIdentity.page.clsid, "Teskar.hlp", kTeskarHelp) {}
+
+}  // namespace teskar

@@ -7,6 +7,8 @@
 
 #include "ctlmodule/module_prop_page.h"
 
+namespace teskar {
+
 class CTeskarPropPage final : public CModulePropPage {
  public:
   CTeskarPropPage();
@@ -34,3 +36,5 @@ class CTeskarPropPage final : public CModulePropPage {
   static constexpr int32_t kGreaterThanHiCheck = 242;
   static constexpr int32_t kMousePointerList = 243;
 };
+
+}  // namespace teskar

@@ -1,5 +1,7 @@
 #include "teskar_toolbox_bitmap.h"
 
+namespace teskar {
+
 namespace {
 
 // g light grey, s shadow grey, w white, k black panel, y yellow, n green,
@@ -46,3 +48,5 @@ std::shared_ptr<gdi::Bitmap> TeskarToolboxBitmap() {
     for (int32_t x = 0; x < kTeskarToolboxWidth; ++x) bitmap->set(x, y, gdi::PixelFromColor(ColorOf(kRows[y][x])));
   return bitmap;
 }
+
+}  // namespace teskar

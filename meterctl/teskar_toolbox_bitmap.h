@@ -9,9 +9,13 @@
 
 #include "gdi/gdi.h"
 
+namespace teskar {
+
 inline constexpr int32_t kTeskarToolboxWidth = 16;
 inline constexpr int32_t kTeskarToolboxHeight = 15;
 
 // One character per pixel, top row first (legend in the .cpp).
 const std::array<const char*, kTeskarToolboxHeight>& TeskarToolboxRows();
 std::shared_ptr<gdi::Bitmap> TeskarToolboxBitmap();
+
+}  // namespace teskar

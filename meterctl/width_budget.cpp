@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace teskar {
+
 void ApplyWidthBudget(int16_t v, int16_t& firstCut, int16_t& secondCut) {
   int32_t a = firstCut, b = secondCut;
   int32_t excess = int32_t{v} + a + b - kFrameWidthBudget;
@@ -15,3 +17,5 @@ void ApplyWidthBudget(int16_t v, int16_t& firstCut, int16_t& secondCut) {
   firstCut = static_cast<int16_t>(a);
   secondCut = static_cast<int16_t>(b);
 }
+
+}  // namespace teskar

@@ -5,6 +5,8 @@
 // reduced, and the cut raises no error.
 #include <cstdint>
 
+namespace teskar {
+
 inline constexpr int32_t kFrameWidthBudget = 10000;
 
 // v is the accepted new width (0..10000); firstCut and secondCut are the
@@ -13,3 +15,5 @@ inline constexpr int32_t kFrameWidthBudget = 10000;
 // outside 0..10000 cannot wrap it; a negative width that has to be cut ends
 // at 0.
 void ApplyWidthBudget(int16_t v, int16_t& firstCut, int16_t& secondCut);
+
+}  // namespace teskar

@@ -24,8 +24,11 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
 cmake --build "$build" -j "$(nproc)" --target fuzz
 
 mkdir -p "$build/fuzz-crashes"
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+# A small quarantine, and freed memory handed back soon: otherwise what the
+# large bitmaps of one input freed counts against the limit of the next.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 ran=0
 while IFS='|' read -r name binary seeds; do
   [ -n "$name" ] || continue
@@ -37,7 +40,8 @@ while IFS='|' read -r name binary seeds; do
   echo "== fuzzing $name for $seconds s"
   log="$build/fuzz-$name.log"
   status=0
-  "$binary" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+  "$binary" -max_total_time="$seconds" -max_len=65536 \
+    -timeout="${FUZZ_INPUT_SECONDS:-30}" -rss_limit_mb="${FUZZ_RSS_MB:-1024}" \
     -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$name-" "${dirs[@]}" >"$log" 2>&1 || status=$?
   grep -E '^(INFO: Seed|Done)|ERROR|runtime error|SUMMARY' "$log" || true
   if [ "$status" -ne 0 ]; then

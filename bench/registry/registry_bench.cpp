@@ -1,7 +1,7 @@
 // The component registry at 100, 10,000 and 100,000 keys (a few modules; a
-// registry as full as a developer's machine gets; ten times that), beside one
-// 800 x 600-pixel screen (1.92 MB) copied and filled in the same run, as a
-// yardstick for the machine.
+// registry as full as a developer's machine gets; ten times that), each beside
+// one 800 x 600-pixel screen copied and filled in the same run, as a yardstick
+// for the machine (bench/reference).
 //
 // What grows with the number of keys: the parse, once per change of the file,
 // grows with the file's length (one copy of the text that every name and value
@@ -14,7 +14,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +22,7 @@
 
 #include "com/registration.h"
 #include "com/registry.h"
+#include "reference_copies.h"
 
 namespace {
 
@@ -86,6 +86,7 @@ void ParseAfterAChange(benchmark::State& state) {
   const Registry& registry = Registry::OfSize(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(RegistryData::Parse(registry.text(), "bench").KeyCount());
   state.counters["keys"] = registry.KeyCount();
+  AddReferenceCounters(state);
   state.counters["bytes"] = static_cast<double>(registry.text().size());
   state.SetLabel("grows with the file");
 }
@@ -102,6 +103,7 @@ void ClassLookUp(benchmark::State& state) {
     benchmark::DoNotOptimize(hr);
   }
   state.counters["keys"] = registry.KeyCount();
+  AddReferenceCounters(state);
   state.SetLabel("stat + hashed look-ups");
 }
 BENCHMARK(ClassLookUp)->Apply(SizeArgs)->Unit(benchmark::kMicrosecond);
@@ -115,6 +117,7 @@ void ProgIdLookUp(benchmark::State& state) {
     benchmark::DoNotOptimize(hr);
   }
   state.counters["keys"] = registry.KeyCount();
+  AddReferenceCounters(state);
   state.SetLabel("stat + hashed look-ups");
 }
 BENCHMARK(ProgIdLookUp)->Apply(SizeArgs)->Unit(benchmark::kMicrosecond);
@@ -126,31 +129,10 @@ void KeyLookUpInMemory(benchmark::State& state) {
   const std::string key = "clsid\\{405a74c8-4a76-11cf-996f-444553540000}\\inprocserver32";
   for (auto _ : state) benchmark::DoNotOptimize(data->GetValue(key));
   state.counters["keys"] = registry.KeyCount();
+  AddReferenceCounters(state);
   state.SetLabel("hashed look-up");
 }
 BENCHMARK(KeyLookUpInMemory)->Apply(SizeArgs)->Unit(benchmark::kNanosecond);
 
-// The yardstick: one 800 x 600 screen of 32-bit pixels (1.92 MB) copied, and filled.
-constexpr size_t kScreenBytes = 800 * 600 * 4;
-
-void ScreenMemcpy(benchmark::State& state) {
-  std::vector<unsigned char> from(kScreenBytes, 1), to(kScreenBytes, 0);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), kScreenBytes);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kScreenBytes));
-}
-BENCHMARK(ScreenMemcpy)->Unit(benchmark::kMicrosecond);
-
-void ScreenMemset(benchmark::State& state) {
-  std::vector<unsigned char> to(kScreenBytes, 0);
-  for (auto _ : state) {
-    std::memset(to.data(), 0x5A, kScreenBytes);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kScreenBytes));
-}
-BENCHMARK(ScreenMemset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,29 +7,26 @@
 // twice the default's heap (the peak_bytes counter).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "gdi/gdi.h"
+#include "paint_target.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "peak_allocation.h"
+#include "reference_copies.h"
+
+using namespace nivaro;
 
 namespace {
 
 void Paint(benchmark::State& state, RotaryLook look) {
   const int32_t size = static_cast<int32_t>(state.range(0));
-  auto pixels = std::make_shared<gdi::Bitmap>(size, size);
-  HBITMAP bitmap = CreateBitmapOver(pixels);
-  gdi::DeviceContext dc;
-  HBITMAP previous = dc.SelectObject(bitmap);
+  PaintTarget target(size, size);
   bench_memory::ResetPeak();
   for (auto _ : state) {
-    DrawRotary(dc, RECT{0, 0, size, size}, look);
-    benchmark::DoNotOptimize(pixels->at(size / 2, size / 2));
+    DrawRotary(target.dc, RECT{0, 0, size, size}, look);
+    benchmark::DoNotOptimize(target.pixels->at(size / 2, size / 2));
   }
   state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
-  dc.SelectObject(previous);
-  DeleteObject(bitmap);
+  AddReferenceCounters(state);
 }
 
 RotaryLook Defaults() {

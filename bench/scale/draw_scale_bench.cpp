@@ -7,12 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <memory>
-
 #include "base/codepage.h"
-#include "gdi/gdi.h"
+#include "paint_target.h"
 #include "panelctl/scale/draw_scale.h"
 #include "reference_copies.h"
+
+using namespace nivaro;
 
 namespace {
 
@@ -33,10 +33,8 @@ void PaintOnce(gdi::DeviceContext& dc, int32_t size, const ScaleLook& look) {
 double PeakMemoryMiB(int32_t size, const ScaleLook& look) {
   const pid_t child = fork();
   if (child == 0) {
-    auto pixels = std::make_shared<gdi::Bitmap>(size, size);
-    gdi::DeviceContext dc;
-    dc.SelectObject(CreateBitmapOver(pixels));
-    PaintOnce(dc, size, look);
+    PaintTarget target(size, size);
+    PaintOnce(target.dc, size, look);
     _exit(0);
   }
   int status = 0;
@@ -47,18 +45,13 @@ double PeakMemoryMiB(int32_t size, const ScaleLook& look) {
 
 void Paint(benchmark::State& state, const ScaleLook& look) {
   const int32_t size = static_cast<int32_t>(state.range(0));
-  auto pixels = std::make_shared<gdi::Bitmap>(size, size);
-  HBITMAP bitmap = CreateBitmapOver(pixels);
-  gdi::DeviceContext dc;
-  HBITMAP previous = dc.SelectObject(bitmap);
+  PaintTarget target(size, size);
   for (auto _ : state) {
-    PaintOnce(dc, size, look);
-    benchmark::DoNotOptimize(pixels->at(size / 2, size / 2));
+    PaintOnce(target.dc, size, look);
+    benchmark::DoNotOptimize(target.pixels->at(size / 2, size / 2));
   }
   state.counters["peak_MiB"] = PeakMemoryMiB(size, look);
   AddReferenceCounters(state);
-  dc.SelectObject(previous);
-  DeleteObject(bitmap);
 }
 
 ScaleLook Defaults() {

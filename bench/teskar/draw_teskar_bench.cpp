@@ -9,35 +9,32 @@
 // in the same run: the goal is within 10 times the default at 400 x 400,
 // within 1 s at 4096 x 4096 (screen paint and metafile), and at most twice the
 // default's heap (the peak_bytes counter). One 800 x 600 copy and fill of
-// 32-bit pixels, measured in the same run, give the machine's pace.
+// 32-bit pixels, measured in the same run, give the machine's pace (bench/reference).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <memory>
-#include <vector>
-
 #include "dylevel_ctrl.h"
-#include "gdi/gdi.h"
 #include "gdi/metafile.h"
 #include "meterctl/draw/teskar_paint.h"
 #include "ole/picture.h"
+#include "paint_target.h"
 #include "peak_allocation.h"
+#include "reference_copies.h"
+
+using namespace nivaro;
+using namespace teskar;
 
 namespace {
 
-struct Target {
-  Target(int32_t w, int32_t h) : pixels(std::make_shared<gdi::Bitmap>(w, h)), bitmap(CreateBitmapOver(pixels)) {
-    previous = dc.SelectObject(bitmap);
-  }
-  ~Target() {
-    dc.SelectObject(previous);
-    DeleteObject(bitmap);
-  }
-  std::shared_ptr<gdi::Bitmap> pixels;
-  HBITMAP bitmap;
-  HBITMAP previous;
-  gdi::DeviceContext dc;
-};
+// The stock font a control selects, as the drawing tests know it (also the
+// engine data monitor's top-row meters' font: System 9.75 points, bold).
+HFONT StockLikeFont() {
+  LOGFONT lf;
+  lf.lfHeight = -13;
+  lf.lfWeight = FW_BOLD;
+  lf.lfCharSet = ANSI_CHARSET;
+  lf.lfFaceName = "System";
+  return CreateFontIndirect(lf);
+}
 
 // The stored settings of the engine data monitor's top-row meters, colours
 // translated; everything else at its default.
@@ -77,19 +74,15 @@ TeskarLook EngineMonitorMeter(HFONT font) {
 }
 
 void BM_TeskarEllipticMeterPaint(benchmark::State& state) {
-  LOGFONT lf;
-  lf.lfHeight = -13;  // System 9.75 points, bold
-  lf.lfWeight = FW_BOLD;
-  lf.lfCharSet = ANSI_CHARSET;
-  lf.lfFaceName = "System";
-  HFONT font = CreateFontIndirect(lf);
+  HFONT font = StockLikeFont();
   const TeskarLook look = EngineMonitorMeter(font);
-  Target target(177, 161);
+  PaintTarget target(177, 161);
   const RECT r{0, 0, 177, 161};
   for (auto _ : state) {
     PaintTeskarScreen(target.dc, r, r, look);
     benchmark::DoNotOptimize(target.pixels->at(88, 80));
   }
+  AddReferenceCounters(state);
   DeleteObject(font);
 }
 BENCHMARK(BM_TeskarEllipticMeterPaint)->Unit(benchmark::kMicrosecond);
@@ -97,7 +90,7 @@ BENCHMARK(BM_TeskarEllipticMeterPaint)->Unit(benchmark::kMicrosecond);
 void BM_DyLevelPaint(benchmark::State& state) {
   auto control = MakeComObject<CDyLevelCtrl>();
   control->InitNew();
-  Target target(161, 25);
+  PaintTarget target(161, 25);
   const RECT r{0, 0, 161, 25};
   for (auto _ : state) {
     control->OnDraw(target.dc, r, r);
@@ -105,16 +98,6 @@ void BM_DyLevelPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DyLevelPaint)->Unit(benchmark::kMicrosecond);
-
-// The stock font a control selects, as the drawing tests know it.
-HFONT StockLikeFont() {
-  LOGFONT lf;
-  lf.lfHeight = -13;
-  lf.lfWeight = FW_BOLD;
-  lf.lfCharSet = ANSI_CHARSET;
-  lf.lfFaceName = "System";
-  return CreateFontIndirect(lf);
-}
 
 // state.range(0): the side in pixels; state.range(1): MeterType.
 enum class Case { kDefaults, kLargestValues, kTiledPixel };
@@ -149,7 +132,7 @@ void PaintScreen(benchmark::State& state, Case c) {
   HFONT font = StockLikeFont();
   ComPtr<IPicture> picture = OnePixelPicture();
   const TeskarLook look = LookFor(c, static_cast<int16_t>(state.range(1)), font, picture.Get());
-  Target target(size, size);
+  PaintTarget target(size, size);
   const RECT r{0, 0, size, size};
   bench_memory::ResetPeak();
   for (auto _ : state) {
@@ -157,6 +140,7 @@ void PaintScreen(benchmark::State& state, Case c) {
     benchmark::DoNotOptimize(target.pixels->at(size / 2, size / 2));
   }
   state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
+  AddReferenceCounters(state);
   DeleteObject(font);
 }
 
@@ -174,6 +158,7 @@ void PaintMetafile(benchmark::State& state, Case c) {
     DeleteMetaFile(metafile);
   }
   state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
+  AddReferenceCounters(state);
   DeleteObject(font);
 }
 
@@ -193,27 +178,5 @@ BENCHMARK(BM_TeskarLargestValues)->Apply(Sizes);
 BENCHMARK(BM_TeskarTiledPixel)->Apply(Sizes)->Iterations(1);
 BENCHMARK(BM_TeskarMetafileDefaults)->Apply(Sizes);
 BENCHMARK(BM_TeskarMetafileLargestValues)->Apply(Sizes)->Iterations(1);
-
-// The machine's pace: one 800 x 600 screen of 32-bit pixels copied, and filled.
-constexpr size_t kScreenBytes = size_t{800} * 600 * 4;
-
-void BM_Memcpy800x600(benchmark::State& state) {
-  std::vector<uint8_t> from(kScreenBytes, 1), to(kScreenBytes, 0);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), kScreenBytes);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_Memcpy800x600)->Unit(benchmark::kMicrosecond);
-
-void BM_Memset800x600(benchmark::State& state) {
-  std::vector<uint8_t> to(kScreenBytes, 0);
-  uint8_t value = 0;
-  for (auto _ : state) {
-    std::memset(to.data(), ++value, kScreenBytes);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_Memset800x600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

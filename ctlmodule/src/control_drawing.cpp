@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/numeric.h"
+#include "ctl/kept_picture.h"
 #include "ctlmodule/back_buffers.h"
 #include "gdi/fast_paths.h"
 #include "gdi/objects.h"
@@ -20,12 +21,30 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
 
   HDC memory = CreateCompatibleDC(target.handle());
   gdi::DeviceContext* memoryDc = gdi::DeviceContextFromHandle(memory);
-  // The fast path paints into the control's kept back buffer; the general one
-  // into a bitmap made for this paint. Both start all zero.
-  const bool kept = gdi::FastPathsEnabled() && b.Width() > 0 && b.Height() > 0;
-  std::shared_ptr<gdi::Bitmap> buffer = kept ? back_buffers::Take(b.Width(), b.Height()) : nullptr;
+  // The fast path paints into a kept back buffer: the control's own picture
+  // when its window paints the whole control (kept to be shown again), else
+  // one of the shared buffers; the general one into a bitmap made for this
+  // paint. All start all zero.
+  const bool fast = gdi::FastPathsEnabled() && b.Width() > 0 && b.Height() > 0;
+  ctl::PaintOffer* offer = fast ? ctl::CurrentPaintOffer() : nullptr;
+  const bool wholeWindow = b.left == 0 && b.top == 0 && offer && b.Width() == offer->width &&
+                           b.Height() == offer->height;
+  if (!wholeWindow) offer = nullptr;
+  std::shared_ptr<gdi::Bitmap> buffer;
+  if (offer) {
+    ++offer->taken;
+    buffer = offer->picture->buffer();
+    if (buffer && buffer->width() == b.Width() && buffer->height() == b.Height()) {
+      std::fill(buffer->pixels().begin(), buffer->pixels().end(), gdi::Pixel{0});
+    } else {
+      if (buffer) back_buffers::Give(std::move(buffer));
+      buffer = back_buffers::Take(b.Width(), b.Height());
+    }
+  } else if (fast) {
+    buffer = back_buffers::Take(b.Width(), b.Height());
+  }
   HBITMAP bitmap = buffer ? CreateBitmapOver(buffer)
-                   : kept ? HBITMAP()
+                   : fast ? HBITMAP()
                           : CreateCompatibleBitmap(target.handle(), b.Width(), b.Height());
   if (memoryDc && bitmap) {
     HBITMAP old = memoryDc->SelectObject(bitmap);
@@ -35,28 +54,11 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
   }
   if (bitmap) DeleteObject(bitmap);
   if (memory) DeleteDC(memory);
-  if (buffer) back_buffers::Give(std::move(buffer));
+  if (offer) offer->picture->Keep(memoryDc && bitmap ? std::move(buffer) : nullptr);
+  else if (buffer) back_buffers::Give(std::move(buffer));
 }
 
 int16_t MetafileWidth(int32_t width, int32_t targetWidth, int32_t controlWidth) {
   // A short width cannot hold more; clamp rather than wrap.
   return static_cast<int16_t>(std::clamp<int32_t>(MulDiv(width, targetWidth, controlWidth), INT16_MIN, INT16_MAX));
-}
-
-ScaledWidths::ScaledWidths(int32_t targetWidth, int32_t controlWidth, std::initializer_list<int16_t*> widths) {
-  for (int16_t* width : widths) {
-    saved_.emplace_back(width, *width);
-    *width = MetafileWidth(*width, targetWidth, controlWidth);
-  }
-}
-
-ScaledWidths::~ScaledWidths() {
-  for (auto& [width, value] : saved_) *width = value;
-}
-
-void DrawMetafileScaled(gdi::DeviceContext& dc, const RECT& bounds, int32_t controlWidth,
-                        std::initializer_list<int16_t*> widths, const DrawRoutine& draw) {
-  ScaledWidths scaled(bounds.right - bounds.left, controlWidth, widths);
-  RECT r = bounds;
-  draw(dc, r);
 }

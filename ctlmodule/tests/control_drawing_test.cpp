@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
-#include "gdi/metafile.h"
 #include "ctlmodule/control_drawing.h"
 
 namespace {
@@ -32,43 +31,30 @@ TEST(DrawDoubleBuffered, LeavesTheTargetInTextMappingAtTheOrigin) {
   EXPECT_EQ(c.dc.GetViewportOrg(), (POINT{0, 0}));
 }
 
-TEST(DrawMetafileScaled, DoublesTheWidthsForTheCallAndRestoresThem) {
-  int16_t bevelWidth = 3;
-  int16_t borderWidth = 1;
-  int16_t seenBevel = 0, seenBorder = 0;
-  RECT seenBounds{};
-  gdi::MetafileDC metafile;
-  // A control 100 pixels wide drawn into bounds 200 units wide.
-  DrawMetafileScaled(metafile, RECT{10, 0, 210, 50}, 100, {&bevelWidth, &borderWidth},
-                     [&](gdi::DeviceContext&, const RECT& r) {
-                       seenBevel = bevelWidth;
-                       seenBorder = borderWidth;
-                       seenBounds = r;
-                     });
-  EXPECT_EQ(seenBevel, 6);
-  EXPECT_EQ(seenBorder, 2);
-  EXPECT_EQ(seenBounds, (RECT{10, 0, 210, 50}));
-  EXPECT_EQ(bevelWidth, 3);
-  EXPECT_EQ(borderWidth, 1);
-}
+// Each row: a width, the target's width, the control's width, the width drawn.
+struct MetafileWidthCase {
+  int32_t width;
+  int32_t targetWidth;
+  int32_t controlWidth;
+  int16_t drawn;
+};
 
-TEST(ScaledWidths, RoundsToNearestAndGivesMinusOneForAZeroWidthControl) {
-  int16_t w = 3;
-  {
-    ScaledWidths scaled(150, 100, {&w});
-    EXPECT_EQ(w, 5);  // 4.5 rounds away from zero
+TEST(MetafileWidth, ScalesByTargetOverControlRoundingToNearestAndClamping) {
+  const MetafileWidthCase cases[] = {
+      {3, 200, 100, 6},             // twice as wide
+      {1, 200, 100, 2},
+      {3, 150, 100, 5},             // 4.5 rounds away from zero
+      {3, 100, 100, 3},             // the control's own size
+      {5, 50, 100, 3},              // 2.5 rounds away from zero
+      {0, 200, 100, 0},
+      {3, 150, 0, -1},              // a control with no width
+      {30000, 1000, 1, INT16_MAX},  // clamped, not wrapped
+      {-30000, 1000, 1, INT16_MIN},
+  };
+  for (const MetafileWidthCase& c : cases) {
+    EXPECT_EQ(MetafileWidth(c.width, c.targetWidth, c.controlWidth), c.drawn)
+        << c.width << " at " << c.targetWidth << " / " << c.controlWidth;
   }
-  EXPECT_EQ(w, 3);
-  {
-    ScaledWidths scaled(150, 0, {&w});
-    EXPECT_EQ(w, -1);
-  }
-  int16_t big = 30000;
-  {
-    ScaledWidths scaled(1000, 1, {&big});
-    EXPECT_EQ(big, INT16_MAX);  // clamped, not wrapped
-  }
-  EXPECT_EQ(big, 30000);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "teskar_fixture.h"
 #include "teskar_toolbox_bitmap.h"
 
+using namespace teskar;
+
 namespace {
 
 TEST(TeskarToolbox, ASmallMeterOnLightGrey) {

@@ -8,6 +8,8 @@
 
 #include "teskar_fixture.h"
 
+using namespace teskar;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -7,6 +7,8 @@
 #include "teskar_fixture.h"
 #include "user/cursor.h"
 
+using namespace teskar;
+
 namespace {
 
 class MousePointerTest : public TeskarTest {

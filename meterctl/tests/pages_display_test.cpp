@@ -24,6 +24,8 @@
 #include "property_frame_tour.h"
 #include "xvfb_server.h"
 
+using namespace teskar;
+
 namespace {
 
 const char* const kShots[] = {"teskar_page_general.png", "teskar_page_general2.png", "teskar_page_font.png",
@@ -40,8 +42,8 @@ TEST(TeskarPagesOnScreen, ThePropertiesVerbShowsAllFivePages) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   AttachDisplay(std::make_unique<SdlDisplay>(SIZE{800, 600}, "TeskarPagesOnScreen"));
   // The module's page classes, served in this process as the module would.
-  RegisterPropertyPageClass(kTeskarPageClsid, MakeComObject<ClassFactory>(CreateTeskarPage));
-  RegisterPropertyPageClass(kTeskarPage2Clsid, MakeComObject<ClassFactory>(CreateGeneral2Page));
+  RegisterPropertyPageClass(kTeskarIdentity.page.clsid, MakeComObject<ClassFactory>(CreateTeskarPage));
+  RegisterPropertyPageClass(kTeskarPage2.clsid, MakeComObject<ClassFactory>(CreateGeneral2Page));
 
   auto control = MakeComObject<CTeskarCtrl>();
   control->InitNew();
@@ -65,8 +67,8 @@ TEST(TeskarPagesOnScreen, ThePropertiesVerbShowsAllFivePages) {
   }
   for (size_t i = 1; i < shots.size(); ++i) EXPECT_FALSE(shots[i - 1] == shots[i]) << kShots[i];  // another page each
   EXPECT_FALSE(control->IsModified());  // closed with Escape: nothing written
-  RevokePropertyPageClass(kTeskarPageClsid);
-  RevokePropertyPageClass(kTeskarPage2Clsid);
+  RevokePropertyPageClass(kTeskarIdentity.page.clsid);
+  RevokePropertyPageClass(kTeskarPage2.clsid);
   control.Reset();
   ShutdownDisplay();
 }

@@ -14,6 +14,8 @@
 #include "user/dialog.h"
 #include "user/focus.h"
 
+using namespace teskar;
+
 namespace {
 
 using P1 = CTeskarPropPage;

@@ -9,6 +9,8 @@
 #include "ole/standard_pages.h"
 #include "teskar_fixture.h"
 
+using namespace teskar;
+
 namespace {
 
 std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }

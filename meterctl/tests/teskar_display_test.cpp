@@ -23,6 +23,8 @@
 #include "pump_until.h"
 #include "xvfb_server.h"
 
+using namespace teskar;
+
 namespace {
 
 // An SDL display that also notes every cursor it is asked to show.

@@ -17,6 +17,8 @@
 #include "teskar_identity.h"
 #include "user_mode_site.h"
 
+using namespace teskar;
+
 // Records each event as "Name(arg, arg)", and runs an optional handler;
 // connected while it lives.
 struct TeskarEventLog {
@@ -47,7 +49,7 @@ class TeskarTest : public HostedControlTest<CTeskarCtrl> {
   std::shared_ptr<TeskarEventLog> Listen() {
     auto log = std::make_shared<TeskarEventLog>();
     TeskarEventLog* raw = log.get();
-    log->sink = MakeComObject<EventSink>(kTeskarEventsIid, [raw](DISPID id, std::span<Variant> args) {
+    log->sink = MakeComObject<EventSink>(kTeskarIdentity.eventsIid, [raw](DISPID id, std::span<Variant> args) {
       std::ostringstream line;
       line << EventName(id) << "(";
       for (size_t i = 0; i < args.size(); ++i) {
@@ -61,7 +63,7 @@ class TeskarTest : public HostedControlTest<CTeskarCtrl> {
       if (raw->onEvent) raw->onEvent(id);
       return S_OK;
     });
-    EXPECT_EQ(control->FindConnectionPoint(kTeskarEventsIid, log->point.Put()), S_OK);
+    EXPECT_EQ(control->FindConnectionPoint(kTeskarIdentity.eventsIid, log->point.Put()), S_OK);
     EXPECT_EQ(log->point->Advise(static_cast<IDispatch*>(log->sink.Get()), &log->cookie), S_OK);
     return log;
   }

@@ -9,6 +9,8 @@
 #include "page_table_checks.h"
 #include "teskar_prop_page.h"
 
+using namespace teskar;
+
 namespace {
 
 using P1 = CTeskarPropPage;

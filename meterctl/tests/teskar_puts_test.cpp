@@ -10,6 +10,8 @@
 #include "teskar_fixture.h"
 #include "width_budget.h"
 
+using namespace teskar;
+
 namespace {
 
 std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
@@ -197,7 +199,7 @@ TEST_F(TeskarTest, PicturePutsWithNullAndWithAnObjectThatIsNoPicture) {
   EXPECT_EQ(TypeOf(Get(u"MouseIcon")), PICTYPE_NONE);
   ComPtr<IPicture> icon = PictureOf(IconFile());
   ASSERT_TRUE(icon);
-  auto notAPicture = MakeComObject<EventSink>(kTeskarEventsIid, EventSink::Handler{});  // not a picture
+  auto notAPicture = MakeComObject<EventSink>(kTeskarIdentity.eventsIid, EventSink::Handler{});  // not a picture
   struct Case {
     const char16_t* property;
     Variant value;

@@ -9,6 +9,8 @@
 #include "stream_bytes.h"
 #include "teskar_fixture.h"
 
+using namespace teskar;
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -7,6 +7,8 @@
 #include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr LimitEventIds kDigitEvents{.change = 1, .insideLimit = 2, .overLimit = 3, .underLimit = 4, .passLimit = 5};
@@ -15,23 +17,10 @@ const CDyDigitCtrl& Digit(const COleControl& c) { return static_cast<const CDyDi
 
 }  // namespace
 
-CDyDigitCtrl::CDyDigitCtrl() { InitializeIIDs(kDyDigitDispatchIid, kDyDigitEventsIid); }
+CDyDigitCtrl::CDyDigitCtrl() { InitializeIIDs(kDyDigitIdentity.dispatchIid, kDyDigitIdentity.eventsIid); }
 
 const ControlClass& CDyDigitCtrl::Class() {
-  static const ControlClass cls = InNivaroModule({
-      .name = "DyDigit",
-      .clsid = kDyDigitClsid,
-      .progId = kDyDigitProgId,
-      .dispatchIid = kDyDigitDispatchIid,
-      .eventsIid = kDyDigitEventsIid,
-      .userTypeNameId = kDyDigitTypeNameString,
-      .toolboxBitmapId = kDyDigitBitmap,
-      .miscStatus = kPanelMiscStatus,
-      .propertyPages = {kDyDigitPageClsid, kStockColorPageClsid},
-      .aboutDialogId = kDyDigitAboutDialog,
-      .aboutVersion = "1.11",
-      .aboutNote = kNivaroAboutNote,
-  });
+  static const ControlClass cls = NivaroControlClass(kDyDigitIdentity, kPanelMiscStatus, {kStockColorPageClsid});
   return cls;
 }
 
@@ -114,19 +103,15 @@ DigitLook CDyDigitCtrl::Look() const {
   };
 }
 
-void CDyDigitCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid,
-                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawDigits(mem, r, Look()); });
-}
+void CDyDigitCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const DigitLook& look) { DrawDigits(dc, r, look); }
 
 // The frame's widths, the margins and the LED stroke follow the target's scale.
-void CDyDigitCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
-  int32_t cx = 0, cy = 0;
-  GetControlSize(&cx, &cy);
+DigitLook CDyDigitCtrl::MetafileLook(DigitLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  DigitLook look = Look();
   for (int16_t* width :
        {&look.bevelWidth, &look.borderWidth, &look.frameMargin, &look.ledWidth, &look.segmentMargin})
-    *width = MetafileWidth(*width, targetWidth, cx);
-  DrawDigits(dc, bounds, look);
+    *width = MetafileWidth(*width, targetWidth, controlWidth);
+  return look;
 }
+
+}  // namespace nivaro

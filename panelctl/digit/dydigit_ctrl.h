@@ -2,26 +2,26 @@
 // DyDigit: one float Value shown as a row of slanted seven-segment LED
 // figures with a fixed number of positions and decimals, inside the common
 // frame; Value is watched against LoLimit and HiLimit by the limit events.
-#include "ctl/ole_control.h"
 #include "panelctl/digit/draw_digits.h"
+#include "panelctl/panel_control.h"
 
-class CDyDigitCtrl final : public COleControl {
+namespace nivaro {
+
+class CDyDigitCtrl final : public CPanelControl<CDyDigitCtrl> {
  public:
   CDyDigitCtrl();
 
   static const ControlClass& Class();
   static const ControlTable& Table();
-  const ControlClass& GetControlClass() const override { return Class(); }
-  const ControlTable& GetControlTable() const override { return Table(); }
 
   void DoPropExchange(CPropExchange& px) override;
-  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
-  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
   // The value the last reported change left (what PrevValue points at).
   float PrevValue() const { return m_prevValue; }
   // Everything the drawing reads, colours translated.
   DigitLook Look() const;
+  static void DrawLook(gdi::DeviceContext& dc, const RECT& r, const DigitLook& look);
+  static DigitLook MetafileLook(DigitLook look, const RECT& bounds, int32_t controlWidth);
 
  private:
   void OnLedColorChanged();
@@ -43,3 +43,5 @@ class CDyDigitCtrl final : public COleControl {
   float m_hiLimit = 0.0f;
   float m_loLimit = 0.0f;
 };
+
+}  // namespace nivaro

@@ -3,6 +3,8 @@
 #include "dydigit_identity.h"
 #include "panelctl/frame_type.h"
 
+namespace nivaro {
+
 namespace {
 
 using P = CDyDigitPropPage;
@@ -37,4 +39,6 @@ constexpr PageTable kPage{SIZE{250, 110}, kFields, kExchangeOrder,
 
 }  // namespace
 
-CDyDigitPropPage::CDyDigitPropPage() : CPanelPropPage(kPage, kDyDigitPageClsid, kDyDigitHelp) {}
+CDyDigitPropPage::CDyDigitPropPage() : CPanelPropPage(kPage, kDyDigitIdentity.page.clsid, kDyDigitHelp) {}
+
+}  // namespace nivaro

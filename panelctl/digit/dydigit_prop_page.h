@@ -6,6 +6,8 @@
 
 #include "panelctl/panel_prop_page.h"
 
+namespace nivaro {
+
 class CDyDigitPropPage final : public CPanelPropPage {
  public:
   CDyDigitPropPage();
@@ -23,3 +25,5 @@ class CDyDigitPropPage final : public CPanelPropPage {
   static constexpr int32_t kFloatFigureEdit = 211;
   static constexpr int32_t kSlantEdit = 212;
 };
+
+}  // namespace nivaro

@@ -1,5 +1,7 @@
 #include "dydigit_toolbox_bitmap.h"
 
+namespace nivaro {
+
 namespace {
 
 // g light grey, n green; the upper half of each eight leans one pixel right.
@@ -28,3 +30,5 @@ constexpr ToolboxInk kLegend[] = {
 }  // namespace
 
 std::shared_ptr<gdi::Bitmap> DyDigitToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+
+}  // namespace nivaro

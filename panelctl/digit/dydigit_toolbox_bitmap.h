@@ -3,4 +3,8 @@
 // palette, two slanted green seven-segment eights on light grey.
 #include "ctlmodule/toolbox_picture.h"
 
+namespace nivaro {
+
 std::shared_ptr<gdi::Bitmap> DyDigitToolboxBitmap();
+
+}  // namespace nivaro

@@ -9,29 +9,19 @@
 #include "panelctl/on_off_events.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr OnOffEventIds kLampEvents{.change = 1, .on = 2, .off = 3};
 
 }  // namespace
 
-CDyLampCtrl::CDyLampCtrl() { InitializeIIDs(kDyLampDispatchIid, kDyLampEventsIid); }
+CDyLampCtrl::CDyLampCtrl() { InitializeIIDs(kDyLampIdentity.dispatchIid, kDyLampIdentity.eventsIid); }
 
 const ControlClass& CDyLampCtrl::Class() {
-  static const ControlClass cls = InNivaroModule({
-      .name = "DyLamp",
-      .clsid = kDyLampClsid,
-      .progId = kDyLampProgId,
-      .dispatchIid = kDyLampDispatchIid,
-      .eventsIid = kDyLampEventsIid,
-      .userTypeNameId = kDyLampTypeNameString,
-      .toolboxBitmapId = kDyLampToolboxBitmap,
-      .miscStatus = kPanelMiscStatus,
-      .propertyPages = {kDyLampPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
-      .aboutDialogId = kDyLampAboutDialog,
-      .aboutVersion = "1.11",
-      .aboutNote = kNivaroAboutNote,
-  });
+  static const ControlClass cls =
+      NivaroControlClass(kDyLampIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
   return cls;
 }
 
@@ -109,19 +99,15 @@ LampLook CDyLampCtrl::Look() const {
   };
 }
 
-void CDyLampCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid,
-                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawLamp(mem, r, Look()); });
-}
+void CDyLampCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const LampLook& look) { DrawLamp(dc, r, look); }
 
 // BevelWidth and BorderWidth scale with target width / control width;
 // RoundRate is a percentage and keeps its value.
-void CDyLampCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
-  int32_t cx = 0, cy = 0;
-  GetControlSize(&cx, &cy);
+LampLook CDyLampCtrl::MetafileLook(LampLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  LampLook look = Look();
-  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, cx);
-  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, cx);
-  DrawLamp(dc, bounds, look);
+  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
+  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
+  return look;
 }
+
+}  // namespace nivaro

@@ -5,24 +5,24 @@
 // fore colour. Every change between off and on reports Change, then On or Off.
 #include <string>
 
-#include "ctl/ole_control.h"
 #include "panelctl/lamp/lamp_look.h"
+#include "panelctl/panel_control.h"
 
-class CDyLampCtrl final : public COleControl {
+namespace nivaro {
+
+class CDyLampCtrl final : public CPanelControl<CDyLampCtrl> {
  public:
   CDyLampCtrl();
 
   static const ControlClass& Class();
   static const ControlTable& Table();
-  const ControlClass& GetControlClass() const override { return Class(); }
-  const ControlTable& GetControlTable() const override { return Table(); }
 
   void DoPropExchange(CPropExchange& px) override;
-  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
-  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
   // Everything the drawing reads, colours translated.
   LampLook Look() const;
+  static void DrawLook(gdi::DeviceContext& dc, const RECT& r, const LampLook& look);
+  static LampLook MetafileLook(LampLook look, const RECT& bounds, int32_t controlWidth);
 
   // The state as of the last reported change, load or reset.
   BOOL PrevValue() const { return m_prevValue; }
@@ -43,3 +43,5 @@ class CDyLampCtrl final : public COleControl {
   std::string m_lampLabel;  // code page 932
   OLE_COLOR m_frameColor = 0;
 };
+
+}  // namespace nivaro

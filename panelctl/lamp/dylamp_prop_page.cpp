@@ -3,6 +3,8 @@
 #include "dylamp_identity.h"
 #include "panelctl/frame_type.h"
 
+namespace nivaro {
+
 namespace {
 
 using P = CDyLampPropPage;
@@ -31,4 +33,6 @@ constexpr PageTable kPage{SIZE{234, 98}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDyLampPropPage::CDyLampPropPage() : CPanelPropPage(kPage, kDyLampPageClsid, kDyLampHelp) {}
+CDyLampPropPage::CDyLampPropPage() : CPanelPropPage(kPage, kDyLampIdentity.page.clsid, kDyLampHelp) {}
+
+}  // namespace nivaro

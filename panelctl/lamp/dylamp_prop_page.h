@@ -6,6 +6,8 @@
 
 #include "panelctl/panel_prop_page.h"
 
+namespace nivaro {
+
 class CDyLampPropPage final : public CPanelPropPage {
  public:
   CDyLampPropPage();
@@ -19,3 +21,5 @@ class CDyLampPropPage final : public CPanelPropPage {
   static constexpr int32_t kRoundRateEdit = 236;
   static constexpr int32_t kLampLabelEdit = 237;
 };
+
+}  // namespace nivaro

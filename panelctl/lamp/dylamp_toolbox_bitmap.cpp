@@ -1,5 +1,7 @@
 #include "dylamp_toolbox_bitmap.h"
 
+namespace nivaro {
+
 namespace {
 
 // g light grey, w white, s shadow grey, n green. Outer bevel raised (white
@@ -33,3 +35,5 @@ constexpr ToolboxInk kLegend[] = {
 const ToolboxRows& DyLampToolboxRows() { return kRows; }
 
 std::shared_ptr<gdi::Bitmap> DyLampToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+
+}  // namespace nivaro

@@ -4,7 +4,11 @@
 // sunk inner bevel, on light grey.
 #include "ctlmodule/toolbox_picture.h"
 
+namespace nivaro {
+
 // One character per pixel, top row first (legend in the .cpp).
 const ToolboxRows& DyLampToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyLampToolboxBitmap();
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "panelctl/nivaro_class.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 // Event numbers: the four limit events first, Change last.
@@ -14,23 +16,11 @@ constexpr LimitEventIds kLevelEvents{.change = 5, .insideLimit = 1, .overLimit =
 
 }  // namespace
 
-CDyLevelCtrl::CDyLevelCtrl() { InitializeIIDs(kDyLevelDispatchIid, kDyLevelEventsIid); }
+CDyLevelCtrl::CDyLevelCtrl() { InitializeIIDs(kDyLevelIdentity.dispatchIid, kDyLevelIdentity.eventsIid); }
 
 const ControlClass& CDyLevelCtrl::Class() {
-  static const ControlClass cls = InNivaroModule({
-      .name = "DyLevel",
-      .clsid = kDyLevelClsid,
-      .progId = kDyLevelProgId,
-      .dispatchIid = kDyLevelDispatchIid,
-      .eventsIid = kDyLevelEventsIid,
-      .userTypeNameId = kDyLevelTypeNameString,
-      .toolboxBitmapId = kDyLevelToolboxBitmap,
-      .miscStatus = kPanelMiscStatus,
-      .propertyPages = {kDyLevelPageClsid, kStockColorPageClsid},
-      .aboutDialogId = kDyLevelAboutDialog,
-      .aboutVersion = "1.11",
-      .aboutNote = "Copyright (C) Nivaro panel controls",
-  });
+  static const ControlClass cls = NivaroControlClass(kDyLevelIdentity, kPanelMiscStatus, {kStockColorPageClsid},
+                                                     "Copyright (C) Nivaro panel controls");
   return cls;
 }
 
@@ -119,18 +109,14 @@ LevelLook CDyLevelCtrl::Look() const {
   };
 }
 
-void CDyLevelCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid,
-                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawLevel(mem, r, Look()); });
-}
+void CDyLevelCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const LevelLook& look) { DrawLevel(dc, r, look); }
 
 // The bevel and border widths scale with target width / control width.
-void CDyLevelCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
-  int32_t cx = 0, cy = 0;
-  GetControlSize(&cx, &cy);
+LevelLook CDyLevelCtrl::MetafileLook(LevelLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  LevelLook look = Look();
-  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, cx);
-  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, cx);
-  DrawLevel(dc, bounds, look);
+  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
+  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
+  return look;
 }
+
+}  // namespace nivaro

@@ -4,25 +4,25 @@
 // HiLimit and HiColor beyond; the rest shows BackColor. It runs vertically
 // (Min at the bottom) or horizontally (Min at the left) and reports value
 // changes and limit crossings through the limit events.
-#include "ctl/ole_control.h"
 #include "panelctl/level/level_look.h"
 #include "panelctl/limit_events.h"
+#include "panelctl/panel_control.h"
 
-class CDyLevelCtrl final : public COleControl {
+namespace nivaro {
+
+class CDyLevelCtrl final : public CPanelControl<CDyLevelCtrl> {
  public:
   CDyLevelCtrl();
 
   static const ControlClass& Class();
   static const ControlTable& Table();
-  const ControlClass& GetControlClass() const override { return Class(); }
-  const ControlTable& GetControlTable() const override { return Table(); }
 
   void DoPropExchange(CPropExchange& px) override;
-  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
-  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
   // Everything the drawing reads, colours translated.
   LevelLook Look() const;
+  static void DrawLook(gdi::DeviceContext& dc, const RECT& r, const LevelLook& look);
+  static LevelLook MetafileLook(LevelLook look, const RECT& bounds, int32_t controlWidth);
 
   float PrevValue() const { return m_prevValue; }
 
@@ -47,3 +47,5 @@ class CDyLevelCtrl final : public COleControl {
   OLE_COLOR m_hiColor = 0;
   OLE_COLOR m_frameColor = 0;
 };
+
+}  // namespace nivaro

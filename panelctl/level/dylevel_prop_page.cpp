@@ -3,6 +3,8 @@
 #include "dylevel_identity.h"
 #include "panelctl/frame_type.h"
 
+namespace nivaro {
+
 namespace {
 
 using P = CDyLevelPropPage;
@@ -34,4 +36,6 @@ constexpr PageTable kPage{SIZE{209, 128}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDyLevelPropPage::CDyLevelPropPage() : CPanelPropPage(kPage, kDyLevelPageClsid, kDyLevelHelp) {}
+CDyLevelPropPage::CDyLevelPropPage() : CPanelPropPage(kPage, kDyLevelIdentity.page.clsid, kDyLevelHelp) {}
+
+}  // namespace nivaro

@@ -6,6 +6,8 @@
 
 #include "panelctl/panel_prop_page.h"
 
+namespace nivaro {
+
 class CDyLevelPropPage final : public CPanelPropPage {
  public:
   CDyLevelPropPage();
@@ -21,3 +23,5 @@ class CDyLevelPropPage final : public CPanelPropPage {
   static constexpr int32_t kMaxEdit = 217;
   static constexpr int32_t kLevelTypeList = 243;
 };
+
+}  // namespace nivaro

@@ -1,5 +1,7 @@
 #include "dylevel_toolbox_bitmap.h"
 
+namespace nivaro {
+
 namespace {
 
 // g light grey, s shadow grey, w white, r red, y yellow, n green.
@@ -34,3 +36,5 @@ constexpr ToolboxInk kLegend[] = {
 const ToolboxRows& DyLevelToolboxRows() { return kRows; }
 
 std::shared_ptr<gdi::Bitmap> DyLevelToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+
+}  // namespace nivaro

@@ -4,7 +4,11 @@
 // yellow in the middle, green at the bottom.
 #include "ctlmodule/toolbox_picture.h"
 
+namespace nivaro {
+
 // One character per pixel, top row first (legend in the .cpp).
 const ToolboxRows& DyLevelToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyLevelToolboxBitmap();
+
+}  // namespace nivaro

@@ -10,29 +10,19 @@
 #include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr LimitEventIds kMeterEvents{.change = 1, .insideLimit = 2, .overLimit = 3, .underLimit = 4, .passLimit = 5};
 
 }  // namespace
 
-CDyMeterCtrl::CDyMeterCtrl() { InitializeIIDs(kDyMeterDispatchIid, kDyMeterEventsIid); }
+CDyMeterCtrl::CDyMeterCtrl() { InitializeIIDs(kDyMeterIdentity.dispatchIid, kDyMeterIdentity.eventsIid); }
 
 const ControlClass& CDyMeterCtrl::Class() {
-  static const ControlClass cls = InNivaroModule({
-      .name = "DyMeter",
-      .clsid = kDyMeterClsid,
-      .progId = kDyMeterProgId,
-      .dispatchIid = kDyMeterDispatchIid,
-      .eventsIid = kDyMeterEventsIid,
-      .userTypeNameId = kDyMeterTypeNameString,
-      .toolboxBitmapId = kDyMeterToolboxBitmap,
-      .miscStatus = kPanelMiscStatus,
-      .propertyPages = {kDyMeterPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
-      .aboutDialogId = kDyMeterAboutDialog,
-      .aboutVersion = "1.12",
-      .aboutNote = kNivaroAboutNote,
-  });
+  static const ControlClass cls =
+      NivaroControlClass(kDyMeterIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
   return cls;
 }
 
@@ -173,19 +163,15 @@ MeterLook CDyMeterCtrl::Look() const {
   };
 }
 
-void CDyMeterCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid,
-                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawDyMeter(mem, r, Look()); });
-}
+void CDyMeterCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const MeterLook& look) { DrawDyMeter(dc, r, look); }
 
 // Needle, ticks, bevels and border follow the target's scale; JointSize and
 // ScaleSize are percentages of the radius and follow it anyway.
-void CDyMeterCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
-  int32_t cx = 0, cy = 0;
-  GetControlSize(&cx, &cy);
+MeterLook CDyMeterCtrl::MetafileLook(MeterLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  MeterLook look = Look();
   for (int16_t* width : {&look.bevelWidth, &look.borderWidth, &look.needleWidth, &look.scaleLineWidth})
-    *width = MetafileWidth(*width, targetWidth, cx);
-  DrawDyMeter(dc, bounds, look);
+    *width = MetafileWidth(*width, targetWidth, controlWidth);
+  return look;
 }
+
+}  // namespace nivaro

@@ -7,25 +7,25 @@
 // Value is watched against LoLimit and HiLimit by the limit events.
 #include <string>
 
-#include "ctl/ole_control.h"
 #include "panelctl/limit_events.h"
 #include "panelctl/meter/meter_look.h"
+#include "panelctl/panel_control.h"
 
-class CDyMeterCtrl final : public COleControl {
+namespace nivaro {
+
+class CDyMeterCtrl final : public CPanelControl<CDyMeterCtrl> {
  public:
   CDyMeterCtrl();
 
   static const ControlClass& Class();
   static const ControlTable& Table();
-  const ControlClass& GetControlClass() const override { return Class(); }
-  const ControlTable& GetControlTable() const override { return Table(); }
 
   void DoPropExchange(CPropExchange& px) override;
-  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
-  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
   // Everything the drawing reads, colours translated, the stock font's handle.
   MeterLook Look() const;
+  static void DrawLook(gdi::DeviceContext& dc, const RECT& r, const MeterLook& look);
+  static MeterLook MetafileLook(MeterLook look, const RECT& bounds, int32_t controlWidth);
 
   // The value the last reported change left (what PrevValue points at).
   float PrevValue() const { return m_prevValue; }
@@ -66,3 +66,5 @@ class CDyMeterCtrl final : public COleControl {
   OLE_COLOR m_scaleColor = 0;
   OLE_COLOR m_jointColor = 0;
 };
+
+}  // namespace nivaro

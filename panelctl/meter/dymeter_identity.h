@@ -3,22 +3,24 @@
 #include <cstdint>
 
 #include "com/guid.h"
+#include "ctlmodule/control_identity.h"
 #include "panelctl/stock_pages.h"
 
-inline constexpr CLSID kDyMeterClsid = MakeGuid("{405A74C0-4A76-11CF-996F-444553540000}");
-inline constexpr IID kDyMeterDispatchIid = MakeGuid("{D8D22664-4A94-11CF-996F-444553540000}");
-inline constexpr IID kDyMeterEventsIid = MakeGuid("{D8D22665-4A94-11CF-996F-444553540000}");
-inline constexpr CLSID kDyMeterPageClsid = MakeGuid("{D8D22666-4A94-11CF-996F-444553540000}");
+namespace nivaro {
 
-inline constexpr const char* kDyMeterProgId = "NIVARO.DyMeterCtrl.1";
-inline constexpr const char* kDyMeterPageProgId = "NIVARO.DyMeterPropPage.1";
-
-// Resources of the Nivaro module.
-inline constexpr uint32_t kDyMeterTypeNameString = 3;  // "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ"
-inline constexpr uint32_t kDyMeterPageNameString = 4;  // "DyMeter Property Page"
-inline constexpr int kDyMeterToolboxBitmap = 2;
-inline constexpr int kDyMeterAboutDialog = 2;
-inline constexpr int32_t kDyMeterPageDialog = 101;     // also the caption string
+inline constexpr ControlIdentity kDyMeterIdentity{
+    .name = "DyMeter",
+    .clsid = MakeGuid("{405A74C0-4A76-11CF-996F-444553540000}"),
+    .dispatchIid = MakeGuid("{D8D22664-4A94-11CF-996F-444553540000}"),
+    .eventsIid = MakeGuid("{D8D22665-4A94-11CF-996F-444553540000}"),
+    .progId = "NIVARO.DyMeterCtrl.1",
+    .typeNameString = 3,
+    .typeName = "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ",
+    .toolboxBitmap = 2,
+    .aboutDialog = 2,
+    .aboutVersion = "1.12",
+    .page = {MakeGuid("{D8D22666-4A94-11CF-996F-444553540000}"), "NIVARO.DyMeterPropPage.1", 4, 101},
+};
 
 // Help contexts in Nivaro.hlp.
 inline constexpr uint32_t kDyMeterHelp = 1400;           // the control, the page
@@ -30,3 +32,5 @@ inline constexpr uint32_t kDyMeterHelpDial = 1406;       // MeterType, the round
 inline constexpr uint32_t kDyMeterHelpScale = 1407;      // ticks: colour, division, size, width
 inline constexpr uint32_t kDyMeterHelpChange = 1408;
 inline constexpr uint32_t kDyMeterHelpLimits = 1409;     // the four limit events
+
+}  // namespace nivaro

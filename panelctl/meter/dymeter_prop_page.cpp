@@ -3,6 +3,8 @@
 #include "dymeter_identity.h"
 #include "panelctl/frame_type.h"
 
+namespace nivaro {
+
 namespace {
 
 using P = CDyMeterPropPage;
@@ -56,6 +58,8 @@ constexpr PageTable kPage{SIZE{304, 167}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDyMeterPropPage::CDyMeterPropPage() : CPanelPropPage(kPage, kDyMeterPageClsid, kDyMeterHelp) {}
+CDyMeterPropPage::CDyMeterPropPage() : CPanelPropPage(kPage, kDyMeterIdentity.page.clsid, kDyMeterHelp) {}
 
 uint32_t CDyMeterPropPage::HelpContextOf(int32_t id) { return PageFieldHelp(kFields, id, kDyMeterHelp); }
+
+}  // namespace nivaro

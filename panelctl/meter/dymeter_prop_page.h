@@ -6,6 +6,8 @@
 
 #include "panelctl/panel_prop_page.h"
 
+namespace nivaro {
+
 class CDyMeterPropPage final : public CPanelPropPage {
  public:
   CDyMeterPropPage();
@@ -37,3 +39,5 @@ class CDyMeterPropPage final : public CPanelPropPage {
   // The help context of a dialog control (the page's own for any other id).
   static uint32_t HelpContextOf(int32_t id);
 };
+
+}  // namespace nivaro

@@ -1,5 +1,7 @@
 #include "dymeter_toolbox_bitmap.h"
 
+namespace nivaro {
+
 namespace {
 
 // g light grey, s shadow grey, w white, k black, r red.
@@ -31,3 +33,5 @@ constexpr ToolboxInk kLegend[] = {
 }  // namespace
 
 std::shared_ptr<gdi::Bitmap> DyMeterToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+
+}  // namespace nivaro

@@ -4,4 +4,8 @@
 // that ends in red on the right, and a red needle.
 #include "ctlmodule/toolbox_picture.h"
 
+namespace nivaro {
+
 std::shared_ptr<gdi::Bitmap> DyMeterToolboxBitmap();
+
+}  // namespace nivaro

@@ -37,6 +37,8 @@
 #include "panelctl/scale/scale_constants.h"
 #include "panelctl/switch/switch_type.h"
 
+namespace nivaro {
+
 namespace {
 
 // What the library and the string resources hold of one control.
@@ -45,30 +47,27 @@ struct ModuleControl {
   const ControlTable& table;
   uint32_t helpContext;         // the control's own in Nivaro.hlp
   std::vector<EnumDesc> enums;  // the enumerations it adds to the library, before its interfaces
-  const char* typeName;         // the user type name
-  uint32_t pageNameId;          // string resource: "DyLevel Property Page"
-  int32_t pageDialogId;         // its page; also the page's caption string
+  const ControlIdentity& identity;  // its page's dialog is also the page's caption string
 };
 
 // In the order the library lists them.
 std::vector<ModuleControl> ModuleControls() {
   return {
-      {CDyLevelCtrl::Class(), CDyLevelCtrl::Table(), kDyLevelHelp, {LevelTypeConstantsDesc()}, "Dy ﾚﾍﾞﾙﾒｰﾀｺﾝﾄﾛｰﾙ",
-       kDyLevelPageNameString, kDyLevelPageDialog},
-      {CDyDigitCtrl::Class(), CDyDigitCtrl::Table(), kDyDigitHelp, {}, "Dy ﾃﾞｨｼﾞﾀﾙLEDｺﾝﾄﾛｰﾙ", kDyDigitPageNameString,
-       kDyDigitPageDialog},
-      {CDySwitchCtrl::Class(), CDySwitchCtrl::Table(), kDySwitchHelp, {SwitchTypeConstantsDesc()},
-       "Dy ON/OFFｽｲｯﾁｺﾝﾄﾛｰﾙ", kDySwitchPageNameString, kDySwitchPageDialog},
-      {CDyMeterCtrl::Class(), CDyMeterCtrl::Table(), kDyMeterHelp, {MeterTypeConstantsDesc()}, "Dy 計器型ﾒｰﾀｺﾝﾄﾛｰﾙ",
-       kDyMeterPageNameString, kDyMeterPageDialog},
-      {CDyRotaryCtrl::Class(), CDyRotaryCtrl::Table(), kDyRotaryHelp,
-       {VolumeTypeConstantsDesc(), KnobTypeConstantsDesc()}, "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ", kDyRotaryPageNameString,
-       kDyRotaryPageDialog},
-      {CDyLampCtrl::Class(), CDyLampCtrl::Table(), kDyLampHelp, {LampTypeConstantsDesc()}, "Dy ﾗﾝﾌﾟｺﾝﾄﾛｰﾙ",
-       kDyLampPageNameString, kDyLampPageDialog},
-      {CDyScaleCtrl::Class(), CDyScaleCtrl::Table(), kDyScaleHelp,
-       {ScaleDirectionConstantsDesc(), ScaleTypeConstantsDesc(), ShowPositionConstantsDesc()}, "Dy 目盛りｺﾝﾄﾛｰﾙ",
-       kDyScalePageNameString, kDyScalePageDialog},
+      {CDyLevelCtrl::Class(), CDyLevelCtrl::Table(), kDyLevelHelp, {LevelTypeConstantsDesc()}, kDyLevelIdentity},
+      {CDyDigitCtrl::Class(), CDyDigitCtrl::Table(), kDyDigitHelp, {}, kDyDigitIdentity},
+      {CDySwitchCtrl::Class(), CDySwitchCtrl::Table(), kDySwitchHelp, {SwitchTypeConstantsDesc()}, kDySwitchIdentity},
+      {CDyMeterCtrl::Class(), CDyMeterCtrl::Table(), kDyMeterHelp, {MeterTypeConstantsDesc()}, kDyMeterIdentity},
+      {CDyRotaryCtrl::Class(),
+       CDyRotaryCtrl::Table(),
+       kDyRotaryHelp,
+       {VolumeTypeConstantsDesc(), KnobTypeConstantsDesc()},
+       kDyRotaryIdentity},
+      {CDyLampCtrl::Class(), CDyLampCtrl::Table(), kDyLampHelp, {LampTypeConstantsDesc()}, kDyLampIdentity},
+      {CDyScaleCtrl::Class(),
+       CDyScaleCtrl::Table(),
+       kDyScaleHelp,
+       {ScaleDirectionConstantsDesc(), ScaleTypeConstantsDesc(), ShowPositionConstantsDesc()},
+       kDyScaleIdentity},
   };
 }
 
@@ -81,9 +80,9 @@ void Describe(TypeLibraryDesc& lib, const ModuleControl& c) {
 std::map<uint32_t, std::string> ModuleStrings() {
   std::map<uint32_t, std::string> strings{{kNivaroInvalidValueString, "プロパティの値が正しくありません"}};
   for (const ModuleControl& c : ModuleControls()) {
-    strings[c.cls.userTypeNameId] = c.typeName;
-    strings[c.pageNameId] = c.cls.name + " Property Page";
-    strings[c.pageDialogId] = "全般";
+    strings[c.identity.typeNameString] = c.identity.typeName;
+    strings[c.identity.page.nameString] = c.cls.name + " Property Page";
+    strings[c.identity.page.dialog] = "全般";
   }
   return strings;
 }
@@ -109,22 +108,20 @@ namespace {
 // The class objects of one control and of its page.
 template <class Ctrl, class Page>
 struct ClassObjects {
-  ClassObjects(const CLSID& pageClsid, std::string pageProgId, uint32_t pageNameId)
-      : page{pageClsid, std::move(pageProgId), pageNameId} {}
+  explicit ClassObjects(const ControlIdentity& identity) : pageFactory(identity.page, CreateAndQuery<Page>) {}
 
   ControlFactory<Ctrl> control{Ctrl::Class()};
-  const PageClass page;
-  PageFactory pageFactory{page, CreateAndQuery<Page>};
+  PageFactory pageFactory;
 };
 
-ClassObjects<CDyLevelCtrl, CDyLevelPropPage> dyLevel(kDyLevelPageClsid, kDyLevelPageProgId, kDyLevelPageNameString);
-ClassObjects<CDyDigitCtrl, CDyDigitPropPage> dyDigit(kDyDigitPageClsid, kDyDigitPageProgId, kDyDigitPageNameString);
-ClassObjects<CDySwitchCtrl, CDySwitchPropPage> dySwitch(kDySwitchPageClsid, kDySwitchPageProgId,
-                                                        kDySwitchPageNameString);
-ClassObjects<CDyMeterCtrl, CDyMeterPropPage> dyMeter(kDyMeterPageClsid, kDyMeterPageProgId, kDyMeterPageNameString);
-ClassObjects<CDyRotaryCtrl, CDyRotaryPropPage> dyRotary(kDyRotaryPageClsid, kDyRotaryPageProgId,
-                                                        kDyRotaryPageNameString);
-ClassObjects<CDyLampCtrl, CDyLampPropPage> dyLamp(kDyLampPageClsid, kDyLampPageProgId, kDyLampPageNameString);
-ClassObjects<CDyScaleCtrl, CDyScalePropPage> dyScale(kDyScalePageClsid, kDyScalePageProgId, kDyScalePageNameString);
+ClassObjects<CDyLevelCtrl, CDyLevelPropPage> dyLevel(kDyLevelIdentity);
+ClassObjects<CDyDigitCtrl, CDyDigitPropPage> dyDigit(kDyDigitIdentity);
+ClassObjects<CDySwitchCtrl, CDySwitchPropPage> dySwitch(kDySwitchIdentity);
+ClassObjects<CDyMeterCtrl, CDyMeterPropPage> dyMeter(kDyMeterIdentity);
+ClassObjects<CDyRotaryCtrl, CDyRotaryPropPage> dyRotary(kDyRotaryIdentity);
+ClassObjects<CDyLampCtrl, CDyLampPropPage> dyLamp(kDyLampIdentity);
+ClassObjects<CDyScaleCtrl, CDyScalePropPage> dyScale(kDyScaleIdentity);
 
 }  // namespace
+
+}  // namespace nivaro

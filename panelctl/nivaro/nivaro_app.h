@@ -4,9 +4,13 @@
 #include "com/type_description.h"
 #include "ctl/control_module.h"
 
+namespace nivaro {
+
 class CNivaroApp final : public COleControlModule {
  public:
   CNivaroApp();
 };
 
 const TypeLibraryDesc& NivaroLibrary();
+
+}  // namespace nivaro

@@ -13,6 +13,8 @@
 #include "user/focus.h"
 #include "user/virtual_keys.h"
 
+namespace nivaro {
+
 namespace {
 
 const CDyRotaryCtrl& Rotary(const COleControl& c) { return static_cast<const CDyRotaryCtrl&>(c); }
@@ -22,23 +24,11 @@ bool Differs(float value, float prevValue) { return IsValueChange(prevValue, val
 
 }  // namespace
 
-CDyRotaryCtrl::CDyRotaryCtrl() { InitializeIIDs(kDyRotaryDispatchIid, kDyRotaryEventsIid); }
+CDyRotaryCtrl::CDyRotaryCtrl() { InitializeIIDs(kDyRotaryIdentity.dispatchIid, kDyRotaryIdentity.eventsIid); }
 
 const ControlClass& CDyRotaryCtrl::Class() {
-  static const ControlClass cls = InNivaroModule({
-      .name = "DyRotary",
-      .clsid = kDyRotaryClsid,
-      .progId = kDyRotaryProgId,
-      .dispatchIid = kDyRotaryDispatchIid,
-      .eventsIid = kDyRotaryEventsIid,
-      .userTypeNameId = kDyRotaryTypeNameString,
-      .toolboxBitmapId = kDyRotaryToolboxBitmap,
-      .miscStatus = kOperablePanelMiscStatus,
-      .propertyPages = {kDyRotaryPageClsid, kStockColorPageClsid},
-      .aboutDialogId = kDyRotaryAboutDialog,
-      .aboutVersion = "1.11",
-      .aboutNote = kNivaroAboutNote,
-  });
+  static const ControlClass cls =
+      NivaroControlClass(kDyRotaryIdentity, kOperablePanelMiscStatus, {kStockColorPageClsid});
   return cls;
 }
 
@@ -274,20 +264,16 @@ RotaryLook CDyRotaryCtrl::Look() const {
   };
 }
 
-void CDyRotaryCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid,
-                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawRotary(mem, r, Look()); });
-}
+void CDyRotaryCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const RotaryLook& look) { DrawRotary(dc, r, look); }
 
 // KnobSize is a percentage and stays; the pixel widths and the knob's inset scale.
-void CDyRotaryCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
-  int32_t cx = 0, cy = 0;
-  GetControlSize(&cx, &cy);
+RotaryLook CDyRotaryCtrl::MetafileLook(RotaryLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  RotaryLook look = Look();
   for (int16_t* width : {&look.bevelWidth, &look.scaleLength, &look.scaleLineWidth})
-    *width = MetafileWidth(*width, targetWidth, cx);
+    *width = MetafileWidth(*width, targetWidth, controlWidth);
   look.scaleNum = targetWidth;
-  look.scaleDen = cx;
-  DrawRotary(dc, bounds, look);
+  look.scaleDen = controlWidth;
+  return look;
 }
+
+}  // namespace nivaro

@@ -5,22 +5,20 @@
 // Value anywhere between Min and Max; stepped (vtSwitch), it sets
 // RotationValue to one of the steps 0 .. RotationDivision. A finished turn
 // fires Change with pointers to the previous value and previous step.
-#include "ctl/ole_control.h"
+#include "panelctl/panel_control.h"
 #include "panelctl/rotary/draw_rotary.h"
 
-class CDyRotaryCtrl final : public COleControl {
+namespace nivaro {
+
+class CDyRotaryCtrl final : public CPanelControl<CDyRotaryCtrl> {
  public:
   CDyRotaryCtrl();
 
   static const ControlClass& Class();
   static const ControlTable& Table();
-  const ControlClass& GetControlClass() const override { return Class(); }
-  const ControlTable& GetControlTable() const override { return Table(); }
 
   bool PreTranslateMessage(MSG& msg) override;
   void DoPropExchange(CPropExchange& px) override;
-  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
-  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
   void OnSetFocus(HWND previous) override;
   void OnKillFocus(HWND next) override;
   LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -30,6 +28,8 @@ class CDyRotaryCtrl final : public COleControl {
   int16_t PrevRotationValue() const { return m_prevRotationValue; }
   // Everything the drawing reads, colours translated.
   RotaryLook Look() const;
+  static void DrawLook(gdi::DeviceContext& dc, const RECT& r, const RotaryLook& look);
+  static RotaryLook MetafileLook(RotaryLook look, const RECT& bounds, int32_t controlWidth);
   // The dial face of the control's size: its inscribed circle takes presses.
   RECT DialRect() const;
 
@@ -68,3 +68,5 @@ class CDyRotaryCtrl final : public COleControl {
   OLE_COLOR m_scaleColor = 0;
   OLE_COLOR m_knobColor = 0;
 };
+
+}  // namespace nivaro

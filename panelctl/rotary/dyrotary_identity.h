@@ -3,22 +3,24 @@
 #include <cstdint>
 
 #include "com/guid.h"
+#include "ctlmodule/control_identity.h"
 #include "panelctl/stock_pages.h"
 
-inline constexpr CLSID kDyRotaryClsid = MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}");
-inline constexpr IID kDyRotaryDispatchIid = MakeGuid("{D8D22670-4A94-11CF-996F-444553540000}");
-inline constexpr IID kDyRotaryEventsIid = MakeGuid("{D8D22671-4A94-11CF-996F-444553540000}");
-inline constexpr CLSID kDyRotaryPageClsid = MakeGuid("{D8D22672-4A94-11CF-996F-444553540000}");
+namespace nivaro {
 
-inline constexpr const char* kDyRotaryProgId = "NIVARO.DyRotaryCtrl.1";
-inline constexpr const char* kDyRotaryPageProgId = "NIVARO.DyRotaryPropPage.1";
-
-// Resources of the Nivaro module.
-inline constexpr uint32_t kDyRotaryTypeNameString = 11;  // "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ"
-inline constexpr uint32_t kDyRotaryPageNameString = 12;  // "DyRotary Property Page"
-inline constexpr int kDyRotaryToolboxBitmap = 6;
-inline constexpr int kDyRotaryAboutDialog = 6;
-inline constexpr int32_t kDyRotaryPageDialog = 105;      // also the caption string
+inline constexpr ControlIdentity kDyRotaryIdentity{
+    .name = "DyRotary",
+    .clsid = MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"),
+    .dispatchIid = MakeGuid("{D8D22670-4A94-11CF-996F-444553540000}"),
+    .eventsIid = MakeGuid("{D8D22671-4A94-11CF-996F-444553540000}"),
+    .progId = "NIVARO.DyRotaryCtrl.1",
+    .typeNameString = 11,
+    .typeName = "Dy ﾛｰﾀﾘｰｽｲｯﾁｺﾝﾄﾛｰﾙ",
+    .toolboxBitmap = 6,
+    .aboutDialog = 6,
+    .aboutVersion = "1.11",
+    .page = {MakeGuid("{D8D22672-4A94-11CF-996F-444553540000}"), "NIVARO.DyRotaryPropPage.1", 12, 105},
+};
 
 // Help contexts in Nivaro.hlp.
 inline constexpr uint32_t kDyRotaryHelp = 1500;           // the control, the page
@@ -28,3 +30,5 @@ inline constexpr uint32_t kDyRotaryHelpValues = 1504;     // Value, Min, Max, th
 inline constexpr uint32_t kDyRotaryHelpScale = 1505;      // the ticks
 inline constexpr uint32_t kDyRotaryHelpKnob = 1506;       // KnobType, KnobSize, KnobColor
 inline constexpr uint32_t kDyRotaryHelpChange = 1507;
+
+}  // namespace nivaro

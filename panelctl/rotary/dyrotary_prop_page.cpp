@@ -2,6 +2,8 @@
 
 #include "dyrotary_identity.h"
 
+namespace nivaro {
+
 namespace {
 
 using P = CDyRotaryPropPage;
@@ -54,4 +56,6 @@ constexpr PageTable kPage{SIZE{260, 140}, kFields, kExchangeOrder, PageLook{.lis
 
 }  // namespace
 
-CDyRotaryPropPage::CDyRotaryPropPage() : CPanelPropPage(kPage, kDyRotaryPageClsid, kDyRotaryHelp) {}
+CDyRotaryPropPage::CDyRotaryPropPage() : CPanelPropPage(kPage, kDyRotaryIdentity.page.clsid, kDyRotaryHelp) {}
+
+}  // namespace nivaro

@@ -8,6 +8,8 @@
 
 #include "panelctl/panel_prop_page.h"
 
+namespace nivaro {
+
 class CDyRotaryPropPage final : public CPanelPropPage {
  public:
   CDyRotaryPropPage();
@@ -29,3 +31,5 @@ class CDyRotaryPropPage final : public CPanelPropPage {
   static constexpr int32_t kVolumeTypeList = 276;
   static constexpr int32_t kKnobTypeList = 277;
 };
+
+}  // namespace nivaro

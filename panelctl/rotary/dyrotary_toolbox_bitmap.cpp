@@ -1,5 +1,7 @@
 #include "dyrotary_toolbox_bitmap.h"
 
+namespace nivaro {
+
 namespace {
 
 // g light grey, w white (the lit upper left of the ring), s shadow grey (its
@@ -33,3 +35,5 @@ constexpr ToolboxInk kLegend[] = {
 const ToolboxRows& DyRotaryToolboxRows() { return kRows; }
 
 std::shared_ptr<gdi::Bitmap> DyRotaryToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+
+}  // namespace nivaro

@@ -4,7 +4,11 @@
 // its upper left.
 #include "ctlmodule/toolbox_picture.h"
 
+namespace nivaro {
+
 // One character per pixel, top row first (legend in the .cpp).
 const ToolboxRows& DyRotaryToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyRotaryToolboxBitmap();
+
+}  // namespace nivaro

@@ -7,23 +7,13 @@
 #include "panelctl/scale/scale_constants.h"
 #include "panelctl/table_rows.h"
 
-CDyScaleCtrl::CDyScaleCtrl() { InitializeIIDs(kDyScaleDispatchIid, kDyScaleEventsIid); }
+namespace nivaro {
+
+CDyScaleCtrl::CDyScaleCtrl() { InitializeIIDs(kDyScaleIdentity.dispatchIid, kDyScaleIdentity.eventsIid); }
 
 const ControlClass& CDyScaleCtrl::Class() {
-  static const ControlClass cls = InNivaroModule({
-      .name = "DyScale",
-      .clsid = kDyScaleClsid,
-      .progId = kDyScaleProgId,
-      .dispatchIid = kDyScaleDispatchIid,
-      .eventsIid = kDyScaleEventsIid,
-      .userTypeNameId = kDyScaleTypeNameString,
-      .toolboxBitmapId = kDyScaleToolboxBitmap,
-      .miscStatus = kPanelMiscStatus,
-      .propertyPages = {kDyScalePageClsid, kStockColorPageClsid, CLSID_StockFontPage},
-      .aboutDialogId = kDyScaleAboutDialog,
-      .aboutVersion = "1.11",
-      .aboutNote = kNivaroAboutNote,
-  });
+  static const ControlClass cls =
+      NivaroControlClass(kDyScaleIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
   return cls;
 }
 
@@ -104,17 +94,14 @@ ScaleLook CDyScaleCtrl::Look() const {
   };
 }
 
-void CDyScaleCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& mem, const RECT& r) { DrawScale(mem, r, Look()); });
-}
+void CDyScaleCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const ScaleLook& look) { DrawScale(dc, r, look); }
 
 // The pixel widths scale with the target; ScaleLength and ScaleWidth are percentages and keep their values.
-void CDyScaleCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
-  int32_t controlWidth = 0, controlHeight = 0;
-  GetControlSize(&controlWidth, &controlHeight);
+ScaleLook CDyScaleCtrl::MetafileLook(ScaleLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  ScaleLook look = Look();
   look.scaleLineWidth = MetafileWidth(look.scaleLineWidth, targetWidth, controlWidth);
   look.showMargin = MetafileWidth(look.showMargin, targetWidth, controlWidth);
-  DrawScale(dc, bounds, look);
+  return look;
 }
+
+}  // namespace nivaro

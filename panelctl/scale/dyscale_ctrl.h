@@ -4,24 +4,24 @@
 // or horizontal, with a number beside every ShowStep-th tick starting at
 // BaseValue and growing by ValueInc from one label to the next. It shows no
 // value of its own and fires only the stock events.
-#include "ctl/ole_control.h"
+#include "panelctl/panel_control.h"
 #include "panelctl/scale/draw_scale.h"
 
-class CDyScaleCtrl final : public COleControl {
+namespace nivaro {
+
+class CDyScaleCtrl final : public CPanelControl<CDyScaleCtrl> {
  public:
   CDyScaleCtrl();
 
   static const ControlClass& Class();
   static const ControlTable& Table();
-  const ControlClass& GetControlClass() const override { return Class(); }
-  const ControlTable& GetControlTable() const override { return Table(); }
 
   void DoPropExchange(CPropExchange& px) override;
-  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
-  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
 
   // Everything the drawing reads, colours translated, the labels' font the stock font.
   ScaleLook Look() const;
+  static void DrawLook(gdi::DeviceContext& dc, const RECT& r, const ScaleLook& look);
+  static ScaleLook MetafileLook(ScaleLook look, const RECT& bounds, int32_t controlWidth);
 
  private:
   void OnLookChanged();  // repaint and mark modified
@@ -42,3 +42,5 @@ class CDyScaleCtrl final : public COleControl {
   float m_baseValue = 0.0f;
   float m_valueInc = 0.0f;
 };
+
+}  // namespace nivaro

@@ -2,6 +2,8 @@
 
 #include "dyscale_identity.h"
 
+namespace nivaro {
+
 namespace {
 
 using P = CDyScalePropPage;
@@ -48,4 +50,6 @@ constexpr PageTable kPage{SIZE{264, 151}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDyScalePropPage::CDyScalePropPage() : CPanelPropPage(kPage, kDyScalePageClsid, kDyScaleHelp) {}
+CDyScalePropPage::CDyScalePropPage() : CPanelPropPage(kPage, kDyScaleIdentity.page.clsid, kDyScaleHelp) {}
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 
 #include "panelctl/panel_prop_page.h"
 
+namespace nivaro {
+
 class CDyScalePropPage final : public CPanelPropPage {
  public:
   CDyScalePropPage();
@@ -27,3 +29,5 @@ class CDyScalePropPage final : public CPanelPropPage {
   static constexpr int32_t kShowMarginEdit = 289;
   static constexpr int32_t kIntegerFigureEdit = 290;
 };
+
+}  // namespace nivaro

@@ -1,5 +1,7 @@
 #include "dyscale_toolbox_bitmap.h"
 
+namespace nivaro {
+
 namespace {
 
 // g grey, k black, b blue, r red. Each ruler is a spine with main ticks
@@ -33,3 +35,5 @@ constexpr ToolboxInk kLegend[] = {
 const ToolboxRows& DyScaleToolboxRows() { return kRows; }
 
 std::shared_ptr<gdi::Bitmap> DyScaleToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+
+}  // namespace nivaro

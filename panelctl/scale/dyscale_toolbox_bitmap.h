@@ -4,7 +4,11 @@
 // them and red marks right of them beside the main ticks.
 #include "ctlmodule/toolbox_picture.h"
 
+namespace nivaro {
+
 // One character per pixel, top row first (legend in the .cpp).
 const ToolboxRows& DyScaleToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyScaleToolboxBitmap();
+
+}  // namespace nivaro

@@ -16,6 +16,8 @@
 #include "user/focus.h"
 #include "user/virtual_keys.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr OnOffEventIds kSwitchEvents{.change = 1, .on = 2, .off = 3};
@@ -36,23 +38,11 @@ int16_t MetafileSlotMargin(const RECT& bounds, int32_t controlWidth) {
 
 }  // namespace
 
-CDySwitchCtrl::CDySwitchCtrl() { InitializeIIDs(kDySwitchDispatchIid, kDySwitchEventsIid); }
+CDySwitchCtrl::CDySwitchCtrl() { InitializeIIDs(kDySwitchIdentity.dispatchIid, kDySwitchIdentity.eventsIid); }
 
 const ControlClass& CDySwitchCtrl::Class() {
-  static const ControlClass cls = InNivaroModule({
-      .name = "DySwitch",
-      .clsid = kDySwitchClsid,
-      .progId = kDySwitchProgId,
-      .dispatchIid = kDySwitchDispatchIid,
-      .eventsIid = kDySwitchEventsIid,
-      .userTypeNameId = kDySwitchTypeNameString,
-      .toolboxBitmapId = kDySwitchToolboxBitmap,
-      .miscStatus = kOperablePanelMiscStatus,
-      .propertyPages = {kDySwitchPageClsid, kStockColorPageClsid, CLSID_StockFontPage},
-      .aboutDialogId = kDySwitchAboutDialog,
-      .aboutVersion = "1.11",
-      .aboutNote = kNivaroAboutNote,
-  });
+  static const ControlClass cls =
+      NivaroControlClass(kDySwitchIdentity, kOperablePanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
   return cls;
 }
 
@@ -281,21 +271,17 @@ SwitchLook CDySwitchCtrl::Look() const {
   };
 }
 
-void CDySwitchCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid,
-                     [this](gdi::DeviceContext& mem, const RECT& r) { DrawSwitch(mem, r, Look()); });
-}
+void CDySwitchCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const SwitchLook& look) { DrawSwitch(dc, r, look); }
 
 // BevelWidth and the slot margin scale with target width / control width: the
 // bevel rounded (MetafileWidth), the margin truncated. A control without a
 // width has no ratio: it is drawn unscaled.
-void CDySwitchCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
-  int32_t cx = 0, cy = 0;
-  GetControlSize(&cx, &cy);
-  SwitchLook look = Look();
-  if (cx > 0) {
-    look.bevelWidth = MetafileWidth(look.bevelWidth, bounds.right - bounds.left, cx);
-    look.slotMargin = MetafileSlotMargin(bounds, cx);
+SwitchLook CDySwitchCtrl::MetafileLook(SwitchLook look, const RECT& bounds, int32_t controlWidth) {
+  if (controlWidth > 0) {
+    look.bevelWidth = MetafileWidth(look.bevelWidth, bounds.right - bounds.left, controlWidth);
+    look.slotMargin = MetafileSlotMargin(bounds, controlWidth);
   }
-  DrawSwitch(dc, bounds, look);
+  return look;
 }
+
+}  // namespace nivaro

@@ -7,21 +7,19 @@
 // reported with Change, then On or Off.
 #include <string>
 
-#include "ctl/ole_control.h"
+#include "panelctl/panel_control.h"
 #include "panelctl/switch/switch_look.h"
 
-class CDySwitchCtrl final : public COleControl {
+namespace nivaro {
+
+class CDySwitchCtrl final : public CPanelControl<CDySwitchCtrl> {
  public:
   CDySwitchCtrl();
 
   static const ControlClass& Class();
   static const ControlTable& Table();
-  const ControlClass& GetControlClass() const override { return Class(); }
-  const ControlTable& GetControlTable() const override { return Table(); }
 
   void DoPropExchange(CPropExchange& px) override;
-  void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) override;
-  void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) override;
   // Takes the keys the current SwitchType acts on before translation.
   bool PreTranslateMessage(MSG& msg) override;
   void OnSetFocus(HWND previous) override;
@@ -38,6 +36,8 @@ class CDySwitchCtrl final : public COleControl {
   // Everything the drawing reads, colours translated, with the window's
   // enabled and focus state as it stands.
   SwitchLook Look() const;
+  static void DrawLook(gdi::DeviceContext& dc, const RECT& r, const SwitchLook& look);
+  static SwitchLook MetafileLook(SwitchLook look, const RECT& bounds, int32_t controlWidth);
 
   // What the tests look at besides automation: the stored BOOLs as they are.
   BOOL StoredValue() const { return m_value; }
@@ -71,3 +71,5 @@ class CDySwitchCtrl final : public COleControl {
   std::string m_switchLabel;  // code page 932 bytes
   OLE_COLOR m_frameColor = 0;
 };
+
+}  // namespace nivaro

@@ -2,6 +2,8 @@
 
 #include "dyswitch_identity.h"
 
+namespace nivaro {
+
 namespace {
 
 using P = CDySwitchPropPage;
@@ -26,4 +28,6 @@ constexpr PageTable kPage{SIZE{233, 82}, kFields, kExchangeOrder};
 
 }  // namespace
 
-CDySwitchPropPage::CDySwitchPropPage() : CPanelPropPage(kPage, kDySwitchPageClsid, kDySwitchHelp) {}
+CDySwitchPropPage::CDySwitchPropPage() : CPanelPropPage(kPage, kDySwitchIdentity.page.clsid, kDySwitchHelp) {}
+
+}  // namespace nivaro

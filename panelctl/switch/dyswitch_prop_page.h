@@ -6,6 +6,8 @@
 
 #include "panelctl/panel_prop_page.h"
 
+namespace nivaro {
+
 class CDySwitchPropPage final : public CPanelPropPage {
  public:
   CDySwitchPropPage();
@@ -16,3 +18,5 @@ class CDySwitchPropPage final : public CPanelPropPage {
   static constexpr int32_t kSwitchTypeList = 249;
   static constexpr int32_t kSwitchLabelEdit = 251;
 };
+
+}  // namespace nivaro

@@ -1,5 +1,7 @@
 #include "dyswitch_toolbox_bitmap.h"
 
+namespace nivaro {
+
 namespace {
 
 // g light grey, s shadow grey, w white, r red.
@@ -30,3 +32,5 @@ constexpr ToolboxInk kLegend[] = {
 }  // namespace
 
 std::shared_ptr<gdi::Bitmap> DySwitchToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+
+}  // namespace nivaro

@@ -4,4 +4,8 @@
 // half.
 #include "ctlmodule/toolbox_picture.h"
 
+namespace nivaro {
+
 std::shared_ptr<gdi::Bitmap> DySwitchToolboxBitmap();
+
+}  // namespace nivaro

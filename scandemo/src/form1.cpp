@@ -29,16 +29,15 @@ forms::HostedControl Supply(int16_t index, std::string_view caption, int32_t lef
 struct MeterRow {
   int16_t index;
   int32_t left, top;
-  std::string_view title;
-  double level, min, max, loLimit, hiLimit;
+  MeterReading reading;
   int16_t floatFigure, jointBevelWidth;
   COLORREF loColor;
 };
 constexpr MeterRow kMeters[] = {
-    {9, 6480, 720, "THROTTLE", 3.82, 0, 6, 0.5, 5, 0, 0, kBlue},
-    {1, 9000, 720, "横Gｾﾝｻ", 0.68, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
-    {0, 6480, 3000, "前後Gｾﾝｻ1", 0.74, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
-    {4, 9000, 3000, "前後Gｾﾝｻ2", 0.75, -1.5, 1.5, 0, 1.5, 1, 50, kRed},
+    {9, 6480, 720, {"THROTTLE", 3.82, 0, 6, 0.5, 5}, 0, 0, kBlue},
+    {1, 9000, 720, {"横Gｾﾝｻ", 0.68, -1.5, 1.5, 0, 1.5}, 1, 50, kRed},
+    {0, 6480, 3000, {"前後Gｾﾝｻ1", 0.74, -1.5, 1.5, 0, 1.5}, 1, 50, kRed},
+    {4, 9000, 3000, {"前後Gｾﾝｻ2", 0.75, -1.5, 1.5, 0, 1.5}, 1, 50, kRed},
 };
 
 forms::HostedControl MeterAt(int16_t index) {
@@ -52,24 +51,13 @@ forms::HostedControl MeterAt(int16_t index) {
   v.auxScaleDivision = 5;
   v.middleColor = kBlue;
   v.needleWidth = 270;
-  v.titleLabel = row.title;
-  v.level = row.level;
-  v.min = row.min;
-  v.max = row.max;
-  v.loLimit = row.loLimit;
-  v.hiLimit = row.hiLimit;
+  SetReading(v, row.reading);
   v.floatFigure = row.floatFigure;
   v.jointBevelWidth = row.jointBevelWidth;
   v.loColor = row.loColor;
   return Meter("Teskar1", index, Placement{row.left, row.top, 2175, 2175}, v);
 }
 
-struct ReadoutRow {
-  int16_t index;
-  int32_t left, top, width;
-  int16_t figure, floatFigure;
-  float value;
-};
 constexpr ReadoutRow kReadouts[] = {
     {2, 1440, 1560, 855, 3, 0, 55},      {1, 5160, 1560, 855, 3, 0, 52},      // front wheels
     {4, 1560, 6240, 855, 3, 0, 56},      {3, 5040, 6240, 855, 3, 0, 51},      // rear wheels
@@ -79,14 +67,7 @@ constexpr ReadoutRow kReadouts[] = {
     {9, 7080, 4620, 975, 4, 2, 0.74f},   {10, 9600, 4620, 975, 4, 2, 0.75f},
 };
 
-forms::HostedControl ReadoutAt(int16_t index) {
-  const ReadoutRow& row = RowOf(kReadouts, index);
-  DigitValues v = ScreenReadoutValues();
-  v.figure = row.figure;
-  v.floatFigure = row.floatFigure;
-  v.value = row.value;
-  return Readout("DyDigit1", index, Placement{row.left, row.top, row.width, 375}, v);
-}
+forms::HostedControl ReadoutAt(int16_t index) { return ScreenReadout("DyDigit1", RowOf(kReadouts, index)); }
 
 forms::FormDefinition Definition() {
   forms::FormDefinition form{"Form1", kCaption, kTilesIcon, "bg_form1", {}};
@@ -97,7 +78,7 @@ forms::FormDefinition Definition() {
           Supply(2, "E-TS電流", 4680, 2640, 975, 1720),
           Supply(1, "Gｾﾝｻ2電源", 2040, 2760, 1095, 1931),
           Supply(3, "LSD電流", 3240, 6480, 975, 1720),
-          TopLine("Label16", -1, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415),
+          TopLineF1ToF4Idle(),
           Speed(4, 1560, 6000),
           Speed(3, 5040, 6000),
           Speed(2, 1440, 1320),
@@ -125,12 +106,6 @@ forms::FormDefinition Definition() {
 
 }  // namespace
 
-Form1::Form1() : Form(Definition()) {}
-
-void Form1::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  if (KeyCode == vbKeyF5) ShowForm6();
-}
-
-void Form1::ShowForm6() { ShowScreen(TheForm<Form6>(), *this); }
+Form1::Form1() : SubScreen(Definition()) {}
 
 }  // namespace scandemo

@@ -31,12 +31,6 @@ forms::Label Signal(int16_t index, std::string_view text, int32_t left, int32_t 
   return MakeLabel("Label1", index, text, left, top, width, height, Gothic(9.75), fore, back, Alignment::Centre);
 }
 
-struct ReadoutRow {
-  int16_t index;
-  int32_t left, top, width;
-  int16_t figure, floatFigure;
-  float value;
-};
 constexpr ReadoutRow kReadouts[] = {
     {5, 4680, 1440, 855, 3, 2, 0.82f},   {2, 4800, 3480, 855, 3, 0, 175},     // on the diagram
     {10, 3960, 4440, 855, 3, 2, 4.8f},   {8, 4680, 5640, 855, 3, 2, 4.81f},
@@ -46,18 +40,11 @@ constexpr ReadoutRow kReadouts[] = {
     {13, 10200, 6720, 855, 3, 1, 13.9f},
 };
 
-forms::HostedControl ReadoutAt(int16_t index) {
-  const ReadoutRow& row = RowOf(kReadouts, index);
-  DigitValues v = ScreenReadoutValues();
-  v.figure = row.figure;
-  v.floatFigure = row.floatFigure;
-  v.value = row.value;
-  return Readout("DyDigit1", index, Placement{row.left, row.top, row.width, 375}, v);
-}
+forms::HostedControl ReadoutAt(int16_t index) { return ScreenReadout("DyDigit1", RowOf(kReadouts, index)); }
 
 constexpr ScaleRow kMeters[] = {
-    {1, 6240, "Km/h", 81, 320, 100, 120, 8, 4},
-    {0, 8880, "RPM", 7.6, 10, 8, 9, 10, 5},
+    {1, 6240, {"Km/h", 81, 0, 320, 100, 120}, 8, 4},
+    {0, 8880, {"RPM", 7.6, 0, 10, 8, 9}, 10, 5},
 };
 
 forms::HostedControl MeterAt(int16_t index) {
@@ -110,7 +97,7 @@ forms::FormDefinition Definition() {
   items.push_back(MorletLabel("Morlet1", 3, "ﾀﾞｶｸR電源", 4560, 5400, 1335, 255, SIZE{2355, 450}, kRed, Gothic(9)));
   items.push_back(MorletLabel("Morlet1", 4, "V", 5520, 5640, 375, 375, SIZE{661, 661}, kGreen, Gothic(11.25)));
   items.push_back(MorletLabel("Morlet1", 5, "A", 5520, 1440, 375, 375, SIZE{661, 661}, kGreen, Gothic(11.25)));
-  items.push_back(TopLine("Label16", -1, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415));
+  items.push_back(TopLineF1ToF4Idle());
   items.push_back(Placeholder("Label9", 3, 4560, 5400, 135, 615));
   items.push_back(Placeholder("Label9", 2, 4560, 1200, 135, 615));
   items.push_back(Placeholder("Label9", 1, 3840, 4200, 135, 615));
@@ -160,12 +147,6 @@ forms::FormDefinition Definition() {
 
 }  // namespace
 
-Form10::Form10() : Form(Definition()) {}
-
-void Form10::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  if (KeyCode == vbKeyF5) ShowForm6();
-}
-
-void Form10::ShowForm6() { ShowScreen(TheForm<Form6>(), *this); }
+Form10::Form10() : SubScreen(Definition()) {}
 
 }  // namespace scandemo

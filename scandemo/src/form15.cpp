@@ -86,7 +86,7 @@ forms::FormDefinition Definition() {
   // The highlighted row first: its description lies above its item.
   items.push_back(TestDescription(1));
   items.push_back(TestItem(1));
-  items.push_back(TopLine("Label16", -1, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415));
+  items.push_back(TopLineF1ToF4Idle());
   for (const DataCell& cell : kData) items.push_back(Data(cell));
   items.push_back(MakeLabel("Label4", -1, "燃料噴射量の調整を２０％増量できる", 960, 5295, 10020, 375, Gothic(15.75),
                             kWhite, kRed, Alignment::Centre));
@@ -108,12 +108,6 @@ forms::FormDefinition Definition() {
 
 }  // namespace
 
-Form15::Form15() : Form(Definition()) {}
-
-void Form15::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  if (KeyCode == vbKeyF5) ShowForm3();
-}
-
-void Form15::ShowForm3() { ShowScreen(TheForm<Form3>(), *this); }
+Form15::Form15() : SubScreen(Definition()) {}
 
 }  // namespace scandemo

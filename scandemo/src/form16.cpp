@@ -12,7 +12,7 @@ forms::FormDefinition Definition() {
       {
           MakeLabel("Label16", 1, "下記の車種の燃料マップ及び点火マップがデータトレースできます", 840, 645, 10335, 375,
                     Gothic(14.25), kYellow, kTransparent, Alignment::Centre),
-          TopLine("Label16", 0, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415),
+          TopLineF1ToF4Idle(0),
           Legend("Image2", 0, 1, "f1_fuel_map_1"),
           Legend("Image4", 3, 4, "f4_ignition_map_2"),
           Legend("Image4", 2, 3, "f3_ignition_map_1"),
@@ -31,12 +31,6 @@ forms::FormDefinition Definition() {
 
 }  // namespace
 
-Form16::Form16() : Form(Definition()) {}
-
-void Form16::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  if (KeyCode == vbKeyF5) ShowForm7();
-}
-
-void Form16::ShowForm7() { ShowScreen(TheForm<Form7>(), *this); }
+Form16::Form16() : SubScreen(Definition()) {}
 
 }  // namespace scandemo

@@ -50,12 +50,6 @@ forms::FormDefinition Definition() {
 
 }  // namespace
 
-Form2::Form2() : Form(Definition()) {}
-
-void Form2::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  if (KeyCode == vbKeyF5) ShowForm6();
-}
-
-void Form2::ShowForm6() { ShowScreen(TheForm<Form6>(), *this); }
+Form2::Form2() : SubScreen(Definition()) {}
 
 }  // namespace scandemo

@@ -13,9 +13,9 @@ forms::Line Frame(std::string_view name, int32_t x1, int32_t y1, int32_t x2, int
 
 // The five meters, all at top 5595, left to right.
 constexpr ScaleRow kMeters[] = {
-    {7, 600, "AIR FLOW", 4.5, 6, 4.5, 5, 6, 5},   {9, 2760, "THROTTLE", 3.89, 6, 0.5, 5, 6, 5},
-    {0, 4950, "BTDC", 23, 70, 40, 50, 7, 5},      {6, 7110, "msec", 19.4, 50, 15, 30, 10, 5},
-    {1, 9270, "Km/h", 137, 320, 110, 110, 8, 4},
+    {7, 600, {"AIR FLOW", 4.5, 0, 6, 4.5, 5}, 6, 5},   {9, 2760, {"THROTTLE", 3.89, 0, 6, 0.5, 5}, 6, 5},
+    {0, 4950, {"BTDC", 23, 0, 70, 40, 50}, 7, 5},      {6, 7110, {"msec", 19.4, 0, 50, 15, 30}, 10, 5},
+    {1, 9270, {"Km/h", 137, 0, 320, 110, 110}, 8, 4},
 };
 
 forms::HostedControl MeterAt(int16_t index) {
@@ -24,18 +24,18 @@ forms::HostedControl MeterAt(int16_t index) {
 }
 
 // The five read-outs, all at top 7155, each in the lower part of one meter.
-struct ReadoutRow {
+struct MeterReadoutRow {
   int16_t index;
   int32_t left;
   int16_t floatFigure;
   float value;
 };
-constexpr ReadoutRow kReadouts[] = {
+constexpr MeterReadoutRow kReadouts[] = {
     {5, 1395, 2, 4.52f}, {4, 3555, 2, 3.89f}, {3, 5670, 0, 23}, {0, 7905, 1, 19.4f}, {6, 10065, 0, 137},
 };
 
 forms::HostedControl ReadoutAt(int16_t index) {
-  const ReadoutRow& row = RowOf(kReadouts, index);
+  const MeterReadoutRow& row = RowOf(kReadouts, index);
   DigitValues v = ScreenReadoutValues();
   v.loLimit = 0;
   v.hiLimit = 0;

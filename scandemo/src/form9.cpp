@@ -62,13 +62,11 @@ forms::Label Item(const DiagnosisItem& item) {
 forms::HostedControl Counter(const DiagnosisItem& item) {
   const int16_t counter = item.index >= 19 ? item.index - 1 : item.index;
   const bool rightColumn = item.index >= 17;
-  DigitValues v;
-  v.frameType = 0;
-  v.borderWidth = 0;
-  v.frameMargin = 0;
+  DigitValues v = ScreenReadoutValues();
+  v.bevelWidth = 1;  // the counters keep the default bevel and segment margin
+  v.segmentMargin = 1;
   v.figure = 3;
   v.floatFigure = 0;
-  v.slant = 8;
   v.value = item.count;
   return Readout("DyDigit1", counter, Placement{rightColumn ? 10320 : 4560, ItemPosition(item.index).y, 855, 375}, v);
 }
@@ -80,7 +78,7 @@ forms::FormDefinition Definition() {
   for (auto item = kItems.rbegin(); item != kItems.rend(); ++item) items.push_back(Counter(*item));
   items.push_back(MakeLabel("Label2", -1, "＊ 緑色の数字は故障判断後の始動回数です", 6000, 7080, 5055, 375, Gothic(12),
                             kGreen, kTransparent, Alignment::Left));
-  items.push_back(TopLine("Label16", -1, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415));
+  items.push_back(TopLineF1ToF4Idle());
   for (const DiagnosisItem& item : kItems) {
     items.push_back(Item(item));
     if (item.index == 17)
@@ -98,12 +96,6 @@ forms::FormDefinition Definition() {
 
 }  // namespace
 
-Form9::Form9() : Form(Definition()) {}
-
-void Form9::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
-  if (KeyCode == vbKeyF5) ShowForm3();
-}
-
-void Form9::ShowForm3() { ShowScreen(TheForm<Form3>(), *this); }
+Form9::Form9() : SubScreen(Definition()) {}
 
 }  // namespace scandemo

@@ -29,16 +29,7 @@ constexpr uint32_t kMeterMask = kPanelMask | forms::kStockFont;  // 0xE5
 
 forms::HostedControl Hosted(std::string_view name, int16_t index, const CLSID& clsid, const Placement& at,
                             const std::vector<uint8_t>& stream) {
-  forms::HostedControl control;
-  control.name = name;
-  control.index = index;
-  control.clsid = clsid;
-  control.left = at.left;
-  control.top = at.top;
-  control.width = at.width;
-  control.height = at.height;
-  control.stream = stream;
-  return control;
+  return forms::HostedControl{name, index, clsid, at.left, at.top, at.width, at.height, stream};
 }
 
 }  // namespace
@@ -76,19 +67,23 @@ MeterValues ScreenDialValues() {
   return v;
 }
 
+void SetReading(MeterValues& v, const MeterReading& reading) {
+  v.titleLabel = reading.title;
+  v.level = reading.level;
+  v.min = reading.min;
+  v.max = reading.max;
+  v.loLimit = reading.loLimit;
+  v.hiLimit = reading.hiLimit;
+}
+
 MeterValues ScaleRowValues(const ScaleRow& row, const forms::ScreenFont& font, COLORREF middleColor) {
   MeterValues v = ScreenDialValues();
   v.font = font;
   v.borderWidth = 550;
-  v.min = 0;
   v.loColor = kBlue;
   v.middleColor = middleColor;
   v.needleWidth = 240;
-  v.titleLabel = row.title;
-  v.level = row.level;
-  v.max = row.max;
-  v.loLimit = row.loLimit;
-  v.hiLimit = row.hiLimit;
+  SetReading(v, row.reading);
   v.scaleDivision = row.scaleDivision;
   v.auxScaleDivision = row.auxScaleDivision;
   return v;
@@ -100,6 +95,14 @@ forms::HostedControl Readout(std::string_view name, int16_t index, Placement at,
   w.Short(v.ledWidth).Short(v.figure).Short(v.floatFigure).Color(v.ledColor).Short(v.slant);
   w.Float(v.loLimit).Float(v.hiLimit).Float(v.value);
   return Hosted(name, index, kDyDigitClsid, at, w.bytes());
+}
+
+forms::HostedControl ScreenReadout(std::string_view name, const ReadoutRow& row) {
+  DigitValues v = ScreenReadoutValues();
+  v.figure = row.figure;
+  v.floatFigure = row.floatFigure;
+  v.value = row.value;
+  return Readout(name, row.index, Placement{row.left, row.top, row.width, 375}, v);
 }
 
 forms::HostedControl LevelBar(std::string_view name, int16_t index, Placement at, const LevelValues& v) {

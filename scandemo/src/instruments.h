@@ -85,17 +85,31 @@ DigitValues ScreenReadoutValues();
 // both limit flags set from automation, ticks of 20 % and belts of 24 %.
 MeterValues ScreenDialValues();
 
+// What a screen's table gives each of its meters: the title, the reading and the scale.
+struct MeterReading {
+  std::string_view title;
+  double level, min, max, loLimit, hiLimit;
+};
+void SetReading(MeterValues& values, const MeterReading& reading);
+
 // One meter of a screen whose meters differ only in these (the fuel map and
-// the rear-wheel-steering screens): a 0-based scale, blue low belt, needle
-// width 240, border 550.
+// the rear-wheel-steering screens): blue low belt, needle width 240, border 550.
 struct ScaleRow {
   int16_t index;
   int32_t left;
-  std::string_view title;
-  double level, max, loLimit, hiLimit;
+  MeterReading reading;
   int16_t scaleDivision, auxScaleDivision;
 };
 MeterValues ScaleRowValues(const ScaleRow& row, const forms::ScreenFont& font, COLORREF middleColor);
+
+// One read-out of a screen's table in the screens' read-out style, 375 twips high.
+struct ReadoutRow {
+  int16_t index;
+  int32_t left, top, width;
+  int16_t figure, floatFigure;
+  float value;
+};
+forms::HostedControl ScreenReadout(std::string_view name, const ReadoutRow& row);
 
 forms::HostedControl Readout(std::string_view name, int16_t index, Placement at, const DigitValues& values);
 forms::HostedControl LevelBar(std::string_view name, int16_t index, Placement at, const LevelValues& values);

@@ -13,19 +13,7 @@ constexpr uint8_t kMorletTail[20] = {0, 0, 0, 0, 2, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0
 forms::Label MakeLabel(std::string_view name, int16_t index, std::string_view text, int32_t left, int32_t top,
                        int32_t width, int32_t height, forms::ScreenFont font, COLORREF fore,
                        std::optional<COLORREF> back, Alignment alignment) {
-  forms::Label label;
-  label.name = name;
-  label.index = index;
-  label.text = text;
-  label.left = left;
-  label.top = top;
-  label.width = width;
-  label.height = height;
-  label.font = font;
-  label.foreColor = fore;
-  label.backColor = back;
-  label.alignment = alignment;
-  return label;
+  return forms::Label{name, index, text, left, top, width, height, font, fore, back, alignment};
 }
 
 forms::Image Legend(std::string_view name, int16_t index, int key, std::string_view legendId, int32_t left) {
@@ -42,6 +30,10 @@ forms::Label TopLine(std::string_view name, int16_t index, std::string_view text
   return MakeLabel(name, index, text, left, 150, width, 255, Gothic(12), kRed, kTransparent, Alignment::Centre);
 }
 
+forms::Label TopLineF1ToF4Idle(int16_t index) {
+  return TopLine("Label16", index, "ファンクションキー　［　Ｆ－１　から　Ｆ－４　］　はキー操作無効です", 2640, 8415);
+}
+
 forms::HostedControl MorletLabel(std::string_view name, int16_t index, std::string_view caption, int32_t left,
                                  int32_t top, int32_t width, int32_t height, SIZE extentHimetric, COLORREF fore,
                                  forms::ScreenFont font) {
@@ -53,16 +45,7 @@ forms::HostedControl MorletLabel(std::string_view name, int16_t index, std::stri
   stock.font = font;
   forms::PropertyStreamWriter stream(1, 0, extentHimetric, stock);
   stream.Short(0).Short(1).Short(1).String(caption).Raw(kMorletTail);
-  forms::HostedControl control;
-  control.name = name;
-  control.index = index;
-  control.clsid = kMorletClsid;
-  control.left = left;
-  control.top = top;
-  control.width = width;
-  control.height = height;
-  control.stream = stream.bytes();
-  return control;
+  return forms::HostedControl{name, index, kMorletClsid, left, top, width, height, stream.bytes()};
 }
 
 }  // namespace scandemo

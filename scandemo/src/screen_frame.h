@@ -42,6 +42,8 @@ forms::Image Legend(std::string_view name, int16_t index, int key, std::string_v
 
 // The red top line of a sub-screen naming the keys that do nothing.
 forms::Label TopLine(std::string_view name, int16_t index, std::string_view text, int32_t left, int32_t width);
+// The top line of the sub-screens whose keys F1 to F4 do nothing (Label16).
+forms::Label TopLineF1ToF4Idle(int16_t index = -1);
 
 // A label control of the outside module, with its stored stream (version 1.0,
 // mask 0xED, black back, the three shorts and the tail every screen stores).

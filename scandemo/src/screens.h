@@ -1,6 +1,7 @@
 #pragma once
-// The ten screens. Each lives in its own unit with its definition, its key
-// handler and its show steps, one for each screen it leads to.
+// The ten screens. Each lives in its own unit with its definition; a menu
+// screen has its own key handler and its show steps, one for each screen it
+// leads to, and a sub-screen only goes back with F5 (SubScreen).
 #include <cstdint>
 
 #include "forms/application.h"
@@ -13,6 +14,20 @@ constexpr int16_t vbKeyF1 = 112, vbKeyF2 = 113, vbKeyF3 = 114, vbKeyF4 = 115, vb
 
 // The screen's single instance, created on its first reference.
 using forms::TheForm;
+
+// The one navigation step: show the target, hide the current screen, show
+// the target again (which only makes it the active window once more).
+void ShowScreen(forms::Form& target, forms::Form& current);
+
+// A screen whose one key is F5, which goes back to the screen Back.
+template <class Back>
+class SubScreen : public forms::Form {
+ public:
+  using forms::Form::Form;
+  void Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) override {
+    if (KeyCode == vbKeyF5) ShowScreen(TheForm<Back>(), *this);
+  }
+};
 
 class Form6 final : public forms::Form {  // top menu, the start-up screen
  public:
@@ -39,22 +54,14 @@ class Form3 final : public forms::Form {  // engine menu
   void ShowForm6();
 };
 
-class Form2 final : public forms::Form {  // log data graph
+class Form2 final : public SubScreen<Form6> {  // log data graph
  public:
   Form2();
-  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
-
- private:
-  void ShowForm6();
 };
 
-class Form13 final : public forms::Form {  // engine data monitor
+class Form13 final : public SubScreen<Form3> {  // engine data monitor
  public:
   Form13();
-  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
-
- private:
-  void ShowForm3();
 };
 
 class Form7 final : public forms::Form {  // fuel map monitor
@@ -67,53 +74,29 @@ class Form7 final : public forms::Form {  // fuel map monitor
   void ShowForm3();
 };
 
-class Form16 final : public forms::Form {  // models whose maps can be traced
+class Form16 final : public SubScreen<Form7> {  // models whose maps can be traced
  public:
   Form16();
-  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
-
- private:
-  void ShowForm7();
 };
 
-class Form15 final : public forms::Form {  // active test
+class Form15 final : public SubScreen<Form3> {  // active test
  public:
   Form15();
-  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
-
- private:
-  void ShowForm3();
 };
 
-class Form9 final : public forms::Form {  // trouble codes
+class Form9 final : public SubScreen<Form3> {  // trouble codes
  public:
   Form9();
-  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
-
- private:
-  void ShowForm3();
 };
 
-class Form1 final : public forms::Form {  // all-wheel-drive system
+class Form1 final : public SubScreen<Form6> {  // all-wheel-drive system
  public:
   Form1();
-  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
-
- private:
-  void ShowForm6();
 };
 
-class Form10 final : public forms::Form {  // rear-wheel-steering system
+class Form10 final : public SubScreen<Form6> {  // rear-wheel-steering system
  public:
   Form10();
-  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
-
- private:
-  void ShowForm6();
 };
-
-// The one navigation step: show the target, hide the current screen, show
-// the target again (which only makes it the active window once more).
-void ShowScreen(forms::Form& target, forms::Form& current);
 
 }  // namespace scandemo

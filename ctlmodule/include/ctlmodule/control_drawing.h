@@ -5,9 +5,6 @@
 // width / control width.
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
-#include <utility>
-#include <vector>
 
 #include "gdi/device_context.h"
 
@@ -21,20 +18,3 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
 // controlWidth: MulDiv(width, targetWidth, controlWidth) (-1 when the control
 // has no width), clamped to what a 16-bit width can hold.
 int16_t MetafileWidth(int32_t width, int32_t targetWidth, int32_t controlWidth);
-
-// Each width becomes MulDiv(width, targetWidth, controlWidth) (-1 when the
-// control has no width) until the object goes; then every width is restored.
-class ScaledWidths {
- public:
-  ScaledWidths(int32_t targetWidth, int32_t controlWidth, std::initializer_list<int16_t*> widths);
-  ~ScaledWidths();
-  ScaledWidths(const ScaledWidths&) = delete;
-  ScaledWidths& operator=(const ScaledWidths&) = delete;
-
- private:
-  std::vector<std::pair<int16_t*, int16_t>> saved_;
-};
-
-// The metafile pattern: scale, draw on dc with (a copy of) bounds, restore.
-void DrawMetafileScaled(gdi::DeviceContext& dc, const RECT& bounds, int32_t controlWidth,
-                        std::initializer_list<int16_t*> widths, const DrawRoutine& draw);

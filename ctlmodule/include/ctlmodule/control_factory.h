@@ -4,12 +4,11 @@
 // status, type library and version) and unregisters class and ProgID. A
 // page's factory registers the page by class identifier and registry name;
 // its ProgID is handed over but never written.
-#include <string>
-
 #include "ctl/control_class.h"
 #include "ctl/module_state.h"
 #include "ctl/object_factory.h"
 #include "ctl/registration.h"
+#include "ctlmodule/control_identity.h"
 
 template <class T>
 class ControlFactory final : public COleObjectFactoryEx {
@@ -28,22 +27,16 @@ class ControlFactory final : public COleObjectFactoryEx {
   const ControlClass& class_;
 };
 
-struct PageClass {
-  CLSID clsid;
-  std::string progId;        // given to the factory only
-  uint32_t registryNameId;   // string resource: "DyLevel Property Page"
-};
-
 class PageFactory final : public COleObjectFactoryEx {
  public:
-  PageFactory(const PageClass& page, Creator create)
+  PageFactory(const PageIdentity& page, Creator create)
       : COleObjectFactoryEx(page.clsid, create, false, page.progId), page_(page) {}
 
   bool UpdateRegistry(bool registering) override {
     if (!registering) return AfxOleUnregisterClass(page_.clsid, "");
-    return AfxOleRegisterPropertyPageClass(AfxGetInstanceHandle(), page_.clsid, page_.registryNameId);
+    return AfxOleRegisterPropertyPageClass(AfxGetInstanceHandle(), page_.clsid, page_.nameString);
   }
 
  private:
-  const PageClass& page_;
+  const PageIdentity& page_;
 };

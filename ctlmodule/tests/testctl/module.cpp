@@ -41,7 +41,8 @@ COleControlModule theApp("TestCtl", Library(),
 
 ControlFactory<CTestGaugeCtrl> gaugeFactory(CTestGaugeCtrl::Class());
 
-const PageClass kPage{kTestGaugePageClsid, kTestGaugePageProgId, kPageNameId};
+// Its dialog is built from its field table: no dialog resource.
+const PageIdentity kPage{kTestGaugePageClsid, kTestGaugePageProgId, kPageNameId, 0};
 PageFactory pageFactory(kPage, CreateAndQuery<CTestGaugePropPage>);
 
 #ifdef TESTCTL_FAILING_CLASS

@@ -2,9 +2,7 @@
 
 #include "ctl/control_members.h"
 #include "ctl/px.h"
-#include "panelctl/frame.h"
 #include "ctlmodule/control_drawing.h"
-#include "panelctl/value_map.h"
 #include "user/virtual_keys.h"
 
 CTestGaugeCtrl::CTestGaugeCtrl() { InitializeIIDs(kTestGaugeDispatchIid, kTestGaugeEventsIid); }
@@ -115,26 +113,34 @@ void CTestGaugeCtrl::OnCaptionChanged() {
   SetModifiedFlag();
 }
 
+TestGaugeLook CTestGaugeCtrl::Look() const {
+  return TestGaugeLook{
+      .bevelWidth = m_bevelWidth,
+      .borderWidth = m_borderWidth,
+      .frameColor = TranslateColor(m_frameColor),
+      .backColor = TranslateColor(GetBackColor()),
+      .barColor = TranslateColor(GetForeColor()),
+      .min = m_min,
+      .max = m_max,
+      .value = m_value,
+  };
+}
+
 void CTestGaugeCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
-  DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) { DrawGauge(mem, r); });
+  const TestGaugeLook look = Look();
+  DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& mem, const RECT& r) {
+    ++drawCount_;
+    DrawTestGauge(mem, r, look);
+  });
 }
 
 void CTestGaugeCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
   int32_t cx = 0, cy = 0;
   GetControlSize(&cx, &cy);
-  DrawMetafileScaled(dc, bounds, cx, {&m_bevelWidth, &m_borderWidth}, [this](gdi::DeviceContext& d, const RECT& r) {
-    metafileBevelWidthSeen_ = m_bevelWidth;
-    DrawGauge(d, r);
-  });
-}
-
-void CTestGaugeCtrl::DrawGauge(gdi::DeviceContext& dc, const RECT& r) {
-  RECT inner = DrawFrame(dc, r, FrameSpec{m_frameType, m_bevelWidth, m_borderWidth, TranslateColor(m_frameColor)});
-  HBRUSH back = CreateSolidBrush(TranslateColor(GetBackColor()));
-  HBRUSH bar = CreateSolidBrush(TranslateColor(GetForeColor()));
-  dc.FillRect(inner, back);
-  int32_t top = MapFloatToInt(inner.bottom, inner.top, m_min, m_max, m_value);
-  if (top < inner.bottom) dc.FillRect(RECT{inner.left, std::max(top, inner.top), inner.right, inner.bottom}, bar);
-  DeleteObject(back);
-  DeleteObject(bar);
+  TestGaugeLook look = Look();
+  look.bevelWidth = MetafileWidth(look.bevelWidth, bounds.Width(), cx);
+  look.borderWidth = MetafileWidth(look.borderWidth, bounds.Width(), cx);
+  metafileBevelWidthSeen_ = look.bevelWidth;
+  ++drawCount_;
+  DrawTestGauge(dc, bounds, look);
 }

@@ -2,14 +2,15 @@
 // A small control built on the framework the way every panel control is:
 // plain member properties with notifications, validated get/set pairs, a
 // value that fires Change with its previous value by reference, all the
-// stock properties, a picture, double-buffered drawing through the shared
-// frame routine and the metafile width scaling.
+// stock properties, a picture, double-buffered drawing of its look record
+// and a metafile drawn from a copy with its widths scaled.
 #include <string>
 
 #include "ctl/ole_control.h"
 #include "ole/picture.h"
 #include "ctlmodule/control_factory.h"
 #include "identity.h"
+#include "test_gauge_drawing.h"
 
 class CTestGaugeCtrl final : public COleControl {
  public:
@@ -37,13 +38,15 @@ class CTestGaugeCtrl final : public COleControl {
   float PrevValue() const { return m_prevValue; }
   int CaptionNotifications() const { return captionNotifications_; }
   bool HasFocus() const { return focused_; }
+  // How many times the gauge has been drawn.
+  int DrawCount() const { return drawCount_; }
 
  private:
   void OnValueChanged();
   void OnAppearanceOfBarChanged();  // repaint and mark modified
   void OnFrameColorChanged();       // mark modified only
   void OnCaptionChanged();
-  void DrawGauge(gdi::DeviceContext& dc, const RECT& r);
+  TestGaugeLook Look() const;  // the properties as drawn
 
   float m_prevValue = 0.0f;
   float m_value = 0.0f;
@@ -60,5 +63,6 @@ class CTestGaugeCtrl final : public COleControl {
   ComPtr<IPicture> m_picture;
   int metafileBevelWidthSeen_ = 0;
   int captionNotifications_ = 0;
+  int drawCount_ = 0;
   bool focused_ = false;
 };

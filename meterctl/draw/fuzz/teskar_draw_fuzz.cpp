@@ -2,13 +2,11 @@
 // stream can hold: negative or huge widths and percentages, any division
 // counts, positions and types, NaN or infinite values), with no picture or a
 // small bitmap, icon or metafile picture, painted with both dials into a
-// bitmap of a fuzzed size and through both metafile paths. Nothing may
-// crash, read or write outside a buffer, convert a float out of range or run
-// away.
-//
-// The two figures come from one signed byte each: field widths of thousands
-// of characters are correct but make every tick text that long, which only
-// slows the fuzzer down (the number formatter has fuzzing of its own).
+// bitmap of a fuzzed size (up to 1024 pixels a side; the stream target
+// reaches the largest control through its stored extent) and through both
+// metafile paths. Nothing may crash, read or write outside a buffer, convert
+// a float out of range or run away: the figures and counts take their whole
+// range, so a tick text may be tens of thousands of characters long.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -21,6 +19,8 @@
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/teskar_paint.h"
 #include "ole/picture.h"
+
+using namespace teskar;
 
 namespace {
 
@@ -91,8 +91,8 @@ TeskarLook AnyLook(FuzzedDataProvider& in, IPicture* picture) {
   k.minPosition = in.ConsumeIntegral<int16_t>();
   k.maxPosition = in.ConsumeIntegral<int16_t>();
   k.showScaleValue = in.ConsumeBool();
-  k.integerFigure = in.ConsumeIntegral<int8_t>();
-  k.floatFigure = in.ConsumeIntegral<int8_t>();
+  k.integerFigure = in.ConsumeIntegral<int16_t>();
+  k.floatFigure = in.ConsumeIntegral<int16_t>();
   k.scaleDivision = in.ConsumeIntegral<int16_t>();
   k.auxScaleDivision = in.ConsumeIntegral<int16_t>();
   k.scaleLength = in.ConsumeIntegral<int16_t>();
@@ -113,16 +113,11 @@ TeskarLook AnyLook(FuzzedDataProvider& in, IPicture* picture) {
 
 }  // namespace
 
-// The font library keeps a few blocks of its configuration parse out of
-// reach for good; it is read once per process, on the first text a paint
-// measures. Nothing of ours is suppressed.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  const int32_t w = in.ConsumeIntegralInRange<int32_t>(0, 160), h = in.ConsumeIntegralInRange<int32_t>(0, 160);
+  const int32_t w = in.ConsumeIntegralInRange<int32_t>(0, 1024), h = in.ConsumeIntegralInRange<int32_t>(0, 1024);
   const RECT bounds{in.ConsumeIntegralInRange<int32_t>(-40, 40), in.ConsumeIntegralInRange<int32_t>(-40, 40),
-                    in.ConsumeIntegralInRange<int32_t>(-40, 200), in.ConsumeIntegralInRange<int32_t>(-40, 200)};
+                    in.ConsumeIntegralInRange<int32_t>(-40, w + 40), in.ConsumeIntegralInRange<int32_t>(-40, h + 40)};
   ComPtr<IPicture> picture = AnyPicture(in);
   const TeskarLook look = AnyLook(in, picture.Get());
 

@@ -1,6 +1,6 @@
 #include "dial_support.h"
 
-namespace dial {
+namespace teskar {
 
 namespace {
 int16_t Within(int16_t value, int16_t lowest, int16_t highest) { return std::clamp(value, lowest, highest); }
@@ -57,4 +57,4 @@ TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t 
   return counts;
 }
 
-}  // namespace dial
+}  // namespace teskar

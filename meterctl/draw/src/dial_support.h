@@ -18,7 +18,7 @@
 #include "meterctl/draw/frame_ex.h"
 #include "meterctl/draw/teskar_look.h"
 
-namespace dial {
+namespace teskar {
 
 // Rectangles handed to the dials lie within +-kMaxCoordinate (anything
 // further is not drawn), and every derived pixel quantity is kept within
@@ -119,4 +119,4 @@ inline void ClippedText(gdi::DeviceContext& dc, POINT at, const RECT& clip, std:
   dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
 }
 
-}  // namespace dial
+}  // namespace teskar

@@ -16,9 +16,9 @@
 #include "hidden_values.h"
 #include "tick_value.h"
 
-namespace {
+namespace teskar {
 
-using namespace dial;
+namespace {
 
 // (1 - 1/sqrt(2)) / 2: the margin of the square inscribed in the panel disc.
 constexpr double kInscribedMargin = 0.14645000000000002;
@@ -120,35 +120,26 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const 
   OwnedObject<HPEN> none(NullPen());
   const int32_t r = g.radius - 1;
   const RECT box{g.square.left + 1, g.square.top + 1, g.square.right, g.square.bottom};
+  gdi::DeviceContext::PieSlice slices[3];
+  size_t drawn = 0;
   auto sector = [&](HPEN pen, HBRUSH brush, double from, double to) {
-    dc.SelectObject(pen);
-    dc.SelectObject(brush);
-    const POINT p = g.At(from, r), q = g.At(to, r);
-    dc.Pie(box.left, box.top, box.right, box.bottom, p.x, p.y, q.x, q.y);
+    slices[drawn++] = {pen, brush, g.At(from, r), g.At(to, r)};
   };
-  bool drawn = false;
   const double aLo = MapDouble(s.minAngle, s.maxAngle, v.min, v.max, v.loLimit, true);
-  if (k.showLoBelt && v.loLimit > v.min) {
-    sector(loPen, loBrush, aLo, s.minAngle);
-    drawn = true;
-  }
+  if (k.showLoBelt && v.loLimit > v.min) sector(loPen, loBrush, aLo, s.minAngle);
   double p = std::min(aLo, s.minAngle);
   const double aHi = MapDouble(s.minAngle, s.maxAngle, v.min, v.max, v.hiLimit, true);
-  if (k.showMiddleBelt && v.loLimit < v.max && v.hiLimit > v.min && v.hiLimit > v.loLimit) {
+  if (k.showMiddleBelt && v.loLimit < v.max && v.hiLimit > v.min && v.hiLimit > v.loLimit)
     sector(middlePen, middleBrush, aHi, p);
-    drawn = true;
-  }
   p = std::min(p, aHi);
-  if (k.showHiBelt && v.hiLimit < v.max) {
-    sector(hiPen, hiBrush, s.maxAngle, p);
-    drawn = true;
-  }
-  if (drawn) {
-    dc.SelectObject(static_cast<HPEN>(none));
-    dc.SelectObject(panel);
-    dc.Ellipse(g.centre.x - g.beltInnerRadius, g.centre.y - g.beltInnerRadius, g.centre.x + g.beltInnerRadius,
-               g.centre.y + g.beltInnerRadius);
-  }
+  if (k.showHiBelt && v.hiLimit < v.max) sector(hiPen, hiBrush, s.maxAngle, p);
+  // The panel disc inside the belts' inner radius leaves the sectors as a ring at the rim.
+  const int32_t inner = g.beltInnerRadius;
+  if (drawn > 0)
+    dc.PiesUnderCover(box, {slices, drawn},
+                      {.box = {g.centre.x - inner, g.centre.y - inner, g.centre.x + inner, g.centre.y + inner},
+                       .pen = none,
+                       .brush = panel});
 }
 
 
@@ -340,3 +331,5 @@ HPALETTE DrawEllipseMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLo
   DrawJoint(dc, geometry, look);
   return palette;
 }
+
+}  // namespace teskar

@@ -5,9 +5,9 @@
 
 #include "dial_support.h"
 
-namespace {
+namespace teskar {
 
-using namespace dial;
+namespace {
 
 struct FrameTools {
   OwnedObject<HPEN> none{NullPen()};
@@ -80,3 +80,5 @@ void DrawFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
   }
   frame.rc = inside;
 }
+
+}  // namespace teskar

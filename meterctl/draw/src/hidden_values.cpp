@@ -6,7 +6,7 @@
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 
-namespace dial {
+namespace teskar {
 
 namespace {
 
@@ -206,4 +206,4 @@ std::optional<VisibleValue> VisibleValues::Take(int32_t i) {
   return VisibleValue{std::move(*d.placement), d.clip};
 }
 
-}  // namespace dial
+}  // namespace teskar

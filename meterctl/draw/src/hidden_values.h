@@ -17,7 +17,7 @@
 #include "gdi/device_context.h"
 #include "tick_value.h"
 
-namespace dial {
+namespace teskar {
 
 // The rows of a clip that later values paint over entirely, from the ink of
 // the font's glyphs as the text output draws them.
@@ -92,4 +92,4 @@ class VisibleValues {
   std::vector<Drawn> drawnValues_;  // the values drawn, last one first
 };
 
-}  // namespace dial
+}  // namespace teskar

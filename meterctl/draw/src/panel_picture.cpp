@@ -10,9 +10,9 @@
 #include "meterctl/draw/draw_work.h"
 #include "ole/picture.h"
 
-namespace {
+namespace teskar {
 
-using namespace dial;
+namespace {
 
 constexpr int32_t kIconSize = 32;
 
@@ -198,3 +198,5 @@ HPALETTE DrawPanelPicture(gdi::DeviceContext& dc, IPicture* picture, const RECT&
       return HPALETTE{};
   }
 }
+
+}  // namespace teskar

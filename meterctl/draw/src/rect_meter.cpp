@@ -14,9 +14,9 @@
 #include "hidden_values.h"
 #include "tick_value.h"
 
-namespace {
+namespace teskar {
 
-using namespace dial;
+namespace {
 
 // The scale ends, 3pi/4 and pi/4 cut after eight and nine decimals.
 constexpr double kMinEnd = 2.35619449;
@@ -165,29 +165,18 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, c
   if (PanelPictureType(k.panelPicture) != PICTYPE_NONE || k.beltSize <= 0) return;
 
   const RECT bt = Square(g.centre, g.beltRadius);
-  auto sector = [&](HPEN pen, HBRUSH brush, POINT from, POINT to) {
-    dc.SelectObject(pen);
-    dc.SelectObject(brush);
-    dc.Pie(bt.left, bt.top, bt.right, bt.bottom, from.x, from.y, to.x, to.y);
-  };
-  bool drawn = false;
+  gdi::DeviceContext::PieSlice slices[3];
+  size_t drawn = 0;
+  auto sector = [&](HPEN pen, HBRUSH brush, POINT from, POINT to) { slices[drawn++] = {pen, brush, from, to}; };
   const double aLo = MapDouble(kMinEnd, kMaxEnd, v.min, v.max, v.loLimit, true);
-  if (k.showLoBelt && v.loLimit > v.min) {
-    sector(loPen, loBrush, BeltEdge(g, aLo, 0.5), g.At(kMinEnd, g.beltRadius));
-    drawn = true;
-  }
+  if (k.showLoBelt && v.loLimit > v.min) sector(loPen, loBrush, BeltEdge(g, aLo, 0.5), g.At(kMinEnd, g.beltRadius));
   double p = std::min(aLo, kMinEnd);
   const double aHi = MapDouble(kMinEnd, kMaxEnd, v.min, v.max, v.hiLimit, true);
-  if (k.showMiddleBelt && v.loLimit < v.max && v.hiLimit > v.min && v.hiLimit > v.loLimit) {
+  if (k.showMiddleBelt && v.loLimit < v.max && v.hiLimit > v.min && v.hiLimit > v.loLimit)
     sector(middlePen, middleBrush, BeltEdge(g, aHi, 0.5), BeltEdge(g, p, -0.5));
-    drawn = true;
-  }
   p = std::min(p, aHi);
-  if (k.showHiBelt && v.hiLimit < v.max) {
-    sector(hiPen, hiBrush, g.At(kMaxEnd, g.beltRadius), BeltEdge(g, p, -0.5));
-    drawn = true;
-  }
-  if (!drawn) return;
+  if (k.showHiBelt && v.hiLimit < v.max) sector(hiPen, hiBrush, g.At(kMaxEnd, g.beltRadius), BeltEdge(g, p, -0.5));
+  if (drawn == 0) return;
 
   const int32_t m = std::max(g.scaleLineWidth / 2, 1);
   const RECT a = Deflated(Square(g.centre, g.scaleRadius), m);
@@ -200,9 +189,8 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, c
     from = {g.panel.right, yc};
     to = {g.panel.left, yc};
   }
-  dc.SelectObject(static_cast<HPEN>(none));
-  dc.SelectObject(panel);
-  dc.Pie(a.left, a.top, a.right, a.bottom, from.x, from.y, to.x, to.y);
+  dc.PiesUnderCover(bt, {slices, drawn},
+                    {.box = a, .pie = true, .start = from, .end = to, .pen = none, .brush = panel});
 }
 
 // The belts with the panel's colour for their inside.
@@ -293,3 +281,5 @@ HPALETTE DrawRectMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook&
   DrawJoint(dc, geometry, look);
   return palette;
 }
+
+}  // namespace teskar

@@ -5,9 +5,9 @@
 #include "dial_support.h"
 #include "meterctl/draw/frame_ex.h"
 
-namespace {
+namespace teskar {
 
-using namespace dial;
+namespace {
 
 struct RoundFrame {
   gdi::DeviceContext& dc;
@@ -75,3 +75,5 @@ void DrawRoundFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
   }
   frame.rc = inside;
 }
+
+}  // namespace teskar

@@ -12,6 +12,8 @@
 #include "ole/picture.h"
 #include "ctlmodule/control_drawing.h"
 
+namespace teskar {
+
 HPALETTE PaintTeskarScreen(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid, const TeskarLook& look) {
   HPALETTE palette{};
   DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& memory, const RECT& r) {
@@ -31,7 +33,7 @@ void PaintTeskarMetafile(gdi::DeviceContext& dc, const RECT& bounds, int32_t con
     DrawMeter(dc, bounds, look);
     return;
   }
-  if (!dial::Drawable(bounds)) return;
+  if (!Drawable(bounds)) return;
   const HDC memory = CreateCompatibleDC(HDC{});
   gdi::DeviceContext* memoryDc = gdi::DeviceContextFromHandle(memory);
   const OwnedObject<HBITMAP> bitmap(CreateCompatibleBitmap(HDC{}, controlCx, controlCy));
@@ -46,3 +48,5 @@ void PaintTeskarMetafile(gdi::DeviceContext& dc, const RECT& bounds, int32_t con
   }
   if (memory) DeleteDC(memory);
 }
+
+}  // namespace teskar

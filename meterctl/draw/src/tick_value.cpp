@@ -7,7 +7,7 @@
 #include "dial_support.h"
 #include "meterctl/draw/draw_work.h"
 
-namespace dial {
+namespace teskar {
 
 namespace {
 
@@ -156,4 +156,4 @@ void DrawTickText(gdi::DeviceContext& dc, const TickFont& font, const TickPlacem
   dc.SetTextAlign(align);
 }
 
-}  // namespace dial
+}  // namespace teskar

@@ -14,7 +14,7 @@
 #include "gdi/device_context.h"
 #include "meterctl/draw/teskar_look.h"
 
-namespace dial {
+namespace teskar {
 
 // Every character "%f" can write: all a tick value's text can hold.
 inline constexpr std::string_view kTickCharacters = " -.0123456789naif";
@@ -78,4 +78,4 @@ ShownTickText ShownPart(const TickFont& font, const TickPlacement& p, uint32_t a
 void DrawTickText(gdi::DeviceContext& dc, const TickFont& font, const TickPlacement& p, uint32_t align,
                   const RECT& clip);
 
-}  // namespace dial
+}  // namespace teskar

@@ -4,6 +4,8 @@
 
 #include "dial_support.h"
 
+namespace teskar {
+
 double MapIndexToDouble(double a, double b, int32_t lo, int32_t hi, int32_t v, bool clamp) {
   // Wide integers: negating INT32_MIN must not overflow.
   int64_t l = lo, h = hi, x = v;
@@ -31,6 +33,8 @@ double MapDouble(double a, double b, double lo, double hi, double v, bool clamp)
 }
 
 void OffsetTextByExtent(POINT& pt, SIZE extent, double angle) {
-  pt.x = dial::Bounded(int64_t{pt.x} - TruncToInt(std::cos(angle) * (extent.cx / 2)));
-  pt.y = dial::Bounded(int64_t{pt.y} + TruncToInt(std::sin(angle) * (extent.cy / 2)) - extent.cy / 2);
+  pt.x = Bounded(int64_t{pt.x} - TruncToInt(std::cos(angle) * (extent.cx / 2)));
+  pt.y = Bounded(int64_t{pt.y} + TruncToInt(std::sin(angle) * (extent.cy / 2)) - extent.cy / 2);
 }
+
+}  // namespace teskar

@@ -7,6 +7,8 @@
 #include "meterctl/draw/frame_ex.h"
 #include "teskar_test_support.h"
 
+using namespace teskar;
+
 namespace {
 
 using namespace teskar_testing;
@@ -246,7 +248,7 @@ TEST(FrameFor, RelativeWidthsBecomeRoundedPixels) {
   for (const Case& k : cases) {
     TeskarLook look;
     look.bevelOuterWidth = look.bevelInnerWidth = look.borderWidth = k.width;
-    const FrameDesc d = dial::FrameFor(k.r, look);
+    const FrameDesc d = teskar::FrameFor(k.r, look);
     EXPECT_EQ(d.nOuter, k.pixels) << Describe(k.r) << " width " << k.width;
     EXPECT_EQ(d.nInner, k.pixels);
     EXPECT_EQ(d.nBorder, k.pixels);

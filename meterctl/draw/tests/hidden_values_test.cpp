@@ -10,6 +10,8 @@
 #include "meterctl/draw/draw_work.h"
 #include "teskar_test_support.h"
 
+using namespace teskar;
+
 namespace {
 
 using namespace teskar_testing;

@@ -11,6 +11,8 @@
 #include "meterctl/draw/draw_meter.h"
 #include "teskar_test_support.h"
 
+using namespace teskar;
+
 namespace {
 
 using namespace teskar_testing;

@@ -12,6 +12,8 @@
 #include "meterctl/draw/teskar_paint.h"
 #include "teskar_test_support.h"
 
+using namespace teskar;
+
 namespace {
 
 using namespace teskar_testing;
@@ -113,7 +115,7 @@ TEST(StoredValues, DivisionCountsAreCappedNotDrawnForEver) {
       {0, 32767, 80, 1, 0, 32767},
   };
   for (const Case& k : cases) {
-    const dial::TickCounts t = dial::CappedTicks(k.division, k.aux, k.radius, k.pen);
+    const teskar::TickCounts t = teskar::CappedTicks(k.division, k.aux, k.radius, k.pen);
     EXPECT_EQ(t.main, k.main) << k.division << "/" << k.aux << " radius " << k.radius << " pen " << k.pen;
     EXPECT_EQ(t.aux, k.auxOut) << k.division << "/" << k.aux << " radius " << k.radius << " pen " << k.pen;
   }

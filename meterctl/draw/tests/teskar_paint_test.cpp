@@ -8,6 +8,8 @@
 #include "meterctl/draw/teskar_paint.h"
 #include "teskar_test_support.h"
 
+using namespace teskar;
+
 namespace {
 
 using namespace teskar_testing;

@@ -14,6 +14,8 @@
 #include "ole/picture.h"
 #include "twelve_pixel_font.h"
 
+using namespace teskar;
+
 namespace teskar_testing {
 
 using gdi::testing::Canvas;

@@ -15,6 +15,8 @@
 #include "teskar_test_support.h"
 #include "tick_value.h"
 
+using namespace teskar;
+
 namespace {
 
 using namespace teskar_testing;
@@ -29,7 +31,7 @@ TEST(TickValue, HeldInRunsItIsTheFormattedText) {
       k.integerFigure = f[0];
       k.floatFigure = f[1];
       const int32_t width = f[0] + f[1] + (f[1] > 0 ? 1 : 0);
-      EXPECT_TRUE(dial::TickValue(v, k).Whole() == FormatFixed(v, width, f[1])) << v << " " << f[0] << "." << f[1];
+      EXPECT_TRUE(teskar::TickValue(v, k).Whole() == FormatFixed(v, width, f[1])) << v << " " << f[0] << "." << f[1];
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "meterctl/draw/value_maps.h"
 
+using namespace teskar;
+
 namespace {
 
 constexpr double kA = 2.35619449;   // 135 degrees as the rectangular dial has it

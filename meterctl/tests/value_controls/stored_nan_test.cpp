@@ -23,6 +23,9 @@
 #include "teskar_ctrl.h"
 #include "teskar_identity.h"
 
+using namespace nivaro;
+using namespace teskar;
+
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -32,7 +35,7 @@ using ::testing::ElementsAreArray;
 struct DyLevelRow {
   using Control = CDyLevelCtrl;
   using Value = float;
-  static constexpr const IID& kEvents = kDyLevelEventsIid;
+  static constexpr const IID& kEvents = kDyLevelIdentity.eventsIid;
   static constexpr const char16_t* kProperty = u"Value";
   // Change; a NaN is in no zone below or inside the band, so the previous
   // value is judged as coming from above: InsideLimit, PassLimit (3).
@@ -41,14 +44,14 @@ struct DyLevelRow {
 struct DyDigitRow {
   using Control = CDyDigitCtrl;
   using Value = float;
-  static constexpr const IID& kEvents = kDyDigitEventsIid;
+  static constexpr const IID& kEvents = kDyDigitIdentity.eventsIid;
   static constexpr const char16_t* kProperty = u"Value";
   static std::vector<DISPID> Fired() { return {1, 2, 5}; }  // as DyLevel
 };
 struct DyMeterRow {
   using Control = CDyMeterCtrl;
   using Value = float;
-  static constexpr const IID& kEvents = kDyMeterEventsIid;
+  static constexpr const IID& kEvents = kDyMeterIdentity.eventsIid;
   static constexpr const char16_t* kProperty = u"Value";
   // Decided by the new value's zone (the band), from which a NaN is neither below nor above.
   static std::vector<DISPID> Fired() { return {1}; }
@@ -56,14 +59,14 @@ struct DyMeterRow {
 struct DyRotaryRow {
   using Control = CDyRotaryCtrl;
   using Value = float;
-  static constexpr const IID& kEvents = kDyRotaryEventsIid;
+  static constexpr const IID& kEvents = kDyRotaryIdentity.eventsIid;
   static constexpr const char16_t* kProperty = u"Value";
   static std::vector<DISPID> Fired() { return {1}; }
 };
 struct TeskarRow {
   using Control = CTeskarCtrl;
   using Value = double;
-  static constexpr const IID& kEvents = kTeskarEventsIid;
+  static constexpr const IID& kEvents = kTeskarIdentity.eventsIid;
   static constexpr const char16_t* kProperty = u"Level";
   // A NaN lies in the middle zones (every comparison is false), as does 0.5.
   static std::vector<DISPID> Fired() { return {1}; }

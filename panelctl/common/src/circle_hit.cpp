@@ -4,6 +4,8 @@
 
 #include "base/numeric.h"
 
+namespace nivaro {
+
 bool PtInCircle(int32_t x, int32_t y, const RECT& r) {
   int64_t radius = (int64_t{r.right} - r.left) / 2;
   double dx = static_cast<double>(x) - static_cast<double>(r.left + radius);
@@ -14,3 +16,5 @@ bool PtInCircle(int32_t x, int32_t y, const RECT& r) {
   if (d < 0) return false;
   return radius >= d;
 }
+
+}  // namespace nivaro

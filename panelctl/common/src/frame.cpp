@@ -4,6 +4,8 @@
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 
+namespace nivaro {
+
 namespace {
 
 void Deflate(RECT& r, int32_t by) { InflateRect(&r, -by, -by); }
@@ -64,3 +66,5 @@ RECT DrawFrame(gdi::DeviceContext& dc, const RECT& rect, const FrameSpec& spec) 
   }
   return r;
 }
+
+}  // namespace nivaro

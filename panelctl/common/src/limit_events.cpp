@@ -6,6 +6,8 @@
 #include "ctlmodule/value_change.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 namespace {
 
 void Enter(std::vector<FiredLimitEvent>& out, LimitEvent event, int16_t passFlag) {
@@ -100,3 +102,5 @@ void OnLimitedValueChanged(COleControl& control, const LimitedValue& limited) {
   control.SetModifiedFlag();
   *limited.prevValue = *limited.value;
 }
+
+}  // namespace nivaro

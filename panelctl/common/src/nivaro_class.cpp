@@ -2,7 +2,14 @@
 
 #include "ctl/ole_control.h"
 
-ControlClass InNivaroModule(ControlClass cls) {
+namespace nivaro {
+
+ControlClass NivaroControlClass(const ControlIdentity& identity, uint32_t miscStatus,
+                                std::initializer_list<CLSID> standardPages, const char* aboutNote) {
+  ControlClass cls = IdentifiedClass(identity);
+  cls.miscStatus = miscStatus;
+  cls.propertyPages.insert(cls.propertyPages.end(), standardPages);
+  cls.aboutNote = aboutNote;
   cls.helpFile = kNivaroHelpFile;
   cls.invalidValueStringId = kNivaroInvalidValueString;
   cls.libraryGuid = kNivaro.libraryGuid;
@@ -16,3 +23,5 @@ void ExchangeNivaroStream(COleControl& control, CPropExchange& px) {
   control.COleControl::DoPropExchange(px);
   control.ExchangeOwnProperties(px);
 }
+
+}  // namespace nivaro

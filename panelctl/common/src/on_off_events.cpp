@@ -5,6 +5,8 @@
 #include "ctl/ole_control.h"
 #include "panelctl/table_rows.h"
 
+namespace nivaro {
+
 void FireChangeAndOnOff(COleControl& control, const BOOL* value, const OnOffEventIds& ids) {
   control.FireEvent(ids.change, {});
   control.FireEvent(IsOn(*value) ? ids.on : ids.off, {});
@@ -26,3 +28,5 @@ std::vector<ControlEvent> OnOffEventRows(const OnOffEventIds& ids, uint32_t help
   };
   return EventsInNumberOrder(std::move(numbered));
 }
+
+}  // namespace nivaro

@@ -2,5 +2,9 @@
 
 #include "panelctl/nivaro_class.h"
 
+namespace nivaro {
+
 CPanelPropPage::CPanelPropPage(const PageTable& table, const CLSID& pageClsid, uint32_t pageHelpContext)
     : CModulePropPage(table, "全般", pageClsid, kNivaroHelpFile, pageHelpContext) {}
+
+}  // namespace nivaro

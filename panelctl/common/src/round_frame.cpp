@@ -4,6 +4,8 @@
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 
+namespace nivaro {
+
 RECT CentredSquare(const RECT& r) {
   RECT q = r;
   int32_t w = r.right - r.left;
@@ -83,3 +85,5 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
   }
   return q;
 }
+
+}  // namespace nivaro

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace nivaro {
+
 std::vector<ControlMember> StockProperties(std::initializer_list<Stock> which) {
   std::vector<ControlMember> rows;
   for (Stock stock : which) rows.push_back(StockProperty(stock));
@@ -43,3 +45,5 @@ std::vector<ControlEvent> EventsInNumberOrder(std::vector<std::pair<DISPID, Cont
   }
   return rows;
 }
+
+}  // namespace nivaro

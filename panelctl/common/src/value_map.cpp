@@ -4,6 +4,8 @@
 
 #include "base/numeric.h"
 
+namespace nivaro {
+
 namespace {
 // 32-bit two's-complement arithmetic without undefined overflow.
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
@@ -44,3 +46,5 @@ int32_t MapFloatToInt(int32_t a, int32_t b, float lo, float hi, float v) {
   long double r = (static_cast<long double>(v) - lo) * (int64_t{b} - a) / d + a;
   return TruncToInt(static_cast<double>(r));
 }
+
+}  // namespace nivaro

@@ -5,6 +5,8 @@
 #include "panelctl/frame.h"
 #include "panelctl/round_frame.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

@@ -13,6 +13,8 @@
 #include "ctl/control_members.h"
 #include "ctl/ole_control.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -13,6 +13,8 @@
 #include "ctl/ole_control.h"
 #include "panelctl/table_rows.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

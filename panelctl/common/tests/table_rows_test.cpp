@@ -12,6 +12,8 @@
 #include "panelctl/limit_events.h"
 #include "panelctl/on_off_events.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

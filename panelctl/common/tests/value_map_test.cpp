@@ -7,6 +7,8 @@
 #include "panelctl/circle_hit.h"
 #include "panelctl/value_map.h"
 
+using namespace nivaro;
+
 namespace {
 
 TEST(MapInt, ProductFirstThenTruncatingDivision) {

@@ -6,6 +6,8 @@
 #include "base/numeric.h"
 #include "ctlmodule/angles.h"
 
+namespace nivaro {
+
 namespace {
 
 // Far beyond any screen or metafile, far below 32-bit overflow in the sums
@@ -78,3 +80,5 @@ std::array<POINT, 3> DigitLayout::CommaTail(int32_t x0) const {
   const int32_t yc = (box.top + box.bottom) / 2;
   return {{{box.left, yc}, {box.left + dot, yc}, {box.left, bottom + dot}}};
 }
+
+}  // namespace nivaro

@@ -5,6 +5,8 @@
 
 #include "base/number_format.h"
 
+namespace nivaro {
+
 namespace {
 
 constexpr uint8_t kDigitMasks[10] = {0x7D, 0x60, 0x37, 0x67, 0x6A, 0x4F, 0x5F, 0x6C, 0x7F, 0x6F};
@@ -58,3 +60,5 @@ std::vector<DigitCell> LayOutDigitCells(float value, int32_t figure, int32_t dec
   }
   return cells;
 }
+
+}  // namespace nivaro

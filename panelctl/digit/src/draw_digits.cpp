@@ -9,6 +9,8 @@
 #include "panelctl/digit/digit_text.h"
 #include "panelctl/frame.h"
 
+namespace nivaro {
+
 namespace {
 
 int16_t NotNegative(int16_t v) { return std::max<int16_t>(v, 0); }
@@ -66,3 +68,5 @@ void DrawDigits(gdi::DeviceContext& dc, const RECT& r, const DigitLook& look) {
   const RECT inner = DrawDigitFrame(dc, r, look);
   DrawLitSegments(dc, inner, look);
 }
+
+}  // namespace nivaro

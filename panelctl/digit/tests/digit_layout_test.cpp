@@ -4,6 +4,8 @@
 
 #include "panelctl/digit/digit_layout.h"
 
+using namespace nivaro;
+
 namespace {
 
 TEST(DigitLayout, DefaultsOnAHundredByForty) {

@@ -7,6 +7,8 @@
 
 #include "panelctl/digit/digit_text.h"
 
+using namespace nivaro;
+
 namespace {
 
 std::string Shown(float value, int32_t figure, int32_t decimals) {

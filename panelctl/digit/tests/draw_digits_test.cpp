@@ -8,6 +8,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/digit/draw_digits.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

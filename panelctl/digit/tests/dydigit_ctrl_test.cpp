@@ -7,6 +7,8 @@
 #include "dydigit_fixture.h"
 #include "stream_bytes.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -182,14 +184,14 @@ TEST_F(DyDigitTest, AStreamBreakingTheSetRulesLoadsAndPaints) {
 TEST_F(DyDigitTest, IdentityAndPages) {
   CLSID clsid;
   control->GetClassID(&clsid);
-  EXPECT_EQ(clsid, kDyDigitClsid);
+  EXPECT_EQ(clsid, kDyDigitIdentity.clsid);
   uint32_t status = 0;
   control->GetMiscStatus(&status);
   EXPECT_EQ(status, 0x22191u);
   uint32_t count = 0;
   const CLSID* pages = control->GetPropPageIDs(&count);
   ASSERT_EQ(count, 2u);
-  EXPECT_EQ(pages[0], kDyDigitPageClsid);
+  EXPECT_EQ(pages[0], kDyDigitIdentity.page.clsid);
   EXPECT_EQ(pages[1], kStockColorPageClsid);
   EXPECT_EQ(CDyDigitCtrl::Table().StockMask(), 0xE1u);
   EXPECT_EQ(Get(u"_Value").R4(), 0.0f);

@@ -13,6 +13,8 @@
 #include "user/input.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

@@ -7,11 +7,13 @@
 #include "dydigit_identity.h"
 #include "limit_events_fixture.h"
 
+using namespace nivaro;
+
 class DyDigitTest : public LimitEventsTest<CDyDigitCtrl> {
  protected:
   void SetUp() override {
     Host(RECT{10, 20, 110, 60}, SIZE{2646, 1058});  // 100 x 40 pixels
     Repainted();
-    ASSERT_TRUE(NoteEvents(kDyDigitEventsIid));
+    ASSERT_TRUE(NoteEvents(kDyDigitIdentity.eventsIid));
   }
 };

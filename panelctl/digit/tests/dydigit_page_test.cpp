@@ -8,6 +8,8 @@
 #include "user/controls.h"
 #include "user/dialog.h"
 
+using namespace nivaro;
+
 namespace {
 
 using DyDigitPageTest = PageOnControlTest<DyDigitTest, CDyDigitPropPage>;

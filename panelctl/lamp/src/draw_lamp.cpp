@@ -10,6 +10,8 @@
 #include "panelctl/round_frame.h"
 #include "panelctl/lamp/round_rect_frame.h"
 
+namespace nivaro {
+
 namespace {
 
 enum class FaceShape : uint8_t { Rectangle, RoundedRectangle, Ellipse };
@@ -95,3 +97,5 @@ void DrawLamp(gdi::DeviceContext& dc, const RECT& r, const LampLook& look) {
   else if (look.lampType == ltEllipse) DrawRoundLamp(dc, r, look);
   else FillBackground(dc, r, look.back);
 }
+
+}  // namespace nivaro

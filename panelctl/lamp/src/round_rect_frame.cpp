@@ -8,6 +8,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/frame.h"
 
+namespace nivaro {
+
 namespace {
 
 void Deflate(RECT& r, int32_t by) { InflateRect(&r, -by, -by); }
@@ -110,3 +112,5 @@ RECT DrawRoundRectFrame(gdi::DeviceContext& dc, const RECT& rect, const RoundRec
   if (spec.frameType != ftNone) *corner = SIZE{rings.D(), rings.D()};
   return rings.r;
 }
+
+}  // namespace nivaro

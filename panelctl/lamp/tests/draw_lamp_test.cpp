@@ -9,6 +9,8 @@
 #include "colour_box.h"
 #include "panelctl/lamp/round_rect_frame.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

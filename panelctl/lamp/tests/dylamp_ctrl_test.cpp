@@ -15,6 +15,8 @@
 #include "user/input.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -41,7 +43,7 @@ TEST_F(DyLampTest, DispatchAndEventNumbers) {
   EXPECT_EQ(table.EventDispid("Off"), 3);
   EXPECT_EQ(table.StockMask(), 0xEDu);
   // The type library lists the stock events first, then the lamp's own.
-  InterfaceDesc events = table.DescribeEvents("_DDyLampEvents", kDyLampEventsIid, "");
+  InterfaceDesc events = table.DescribeEvents("_DDyLampEvents", kDyLampIdentity.eventsIid, "");
   using Listed = std::pair<std::string, DISPID>;
   std::vector<Listed> listed;
   for (const MemberDesc& m : events.members) listed.emplace_back(m.name, m.dispid);

@@ -10,6 +10,8 @@
 #include "dylamp_toolbox_bitmap.h"
 #include "panelctl/lamp/draw_lamp.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

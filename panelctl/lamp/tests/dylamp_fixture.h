@@ -13,6 +13,8 @@
 #include "hosted_control_test.h"
 #include "panelctl/lamp/draw_lamp.h"
 
+using namespace nivaro;
+
 class DyLampTest : public HostedControlTest<CDyLampCtrl> {
  protected:
   void SetUp() override {
@@ -25,7 +27,7 @@ class DyLampEvents : public DyLampTest {
  protected:
   void SetUp() override {
     DyLampTest::SetUp();
-    ASSERT_TRUE(ListenToEvents(kDyLampEventsIid, [this](DISPID id, std::span<Variant>) {
+    ASSERT_TRUE(ListenToEvents(kDyLampIdentity.eventsIid, [this](DISPID id, std::span<Variant>) {
       heard.push_back(id);
       if (handler) handler(id);
       return S_OK;

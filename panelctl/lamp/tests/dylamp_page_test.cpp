@@ -16,6 +16,8 @@
 #include "user/message_loop.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

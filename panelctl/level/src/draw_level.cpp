@@ -8,6 +8,8 @@
 #include "panelctl/frame.h"
 #include "panelctl/value_map.h"
 
+namespace nivaro {
+
 namespace {
 
 // The bar's rectangle seen along its axis: from the Min end (bottom or left)
@@ -97,3 +99,5 @@ void DrawLevel(gdi::DeviceContext& dc, const RECT& r, const LevelLook& look) {
   else if (look.levelType == ltHorz) DrawBar(dc, BarAxis{inner, false}, look);
   // Any other type (only a stream can hold one) leaves the frame fill.
 }
+
+}  // namespace nivaro

@@ -13,6 +13,8 @@
 
 #include "canvas.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

@@ -12,6 +12,8 @@
 #include "gdi/metafile.h"
 #include "stream_bytes.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -168,12 +170,12 @@ class DyLevelEvents : public DyLevelTest {
  protected:
   void SetUp() override {
     DyLevelTest::SetUp();
-    sink = MakeComObject<EventSink>(kDyLevelEventsIid, [this](DISPID id, std::span<Variant> args) {
+    sink = MakeComObject<EventSink>(kDyLevelIdentity.eventsIid, [this](DISPID id, std::span<Variant> args) {
       heard.push_back({id, *args[0].RefTarget<float>(), args.size() > 1 ? *args[1].RefTarget<int16_t>() : int16_t{0}});
       if (handler) handler(id, args);
       return S_OK;
     });
-    ASSERT_EQ(control->FindConnectionPoint(kDyLevelEventsIid, point.Put()), S_OK);
+    ASSERT_EQ(control->FindConnectionPoint(kDyLevelIdentity.eventsIid, point.Put()), S_OK);
     ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
   }
   void TearDown() override {

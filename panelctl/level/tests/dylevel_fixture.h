@@ -11,6 +11,8 @@
 #include "hosted_control_test.h"
 #include "panelctl/level/draw_level.h"
 
+using namespace nivaro;
+
 class DyLevelTest : public HostedControlTest<CDyLevelCtrl> {
  protected:
   void SetUp() override {

@@ -4,6 +4,8 @@
 #include "dylevel_fixture.h"
 #include "panelctl/level/draw_level.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

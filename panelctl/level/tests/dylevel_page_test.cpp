@@ -11,6 +11,8 @@
 #include "user/controls.h"
 #include "user/dialog.h"
 
+using namespace nivaro;
+
 namespace {
 
 using P = CDyLevelPropPage;

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+using namespace nivaro;
+
 namespace {
 
 TEST(DyLevelToolbox, ABarInASunkFrameOnLightGrey) {

@@ -14,6 +14,8 @@
 #include "panelctl/meter/meter_look.h"
 #include "panelctl/value_map.h"
 
+namespace nivaro {
+
 namespace meter_dial {
 
 // The look with every value no Set accepts moved to the nearest one a Set
@@ -100,3 +102,5 @@ inline int32_t Percent(int32_t percent, int32_t length) {
 }
 
 }  // namespace meter_dial
+
+}  // namespace nivaro

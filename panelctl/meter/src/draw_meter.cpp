@@ -4,6 +4,8 @@
 #include "panelctl/frame.h"
 #include "panelctl/round_frame.h"
 
+namespace nivaro {
+
 namespace {
 
 // The round frame: BackColor around it, no ring and no inset for ftNone.
@@ -30,3 +32,5 @@ void DrawDyMeter(gdi::DeviceContext& dc, const RECT& r, const MeterLook& anyLook
   const RECT square = DrawRoundDialFrame(dc, r, look);
   if (look.meterType == 1) DrawSpeedMeter(dc, square, look);
 }
+
+}  // namespace nivaro

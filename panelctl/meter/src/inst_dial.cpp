@@ -12,6 +12,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
+namespace nivaro {
+
 namespace {
 
 using namespace meter_dial;
@@ -184,3 +186,5 @@ void DrawInstMeter(gdi::DeviceContext& dc, const RECT& face, const MeterLook& an
   DrawNeedle(dc, *dial, look);
   DrawJoint(dc, *dial, look);
 }
+
+}  // namespace nivaro

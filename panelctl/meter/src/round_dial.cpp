@@ -13,6 +13,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
+namespace nivaro {
+
 namespace {
 
 using namespace meter_dial;
@@ -182,3 +184,5 @@ void DrawSpeedMeter(gdi::DeviceContext& dc, const RECT& square, const MeterLook&
   DrawNeedle(dc, *dial, look);
   DrawJoint(dc, *dial, look);
 }
+
+}  // namespace nivaro

@@ -12,6 +12,8 @@
 #include "panelctl/meter/meter_look.h"
 #include "twelve_pixel_font.h"
 
+using namespace nivaro;
+
 namespace dial_testing {
 
 using gdi::testing::Canvas;

@@ -5,6 +5,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
+using namespace nivaro;
+
 namespace {
 
 using namespace dial_testing;

@@ -6,6 +6,8 @@
 #include "dymeter_fixture.h"
 #include "dymeter_toolbox_bitmap.h"
 
+using namespace nivaro;
+
 namespace {
 
 TEST(DyMeterToolbox, ABlackDialInASunkFrameWithAWhiteArcEndingInRedAndARedNeedle) {

@@ -12,6 +12,8 @@
 #include "panelctl/meter/draw_meter.h"
 #include "stream_bytes.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -8,11 +8,13 @@
 #include "dymeter_identity.h"
 #include "limit_events_fixture.h"
 
+using namespace nivaro;
+
 class DyMeterTest : public LimitEventsTest<CDyMeterCtrl> {
  protected:
   void SetUp() override {
     Host(RECT{10, 20, 210, 140}, SIZE{5292, 3175});  // 200 x 120 pixels
     Repainted();
-    ASSERT_TRUE(NoteEvents(kDyMeterEventsIid));
+    ASSERT_TRUE(NoteEvents(kDyMeterIdentity.eventsIid));
   }
 };

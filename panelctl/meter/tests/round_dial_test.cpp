@@ -8,6 +8,8 @@
 #include "dial_test_support.h"
 #include "panelctl/meter/draw_meter.h"
 
+using namespace nivaro;
+
 namespace {
 
 using namespace dial_testing;

@@ -14,6 +14,8 @@
 #include "dyswitch_prop_page.h"
 #include "page_table_checks.h"
 
+using namespace nivaro;
+
 namespace {
 
 template <class Page>

@@ -1,5 +1,7 @@
 #include "panelctl/rotary/dial_arc.h"
 
+namespace nivaro {
+
 namespace {
 int32_t Mod360(int32_t degrees) {
   int32_t r = degrees % 360;
@@ -12,3 +14,5 @@ DialArc MakeDialArc(int16_t minPosition, int16_t maxPosition) {
   if (arc.maxA >= arc.minA) arc.minA += 360;
   return arc;
 }
+
+}  // namespace nivaro

@@ -14,6 +14,8 @@
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
 
+namespace nivaro {
+
 namespace {
 
 // Pixel quantities are worked out wide and kept within a range where sums of
@@ -222,3 +224,5 @@ void DrawRotary(gdi::DeviceContext& dc, const RECT& r, const RotaryLook& look) {
   if (look.knobType == ktEllipse) DrawRoundKnob(dc, layout, angle, look);
   else if (look.knobType == ktTriangle) DrawTriangleKnob(dc, layout, angle, look);
 }
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "ctlmodule/angles.h"
 #include "panelctl/value_map.h"
 
+namespace nivaro {
+
 RECT DialFace(int32_t cx, int32_t cy, int16_t scaleLength, int16_t bevelWidth) {
   const int32_t h = std::min(cx, cy) / 2;
   RECT face{cx / 2 - h, cy / 2 - h, cx / 2 + h, cy / 2 + h};
@@ -69,3 +71,5 @@ std::optional<float> KeyStepValue(float value, float min, float max, int16_t sca
   if (k < 0 || k > n) return std::nullopt;
   return MapIndexToFloat(min, max, 0, static_cast<int32_t>(n), static_cast<int32_t>(k));
 }
+
+}  // namespace nivaro

@@ -17,6 +17,8 @@
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

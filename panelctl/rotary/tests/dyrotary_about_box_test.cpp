@@ -4,6 +4,8 @@
 #include "dyrotary_fixture.h"
 #include "dyrotary_toolbox_bitmap.h"
 
+using namespace nivaro;
+
 namespace {
 
 TEST(DyRotaryToolbox, ARaisedCircleWithABlackMarkAtItsUpperLeft) {

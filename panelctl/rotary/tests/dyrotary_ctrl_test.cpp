@@ -12,6 +12,8 @@
 #include "panelctl/rotary/rotary_types.h"
 #include "stream_bytes.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

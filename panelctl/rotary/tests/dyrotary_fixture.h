@@ -18,12 +18,14 @@
 #include "user/input.h"
 #include "user/message_loop.h"
 
+using namespace nivaro;
+
 class DyRotaryTest : public HostedControlTest<CDyRotaryCtrl> {
  protected:
   void SetUp() override {
     Host(RECT{10, 20, 110, 120}, SIZE{2646, 2646});  // 100 x 100 pixels
     Repainted();
-    ASSERT_TRUE(ListenToEvents(kDyRotaryEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDyRotaryIdentity.eventsIid, [this](DISPID id, std::span<Variant> args) {
       std::ostringstream line;
       switch (id) {
         case 1: line << "Change " << *args[0].RefTarget<float>() << " " << *args[1].RefTarget<int16_t>(); break;

@@ -12,6 +12,8 @@
 #include "user/focus.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -9,6 +9,8 @@
 #include "user/controls.h"
 #include "user/dialog.h"
 
+using namespace nivaro;
+
 namespace {
 
 using P = CDyRotaryPropPage;

@@ -8,6 +8,8 @@
 
 #include "panelctl/rotary/knob_input.h"
 
+using namespace nivaro;
+
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

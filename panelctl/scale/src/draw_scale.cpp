@@ -12,6 +12,8 @@
 #include "tick_shapes.h"
 #include "tick_walk.h"
 
+namespace nivaro {
+
 namespace {
 
 void FillBackground(gdi::DeviceContext& dc, const RECT& bounds, COLORREF colour) {
@@ -76,3 +78,5 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& rect, const ScaleLook& look, 
   TickWalk(dc, look, shapes, labels, work).Run();
   labels.Finish();
 }
+
+}  // namespace nivaro

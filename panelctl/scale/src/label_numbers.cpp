@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace nivaro {
+
 namespace {
 
 // The exponent of the lowest set bit of a finite non-zero float.
@@ -45,3 +47,5 @@ void LabelNumbers::Skip(int64_t count) {
   }
   for (int64_t i = 0; i < count; ++i) number_ += inc_;
 }
+
+}  // namespace nivaro

@@ -6,6 +6,8 @@
 // so numbers can be passed over without adding them one by one.
 #include <cstdint>
 
+namespace nivaro {
+
 class LabelNumbers {
  public:
   // `most`: the most numbers the paint can ask for.
@@ -24,3 +26,5 @@ class LabelNumbers {
   bool exact_ = false;
   int64_t taken_ = 0;  // numbers handed out or passed over
 };
+
+}  // namespace nivaro

@@ -8,6 +8,8 @@
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 
+namespace nivaro {
+
 namespace {
 
 // Every character a label can hold: blanks, sign, digits, point, "nan", "inf".
@@ -328,3 +330,5 @@ void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const st
       if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) == kInk)
         fill(column, column + 1, top + row, top + row + shift + 1);
 }
+
+}  // namespace nivaro

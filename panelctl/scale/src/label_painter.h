@@ -17,6 +17,8 @@
 #include "label_numbers.h"
 #include "panelctl/scale/draw_scale.h"
 
+namespace nivaro {
+
 // How the labels' numbers are printed: "%*.*f" with these.
 struct LabelFormat {
   int width = 0;
@@ -82,3 +84,5 @@ class LabelPainter {
   Kept* alike_ = nullptr;                        // what every finite label at alikeColumn_ shows
   int32_t alikeColumn_ = 0;
 };
+
+}  // namespace nivaro

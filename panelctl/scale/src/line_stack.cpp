@@ -4,6 +4,8 @@
 
 #include "scale_coordinates.h"
 
+namespace nivaro {
+
 LineRange LinesInside(int32_t s, int32_t sign, int32_t width, int32_t low, int32_t high) {
   int64_t from = 0, to = int64_t{width} - 1;
   if (sign < 0) {  // s - k in [low, high]
@@ -58,3 +60,5 @@ void LineStack::Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   dc_.MoveTo(x0, y0);
   dc_.LineTo(x1, y1);
 }
+
+}  // namespace nivaro

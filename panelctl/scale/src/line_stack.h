@@ -10,6 +10,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/scale/draw_scale.h"
 
+namespace nivaro {
+
 // The k of `width` one-pixel lines stacked from s (s + sign * k, k = 0 ..
 // width - 1) that fall inside [low, high]. Lines outside the control could
 // never show, so a width only a stream can hold costs no more than the control.
@@ -39,3 +41,5 @@ class LineStack {
   ScaleWork* work_;
   std::optional<OwnedObject<HBRUSH>> fill_;  // none on a recording or a scaled mapping
 };
+
+}  // namespace nivaro

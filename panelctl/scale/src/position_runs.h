@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace nivaro {
+
 struct PositionRun {
   int32_t at;        // the position
   int32_t from, to;  // the j that map to it, inclusive
@@ -28,3 +30,5 @@ void ForEachPositionRun(int32_t a, int32_t b, int32_t span, int32_t from, int32_
     j = last + 1;
   }
 }
+
+}  // namespace nivaro

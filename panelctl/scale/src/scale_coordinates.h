@@ -8,6 +8,8 @@
 
 #include "gdi/types.h"
 
+namespace nivaro {
+
 inline constexpr int64_t kFarCoordinate = int64_t{1} << 28;
 
 inline int32_t Clamp32(int64_t v) {
@@ -16,3 +18,5 @@ inline int32_t Clamp32(int64_t v) {
 inline int32_t Lower32(int64_t a, int64_t b) { return Clamp32(std::min(a, b)); }
 inline int32_t Higher32(int64_t a, int64_t b) { return Clamp32(std::max(a, b)); }
 inline RECT Within(const RECT& r) { return {Clamp32(r.left), Clamp32(r.top), Clamp32(r.right), Clamp32(r.bottom)}; }
+
+}  // namespace nivaro

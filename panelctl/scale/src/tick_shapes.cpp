@@ -6,6 +6,8 @@
 #include "panelctl/scale/scale_constants.h"
 #include "scale_coordinates.h"
 
+namespace nivaro {
+
 TickBand TickBandOf(const RECT& bounds, const ScaleLook& look) {
   int64_t left = bounds.left, top = bounds.top, right = bounds.right, bottom = bounds.bottom;
   const int64_t shrinkBy = 100 - int64_t{look.scaleLength};
@@ -139,3 +141,5 @@ TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLoo
   }
   return shapes;
 }
+
+}  // namespace nivaro

@@ -10,6 +10,8 @@
 #include "line_stack.h"
 #include "panelctl/scale/draw_scale.h"
 
+namespace nivaro {
+
 // The part of the control the ticks stand in: shrunk along the scale by
 // ScaleLength, cut across it by ScaleWidth on the side away from the labels.
 struct TickBand {
@@ -35,3 +37,5 @@ void DrawBaseLine(const RECT& bounds, const TickBand& band, const ScaleLook& loo
 // Dots filled with the selected brush and outlined with the context's own pen, `outlineWidth` wide.
 TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLook& look, int32_t textHeight,
                     int32_t outlineWidth);
+
+}  // namespace nivaro

@@ -8,6 +8,8 @@
 #include "panelctl/value_map.h"
 #include "position_runs.h"
 
+namespace nivaro {
+
 namespace {
 
 // Multiples of `step` in [from, to] (from >= 0).
@@ -140,3 +142,5 @@ void TickWalk::LabelGroup(int64_t from, int64_t to, bool mainsOnly, int32_t at) 
   }
   labels_.DrawGroup(shapes_.textPoint(at), count, numbers_);
 }
+
+}  // namespace nivaro

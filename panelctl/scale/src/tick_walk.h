@@ -18,6 +18,8 @@
 #include "panelctl/scale/draw_scale.h"
 #include "tick_shapes.h"
 
+namespace nivaro {
+
 class TickWalk {
  public:
   TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShapes& shapes, LabelPainter& labels,
@@ -56,3 +58,5 @@ class TickWalk {
   int32_t lastAt_ = 0;
   bool ticksTouched_ = false;
 };
+
+}  // namespace nivaro

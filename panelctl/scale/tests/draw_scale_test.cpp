@@ -15,6 +15,8 @@
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

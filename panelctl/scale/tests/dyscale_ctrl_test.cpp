@@ -16,6 +16,8 @@
 #include "user/input.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 namespace {
 
 TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {

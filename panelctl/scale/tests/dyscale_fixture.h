@@ -7,6 +7,8 @@
 #include "dyscale_identity.h"
 #include "hosted_control_test.h"
 
+using namespace nivaro;
+
 class DyScaleTest : public HostedControlTest<CDyScaleCtrl> {
  protected:
   void SetUp() override {

@@ -10,6 +10,8 @@
 #include "user/controls.h"
 #include "user/dialog.h"
 
+using namespace nivaro;
+
 namespace {
 
 using P = CDyScalePropPage;

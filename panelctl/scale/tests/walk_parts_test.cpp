@@ -10,6 +10,8 @@
 #include "panelctl/value_map.h"
 #include "position_runs.h"
 
+using namespace nivaro;
+
 namespace {
 
 TEST(PositionRuns, EveryIndexGetsMapIntsPositionInRunsOfOnePosition) {

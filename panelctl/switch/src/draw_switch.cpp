@@ -12,6 +12,8 @@
 #include "panelctl/frame.h"
 #include "panelctl/round_frame.h"
 
+namespace nivaro {
+
 namespace {
 
 enum class Axis : uint8_t { Vertical, Horizontal };
@@ -114,3 +116,5 @@ void DrawSwitch(gdi::DeviceContext& dc, const RECT& r, const SwitchLook& look) {
       break;
   }
 }
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "canvas.h"
 #include "switch_pixels.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

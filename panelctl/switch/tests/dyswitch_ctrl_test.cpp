@@ -8,6 +8,8 @@
 #include "stream_bytes.h"
 #include "panelctl/switch/switch_type.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -46,18 +48,17 @@ TEST_F(DySwitchTest, TypeInformationListsMembersAndEventsInTheirOrder) {
     return out;
   };
   const ControlTable& table = CDySwitchCtrl::Table();
-  EXPECT_THAT(listed(table.DescribeDispatch("_DDySwitch", kDySwitchDispatchIid, "")),
+  EXPECT_THAT(listed(table.DescribeDispatch("_DDySwitch", kDySwitchIdentity.dispatchIid, "")),
               ElementsAre(Listed{"Appearance", -520}, Listed{"BackColor", -501}, Listed{"BorderStyle", -504},
-                          Listed{"Enabled", -514}, Listed{"hWnd", -515}, Listed{"OnColor", 1},
-                          Listed{"OffColor", 2}, Listed{"Value", 3}, Listed{"Font", -512},
-                          Listed{"ForeColor", -513}, Listed{"SwitchLabel", 4}, Listed{"FrameColor", 5},
-                          Listed{"BevelWidth", 6}, Listed{"SwitchType", 7}, Listed{"_Value", 0},
-                          Listed{"AboutBox", -552}));
-  EXPECT_THAT(listed(table.DescribeEvents("_DDySwitchEvents", kDySwitchEventsIid, "")),
-              ElementsAre(Listed{"Click", -600}, Listed{"DblClick", -601}, Listed{"KeyDown", -602},
-                          Listed{"KeyPress", -603}, Listed{"KeyUp", -604}, Listed{"MouseDown", -605},
-                          Listed{"MouseMove", -606}, Listed{"MouseUp", -607}, Listed{"Change", 1},
-                          Listed{"On", 2}, Listed{"Off", 3}));
+                          Listed{"Enabled", -514}, Listed{"hWnd", -515}, Listed{"OnColor", 1}, Listed{"OffColor", 2},
+                          Listed{"Value", 3}, Listed{"Font", -512}, Listed{"ForeColor", -513}, Listed{"SwitchLabel", 4},
+                          Listed{"FrameColor", 5}, Listed{"BevelWidth", 6}, Listed{"SwitchType", 7},
+                          Listed{"_Value", 0}, Listed{"AboutBox", -552}));
+  EXPECT_THAT(
+      listed(table.DescribeEvents("_DDySwitchEvents", kDySwitchIdentity.eventsIid, "")),
+      ElementsAre(Listed{"Click", -600}, Listed{"DblClick", -601}, Listed{"KeyDown", -602}, Listed{"KeyPress", -603},
+                  Listed{"KeyUp", -604}, Listed{"MouseDown", -605}, Listed{"MouseMove", -606}, Listed{"MouseUp", -607},
+                  Listed{"Change", 1}, Listed{"On", 2}, Listed{"Off", 3}));
 }
 
 TEST_F(DySwitchTest, DefaultsAfterInitNew) {

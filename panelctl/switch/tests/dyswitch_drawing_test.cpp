@@ -9,6 +9,8 @@
 #include "gdi/metafile.h"
 #include "panelctl/switch/switch_type.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

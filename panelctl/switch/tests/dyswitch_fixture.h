@@ -19,13 +19,15 @@
 #include "user/input.h"
 #include "user/virtual_keys.h"
 
+using namespace nivaro;
+
 class DySwitchTest : public HostedControlTest<CDySwitchCtrl> {
  protected:
   void SetUp() override {
     Host(RECT{10, 20, 50, 100});
     ASSERT_TRUE(control->SetControlSize(40, 80));
     SetPreTranslateHook([this](MSG& msg) { return control->TranslateAccelerator(&msg) == S_OK; });
-    ASSERT_TRUE(ListenToEvents(kDySwitchEventsIid, [this](DISPID id, std::span<Variant> args) {
+    ASSERT_TRUE(ListenToEvents(kDySwitchIdentity.eventsIid, [this](DISPID id, std::span<Variant> args) {
       std::string name = NameOf(id);
       if (id == -602 || id == -603 || id == -604) name += " " + std::to_string(args[0].Dereferenced().I2());
       if (id != -606) events.push_back(name);

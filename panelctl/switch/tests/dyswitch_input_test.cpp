@@ -10,6 +10,8 @@
 #include "dyswitch_fixture.h"
 #include "panelctl/switch/switch_type.h"
 
+using namespace nivaro;
+
 namespace {
 
 using ::testing::ElementsAre;

@@ -11,6 +11,8 @@
 #include "pixel_fingerprint.h"
 #include "stream_bytes.h"
 
+using namespace nivaro;
+
 namespace {
 
 using gdi::testing::Canvas;

@@ -107,6 +107,7 @@ HRESULT COleControl::Draw(HDC dc, const RECT& bounds) {
 // Without a window there is nothing on screen to repaint: a container that
 // draws the control itself does so through Draw when it chooses.
 void COleControl::InvalidateControl(const RECT* rect) {
+  keptPicture_.Invalidate();
   if (hwnd_ && IsWindow(hwnd_)) InvalidateRect(hwnd_, rect, false);
 }
 
@@ -161,6 +162,7 @@ bool COleControl::AmbientUserMode() const {
 }
 
 HRESULT COleControl::SetClientSite(IOleClientSite* site) {
+  keptPicture_.Invalidate();  // the ambient properties may differ
   site_ = ComPtr<IOleClientSite>(site);
   return S_OK;
 }
@@ -267,6 +269,8 @@ HRESULT COleControl::GetIDsOfNames(const IID&, const Bstr* names, uint32_t count
 
 HRESULT COleControl::Invoke(DISPID id, const IID&, LCID, uint16_t flags, DISPPARAMS* params, Variant* result,
                             EXCEPINFO* excepInfo, uint32_t* argErr) {
+  // A put or a method can change what the control draws; a plain get cannot.
+  if (flags != DISPATCH_PROPERTYGET) keptPicture_.Invalidate();
   return GetControlTable().Dispatch().Invoke(static_cast<COleControl*>(this), id, flags, params, result, excepInfo,
                                              argErr);
 }

@@ -139,6 +139,7 @@ HRESULT COleControl::Save(IStream* stream, bool clearDirty) {
 }
 
 HRESULT COleControl::InitNew() {
+  keptPicture_.Invalidate();
   OnResetState();
   modified_ = false;
   return S_OK;

@@ -2,7 +2,10 @@
 // paint, mouse, keys and focus.
 #include "ctl/about_box.h"
 #include "ctl/control_window.h"
+#include "ctl/kept_picture.h"
 #include "ctl/ole_control.h"
+#include "gdi/fast_paths.h"
+#include "gdi/objects.h"
 #include "ole/property_frame.h"
 #include "user/capture.h"
 #include "user/paint.h"
@@ -106,6 +109,25 @@ void COleControl::OnMouseButton(UINT message, WPARAM wParam, LPARAM lParam) {
   if (buttonsDown_ == 0 && GetCapture() == hwnd_) ReleaseCapture();
 }
 
+// A window shown again with nothing changed since its last paint gets its
+// kept picture back; any other paint draws, keeping the picture it draws.
+void COleControl::PaintWindow(gdi::DeviceContext& dc, const RECT& client, const RECT& invalid) {
+  std::shared_ptr<gdi::Bitmap> kept =
+      gdi::FastPathsEnabled() ? keptPicture_.Current(client.right - client.left, client.bottom - client.top) : nullptr;
+  if (!kept) {
+    ctl::PaintOfferScope offer(keptPicture_, client.right - client.left, client.bottom - client.top);
+    OnDraw(dc, client, invalid);
+    return;
+  }
+  gdi::DeviceContext memory;
+  HBITMAP bitmap = CreateBitmapOver(kept);
+  HBITMAP old = memory.SelectObject(bitmap);
+  dc.BitBlt(invalid.left, invalid.top, invalid.right - invalid.left, invalid.bottom - invalid.top, &memory,
+            invalid.left - client.left, invalid.top - client.top, SRCCOPY);
+  memory.SelectObject(old);
+  DeleteObject(bitmap);
+}
+
 LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const ControlTable& table = GetControlTable();
   switch (message) {
@@ -115,7 +137,7 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       if (gdi::DeviceContext* dc = gdi::DeviceContextFromHandle(ps.hdc)) {
         RECT client;
         GetClientRect(hwnd, &client);
-        OnDraw(*dc, client, ps.rcPaint);
+        PaintWindow(*dc, client, ps.rcPaint);
       }
       EndPaint(hwnd, &ps);
       return 0;
@@ -123,6 +145,7 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+      keptPicture_.Invalidate();
       OnMouseButton(message, wParam, lParam);
       return 0;
     case WM_MOUSEMOVE:
@@ -137,6 +160,7 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP: {
+      keptPicture_.Invalidate();
       Stock stock = message == WM_KEYDOWN ? Stock::KeyDown : Stock::KeyUp;
       if (!table.HasStock(stock)) break;
       int16_t key = static_cast<int16_t>(wParam);
@@ -144,18 +168,26 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return 0;
     }
     case WM_CHAR: {
+      keptPicture_.Invalidate();
       if (!table.HasStock(Stock::KeyPress)) break;
       int16_t ascii = static_cast<int16_t>(wParam);
       FireKeyPress(&ascii);
       return 0;
     }
     case WM_SETFOCUS:
+      keptPicture_.Invalidate();
       OnSetFocus(HWND(static_cast<uint32_t>(wParam)));
       return 0;
     case WM_KILLFOCUS:
+      keptPicture_.Invalidate();
       OnKillFocus(HWND(static_cast<uint32_t>(wParam)));
       return 0;
+    case WM_SIZE:
+    case WM_ENABLE:
+      keptPicture_.Invalidate();
+      break;
     case WM_NCDESTROY:
+      keptPicture_ = {};
       hwnd_ = {};
       buttonsDown_ = 0;
       break;

@@ -107,12 +107,17 @@ void Form::Load() {
   if (!definition_.icon.empty()) icon_ = app.DecodedIcon(definition_.icon);
   loaded_ = std::make_unique<Loaded>();
   try {
-    // The background becomes the surface and is not kept beside it; the
-    // legend pictures, shared by the screens, are.
-    gdi::Bitmap background = definition_.background.empty() ? gdi::Bitmap() : app.DecodePicture(definition_.background);
+    // The background is decoded straight into the surface and not kept
+    // beside it; the legend pictures, shared by the screens, are.
+    std::span<const uint8_t> background;
+    if (!definition_.background.empty()) {
+      background = app.Picture(definition_.background);
+      if (background.empty())
+        throw FormsError("the picture \"" + std::string(definition_.background) + "\" is missing");
+    }
     loaded_->surface = PaintSurface(
         definition_, kScreenSize, [&](std::string_view name) -> const gdi::Bitmap& { return app.DecodedPicture(name); },
-        std::move(background));
+        background);
     CreateWindows();
   } catch (...) {
     DestroyEverything();

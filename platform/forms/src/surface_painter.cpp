@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "base/codepage.h"
+#include "forms/form.h"
 #include "forms/twips.h"
 #include "forms/word_wrap.h"
 #include "gdi/device_context.h"
 #include "gdi/fast_paths.h"
+#include "gdi/image_io.h"
 #include "gdi/objects.h"
 
 namespace forms {
@@ -83,22 +85,31 @@ void DrawLabel(HDC handle, const Label& label) {
   DeleteObject(font);
 }
 
-gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture) {
-  if (form.background.empty()) return PaintSurface(form, size, picture, gdi::Bitmap());
-  return PaintSurface(form, size, picture, gdi::Bitmap(picture(form.background)));
+namespace {
+
+gdi::Bitmap SurfaceOf(SIZE size, const gdi::Bitmap* background) {
+  gdi::Bitmap surface(size.cx, size.cy, gdi::PixelFromColor(GetSysColor(COLOR_BTNFACE)));
+  if (background) CopyPicture(surface, *background, 0, 0);
+  return surface;
 }
 
-gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture, gdi::Bitmap background) {
-  std::shared_ptr<gdi::Bitmap> surface;
-  if (gdi::FastPathsEnabled() && background.width() == size.cx && background.height() == size.cy) {
-    // Every pixel of the surface would be the background's: take it over as it is.
-    surface = std::make_shared<gdi::Bitmap>(std::move(background));
-    surface->bitsPerPixel = 32;
-    surface->colorTable.clear();
-  } else {
-    surface = std::make_shared<gdi::Bitmap>(size.cx, size.cy, gdi::PixelFromColor(GetSysColor(COLOR_BTNFACE)));
-    if (!form.background.empty()) CopyPicture(*surface, background, 0, 0);
-  }
+// The background decoded straight into a surface that is not cleared first;
+// only what the picture leaves uncovered gets the button face colour.
+gdi::Bitmap DecodedSurfaceOf(SIZE size, std::span<const uint8_t> background, std::string_view name) {
+  gdi::Bitmap surface = gdi::Bitmap::ForOverwrite(size.cx, size.cy);
+  gdi::ImageResult<SIZE> covered = gdi::DecodeBmpInto(background, surface, POINT{0, 0});
+  if (!covered) throw FormsError("the picture \"" + std::string(name) + "\" cannot be read: " + covered.error());
+  const int32_t right = std::min(covered->cx, size.cx), bottom = std::min(covered->cy, size.cy);
+  const gdi::Pixel face = gdi::PixelFromColor(GetSysColor(COLOR_BTNFACE));
+  for (int32_t y = 0; y < size.cy; ++y)
+    std::fill(surface.row(y) + (y < bottom ? right : 0), surface.row(y) + size.cx, face);
+  return surface;
+}
+
+// Labels, pictures and lines drawn on the surface from the bottom of the list up.
+void PaintItems(const FormDefinition& form, gdi::Bitmap& pixels, const PictureLookup& picture) {
+  // The context draws on the pixels where they lie; they stay the caller's.
+  auto surface = std::shared_ptr<gdi::Bitmap>(&pixels, [](gdi::Bitmap*) {});
   gdi::DeviceContext dc;
   HBITMAP target = CreateBitmapOver(surface);
   HBITMAP old = dc.SelectObject(target);
@@ -111,8 +122,31 @@ gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLoo
   }
   dc.SelectObject(old);
   DeleteObject(target);
-  // Nothing else holds the pixels now: they move out instead of being copied.
-  return std::move(*surface);
+}
+
+}  // namespace
+
+gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture) {
+  gdi::Bitmap surface = SurfaceOf(size, form.background.empty() ? nullptr : &picture(form.background));
+  PaintItems(form, surface, picture);
+  return surface;
+}
+
+gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture,
+                         std::span<const uint8_t> background) {
+  gdi::Bitmap surface;
+  if (form.background.empty()) {
+    surface = SurfaceOf(size, nullptr);
+  } else if (gdi::FastPathsEnabled()) {
+    surface = DecodedSurfaceOf(size, background, form.background);
+  } else {
+    gdi::ImageResult<gdi::Bitmap> decoded = gdi::DecodeBmp(background);
+    if (!decoded)
+      throw FormsError("the picture \"" + std::string(form.background) + "\" cannot be read: " + decoded.error());
+    surface = SurfaceOf(size, &*decoded);
+  }
+  PaintItems(form, surface, picture);
+  return surface;
 }
 
 }  // namespace forms

@@ -5,6 +5,7 @@
 
 #include "forms/form.h"
 #include "gdi/fast_paths.h"
+#include "gdi/image_io.h"
 
 namespace {
 
@@ -115,10 +116,11 @@ TEST(SurfacePainter, LineEndsInTwipsLandOnThePixelsTheyFallIn) {
 
 namespace {
 
-// A background the size of the surface becomes the surface; one of another
-// size is drawn over the button face. Either way the pixels are those of the
-// general path, labels, pictures and lines included.
-TEST(SurfacePainter, ABackgroundTakenOverAsTheSurfaceGivesTheGeneralPixels) {
+// A background decoded straight into the surface (any size, any depth, the
+// surface's uncovered part in the button face colour) gives the pixels of the
+// general path, which decodes it, fills a new surface and copies it over;
+// labels, pictures and lines included.
+TEST(SurfacePainter, ABackgroundDecodedIntoTheSurfaceGivesTheGeneralPixels) {
   struct FastPaths {
     explicit FastPaths(bool on) { gdi::FastPathsEnabled() = on; }
     ~FastPaths() { gdi::FastPathsEnabled() = true; }
@@ -135,17 +137,37 @@ TEST(SurfacePainter, ABackgroundTakenOverAsTheSurfaceGivesTheGeneralPixels) {
   forms::Line line{"Line1", 0, 45 * 15, 120 * 15, 45 * 15, kRed, 2};
   std::vector<forms::Item> items = {MakeLabel("AB", RECT{5, 5, 50, 25}, kWhite, std::nullopt), image, line};
   forms::FormDefinition form{"Test", "Test", "", "background", items};
-  for (SIZE backgroundSize : {SIZE{120, 60}, SIZE{80, 40}, SIZE{130, 70}}) {
-    gdi::Bitmap surfaces[2];
-    for (bool fast : {false, true}) {
-      FastPaths paths(fast);
-      surfaces[fast] = forms::PaintSurface(
-          form, SIZE{120, 60}, [&](std::string_view) -> const gdi::Bitmap& { return legend; },
-          gradient(backgroundSize.cx, backgroundSize.cy));
+  for (int bits : {8, 24}) {
+    for (SIZE backgroundSize : {SIZE{120, 60}, SIZE{80, 40}, SIZE{130, 70}, SIZE{121, 61}, SIZE{80, 70}}) {
+      gdi::ImageResult<gdi::Bytes> file = gdi::EncodeBmp(gradient(backgroundSize.cx, backgroundSize.cy), bits);
+      ASSERT_TRUE(file) << file.error();
+      gdi::Bitmap surfaces[2];
+      for (bool fast : {false, true}) {
+        FastPaths paths(fast);
+        surfaces[fast] = forms::PaintSurface(
+            form, SIZE{120, 60}, [&](std::string_view) -> const gdi::Bitmap& { return legend; }, *file);
+      }
+      EXPECT_TRUE(surfaces[1] == surfaces[0]) << bits << " bits, " << backgroundSize.cx << " x " << backgroundSize.cy;
+      EXPECT_EQ(surfaces[1].bitsPerPixel, 32);
     }
-    EXPECT_TRUE(surfaces[1] == surfaces[0]) << backgroundSize.cx << " x " << backgroundSize.cy;
-    EXPECT_EQ(surfaces[1].bitsPerPixel, 32);
   }
+}
+
+TEST(SurfacePainter, AnUnreadableBackgroundIsAnErrorNamingIt) {
+  forms::FormDefinition form{"Test", "Test", "", "backdrop", {}};
+  const uint8_t notABitmap[] = {'B', 'M', 1, 2, 3};
+  for (bool fast : {false, true}) {
+    gdi::FastPathsEnabled() = fast;
+    try {
+      forms::PaintSurface(
+          form, SIZE{20, 10}, [&](std::string_view) -> const gdi::Bitmap& { throw forms::FormsError("none"); },
+          notABitmap);
+      ADD_FAILURE() << "no error";
+    } catch (const forms::FormsError& error) {
+      EXPECT_NE(std::string(error.what()).find("\"backdrop\" cannot be read"), std::string::npos) << error.what();
+    }
+  }
+  gdi::FastPathsEnabled() = true;
 }
 
 }  // namespace

@@ -7,17 +7,31 @@
 
 namespace gdi {
 
-Bitmap::Bitmap(int32_t width, int32_t height, Pixel fill) {
+void Bitmap::CheckSize(int32_t width, int32_t height) {
   if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
   // Far beyond any control or screen; refuse larger sizes rather than trying
   // to allocate gigabytes from a bad stored value.
   if (width > kMaxBitmapSide || height > kMaxBitmapSide ||
       static_cast<int64_t>(width) * height > kMaxBitmapPixels)
     throw std::length_error("bitmap too large: " + std::to_string(width) + " x " + std::to_string(height));
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height, Pixel fill) {
+  CheckSize(width, height);
   width_ = width;
   height_ = height;
   pixels_.assign(static_cast<size_t>(width) * height, fill);
   data_ = pixels_.data();
+}
+
+Bitmap Bitmap::ForOverwrite(int32_t width, int32_t height) {
+  CheckSize(width, height);
+  Bitmap b;
+  b.width_ = width;
+  b.height_ = height;
+  b.pixels_.resize(static_cast<size_t>(width) * height);
+  b.data_ = b.pixels_.data();
+  return b;
 }
 
 Bitmap Bitmap::Over(Pixel* pixels, int32_t width, int32_t height) {

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "gdi/device_context.h"
 #include "object_table.h"
+#include "raster/pie_rows.h"
 #include "raster/row_shape.h"
 
 namespace gdi {
@@ -92,6 +94,21 @@ inline int32_t ClampToInt(double v) {
 // Painting primitives (dc_paint.cpp).
 enum class PaintOp { Copy, Invert };
 void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pixel color, PaintOp op = PaintOp::Copy);
+// A shape of several colours, row by row, painted in one pass, each row's
+// geometry worked out once for all colours; a row's later spans paint over
+// its earlier ones (shapes drawn one after another, taken row by row).
+struct ColoredSpan {
+  Span span;
+  Pixel color;
+};
+class ColoredRows {
+ public:
+  virtual ~ColoredRows() = default;
+  virtual raster::RowRange rows() const = 0;
+  // Row y's spans within [lo, hi) into out (cleared first).
+  virtual void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const = 0;
+};
+void PaintColoredRows(const DeviceContext::Impl& d, const ColoredRows& shape);
 void PaintRegion(const DeviceContext::Impl& d, const Region& surfaceRegion, Pixel color, PaintOp op = PaintOp::Copy);
 // A one-pixel line from a to b, b itself excluded (surface pixels). A dash
 // pattern (alternating on and off lengths, starting at the line's first
@@ -103,6 +120,45 @@ struct Dashes {
 void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Pixel color,
                    const Dashes& dashes = {});
 void PaintPixel(const DeviceContext::Impl& d, int64_t x, int64_t y, Pixel color);
+
+// The run on each row of a null-pen shape about to be painted over others:
+// what it will hide need not be worked out before (one run per row).
+class CoverRuns final : public ColoredRows {
+ public:
+  // Rows of `shape` within the clip box; `shape` gives one run per row.
+  CoverRuns(const raster::RowShape& shape, Pixel color, const RECT& clipBox);
+  // The ellipse the cover is, when it is one (pies then skip the rows it hides whole).
+  std::optional<raster::EllipseD> ellipse;
+  Span At(int64_t y) const;
+  raster::RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override;
+
+ private:
+  raster::RowRange rows_{};
+  std::vector<Span> runs_;
+  Pixel color_;
+};
+
+// Pie in surface pixels, leaving out what `cover` (if any) hides (dc_shapes.cpp).
+void DrawPie(const DeviceContext::Impl& d, const RECT& box, POINT start, POINT end, const CoverRuns* cover);
+// A pie as rows: its brush and pen parts, and its radii as strokes of a wide
+// pen with their segments; none when the radii are thin lines.
+struct PieStroke {
+  raster::ShapePtr shape;
+  raster::PointD a, b;
+  double width;
+};
+struct PieRowParts {
+  std::optional<raster::PieRows> pie;  // none: neither pen nor brush
+  Pixel brush = 0, pen = 0;
+  std::vector<PieStroke> radii;
+};
+std::optional<PieRowParts> PieRowPartsOf(const DeviceContext::Impl& d, const RECT& box, POINT start, POINT end);
+// What the null pen's Ellipse on `box`, or Pie with `radials`, fills with the brush.
+raster::ShapePtr NullPenFill(const DeviceContext::Impl& d, const RECT& box,
+                             std::optional<std::pair<POINT, POINT>> radials);
+// The ellipse the null pen's Ellipse on `box` fills.
+raster::EllipseD NullPenEllipse(const DeviceContext::Impl& d, const RECT& box);
 
 // Selection of object records without a handle (playback of a recording).
 void SelectPenObject(DeviceContext::Impl& d, std::shared_ptr<const PenObject> pen, HPEN handle);

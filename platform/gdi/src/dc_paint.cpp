@@ -83,6 +83,38 @@ void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pix
   }
 }
 
+void PaintColoredRows(const DeviceContext::Impl& d, const ColoredRows& shape) {
+  Bitmap* surface = d.surface();
+  if (!surface) return;
+  const Region& clip = d.Clip();
+  if (clip.empty()) return;
+  const raster::RowRange rows = shape.rows();
+  const RECT box = clip.bounds();
+  std::vector<ColoredSpan> spans;
+  for (const Region::Band& band : clip.bands()) {
+    const int64_t top = std::max<int64_t>(band.top, rows.top);
+    const int64_t bottom = std::min<int64_t>(band.bottom, rows.bottom);
+    if (top >= bottom) continue;
+    const auto clipSpans = clip.SpansOf(band);
+    const bool wholeWidth = clipSpans.size() == 1 && clipSpans[0].x0 == box.left && clipSpans[0].x1 == box.right;
+    for (int64_t y = top; y < bottom; ++y) {
+      shape.Row(static_cast<int32_t>(y), box.left, box.right, spans);
+      if (spans.empty()) continue;
+      Pixel* row = surface->row(static_cast<int32_t>(y));
+      for (const ColoredSpan& s : spans) {
+        if (wholeWidth) {
+          FillSpan(row, s.span.x0, s.span.x1, s.color, PaintOp::Copy);
+          continue;
+        }
+        for (Span c : clipSpans) {
+          const int32_t x0 = std::max(s.span.x0, c.x0), x1 = std::min(s.span.x1, c.x1);
+          if (x0 < x1) FillSpan(row, x0, x1, s.color, PaintOp::Copy);
+        }
+      }
+    }
+  }
+}
+
 void PaintRegion(const DeviceContext::Impl& d, const Region& region, Pixel color, PaintOp op) {
   Bitmap* surface = d.surface();
   if (!surface) return;

@@ -18,10 +18,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "dc_impl.h"
 #include "fast_paths.h"
 #include "metafile_record.h"
+#include "raster/pie_rows.h"
 
 namespace gdi {
 namespace {
@@ -160,37 +162,43 @@ PointD MidDirection(const Radials& rad) {
 
 // Whether the counter-clockwise sweep of `rad` passes direction d (screen
 // vectors, y down), a hair of slack either way.
-bool Sweeps(const Radials& rad, PointD d) {
-  constexpr double kTurn = 2 * std::numbers::pi, kSlack = 1e-9;
-  const double a0 = std::atan2(-rad.from.y, rad.from.x), a1 = std::atan2(-rad.to.y, rad.to.x),
-               a = std::atan2(-d.y, d.x);
-  double sweep = a1 - a0, at = a - a0;
-  while (sweep <= 0) sweep += kTurn;
-  while (at < 0) at += kTurn;
-  return at <= sweep + kSlack || at >= kTurn - kSlack;
-}
+bool Sweeps(const Radials& rad, PointD d) { return raster::SweepPasses(rad.from, rad.to, d); }
 
-// The shape of the part of an ellipse swept from rad.from to rad.to around
-// `apex` (a point strictly inside it), told the rows it can reach: between
-// the apex, the two rim points and the top or bottom where the sweep passes
-// them, a row more either way for rounding. The rows outside hold no pixel
-// of it, so only the work on them is saved.
-ShapePtr SweptRowsOnly(ShapePtr swept, const BoxD& ellipse, PointD apex, const Radials& rad) {
-  if (!FastPathsEnabled() || rad.whole) return swept;
+// The rows the part of an ellipse swept from rad.from to rad.to around
+// `apex` (a point strictly inside it) can reach: between the apex, the two
+// rim points and the top or bottom where the sweep passes them, a row more
+// either way for rounding. The rows outside hold no pixel of it, so only the
+// work on them is saved. None when that cannot be told.
+std::optional<raster::RowRange> SweptRowLimit(const BoxD& ellipse, PointD apex, const Radials& rad) {
+  if (!FastPathsEnabled() || rad.whole) return std::nullopt;
   const PointD c = ellipse.Centre();
   const double rx = ellipse.rx(), ry = ellipse.ry();
   const double values[] = {c.x, c.y, rx, ry, apex.x, apex.y, rad.from.x, rad.from.y, rad.to.x, rad.to.y};
   for (double v : values)
-    if (!std::isfinite(v)) return swept;
-  if ((rad.from.x == 0 && rad.from.y == 0) || (rad.to.x == 0 && rad.to.y == 0)) return swept;
+    if (!std::isfinite(v)) return std::nullopt;
+  if ((rad.from.x == 0 && rad.from.y == 0) || (rad.to.x == 0 && rad.to.y == 0)) return std::nullopt;
   const PointD a = raster::EllipsePointFrom(c, rx, ry, apex, rad.from),
                e = raster::EllipsePointFrom(c, rx, ry, apex, rad.to);
-  if (!std::isfinite(a.y) || !std::isfinite(e.y)) return swept;  // the apex is not inside
+  if (!std::isfinite(a.y) || !std::isfinite(e.y)) return std::nullopt;  // the apex is not inside
   // Seen from a point inside, the ellipse's top lies in the sweep when its direction does.
   double top = std::min({apex.y, a.y, e.y}), bottom = std::max({apex.y, a.y, e.y});
   if (Sweeps(rad, {c.x - apex.x, c.y - ry - apex.y})) top = c.y - ry;
   if (Sweeps(rad, {c.x - apex.x, c.y + ry - apex.y})) bottom = c.y + ry;
-  return raster::MakeRowLimited(std::move(swept), raster::CentreRows(top - 1, bottom + 1));
+  return raster::CentreRows(top - 1, bottom + 1);
+}
+
+ShapePtr SweptRowsOnly(ShapePtr swept, const BoxD& ellipse, PointD apex, const Radials& rad) {
+  const std::optional<raster::RowRange> limit = SweptRowLimit(ellipse, apex, rad);
+  if (!limit) return swept;
+  return raster::MakeRowLimited(std::move(swept), *limit);
+}
+
+raster::RowRange Limited(raster::RowRange rows, const std::optional<raster::RowRange>& limit) {
+  if (!limit) return rows;
+  rows.top = std::max(rows.top, limit->top);
+  rows.bottom = std::min(rows.bottom, limit->bottom);
+  if (rows.bottom < rows.top) rows.bottom = rows.top;
+  return rows;
 }
 
 // The filled part of a chord or pie: the ellipse inscribed in `fill`, cut by
@@ -207,6 +215,37 @@ ShapePtr ArcFill(ArcKind kind, const BoxD& fill, const BoxD& edges, const Radial
   PointD e = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), rad.to);
   PointD m = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), MidDirection(rad));
   return raster::MakeIntersection(std::move(ellipse), raster::MakeHalfPlane(a, e, m));
+}
+
+// Where a chord's or pie's straight edges end: the pixels of the centre and
+// of the points where the radials meet the path of the outline.
+struct EdgeEnds {
+  int64_t ax, ay, ex, ey, cx, cy;
+};
+EdgeEnds EdgeEndsOf(BoxD box, const Radials& rad) {
+  BoxD path = box.Inflated(-0.5);
+  PointD c = path.Centre();
+  const PointD a = raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from);
+  const PointD e = raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to);
+  return {PixelOf(a.x), PixelOf(a.y), PixelOf(e.x), PixelOf(e.y), PixelOf(c.x), PixelOf(c.y)};
+}
+
+// The straight part of a chord or pie: the chord, or the two radii.
+void DrawStraightEdges(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad, const PenBand& pen) {
+  const auto [ax, ay, ex, ey, cx, cy] = EdgeEndsOf(box, rad);
+  std::vector<ShapePtr> wide;
+  if (kind == ArcKind::Chord) {
+    Stroke(d, ax, ay, ex, ey, &wide);
+    if (pen.width <= 1) PaintPixel(d, ex, ey, PenColor(d));
+  } else {
+    Stroke(d, cx, cy, ax, ay, &wide);
+    Stroke(d, cx, cy, ex, ey, &wide);
+    if (pen.width <= 1) {
+      PaintPixel(d, ax, ay, PenColor(d));
+      PaintPixel(d, ex, ey, PenColor(d));
+    }
+  }
+  PaintStrokes(d, std::move(wide));
 }
 
 void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad) {
@@ -232,28 +271,121 @@ void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Ra
                          rad);
   PaintShape(d, *ring, PenColor(d));
   if (kind == ArcKind::Arc || rad.whole) return;
+  DrawStraightEdges(d, kind, box, rad, pen);
+}
 
-  // The straight part: the chord, or the two radii.
-  auto pixel = [](PointD p) { return std::pair<int64_t, int64_t>{PixelOf(p.x), PixelOf(p.y)}; };
-  auto [ax, ay] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.from));
-  auto [ex, ey] = pixel(raster::EllipsePointTowards(c, path.rx(), path.ry(), rad.to));
-  auto [cx, cy] = pixel(c);
-  std::vector<ShapePtr> wide;
-  if (kind == ArcKind::Chord) {
-    Stroke(d, ax, ay, ex, ey, &wide);
-    if (pen.width <= 1) PaintPixel(d, ex, ey, PenColor(d));
-  } else {
-    Stroke(d, cx, cy, ax, ay, &wide);
-    Stroke(d, cx, cy, ex, ey, &wide);
-    if (pen.width <= 1) {
-      PaintPixel(d, ax, ay, PenColor(d));
-      PaintPixel(d, ex, ey, PenColor(d));
-    }
+// A pie's brush and pen parts painted row by row in one pass, without what
+// a cover hides.
+class PiePainter final : public ColoredRows {
+ public:
+  PiePainter(raster::PieRows pie, Pixel brush, Pixel pen, const CoverRuns* cover)
+      : pie_(std::move(pie)), brush_(brush), pen_(pen), cover_(cover) {}
+  raster::RowRange rows() const override { return pie_.rows(); }
+  void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override {
+    out.clear();
+    pie_.Row(y, lo, hi, fill_, ring_);
+    const Span hidden = cover_ ? cover_->At(y) : Span{};
+    auto push = [&](Span s, Pixel color) {
+      if (!(hidden.x0 < hidden.x1) || hidden.x1 <= s.x0 || hidden.x0 >= s.x1) {
+        out.push_back({s, color});
+        return;
+      }
+      if (s.x0 < hidden.x0) out.push_back({{s.x0, hidden.x0}, color});
+      if (hidden.x1 < s.x1) out.push_back({{hidden.x1, s.x1}, color});
+    };
+    for (Span s : fill_) push(s, brush_);
+    for (Span s : ring_) push(s, pen_);
   }
-  PaintStrokes(d, std::move(wide));
+
+ private:
+  raster::PieRows pie_;
+  Pixel brush_, pen_;
+  const CoverRuns* cover_;
+  mutable raster::SpanList fill_, ring_;
+};
+
+// The brush's part of a pie: the ellipse inscribed in `fill` within the
+// sweep from the centre of `edges`.
+raster::PieRows::Fill PieFillOf(const BoxD& fill, const BoxD& edges, const Radials& rad) {
+  const raster::EllipseD ellipse = raster::EllipseD::InBox(fill.l, fill.t, fill.r, fill.b);
+  const PointD c = edges.Centre();
+  return {ellipse, {c, rad.from, rad.to}, Limited(ellipse.rows(), SweptRowLimit(fill, c, rad))};
+}
+
+// A pie's brush and pen parts as rows (none with neither pen nor brush).
+std::optional<raster::PieRows> PieRowsOf(const DeviceContext::Impl& d, BoxD box, const Radials& rad,
+                                         const PenBand& pen) {
+  std::optional<raster::PieRows::Fill> fillPart;
+  std::optional<raster::PieRows::Ring> ringPart;
+  if (pen.width == 0) {
+    if (!HasBrush(d)) return std::nullopt;
+    fillPart = PieFillOf({box.l, box.t, box.r - 1, box.b - 1}, box.Inflated(-0.5), rad);
+  } else {
+    const BoxD outer = box.Inflated(pen.outset);
+    const BoxD inner = outer.Inflated(-pen.width);
+    if (HasBrush(d)) fillPart = PieFillOf(inner, inner, rad);
+    const raster::EllipseD outerEllipse = raster::EllipseD::InBox(outer.l, outer.t, outer.r, outer.b);
+    const PointD c = box.Inflated(-0.5).Centre();
+    ringPart = raster::PieRows::Ring{outerEllipse, raster::EllipseD::InBox(inner.l, inner.t, inner.r, inner.b),
+                                     {c, rad.from, rad.to}, Limited(outerEllipse.rows(), SweptRowLimit(outer, c, rad))};
+  }
+  return raster::PieRows(fillPart, ringPart);
+}
+
+// The fast path of Pie: the pixels of DrawArcShape's, each row worked out
+// once for the brush and the pen, without what `cover` hides.
+void DrawPieRows(const DeviceContext::Impl& d, BoxD box, const Radials& rad, const CoverRuns* cover) {
+  const PenBand pen = BandOf(d);
+  std::optional<raster::PieRows> pie = PieRowsOf(d, box, rad, pen);
+  if (!pie) return;
+  const Pixel brush = HasBrush(d) ? BrushColor(d) : 0, penColor = pen.width > 0 ? PenColor(d) : 0;
+  if (brush == penColor) pie->JoinParts();
+  PaintColoredRows(d, PiePainter(std::move(*pie), brush, penColor, cover));
+  if (pen.width == 0 || rad.whole) return;
+  DrawStraightEdges(d, ArcKind::Pie, box, rad, pen);
 }
 
 }  // namespace
+
+void DrawPie(const DeviceContext::Impl& d, const RECT& box, POINT start, POINT end, const CoverRuns* cover) {
+  const BoxD surfaceBox = SurfaceBox(d, box.left, box.top, box.right, box.bottom);
+  const Radials rad = RadialsOf(d, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
+  if (FastPathsEnabled()) DrawPieRows(d, surfaceBox, rad, cover);
+  else DrawArcShape(d, ArcKind::Pie, surfaceBox, rad);
+}
+
+std::optional<PieRowParts> PieRowPartsOf(const DeviceContext::Impl& d, const RECT& box, POINT start, POINT end) {
+  const BoxD surfaceBox = SurfaceBox(d, box.left, box.top, box.right, box.bottom);
+  const Radials rad = RadialsOf(d, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
+  const PenBand pen = BandOf(d);
+  const bool radii = pen.width > 0 && !rad.whole;
+  if (radii && pen.width <= 1) return std::nullopt;  // thin radii are lines
+  PieRowParts parts;
+  parts.pie = PieRowsOf(d, surfaceBox, rad, pen);
+  if (HasBrush(d)) parts.brush = BrushColor(d);
+  if (pen.width > 0) parts.pen = PenColor(d);
+  if (!radii) return parts;
+  // As Stroke has them: from the centre pixel's centre to the rim pixels' centres.
+  const auto [ax, ay, ex, ey, cx, cy] = EdgeEndsOf(surfaceBox, rad);
+  const PointD centre{cx + 0.5, cy + 0.5};
+  for (const PointD end : {PointD{ax + 0.5, ay + 0.5}, PointD{ex + 0.5, ey + 0.5}})
+    parts.radii.push_back({raster::MakeCapsule(centre, end, pen.width), centre, end, pen.width});
+  return parts;
+}
+
+raster::EllipseD NullPenEllipse(const DeviceContext::Impl& d, const RECT& box) {
+  const BoxD b = SurfaceBox(d, box.left, box.top, box.right, box.bottom);
+  return raster::EllipseD::InBox(b.l, b.t, b.r - 1, b.b - 1);
+}
+
+ShapePtr NullPenFill(const DeviceContext::Impl& d, const RECT& box, std::optional<std::pair<POINT, POINT>> radials) {
+  const BoxD b = SurfaceBox(d, box.left, box.top, box.right, box.bottom);
+  const BoxD fill{b.l, b.t, b.r - 1, b.b - 1};
+  if (!radials) return MakeOutlineShape(Outline::Ellipse, fill, 0, 0, -0.5);
+  const auto [start, end] = *radials;
+  return ArcFill(ArcKind::Pie, fill, b.Inflated(-0.5),
+                 RadialsOf(d, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y));
+}
 
 bool DeviceContext::MoveTo(int32_t x, int32_t y, POINT* previous) {
   if (previous) *previous = impl_->s.position;
@@ -339,7 +471,7 @@ bool DeviceContext::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs
 
 bool DeviceContext::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye) {
   if (Record(*impl_, record::Shape{record::ShapeKind::Pie, {l, t, r, b, xs, ys, xe, ye}})) return true;
-  DrawArcShape(*impl_, ArcKind::Pie, SurfaceBox(*impl_, l, t, r, b), RadialsOf(*impl_, l, t, r, b, xs, ys, xe, ye));
+  DrawPie(*impl_, {l, t, r, b}, {xs, ys}, {xe, ye}, nullptr);
   return true;
 }
 

@@ -74,6 +74,15 @@ bool DeviceContext::TextOut(int32_t x, int32_t y, std::string_view text) { retur
 bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const RECT* rect, std::string_view text,
                                const int32_t* dx) {
   Impl& d = *impl_;
+  if (d.recording && !dx && !(d.s.textAlign & TA_UPDATECP)) {
+    // A recording keeps the text itself: its glyphs are needed only to size a
+    // spacing array or to move the current position, so a long text is not
+    // laid out just to be recorded.
+    record::Text call{x, y, options & ~0u, std::nullopt, std::string(text), {}};
+    if (rect) call.rect = *rect;
+    Record(d, std::move(call));
+    return true;
+  }
   auto font = FontFor(d);
   TextScratch& scratch = Scratch();
   const bool fast = FastPathsEnabled();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <deque>
 #include <vector>
 
 #include "object_table.h"
@@ -65,10 +66,12 @@ namespace gdi {
 // The most one recording holds: far more than any control's paint records,
 // yet a bound on the time and memory a runaway paint can take.
 inline constexpr size_t kMaxRecordedCalls = size_t{1} << 22;
-inline constexpr size_t kMaxRecordedBytes = size_t{256} << 20;  // the calls and their texts, points, regions
+inline constexpr size_t kMaxRecordedBytes = size_t{64} << 20;  // the calls and their texts, points, regions
 
 struct MetafileRecord {
-  std::vector<record::Call> calls;
+  // In blocks: a long recording never holds an old and a new copy of
+  // itself while it grows.
+  std::deque<record::Call> calls;
   size_t bytes = 0;
   bool closed = false;
   bool full = false;  // a call was refused: the recording is incomplete and closes as no metafile

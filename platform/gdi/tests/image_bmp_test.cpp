@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "gdi/fast_paths.h"
 #include "gdi/image_io.h"
 #include "gdi/standard_palette.h"
 #include "image_test_bytes.h"
@@ -220,6 +221,55 @@ TEST(BmpRead, HandMadeFilesInEveryFormat) {
     // Every pixel of the result is a colour, never carrying a stray top byte.
     for (gdi::Pixel p : pixels) EXPECT_EQ(p & 0xFF000000u, 0u);
   }
+}
+
+// Decoded straight into a bitmap at an offset, the picture lands clipped
+// exactly where a copy of the decoded picture would, and nothing else of the
+// target changes.
+TEST(BmpRead, DecodedIntoATargetEveryFormatLandsClippedAtItsOffset) {
+  constexpr gdi::Pixel kMarker = 0x5A5A5A;
+  for (const ReadCase& c : ReadCases()) {
+    auto whole = gdi::DecodeBmp(c.file);
+    ASSERT_TRUE(whole) << c.name << ": " << whole.error();
+    for (POINT at : {POINT{0, 0}, POINT{1, 1}, POINT{-1, 0}, POINT{2, -1}, POINT{-3, 1}, POINT{6, 6}}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+      gdi::Bitmap target(4, 3, kMarker);
+      auto size = gdi::DecodeBmpInto(c.file, target, at);
+      ASSERT_TRUE(size) << size.error();
+      EXPECT_EQ(size->cx, whole->width());
+      EXPECT_EQ(size->cy, whole->height());
+      for (int32_t y = 0; y < target.height(); ++y)
+        for (int32_t x = 0; x < target.width(); ++x) {
+          const bool inside = whole->contains(x - at.x, y - at.y);
+          EXPECT_EQ(target.at(x, y), inside ? whole->at(x - at.x, y - at.y) : kMarker) << x << ", " << y;
+        }
+    }
+  }
+}
+
+// A picture decoded into a bitmap that is not cleared first gives the pixels
+// of one that is.
+TEST(BmpRead, DecodingWithoutClearingGivesTheClearedPixels) {
+  for (const ReadCase& c : ReadCases()) {
+    gdi::Bitmap decoded[2];
+    for (bool fast : {false, true}) {
+      gdi::FastPathsEnabled() = fast;
+      auto r = gdi::DecodeBmp(c.file);
+      ASSERT_TRUE(r) << c.name << ": " << r.error();
+      decoded[fast] = *r;
+    }
+    gdi::FastPathsEnabled() = true;
+    EXPECT_TRUE(decoded[1] == decoded[0]) << c.name;
+  }
+}
+
+TEST(BmpRead, AMalformedFileDecodedIntoATargetIsAnError) {
+  gdi::Bitmap target(2, 2);
+  EXPECT_FALSE(gdi::DecodeBmpInto(std::vector<uint8_t>{'B', 'M', 0}, target, POINT{0, 0}));
+  auto truncated = BmpFile({.width = 2, .height = 2}, {}, {0xFF, 0, 0});
+  auto r = gdi::DecodeBmpInto(truncated, target, POINT{0, 0});
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().find("truncated"), std::string::npos) << r.error();
 }
 
 TEST(BmpRead, ColourTableIsKept) {

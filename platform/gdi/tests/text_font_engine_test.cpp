@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 
+#include "gdi/fast_paths.h"
 #include "gdi/font_engine.h"
 
 namespace {
@@ -302,3 +304,54 @@ TEST(TextFontEngine, PlacementsHoldTheirRenderedGlyphs) {
           }
         }
 }
+
+namespace {
+
+// Glyphs measured first and drawn later, as a label is: each glyph is loaded
+// from its face once, and its mask is exactly the one the general path (which
+// loads it again to render it) gives, for plain, bold and slanted faces,
+// Latin, kana and kanji alike.
+TEST(TextFontEngine, AGlyphMeasuredThenDrawnIsLoadedOnceWithTheSameMask) {
+  struct FastPaths {
+    explicit FastPaths(bool on) { gdi::FastPathsEnabled() = on; }
+    ~FastPaths() { gdi::FastPathsEnabled() = true; }
+  };
+  std::string text = kFullWidthPanel + kHalfWidthPanel + "\x94\x52\x97\xbf\x95\xac\x8e\xcb\x97\xca";  // 燃料噴射量
+  for (char c = 0x21; c < 0x7f; ++c) text += c;
+  struct Case {
+    std::string face;
+    int32_t height, weight;
+    bool italic;
+  };
+  for (const Case& c : {Case{kMsPGothic, -15, FW_NORMAL, false}, Case{kMsPGothic, -13, FW_BOLD, false},
+                        Case{kMsPGothic, -12, FW_NORMAL, true},
+                        Case{"Arial", -12, FW_BOLD, true}, Case{"Arial", -21, FW_NORMAL, false}}) {
+    SCOPED_TRACE(c.face + " " + std::to_string(c.height));
+    std::vector<gdi::Glyph> masks[2];
+    for (bool fast : {false, true}) {
+      FastPaths paths(fast);
+      LOGFONT lf = Font(c.face, c.height, c.weight);
+      lf.lfItalic = c.italic;
+      lf.lfOutPrecision = fast ? 1 : 2;  // a font of its own for each path
+      const auto font = gdi::RealizedFont::Realize(lf);
+      const uint64_t before = gdi::GlyphLoads();
+      std::vector<const gdi::GlyphPlacement*> placements;
+      font->Place(text, placements);
+      for (const gdi::GlyphPlacement* p : placements) masks[fast].push_back(font->Render(*p));
+      // Some glyphs were met while the font was realised (its average width).
+      if (fast) {
+        EXPECT_LE(gdi::GlyphLoads() - before, placements.size());
+      }
+    }
+    ASSERT_EQ(masks[1].size(), masks[0].size());
+    for (size_t i = 0; i < masks[0].size(); ++i) {
+      const gdi::Glyph &g = masks[0][i], &f = masks[1][i];
+      EXPECT_EQ(std::tie(f.advance, f.left, f.top, f.width, f.height),
+                std::tie(g.advance, g.left, g.top, g.width, g.height))
+          << "glyph " << i;
+      EXPECT_EQ(f.mask, g.mask) << "glyph " << i;
+    }
+  }
+}
+
+}  // namespace

@@ -43,7 +43,7 @@ class ColorPage final : public StandardPage {
     for (size_t i = 0; i < edited_.size(); ++i) {
       if (edited_[i] == loaded_[i]) continue;
       if (FAILED(PutToAll(properties()[i], Variant(static_cast<int32_t>(edited_[i])), error))) {
-        FocusRefused(i);
+        FocusRefused(i, kPaletteList);
         return DISP_E_EXCEPTION;
       }
       loaded_[i] = edited_[i];
@@ -77,12 +77,6 @@ class ColorPage final : public StandardPage {
     if (chosen < 0 || static_cast<size_t>(chosen) >= StandardPageColors().size()) return;
     edited_[static_cast<size_t>(shown())] = StandardPageColors()[static_cast<size_t>(chosen)].value;
     ShowFields(static_cast<size_t>(shown()));
-  }
-  void FocusRefused(size_t property) {
-    if (!hwnd()) return;
-    SendDlgItemMessage(hwnd(), kPropertyList, CB_SETCURSEL, property, 0);
-    SendMessage(hwnd(), WM_COMMAND, MAKEWPARAM(kPropertyList, CBN_SELCHANGE), 0);
-    SetFocus(GetDlgItem(hwnd(), kPaletteList));
   }
 
   std::vector<uint32_t> loaded_;  // per property: its value when last read or written

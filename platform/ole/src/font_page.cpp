@@ -182,12 +182,6 @@ class FontPage final : public StandardPage {
     CheckDlgButton(hwnd(), kUnderlineCheck, f.underline ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(hwnd(), kStrikeCheck, f.strikethrough ? BST_CHECKED : BST_UNCHECKED);
   }
-  void FocusRefused(size_t property, int32_t field) {
-    if (!hwnd()) return;
-    SendDlgItemMessage(hwnd(), kPropertyList, CB_SETCURSEL, property, 0);
-    SendMessage(hwnd(), WM_COMMAND, MAKEWPARAM(kPropertyList, CBN_SELCHANGE), 0);
-    SetFocus(GetDlgItem(hwnd(), field));
-  }
 
   std::vector<FontFields> loaded_;  // per property: the font as last read or written
   std::vector<FontFields> edited_;

@@ -11,6 +11,8 @@
 #include "ole/picture.h"
 #include "ole/standard_pages.h"
 #include "user/controls.h"
+#include "user/focus.h"
+#include "user/message_loop.h"
 #include "user/window.h"
 
 namespace ole {
@@ -165,6 +167,13 @@ HRESULT StandardPage::GetPageSize(SIZE* pixels) {
   *pixels = SIZE{MulDiv(template_.dlu.right - template_.dlu.left, units.cx, 4),
                  MulDiv(template_.dlu.bottom - template_.dlu.top, units.cy, 8)};
   return S_OK;
+}
+
+void StandardPage::FocusRefused(size_t property, int32_t field) {
+  if (!hwnd_) return;
+  SendDlgItemMessage(hwnd_, standard_page::kPropertyList, CB_SETCURSEL, property, 0);
+  SendMessage(hwnd_, WM_COMMAND, MAKEWPARAM(standard_page::kPropertyList, CBN_SELCHANGE), 0);
+  SetFocus(GetDlgItem(hwnd_, field));
 }
 
 HRESULT StandardPage::PutToAll(const PageProperty& property, const Variant& value, EXCEPINFO* error) {

@@ -45,6 +45,8 @@ class StandardPage : public ComObject<IPropertyPage> {
 
   // Writes one value to every control; on refusal fills *error.
   HRESULT PutToAll(const PageProperty& property, const Variant& value, EXCEPINFO* error);
+  // A value the controls refused: shows its property and puts the focus on `field`.
+  void FocusRefused(size_t property, int32_t field);
   IDispatch* FirstObject() const { return objects_.empty() ? nullptr : objects_.front().Get(); }
   const std::vector<ComPtr<IDispatch>>& objects() const { return objects_; }
   const std::vector<PageProperty>& properties() const { return properties_; }

@@ -129,16 +129,8 @@ LRESULT ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       // Controls inside a group box lie beneath it: it must not hide them.
       if (groupBox) SetWindowLongPtr(hwnd, GWL_EXSTYLE, GetWindowLongPtr(hwnd, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      {
-        ControlPainter painter(ps.hdc, ControlFont(hwnd));
-        if (painter.ok()) PaintButton(hwnd, *state, painter);
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(hwnd, [&](ControlPainter& painter) { PaintButton(hwnd, *state, painter); });
     case WM_GETDLGCODE:
       if (groupBox) return DLGC_STATIC;
       if (IsCheckBox(hwnd)) return DLGC_BUTTON;

@@ -210,16 +210,8 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       SetWindowPos(hwnd, HWND_TOP, 0, 0, create->cx, ItemHeight(hwnd) + 6, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      {
-        ControlPainter painter(ps.hdc, ControlFont(hwnd));
-        if (painter.ok()) PaintBox(hwnd, *state, painter);
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(hwnd, [&](ControlPainter& painter) { PaintBox(hwnd, *state, painter); });
     case CB_ADDSTRING:
       return InsertItem(hwnd, *state, -1, reinterpret_cast<const char*>(lParam));
     case CB_INSERTSTRING:

@@ -195,16 +195,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      {
-        ControlPainter painter(ps.hdc, ControlFont(hwnd));
-        if (painter.ok()) PaintEdit(hwnd, *state, painter);
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(hwnd, [&](ControlPainter& painter) { PaintEdit(hwnd, *state, painter); });
     case WM_SETTEXT: {
       LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
       state->caret = state->anchor = 0;

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "dialog_state.h"
 #include "gdi/device_context.h"
 #include "gdi/handles.h"
+#include "user/paint.h"
 #include "user/win_types.h"
 
 namespace user {
@@ -41,6 +43,21 @@ class ControlPainter {
   HFONT font_;
   HFONT previousFont_;
 };
+
+// A standard control's WM_PAINT: `paint(painter)` between BeginPaint and
+// EndPaint with the control's font; nothing is drawn when the device context
+// cannot be had.
+template <class Paint>
+LRESULT PaintControl(HWND hwnd, Paint paint) {
+  PAINTSTRUCT ps;
+  BeginPaint(hwnd, &ps);
+  {
+    ControlPainter painter(ps.hdc, ControlFont(hwnd));
+    if (painter.ok()) paint(painter);
+  }
+  EndPaint(hwnd, &ps);
+  return 0;
+}
 
 // The text of a label without its mnemonic marker ("&&" stays one '&').
 std::string WithoutMnemonic(std::string_view marked);

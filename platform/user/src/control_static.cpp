@@ -13,26 +13,20 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_STATIC;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      {
-        ControlPainter painter(ps.hdc, ControlFont(hwnd));
+    case WM_PAINT:
+      return PaintControl(hwnd, [hwnd](ControlPainter& painter) {
         DWORD style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE)) & 0xF;
-        if (painter.ok() && style == SS_ICON) {
+        if (style == SS_ICON) {
           painter.dc().DrawIcon(0, 0, HICON{static_cast<uint32_t>(GetWindowLongPtr(hwnd, 0))});
-        } else if (painter.ok()) {
-          RECT r;
-          GetClientRect(hwnd, &r);
-          COLORREF ink = GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
-          // Labels hang from the top, aligned by their style.
-          r.bottom = r.top + painter.TextHeight();
-          painter.Label(r, GetWindowText(hwnd), ink, style == SS_CENTER ? 1 : style == SS_RIGHT ? 2 : 0);
+          return;
         }
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+        RECT r;
+        GetClientRect(hwnd, &r);
+        COLORREF ink = GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+        // Labels hang from the top, aligned by their style.
+        r.bottom = r.top + painter.TextHeight();
+        painter.Label(r, GetWindowText(hwnd), ink, style == SS_CENTER ? 1 : style == SS_RIGHT ? 2 : 0);
+      });
     case STM_SETICON: {
       LRESULT old = GetWindowLongPtr(hwnd, 0);
       SetWindowLongPtr(hwnd, 0, static_cast<LONG_PTR>(wParam));

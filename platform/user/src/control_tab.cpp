@@ -174,16 +174,8 @@ LRESULT TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       InvalidateRect(hwnd, nullptr, true);
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      {
-        ControlPainter painter(ps.hdc, ControlFont(hwnd));
-        if (painter.ok()) Paint(hwnd, *state, painter);
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(hwnd, [&](ControlPainter& painter) { Paint(hwnd, *state, painter); });
     case WM_NCDESTROY:
       DropControlState<TabState>(hwnd);
       return 0;

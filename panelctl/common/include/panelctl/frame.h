@@ -7,6 +7,8 @@
 #include "gdi/device_context.h"
 #include "panelctl/frame_type.h"
 
+namespace nivaro {
+
 struct FrameSpec {
   int16_t frameType = ftSunk;  // any value outside 0..4 draws nothing
   int16_t bevelWidth = 1;      // BW, pixels
@@ -17,3 +19,5 @@ struct FrameSpec {
 // Draws the frame on r and returns the rectangle inside it (r itself for an
 // unknown frame type).
 RECT DrawFrame(gdi::DeviceContext& dc, const RECT& r, const FrameSpec& spec);
+
+}  // namespace nivaro

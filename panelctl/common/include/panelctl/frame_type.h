@@ -4,6 +4,8 @@
 
 #include "com/type_description.h"
 
+namespace nivaro {
+
 enum FrameTypeConstants : int16_t {
   ftNone = 0,
   ftSunk = 1,
@@ -22,3 +24,5 @@ inline EnumDesc FrameTypeConstantsDesc() {
 // The FrameType list of the controls' pages. Each item begins with its value,
 // so the sorted list keeps index = value.
 inline constexpr const char* kFrameTypeListItems[] = {"0 - なし", "1 - 窪み", "2 - 浮き", "3 - 凹型", "4 - 凸型"};
+
+}  // namespace nivaro

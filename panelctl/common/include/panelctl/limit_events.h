@@ -16,6 +16,8 @@
 
 class COleControl;
 
+namespace nivaro {
+
 enum class LimitEvent : uint8_t { InsideLimit, OverLimit, UnderLimit, PassLimit };
 
 // PassFlag values of PassLimit.
@@ -81,3 +83,5 @@ void OnLimitedValueChanged(COleControl& control, const LimitedValue& limited);
 
 // Change, then the limit events of the move. Only OnLimitedValueChanged calls it.
 void FireLimitEvents(COleControl& control, const LimitedValue& limited);
+
+}  // namespace nivaro

@@ -4,12 +4,16 @@
 // invalid-value text, the about box's note and the misc status of a control
 // that only shows a value.
 #include <cstdint>
+#include <initializer_list>
 
 #include "ctl/control_class.h"
+#include "ctlmodule/control_identity.h"
 #include "ctlmodule/module_versions.h"
 
 class COleControl;
 class CPropExchange;
+
+namespace nivaro {
 
 inline constexpr const char* kNivaroHelpFile = "Nivaro.hlp";
 inline constexpr uint32_t kNivaroInvalidValueString = 107;  // "プロパティの値が正しくありません"
@@ -22,10 +26,14 @@ inline constexpr uint32_t kPanelMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC
                                              OLEMISC_SETCLIENTSITEFIRST;
 inline constexpr uint32_t kOperablePanelMiscStatus = kPanelMiscStatus & ~OLEMISC_ACTSLIKELABEL;
 
-// `cls` with the module's own fields set: library, version, help file and
-// invalid-value string.
-ControlClass InNivaroModule(ControlClass cls);
+// The class of the control `identity` names in this module: its misc status,
+// its own page then `standardPages`, the about box's note, and the module's
+// library, version, help file and invalid-value string.
+ControlClass NivaroControlClass(const ControlIdentity& identity, uint32_t miscStatus,
+                                std::initializer_list<CLSID> standardPages, const char* aboutNote = kNivaroAboutNote);
 
 // A control's whole stream: the module's version, the stock properties, then
 // the control's own in the order of its table.
 void ExchangeNivaroStream(COleControl& control, CPropExchange& px);
+
+}  // namespace nivaro

@@ -12,6 +12,8 @@
 
 class COleControl;
 
+namespace nivaro {
+
 inline bool IsOn(BOOL value) { return value != 0; }
 inline bool SameOnOffState(BOOL a, BOOL b) { return IsOn(a) == IsOn(b); }
 
@@ -35,3 +37,5 @@ void OnOnOffValueChanged(COleControl& control, BOOL* prevValue, const BOOL* valu
 // `ids` (1 to 3: the rows come first among the custom events), each with
 // `help`. Throws std::logic_error for other ids.
 std::vector<ControlEvent> OnOffEventRows(const OnOffEventIds& ids, uint32_t help);
+
+}  // namespace nivaro

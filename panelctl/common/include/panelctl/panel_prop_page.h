@@ -5,7 +5,11 @@
 
 #include "ctlmodule/module_prop_page.h"
 
+namespace nivaro {
+
 class CPanelPropPage : public CModulePropPage {
  protected:
   CPanelPropPage(const PageTable& table, const CLSID& pageClsid, uint32_t pageHelpContext);
 };
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "gdi/device_context.h"
 #include "panelctl/frame_type.h"
 
+namespace nivaro {
+
 enum class RoundFrameNone : uint8_t {
   NothingDrawn,     // DyMeter: the square comes back without inset
   FillAndInset,     // DyLamp: the square filled with BackColor, inset by the border width
@@ -27,3 +29,5 @@ RECT CentredSquare(const RECT& r);
 
 // Returns the square inside the frame.
 RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec& spec);
+
+}  // namespace nivaro

@@ -10,6 +10,8 @@
 
 #include "ctl/control_members.h"
 
+namespace nivaro {
+
 // The parts of a table, joined in the order given.
 template <class Row>
 std::vector<Row> JoinRows(std::initializer_list<std::vector<Row>> parts) {
@@ -37,3 +39,5 @@ std::vector<ControlEvent> MouseStockEvents();
 // 2, ... as listed, so these rows come first among them. Throws
 // std::logic_error unless the numbers are 1 to n.
 std::vector<ControlEvent> EventsInNumberOrder(std::vector<std::pair<DISPID, ControlEvent>> numbered);
+
+}  // namespace nivaro

@@ -4,6 +4,8 @@
 // give a.
 #include <cstdint>
 
+namespace nivaro {
+
 // a + ((v - lo) * (b - a)) / (hi - lo) in 32-bit integers (wrapping like the
 // machine did), the division truncating toward zero.
 int32_t MapInt(int32_t a, int32_t b, int32_t lo, int32_t hi, int32_t v);
@@ -13,3 +15,5 @@ float MapIndexToFloat(float a, float b, int32_t lo, int32_t hi, int32_t v);
 float MapFloat(float a, float b, float lo, float hi, float v);
 // trunc((v - lo) * (b - a) / (hi - lo) + a): truncation, no rounding to nearest.
 int32_t MapFloatToInt(int32_t a, int32_t b, float lo, float hi, float v);
+
+}  // namespace nivaro

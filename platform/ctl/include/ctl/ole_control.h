@@ -14,6 +14,7 @@
 #include "com/stream.h"
 #include "ctl/control_class.h"
 #include "ctl/control_table.h"
+#include "ctl/kept_picture.h"
 #include "ctl/prop_exchange.h"
 #include "gdi/device_context.h"
 #include "ole/embedding.h"
@@ -185,6 +186,8 @@ class COleControl
   ConnectionPoint propertyNotify_{*this, IID_IPropertyNotifySink};
   std::unique_ptr<ConnectionPoint> events_;
   void OnMouseButton(UINT message, WPARAM wParam, LPARAM lParam);
+  // The window's paint: the kept picture when it is current, else OnDraw.
+  void PaintWindow(gdi::DeviceContext& dc, const RECT& client, const RECT& invalid);
 
   ComPtr<IOleClientSite> site_;
   uint16_t buttonsDown_ = 0;  // stock mouse buttons held: 1 left, 2 right, 4 middle
@@ -202,4 +205,5 @@ class COleControl
   BOOL enabled_ = TRUE;
   int16_t appearance_ = 0;
   HWND hwnd_;
+  ctl::KeptPicture keptPicture_;  // the window's last picture, while nothing has changed
 };

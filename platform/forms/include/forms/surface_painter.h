@@ -3,7 +3,9 @@
 // its labels, pictures and lines from the bottom of the list up, so that an
 // earlier item lies above a later one. Windows (picture boxes, hosted
 // controls) are not drawn here: they lie above the whole surface.
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "forms/form_definition.h"
@@ -16,10 +18,11 @@ namespace forms {
 using PictureLookup = std::function<const gdi::Bitmap&(std::string_view name)>;
 
 gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture);
-// The same with the background picture already decoded: one of exactly the
-// surface's size becomes the surface itself (no second bitmap to clear and
-// copy into); any other is drawn as above. `picture` is asked for the others.
-gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture, gdi::Bitmap background);
+// The same with the background given as its BMP file bytes, decoded straight
+// into the surface (no bitmap of its own to clear, fill and copy); `picture`
+// is asked for the others. Throws FormsError when the background is unreadable.
+gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture,
+                         std::span<const uint8_t> background);
 
 // One label drawn into `dc` (pixels): back colour unless transparent, then
 // the caption wrapped inside the rectangle and clipped to it.

@@ -2,7 +2,10 @@
 // A 32-bit pixel buffer: the surface every device context draws into.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "gdi/types.h"
@@ -33,6 +36,11 @@ class Bitmap {
   // bitmap std::length_error: callers that take sizes from outside use
   // CreateCompatibleBitmap, which answers null instead.
   Bitmap(int32_t width, int32_t height, Pixel fill = 0);
+  // A bitmap whose pixels are left as the allocator gives them: only for a
+  // caller that writes every pixel before anything reads one (a decoder, a
+  // surface a picture is decoded into), so that nothing is cleared twice.
+  // Sizes as for the constructor above.
+  static Bitmap ForOverwrite(int32_t width, int32_t height);
   // A bitmap over pixels someone else keeps (a display's frame memory):
   // `width` x `height` pixels, rows `width` pixels apart, not cleared. The
   // memory must outlive the bitmap; a copy of the bitmap holds its own pixels.
@@ -69,10 +77,30 @@ class Bitmap {
 
  private:
   size_t count() const { return data_ ? static_cast<size_t>(width_) * height_ : 0; }
+  static void CheckSize(int32_t width, int32_t height);
+
+  // Leaves new elements default-initialised (for pixels: not cleared) unless
+  // a value is given.
+  template <typename T>
+  struct DefaultInitAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+      using other = DefaultInitAllocator<U>;
+    };
+    using std::allocator<T>::allocator;
+    template <typename U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  };
 
   int32_t width_ = 0;
   int32_t height_ = 0;
-  std::vector<Pixel> pixels_;  // empty when the pixels are borrowed
+  std::vector<Pixel, DefaultInitAllocator<Pixel>> pixels_;  // empty when the pixels are borrowed
   Pixel* data_ = nullptr;      // the pixels: pixels_.data() or borrowed memory
 };
 

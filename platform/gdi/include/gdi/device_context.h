@@ -129,6 +129,24 @@ class DeviceContext {
   bool Pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart, int32_t xEnd,
            int32_t yEnd);
   bool Polygon(const POINT* points, int32_t count);
+  // Pies on one box, each drawn after selecting its pen and brush, then the
+  // cover (an Ellipse on its box, or a Pie from start to end) drawn after
+  // selecting its pen and brush: the pixels, records and selections of those
+  // calls made one by one. With a null cover pen and a brush, the pies leave
+  // out what the cover paints over instead of working it out.
+  struct PieSlice {
+    HPEN pen;
+    HBRUSH brush;
+    POINT start, end;
+  };
+  struct PieCover {
+    RECT box;
+    bool pie = false;
+    POINT start{}, end{};
+    HPEN pen;
+    HBRUSH brush;
+  };
+  bool PiesUnderCover(const RECT& box, std::span<const PieSlice> slices, const PieCover& cover);
   bool Rectangle(const RECT& r) { return Rectangle(r.left, r.top, r.right, r.bottom); }
   bool Ellipse(const RECT& r) { return Ellipse(r.left, r.top, r.right, r.bottom); }
 

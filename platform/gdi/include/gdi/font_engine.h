@@ -82,4 +82,8 @@ std::string MapFaceName(std::string_view faceUtf8);
 // faces first; each maps to an installed face through MapFaceName.
 std::vector<std::string> SystemFaceNames();
 
+// How many times so far a glyph has been loaded from its face (hinted), for
+// the tests that check each glyph is loaded once however it is measured and drawn.
+uint64_t GlyphLoads();
+
 }  // namespace gdi

@@ -63,6 +63,11 @@ ImageResult<Bytes> EncodeDib(const Bitmap& bitmap, int bitsPerPixel, std::span<c
 
 // ---- BMP files (file header + DIB) ----
 ImageResult<Bitmap> DecodeBmp(ByteSpan bytes);
+// The same picture decoded straight into `target`, its top-left corner at
+// `at`, clipped to the target: no bitmap of its own, no copy. Pixels of the
+// target outside the picture stay as they are; on an error the target may
+// hold part of the picture. The picture's size.
+ImageResult<SIZE> DecodeBmpInto(ByteSpan bytes, Bitmap& target, POINT at);
 ImageResult<Bitmap> ReadBmp(const std::string& path);
 // In an explicit format, as EncodeDib.
 ImageResult<Bytes> EncodeBmp(const Bitmap& bitmap, int bitsPerPixel, std::span<const Pixel> colorTable = {});

@@ -8,9 +8,10 @@
 
 namespace gdi {
 
-// A recording holds at most about four million calls and 256 MiB: a call past
-// that is refused, the recording is full and closes as no metafile (a null
-// handle), and every later call on it is refused as well.
+// A recording holds at most about four million calls and 64 MiB (a
+// control's paint records a few kilobytes): a call past that is refused, the
+// recording is full and closes as no metafile (a null handle), and every
+// later call on it is refused as well.
 class MetafileDC : public DeviceContext {
  public:
   MetafileDC();

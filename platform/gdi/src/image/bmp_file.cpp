@@ -16,21 +16,40 @@ using image_detail::Fail;
 constexpr uint16_t kBmpMagic = 0x4D42;  // "BM"
 constexpr size_t kFileHeaderSize = 14;
 
+struct BmpParts {
+  ByteSpan dib;
+  image_detail::DibHeader header;
+  size_t bitsOffset = 0;  // within `dib`
+};
+
+BmpParts ReadBmpHeaders(ByteSpan bytes) {
+  image_detail::ByteReader in(bytes);
+  if (in.U16("file header") != kBmpMagic) Fail("not a BMP file");
+  in.U32("file header");  // file size: often wrong, the bytes present decide
+  in.U32("file header");  // reserved
+  const uint32_t bitsOffset = in.U32("file header");
+
+  BmpParts parts{bytes.subspan(kFileHeaderSize), {}, 0};
+  parts.header = image_detail::ReadDibHeader(parts.dib, false);
+  if (bitsOffset < kFileHeaderSize + parts.header.tableEnd) Fail("pixel data offset lies inside the header");
+  if (bitsOffset >= bytes.size()) Fail("pixel data offset past the end of the file");
+  parts.bitsOffset = bitsOffset - kFileHeaderSize;
+  return parts;
+}
+
 }  // namespace
 
 ImageResult<Bitmap> DecodeBmp(ByteSpan bytes) {
   return image_detail::Guarded("BMP", [&] {
-    image_detail::ByteReader in(bytes);
-    if (in.U16("file header") != kBmpMagic) Fail("not a BMP file");
-    in.U32("file header");  // file size: often wrong, the bytes present decide
-    in.U32("file header");  // reserved
-    const uint32_t bitsOffset = in.U32("file header");
+    BmpParts parts = ReadBmpHeaders(bytes);
+    return std::move(image_detail::ReadDibPixels(parts.header, parts.dib, parts.bitsOffset).bitmap);
+  });
+}
 
-    ByteSpan dib = bytes.subspan(kFileHeaderSize);
-    image_detail::DibHeader header = image_detail::ReadDibHeader(dib, false);
-    if (bitsOffset < kFileHeaderSize + header.tableEnd) Fail("pixel data offset lies inside the header");
-    if (bitsOffset >= bytes.size()) Fail("pixel data offset past the end of the file");
-    return std::move(image_detail::ReadDibPixels(header, dib, bitsOffset - kFileHeaderSize).bitmap);
+ImageResult<SIZE> DecodeBmpInto(ByteSpan bytes, Bitmap& target, POINT at) {
+  return image_detail::Guarded("BMP", [&] {
+    BmpParts parts = ReadBmpHeaders(bytes);
+    return image_detail::ReadDibPixelsInto(parts.header, parts.dib, parts.bitsOffset, target, at);
   });
 }
 

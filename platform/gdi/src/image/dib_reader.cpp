@@ -4,9 +4,11 @@
 #include <array>
 #include <bit>
 #include <string>
+#include <utility>
 
 #include "byte_reader.h"
 #include "dib_rle_decoder.h"
+#include "gdi/fast_paths.h"
 #include "image_error.h"
 #include "image_limits.h"
 
@@ -78,15 +80,35 @@ Pixel TableColor(const std::vector<Pixel>& table, uint32_t index) {
   return index < table.size() ? table[index] : 0;
 }
 
-void DecodeUncompressed(const DibHeader& h, std::span<const uint8_t> dib, size_t bitsOffset,
-                        DibPixels& out) {
+// Where decoded pixels go: `bitmap` with the image's top-left corner at
+// (x, y), clipped to the bitmap; `alpha` (the image's size) when wanted.
+struct PixelTarget {
+  Bitmap& bitmap;
+  int32_t x = 0, y = 0;
+  std::vector<uint8_t>* alpha = nullptr;
+};
+
+// The image's columns [from, to) that land inside the target.
+std::pair<int32_t, int32_t> TargetColumns(const DibHeader& h, const PixelTarget& t) {
+  const int32_t from = std::clamp(-t.x, 0, h.width);
+  const int32_t to = std::clamp(t.bitmap.width() - t.x, from, h.width);
+  return {from, to};
+}
+
+// The target row image row `y` lands on, or null when it lies outside.
+Pixel* TargetRow(const PixelTarget& t, int32_t y) {
+  const int64_t row = int64_t{t.y} + y;
+  return row >= 0 && row < t.bitmap.height() ? t.bitmap.row(static_cast<int32_t>(row)) + t.x : nullptr;
+}
+
+size_t DecodeUncompressed(const DibHeader& h, std::span<const uint8_t> dib, size_t bitsOffset, PixelTarget& out) {
   const uint64_t stride = RowStride(h);
   const uint64_t total = stride * static_cast<uint64_t>(h.height);
   if (bitsOffset > dib.size() || total > dib.size() - bitsOffset) {
     Fail("pixel data is truncated (" + std::to_string(total) + " bytes expected, " +
          std::to_string(bitsOffset > dib.size() ? 0 : dib.size() - bitsOffset) + " present)");
   }
-  out.end = bitsOffset + static_cast<size_t>(total);
+  const auto [from, to] = TargetColumns(h, out);
 
   if (h.bitCount == 8) {
     // The common 8-bit picture: every index through a full table, one load
@@ -95,23 +117,25 @@ void DecodeUncompressed(const DibHeader& h, std::span<const uint8_t> dib, size_t
     std::copy_n(h.colorTable.begin(), std::min<size_t>(table.size(), h.colorTable.size()), table.begin());
     for (int32_t row = 0; row < h.height; ++row) {
       const uint8_t* src = dib.data() + bitsOffset + static_cast<size_t>(stride) * row;
-      Pixel* dst = out.bitmap.row(h.topDown ? row : h.height - 1 - row);
-      for (int32_t x = 0; x < h.width; ++x) dst[x] = table[src[x]];
+      Pixel* dst = TargetRow(out, h.topDown ? row : h.height - 1 - row);
+      if (!dst) continue;
+      for (int32_t x = from; x < to; ++x) dst[x] = table[src[x]];
     }
-    return;
+    return bitsOffset + static_cast<size_t>(total);
   }
 
   const Channel r(h.masks[0]), g(h.masks[1]), b(h.masks[2]), a(h.masks[3]);
   const bool plain32 = h.bitCount == 32 && h.compression == kBiRgb;
   const bool hasAlpha = plain32 || (h.bitCount == 32 && a.bits > 0) || (h.bitCount == 16 && a.bits > 0);
-  if (hasAlpha) out.alpha.assign(static_cast<size_t>(h.width) * h.height, 0);
+  if (hasAlpha && out.alpha) out.alpha->assign(static_cast<size_t>(h.width) * h.height, 0);
 
   for (int32_t row = 0; row < h.height; ++row) {
     const uint8_t* src = dib.data() + bitsOffset + static_cast<size_t>(stride) * row;
     const int32_t y = h.topDown ? row : h.height - 1 - row;
-    Pixel* dst = out.bitmap.row(y);
-    uint8_t* alphaRow = hasAlpha ? out.alpha.data() + static_cast<size_t>(y) * h.width : nullptr;
-    for (int32_t x = 0; x < h.width; ++x) {
+    Pixel* dst = TargetRow(out, y);
+    if (!dst) continue;
+    uint8_t* alphaRow = hasAlpha && out.alpha ? out.alpha->data() + static_cast<size_t>(y) * h.width : nullptr;
+    for (int32_t x = from; x < to; ++x) {
       switch (h.bitCount) {
         case 1: dst[x] = TableColor(h.colorTable, (src[x >> 3] >> (7 - (x & 7))) & 1); break;
         case 4: dst[x] = TableColor(h.colorTable, (src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF); break;
@@ -134,6 +158,28 @@ void DecodeUncompressed(const DibHeader& h, std::span<const uint8_t> dib, size_t
       }
     }
   }
+  return bitsOffset + static_cast<size_t>(total);
+}
+
+// Run-length pixels: indices for the whole image first, then through the table.
+size_t DecodeRunLength(const DibHeader& h, std::span<const uint8_t> dib, size_t bitsOffset, PixelTarget& out) {
+  if (bitsOffset > dib.size()) Fail("pixel data offset past the end of the data");
+  std::span<const uint8_t> data = dib.subspan(bitsOffset);
+  if (h.sizeImage != 0 && h.sizeImage < data.size()) data = data.first(h.sizeImage);
+  std::vector<uint8_t> indices = DecodeRle(data, h.width, h.height, h.compression == kBiRle4);
+  const auto [from, to] = TargetColumns(h, out);
+  for (int32_t y = 0; y < h.height; ++y) {
+    Pixel* dst = TargetRow(out, y);
+    if (!dst) continue;
+    const uint8_t* row = indices.data() + static_cast<size_t>(y) * h.width;
+    for (int32_t x = from; x < to; ++x) dst[x] = TableColor(h.colorTable, row[x]);
+  }
+  return bitsOffset + data.size();
+}
+
+size_t DecodePixels(const DibHeader& h, std::span<const uint8_t> dib, size_t bitsOffset, PixelTarget& out) {
+  if (h.compression == kBiRle8 || h.compression == kBiRle4) return DecodeRunLength(h, dib, bitsOffset, out);
+  return DecodeUncompressed(h, dib, bitsOffset, out);
 }
 
 }  // namespace
@@ -218,20 +264,19 @@ DibHeader ReadDibHeader(std::span<const uint8_t> dib, bool iconHeight) {
 }
 
 DibPixels ReadDibPixels(const DibHeader& h, std::span<const uint8_t> dib, size_t bitsOffset) {
-  DibPixels out{Bitmap(h.width, h.height), {}, 0};
+  // Every pixel is decoded: the general path clears them first all the same.
+  DibPixels out{FastPathsEnabled() ? Bitmap::ForOverwrite(h.width, h.height) : Bitmap(h.width, h.height), {}, 0};
   out.bitmap.bitsPerPixel = h.bitCount;
   out.bitmap.colorTable = h.colorTable;
-  if (h.compression == kBiRle8 || h.compression == kBiRle4) {
-    if (bitsOffset > dib.size()) Fail("pixel data offset past the end of the data");
-    std::span<const uint8_t> data = dib.subspan(bitsOffset);
-    if (h.sizeImage != 0 && h.sizeImage < data.size()) data = data.first(h.sizeImage);
-    std::vector<uint8_t> indices = DecodeRle(data, h.width, h.height, h.compression == kBiRle4);
-    for (size_t i = 0; i < indices.size(); ++i) out.bitmap.pixels()[i] = TableColor(h.colorTable, indices[i]);
-    out.end = bitsOffset + data.size();
-  } else {
-    DecodeUncompressed(h, dib, bitsOffset, out);
-  }
+  PixelTarget target{out.bitmap, 0, 0, &out.alpha};
+  out.end = DecodePixels(h, dib, bitsOffset, target);
   return out;
+}
+
+SIZE ReadDibPixelsInto(const DibHeader& h, std::span<const uint8_t> dib, size_t bitsOffset, Bitmap& target, POINT at) {
+  PixelTarget into{target, at.x, at.y, nullptr};
+  DecodePixels(h, dib, bitsOffset, into);
+  return SIZE{h.width, h.height};
 }
 
 }  // namespace gdi::image_detail

@@ -48,4 +48,9 @@ struct DibPixels {
 // Decodes the pixel data that starts at `bitsOffset` within `dib`.
 DibPixels ReadDibPixels(const DibHeader& header, std::span<const uint8_t> dib, size_t bitsOffset);
 
+// The same pixels decoded straight into `target` with the image's top-left
+// corner at `at`, clipped to the target (no opacity); the image's size.
+SIZE ReadDibPixelsInto(const DibHeader& header, std::span<const uint8_t> dib, size_t bitsOffset, Bitmap& target,
+                       POINT at);
+
 }  // namespace gdi::image_detail

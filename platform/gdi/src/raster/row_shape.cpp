@@ -73,21 +73,7 @@ class Ellipse final : public RowShape {
     PushRun(Run(y, lo, hi), out);
   }
   bool SingleRun() const override { return true; }
-  Span Run(int32_t y, int32_t lo, int32_t hi) const override {
-    if (!(rx_ > 0 && ry_ > 0)) return {};
-    double t = (y + 0.5 - cy_) / ry_;
-    double q = 1.0 - t * t;
-    if (q <= 0) return {};
-    double half = rx_ * std::sqrt(q);
-    // Strictly inside on both sides, so a centre exactly on the curve is
-    // treated alike left and right and the ellipse stays symmetric.
-    int64_t first = FloorNear(Clamp(cx_ - half, lo - 1.0, hi + 1.0) - 0.5) + 1;
-    int64_t last = CeilNear(Clamp(cx_ + half, lo - 1.0, hi + 1.0) - 0.5);
-    first = std::max<int64_t>(first, lo);
-    last = std::min<int64_t>(last, hi);
-    if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
-    return {};
-  }
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override { return EllipseRun(cx_, cy_, rx_, ry_, y, lo, hi); }
 
  private:
   double cx_, cy_, rx_, ry_;
@@ -229,41 +215,18 @@ class Polygon final : public RowShape {
 
 class HalfPlane final : public RowShape {
  public:
-  HalfPlane(PointD a, PointD b, PointD inside) {
-    if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
-    a_ = a;
-    b_ = b;
-    horizontal_ = a.y == b.y;
-    if (horizontal_) {
-      below_ = inside.y > a.y;
-    } else {
-      right_ = inside.x > XAt(inside.y);
-    }
-  }
-  RowRange rows() const override {
-    if (horizontal_) return below_ ? CentreRows(a_.y, kHuge) : CentreRows(-kHuge, a_.y);
-    return {-(int64_t{1} << 40), int64_t{1} << 40};
-  }
+  HalfPlane(PointD a, PointD b, PointD inside) : side_(a, b, inside) {}
+  explicit HalfPlane(const HalfPlaneRuns& side) : side_(side) {}
+  RowRange rows() const override { return side_.rows(); }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
     PushRun(Run(y, lo, hi), out);
   }
   bool SingleRun() const override { return true; }
-  Span Run(int32_t y, int32_t lo, int32_t hi) const override {
-    if (horizontal_) {
-      double yc = y + 0.5;
-      if (below_ ? yc >= a_.y : yc < a_.y) return RunOfCentres(-kHuge, kHuge, lo, hi);
-      return {};
-    }
-    double x = XAt(y + 0.5);
-    if (right_) return RunOfCentres(x, kHuge, lo, hi);
-    return RunOfCentres(-kHuge, x, lo, hi);
-  }
+  Span Run(int32_t y, int32_t lo, int32_t hi) const override { return side_.Run(y, lo, hi); }
 
  private:
-  double XAt(double y) const { return a_.x + (y - a_.y) * (b_.x - a_.x) / (b_.y - a_.y); }
-  PointD a_, b_;
-  bool horizontal_ = false, below_ = false, right_ = false;
+  HalfPlaneRuns side_;
 };
 
 // A part's row, empty outside the rows it declares.
@@ -523,6 +486,108 @@ double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
 
 }  // namespace
 
+Span EllipseRun(double cx, double cy, double rx, double ry, int32_t y, int32_t lo, int32_t hi) {
+  if (!(rx > 0 && ry > 0)) return {};
+  double t = (y + 0.5 - cy) / ry;
+  double q = 1.0 - t * t;
+  if (q <= 0) return {};
+  double half = rx * std::sqrt(q);
+  // Strictly inside on both sides, so a centre exactly on the curve is
+  // treated alike left and right and the ellipse stays symmetric.
+  int64_t first = FloorNear(Clamp(cx - half, lo - 1.0, hi + 1.0) - 0.5) + 1;
+  int64_t last = CeilNear(Clamp(cx + half, lo - 1.0, hi + 1.0) - 0.5);
+  first = std::max<int64_t>(first, lo);
+  last = std::min<int64_t>(last, hi);
+  if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
+  return {};
+}
+
+HalfPlaneRuns::HalfPlaneRuns(PointD a, PointD b, PointD inside) {
+  if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+  a_ = a;
+  b_ = b;
+  horizontal_ = a.y == b.y;
+  if (horizontal_) {
+    below_ = inside.y > a.y;
+  } else {
+    right_ = inside.x > XAt(inside.y);
+  }
+}
+
+RowRange HalfPlaneRuns::rows() const {
+  if (horizontal_) return below_ ? CentreRows(a_.y, kHuge) : CentreRows(-kHuge, a_.y);
+  return {-(int64_t{1} << 40), int64_t{1} << 40};
+}
+
+Span HalfPlaneRuns::Run(int32_t y, int32_t lo, int32_t hi) const {
+  if (horizontal_) {
+    double yc = y + 0.5;
+    if (below_ ? yc >= a_.y : yc < a_.y) return RunOfCentres(-kHuge, kHuge, lo, hi);
+    return {};
+  }
+  double x = XAt(y + 0.5);
+  if (right_) return RunOfCentres(x, kHuge, lo, hi);
+  return RunOfCentres(-kHuge, x, lo, hi);
+}
+
+double HalfPlaneRuns::XAt(double y) const { return a_.x + (y - a_.y) * (b_.x - a_.x) / (b_.y - a_.y); }
+
+SectorRuns::SectorRuns(PointD c, PointD from, PointD to) {
+  // Work with y up so that counter-clockwise on the screen is the usual positive turn.
+  PointD u{from.x, -from.y}, v{to.x, -to.y};
+  double cross = Cross(u, v), dot = u.x * v.x + u.y * v.y;
+  if ((cross == 0 && dot >= 0) || (u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0)) return;
+  // Left of a directed line through the centre (y up) = within half a turn counter-clockwise.
+  auto left_of = [&](PointD dir) {  // dir in screen coordinates
+    PointD normal{dir.y, -dir.x};  // screen vector a quarter turn counter-clockwise
+    return HalfPlaneRuns(c, {c.x + dir.x, c.y + dir.y}, {c.x + normal.x, c.y + normal.y});
+  };
+  auto right_of = [&](PointD dir) {
+    PointD normal{-dir.y, dir.x};
+    return HalfPlaneRuns(c, {c.x + dir.x, c.y + dir.y}, {c.x + normal.x, c.y + normal.y});
+  };
+  bool atMostHalfTurn = cross > 0 || (cross == 0 && dot < 0);
+  if (atMostHalfTurn) {
+    kind_ = Kind::Wedge;
+    sides_ = {left_of(from), right_of(to)};
+  } else {
+    // More than half a turn: everything except the wedge from `to` round to `from`.
+    kind_ = Kind::OutsideWedge;
+    sides_ = {left_of(to), right_of(from)};
+  }
+}
+
+Span SectorRuns::WedgeRun(int32_t y, int32_t lo, int32_t hi) const {
+  const Span a = sides_[0].Run(y, lo, hi);
+  if (!(a.x0 < a.x1)) return {};
+  const Span b = sides_[1].Run(y, lo, hi);
+  const Span both{std::max(a.x0, b.x0), std::min(a.x1, b.x1)};
+  return both.x0 < both.x1 ? both : Span{};
+}
+
+int SectorRuns::Runs(int32_t y, int32_t lo, int32_t hi, Span out[2]) const {
+  if (lo >= hi) return 0;
+  switch (kind_) {
+    case Kind::Everything: out[0] = {lo, hi}; return 1;
+    case Kind::Wedge: {
+      out[0] = WedgeRun(y, lo, hi);
+      return out[0].x0 < out[0].x1 ? 1 : 0;
+    }
+    case Kind::OutsideWedge: {
+      const Span w = WedgeRun(y, lo, hi);
+      if (!(w.x0 < w.x1)) {
+        out[0] = {lo, hi};
+        return 1;
+      }
+      int n = 0;
+      if (w.x0 > lo) out[n++] = {lo, w.x0};
+      if (w.x1 < hi) out[n++] = {w.x1, hi};
+      return n;
+    }
+  }
+  return 0;
+}
+
 RowRange CentreRows(double y0, double y1) {
   if (!(y0 < y1)) return {};
   double top = std::ceil(Clamp(y0, -kHuge, kHuge) - 0.5);
@@ -607,24 +672,12 @@ ShapePtr MakePolygon(std::vector<PointD> points, bool winding) {
 ShapePtr MakeHalfPlane(PointD a, PointD b, PointD inside) { return std::make_unique<HalfPlane>(a, b, inside); }
 
 ShapePtr MakeSector(PointD c, PointD from, PointD to) {
-  // Work with y up so that counter-clockwise on the screen is the usual positive turn.
-  PointD u{from.x, -from.y}, v{to.x, -to.y};
-  double cross = Cross(u, v), dot = u.x * v.x + u.y * v.y;
-  if ((cross == 0 && dot >= 0) || (u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0))
-    return std::make_unique<Everything>();
-  // Left of a directed line through the centre (y up) = within half a turn counter-clockwise.
-  auto left_of = [&](PointD dir) {  // dir in screen coordinates
-    PointD normal{dir.y, -dir.x};  // screen vector a quarter turn counter-clockwise
-    return MakeHalfPlane(c, {c.x + dir.x, c.y + dir.y}, {c.x + normal.x, c.y + normal.y});
-  };
-  auto right_of = [&](PointD dir) {
-    PointD normal{-dir.y, dir.x};
-    return MakeHalfPlane(c, {c.x + dir.x, c.y + dir.y}, {c.x + normal.x, c.y + normal.y});
-  };
-  bool atMostHalfTurn = cross > 0 || (cross == 0 && dot < 0);
-  if (atMostHalfTurn) return MakeIntersection(left_of(from), right_of(to));
-  // More than half a turn: everything except the sector from `to` round to `from`.
-  return std::make_unique<Complement>(MakeIntersection(left_of(to), right_of(from)));
+  const SectorRuns sector(c, from, to);
+  if (sector.kind() == SectorRuns::Kind::Everything) return std::make_unique<Everything>();
+  ShapePtr wedge =
+      MakeIntersection(std::make_unique<HalfPlane>(sector.side(0)), std::make_unique<HalfPlane>(sector.side(1)));
+  if (sector.kind() == SectorRuns::Kind::Wedge) return wedge;
+  return std::make_unique<Complement>(std::move(wedge));
 }
 
 ShapePtr MakeCapsule(PointD a, PointD b, double width) {

@@ -11,6 +11,7 @@
 // overlap and never leave a gap. Curves (ellipses) hold only the centres
 // strictly inside, so they stay symmetric; shapes that share a curve build
 // it from the same ellipse and so still split its pixels exactly.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,6 +40,42 @@ RowRange CentreRows(double y0, double y1);
 Span CentreRun(double a, double b, int32_t lo, int32_t hi);
 // Appends the pixels whose centre lies in [a, b), limited to [lo, hi).
 void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out);
+
+// Row y of the ellipse with centre (cx, cy) and radii rx, ry within [lo, hi):
+// the centres strictly inside (an ellipse shape's row).
+Span EllipseRun(double cx, double cy, double rx, double ry, int32_t y, int32_t lo, int32_t hi);
+
+// The side of the line through a and b that holds `inside`, one run per row
+// (a half plane shape's arithmetic, for painters that combine rows themselves).
+class HalfPlaneRuns {
+ public:
+  HalfPlaneRuns() = default;
+  HalfPlaneRuns(PointD a, PointD b, PointD inside);
+  RowRange rows() const;
+  Span Run(int32_t y, int32_t lo, int32_t hi) const;
+
+ private:
+  double XAt(double y) const;
+  PointD a_, b_;
+  bool horizontal_ = false, below_ = false, right_ = false;
+};
+
+// The directions of MakeSector as at most two runs per row: everything, the
+// wedge between two sides (at most half a turn), or all but such a wedge.
+class SectorRuns {
+ public:
+  enum class Kind { Everything, Wedge, OutsideWedge };
+  SectorRuns(PointD centre, PointD from, PointD to);
+  Kind kind() const { return kind_; }
+  const HalfPlaneRuns& side(int i) const { return sides_[i]; }
+  // Row y's runs within [lo, hi), left to right, into out; returns how many.
+  int Runs(int32_t y, int32_t lo, int32_t hi, Span out[2]) const;
+
+ private:
+  Span WedgeRun(int32_t y, int32_t lo, int32_t hi) const;
+  Kind kind_ = Kind::Everything;
+  std::array<HalfPlaneRuns, 2> sides_{};
+};
 
 // Span list algebra on sorted, disjoint lists.
 void IntersectSpans(const SpanList& a, const SpanList& b, SpanList& out);

@@ -10,6 +10,7 @@
 #include "face_table.h"
 #include "font_locator.h"
 #include "font_size.h"
+#include "gdi/fast_paths.h"
 
 namespace gdi::text {
 namespace {
@@ -115,6 +116,7 @@ FreeTypeFont::FreeTypeFont(const LOGFONT& font) {
 
 FreeTypeFont::~FreeTypeFont() {
   auto lock = LockEngine();
+  glyphs_.clear();  // their kept outlines belong to the engine
   ReleaseSize(primary_);
   ReleaseSize(fallback_);
 }
@@ -192,7 +194,9 @@ FreeTypeFont::CachedGlyph FreeTypeFont::PlaceChar(char32_t codePoint) const {
   if (FT_Activate_Size(source->size) != 0) return glyph;
   glyph.source = source;
   glyph.index = index;
-  if (auto placed = PlaceGlyph(source->face, index, source->style, BlankAdvance())) {
+  // The fast path keeps the loaded outline to render the mask from.
+  KeptOutline* keep = FastPathsEnabled() ? &glyph.outline : nullptr;
+  if (auto placed = PlaceGlyph(source->face, index, source->style, BlankAdvance(), keep)) {
     static_cast<GlyphPlacement&>(glyph) = *placed;
   } else {
     // Only the mask tells: render it now.
@@ -211,7 +215,10 @@ const Glyph& FreeTypeFont::RenderLocked(const CachedGlyph& glyph) const {
   if (!glyph.rendered) {
     Glyph rendered;
     rendered.advance = glyph.advance;
-    if (glyph.source != nullptr) {
+    if (glyph.outline) {
+      auto lock = LockEngine();
+      rendered = RasterizeKeptOutline(std::move(glyph.outline), glyph.source->style);
+    } else if (glyph.source != nullptr) {
       auto lock = LockEngine();
       if (FT_Activate_Size(glyph.source->size) == 0) {
         rendered = RasterizeGlyph(glyph.source->face, glyph.index, glyph.source->style, BlankAdvance());

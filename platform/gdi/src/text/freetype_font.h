@@ -53,6 +53,8 @@ class FreeTypeFont final : public RealizedFont {
     const SizedFace* source = nullptr;  // none: a blank
     FT_UInt index = 0;
     mutable std::unique_ptr<const Glyph> rendered;  // guarded by the glyph lock
+    // The outline as placed, until its mask is rendered from it: one load per glyph.
+    mutable KeptOutline outline;  // guarded by the glyph lock
   };
 
   const SizedFace& FallbackFace() const;

@@ -2,6 +2,7 @@
 
 #include FT_OUTLINE_H
 
+#include <atomic>
 #include <cstdlib>
 
 namespace gdi::text {
@@ -36,7 +37,10 @@ bool CopyMask(const FT_Bitmap& bitmap, Glyph& glyph) {
   return true;
 }
 
+std::atomic<uint64_t> g_loads{0};
+
 FT_Error LoadHinted(FT_Face face, FT_UInt glyphIndex) {
+  g_loads.fetch_add(1, std::memory_order_relaxed);
   // Outlines first: embedded bitmaps would ignore the oblique transform.
   FT_Error error = FT_Load_Glyph(face, glyphIndex, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP);
   if (error != 0) error = FT_Load_Glyph(face, glyphIndex, FT_LOAD_TARGET_MONO);
@@ -44,6 +48,12 @@ FT_Error LoadHinted(FT_Face face, FT_UInt glyphIndex) {
 }
 
 }  // namespace
+
+}  // namespace gdi::text
+
+uint64_t gdi::GlyphLoads() { return text::g_loads.load(std::memory_order_relaxed); }
+
+namespace gdi::text {
 
 void EmboldenByOnePixel(Glyph& glyph) {
   glyph.advance += 1;
@@ -102,13 +112,38 @@ Glyph RasterizeGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t
   return glyph;
 }
 
-std::optional<GlyphPlacement> PlaceGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance) {
+Glyph RasterizeKeptOutline(KeptOutline outline, GlyphStyle style) {
+  Glyph glyph;
+  // FT_Get_Glyph keeps the slot's 26.6 advance in 16.16.
+  glyph.advance = PixelsOf26Dot6(outline->advance.x >> 10);
+  FT_Glyph rendered = outline.release();
+  if (FT_Glyph_To_Bitmap(&rendered, FT_RENDER_MODE_MONO, nullptr, true) == 0) {
+    const auto* bitmap = reinterpret_cast<const FT_BitmapGlyphRec*>(rendered);
+    if (CopyMask(bitmap->bitmap, glyph)) {
+      glyph.left = bitmap->left;
+      glyph.top = bitmap->top;
+    } else {
+      glyph.width = glyph.height = 0;
+      glyph.mask.clear();
+    }
+  }
+  FT_Done_Glyph(rendered);
+  if (style.syntheticBold) EmboldenByOnePixel(glyph);
+  return glyph;
+}
+
+std::optional<GlyphPlacement> PlaceGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance,
+                                         KeptOutline* keep) {
   GlyphPlacement placed;
   placed.advance = fallbackAdvance;
   if (LoadHinted(face, glyphIndex) == 0) {
     FT_GlyphSlot slot = face->glyph;
     placed.advance = PixelsOf26Dot6(slot->advance.x);
     Slant(slot, style.syntheticItalic);
+    if (keep && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_Glyph outline = nullptr;
+      if (FT_Get_Glyph(slot, &outline) == 0) keep->reset(outline);
+    }
     if (slot->format == FT_GLYPH_FORMAT_BITMAP) {
       placed.boundLeft = slot->bitmap_left;
       placed.boundTop = slot->bitmap_top;

@@ -3,7 +3,9 @@
 // italic that the face lacks made up on the way.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
 
+#include <memory>
 #include <optional>
 
 #include "gdi/font_engine.h"
@@ -27,7 +29,18 @@ Glyph RasterizeGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t
 // pixel to spare on every side for the rasteriser's rounding and drop-out
 // control). Same conditions as RasterizeGlyph. Nothing for a glyph that is
 // neither an outline nor a bitmap: only rasterising tells where its ink lies.
-std::optional<GlyphPlacement> PlaceGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance);
+// With `keep`, an outline glyph's outline as loaded (hinted, slanted) is kept
+// there too, so that its mask can be rendered later without loading it again.
+struct DoneGlyph {
+  void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
+};
+using KeptOutline = std::unique_ptr<FT_GlyphRec, DoneGlyph>;
+std::optional<GlyphPlacement> PlaceGlyph(FT_Face face, FT_UInt glyphIndex, GlyphStyle style, int32_t fallbackAdvance,
+                                         KeptOutline* keep = nullptr);
+
+// The mask RasterizeGlyph would give for the glyph whose outline PlaceGlyph
+// kept, rendered from that outline. Engine lock held.
+Glyph RasterizeKeptOutline(KeptOutline outline, GlyphStyle style);
 
 // Widens a mask by one column, OR-ing it with itself shifted right by one.
 void EmboldenByOnePixel(Glyph& glyph);

@@ -5,6 +5,8 @@
 #include "gdi/device_context.h"
 #include "meterctl/draw/teskar_look.h"
 
+namespace teskar {
+
 // MeterType 0: the rectangular dial; any other value: the elliptic dial.
 HPALETTE DrawMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook& look);
 
@@ -13,3 +15,5 @@ HPALETTE DrawRectMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook&
 // A round dial in the largest square centred in rc, from MinPosition
 // clockwise to MaxPosition.
 HPALETTE DrawEllipseMeter(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook& look);
+
+}  // namespace teskar

@@ -5,6 +5,8 @@
 // picture. Reset it, paint, read it.
 #include <cstdint>
 
+namespace teskar {
+
 struct DrawWork {
   int64_t tickLines = 0;        // tick lines drawn (main and auxiliary)
   int64_t valuesFormatted = 0;  // tick values turned into text
@@ -14,3 +16,5 @@ struct DrawWork {
 };
 
 DrawWork& ThreadDrawWork();
+
+}  // namespace teskar

@@ -6,6 +6,8 @@
 
 #include "gdi/device_context.h"
 
+namespace teskar {
+
 struct FrameDesc {
   int16_t nType = 1;     // FrameTypeConstants; any value outside 0..4 draws only the grey line
   int16_t nOuter = 0;    // outer bevel
@@ -22,3 +24,5 @@ void DrawFrameEx(gdi::DeviceContext& dc, FrameDesc& desc);
 // desc.rc should be a square (other rectangles give an ellipse). Both halves
 // of every ring meet on the diagonal through the entry square's corners.
 void DrawRoundFrameEx(gdi::DeviceContext& dc, FrameDesc& desc);
+
+}  // namespace teskar

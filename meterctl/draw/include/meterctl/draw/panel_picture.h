@@ -8,6 +8,8 @@
 
 struct IPicture;
 
+namespace teskar {
+
 // Placement modes 0..4 (PictureModeConstants); the Outer modes 5..9 are
 // resolved by the dials before they call.
 enum PanelPictureMode : int16_t {
@@ -27,3 +29,5 @@ HPALETTE DrawPanelPicture(gdi::DeviceContext& dc, IPicture* picture, const RECT&
 
 // The picture's type, PICTYPE_NONE for a null pointer.
 int16_t PanelPictureType(IPicture* picture);
+
+}  // namespace teskar

@@ -10,6 +10,8 @@
 
 struct IPicture;
 
+namespace teskar {
+
 struct TeskarLook {
   // Frame
   int16_t frameType = 1;
@@ -73,3 +75,5 @@ struct TeskarLook {
   // Selected by the dial while it draws; 0 keeps the context's font.
   HFONT font{};
 };
+
+}  // namespace teskar

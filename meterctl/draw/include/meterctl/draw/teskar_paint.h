@@ -7,6 +7,8 @@
 #include "gdi/device_context.h"
 #include "meterctl/draw/teskar_look.h"
 
+namespace teskar {
+
 // Screen paint: the whole meter into an off-screen bitmap the size of bounds,
 // then the invalid part to dc. Returns the panel picture's palette of this
 // paint (0 when none).
@@ -18,3 +20,5 @@ HPALETTE PaintTeskarScreen(gdi::DeviceContext& dc, const RECT& bounds, const REC
 using FontForContext = std::function<HFONT(gdi::DeviceContext& dc)>;
 void PaintTeskarMetafile(gdi::DeviceContext& dc, const RECT& bounds, int32_t controlCx, int32_t controlCy,
                          const TeskarLook& look, const FontForContext& realiseFont);
+
+}  // namespace teskar

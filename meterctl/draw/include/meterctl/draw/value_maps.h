@@ -6,6 +6,8 @@
 
 #include "gdi/types.h"
 
+namespace teskar {
+
 // a + ((b - a) * (v - lo)) / (hi - lo), worked in extended precision. With
 // clamp, v at or beyond the lo end gives exactly a and at or beyond the hi
 // end exactly b (a reversed range is negated first). Equal ends give a.
@@ -16,3 +18,5 @@ double MapDouble(double a, double b, double lo, double hi, double v, bool clamp)
 // Moves pt half the text's extent toward the dial's centre along angle
 // (radians, counter-clockwise, screen y down), for top-centre aligned text.
 void OffsetTextByExtent(POINT& pt, SIZE extent, double angle);
+
+}  // namespace teskar

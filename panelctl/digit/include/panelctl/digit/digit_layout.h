@@ -10,6 +10,8 @@
 
 #include "gdi/types.h"
 
+namespace nivaro {
+
 struct DigitMetrics {
   int32_t figure = 5;         // N, at least 1
   int32_t ledWidth = 2;       // W, stroke width
@@ -46,3 +48,5 @@ struct DigitLayout {
 // margin. No layout when the numbers leave the range any device can show
 // (widths from a damaged stream): nothing is drawn then.
 std::optional<DigitLayout> LayOutDigits(const RECT& digits, const DigitMetrics& metrics);
+
+}  // namespace nivaro

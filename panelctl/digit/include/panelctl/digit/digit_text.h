@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace nivaro {
+
 struct DigitCell {
   char glyph = ' ';    // '0'..'9', '-', or ' ' for a blank cell
   bool point = false;  // the decimal point in the gap after the cell
@@ -28,3 +30,5 @@ std::vector<DigitCell> LayOutDigitCells(float value, int32_t figure, int32_t dec
 // Seven bits per glyph: bit 0 bottom, 1 middle, 2 top, 3 upper left,
 // 4 lower left, 5 upper right, 6 lower right. Unknown glyphs light nothing.
 uint8_t SegmentMask(char glyph);
+
+}  // namespace nivaro

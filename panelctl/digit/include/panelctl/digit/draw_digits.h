@@ -6,6 +6,8 @@
 
 #include "gdi/device_context.h"
 
+namespace nivaro {
+
 struct DigitLook {
   int16_t frameType = 1;
   int16_t bevelWidth = 1;
@@ -25,3 +27,5 @@ struct DigitLook {
 // nearest sensible read-out: negative widths as 0, the slant within 0..45,
 // and the cell text as LayOutDigitCells fits it.
 void DrawDigits(gdi::DeviceContext& dc, const RECT& r, const DigitLook& look);
+
+}  // namespace nivaro

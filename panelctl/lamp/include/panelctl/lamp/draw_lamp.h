@@ -5,7 +5,11 @@
 #include "gdi/device_context.h"
 #include "panelctl/lamp/lamp_look.h"
 
+namespace nivaro {
+
 // Values only a stream can bring: a LampType of neither shape paints the
 // background colour; a RoundRate above 100 rounds no more than 100 does;
 // negative rates and widths paint without faulting.
 void DrawLamp(gdi::DeviceContext& dc, const RECT& r, const LampLook& look);
+
+}  // namespace nivaro

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "gdi/handles.h"
 #include "gdi/types.h"
 #include "panelctl/frame_type.h"
 #include "panelctl/lamp/lamp_type.h"
+
+namespace nivaro {
 
 struct LampLook {
   int16_t frameType = ftBank;
@@ -23,3 +26,5 @@ struct LampLook {
   COLORREF fore = RGB(0, 0, 0);  // the label
   HFONT font{};  // the stock font; a null handle keeps the context's
 };
+
+}  // namespace nivaro

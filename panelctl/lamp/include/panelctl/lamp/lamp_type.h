@@ -4,6 +4,8 @@
 
 #include "com/type_description.h"
 
+namespace nivaro {
+
 enum LampTypeConstants : int16_t {
   ltSquare = 0,   // a square face, corners rounded by RoundRate
   ltEllipse = 1,  // a round face
@@ -13,3 +15,5 @@ enum LampTypeConstants : int16_t {
 inline EnumDesc LampTypeConstantsDesc() {
   return {"LampTypeConstants", "", 0, {{"ltSquare", ltSquare, "四角"}, {"ltEllipse", ltEllipse, "丸型"}}};
 }
+
+}  // namespace nivaro

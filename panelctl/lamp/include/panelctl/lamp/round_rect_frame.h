@@ -8,6 +8,8 @@
 #include "gdi/device_context.h"
 #include "panelctl/frame_type.h"
 
+namespace nivaro {
+
 struct RoundRectFrameSpec {
   int16_t frameType = ftBank;
   int16_t bevelWidth = 1;   // BW
@@ -24,3 +26,5 @@ int32_t CornerRadius(const RECT& r, int16_t roundRate);
 // Draws the frame on rect and returns the rectangle inside it; `corner` gets
 // the diameter of the face's corner circles ((0, 0): square corners).
 RECT DrawRoundRectFrame(gdi::DeviceContext& dc, const RECT& rect, const RoundRectFrameSpec& spec, SIZE* corner);
+
+}  // namespace nivaro

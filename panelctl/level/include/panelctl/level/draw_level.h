@@ -6,7 +6,11 @@
 #include "gdi/device_context.h"
 #include "panelctl/level/level_look.h"
 
+namespace nivaro {
+
 // Values only a stream can bring (NaN, infinities, a range wider than a
 // float, another LevelType, negative widths) paint without leaving the bar: a
 // position that cannot be computed stays at the Min end.
 void DrawLevel(gdi::DeviceContext& dc, const RECT& r, const LevelLook& look);
+
+}  // namespace nivaro

@@ -7,6 +7,8 @@
 #include "panelctl/frame_type.h"
 #include "panelctl/level/level_type.h"
 
+namespace nivaro {
+
 struct LevelLook {
   int16_t frameType = ftSunk;
   int16_t bevelWidth = 1;
@@ -23,3 +25,5 @@ struct LevelLook {
   COLORREF frame = RGB(192, 192, 192);
   COLORREF back = RGB(192, 192, 192);  // the rest of the bar
 };
+
+}  // namespace nivaro

@@ -4,6 +4,8 @@
 
 #include "com/type_description.h"
 
+namespace nivaro {
+
 enum LevelTypeConstants : int16_t {
   ltVert = 0,  // Min at the bottom
   ltHorz = 1,  // Min at the left
@@ -13,3 +15,5 @@ enum LevelTypeConstants : int16_t {
 inline EnumDesc LevelTypeConstantsDesc() {
   return {"LevelTypeConstants", "", 0, {{"ltVert", ltVert, "縦"}, {"ltHorz", ltHorz, "横"}}};
 }
+
+}  // namespace nivaro

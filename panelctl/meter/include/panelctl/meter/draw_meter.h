@@ -6,6 +6,8 @@
 #include "gdi/device_context.h"
 #include "panelctl/meter/meter_look.h"
 
+namespace nivaro {
+
 // MeterType 0: the rectangular frame and the instrument dial; 1: the round
 // frame and the round dial; any other value: the round frame and no dial.
 // Values no Set accepts (only a stream brings them) draw as the nearest value
@@ -25,3 +27,5 @@ void DrawSpeedMeter(gdi::DeviceContext& dc, const RECT& square, const MeterLook&
 // centre of a text box that touches the square's circle on its outward side.
 // Sets the alignment TA_TOP | TA_CENTER.
 POINT GetLabelPos(gdi::DeviceContext& dc, const RECT& square, std::string_view text, int32_t degrees);
+
+}  // namespace nivaro

@@ -6,6 +6,8 @@
 
 #include "gdi/types.h"
 
+namespace nivaro {
+
 struct MeterLook {
   int16_t frameType = 1;
   int16_t bevelWidth = 1;
@@ -36,3 +38,5 @@ struct MeterLook {
   COLORREF joint = RGB(128, 128, 128);
   HFONT font{};  // the stock font; a null handle keeps the context's
 };
+
+}  // namespace nivaro

@@ -6,9 +6,13 @@
 // give the full circle.
 #include <cstdint>
 
+namespace nivaro {
+
 struct DialArc {
   int32_t minA;  // 1 .. 719
   int32_t maxA;  // 0 .. 359, always below minA
 };
 
 DialArc MakeDialArc(int16_t minPosition, int16_t maxPosition);
+
+}  // namespace nivaro

@@ -9,6 +9,8 @@
 #include "gdi/device_context.h"
 #include "panelctl/rotary/dial_arc.h"
 
+namespace nivaro {
+
 struct RotaryLook {
   COLORREF back = 0;  // translated colours
   COLORREF scale = 0;
@@ -59,3 +61,5 @@ void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& 
                      const RotaryLook& look);
 
 void DrawRotary(gdi::DeviceContext& dc, const RECT& r, const RotaryLook& look);
+
+}  // namespace nivaro

@@ -8,6 +8,8 @@
 #include "gdi/types.h"
 #include "panelctl/rotary/dial_arc.h"
 
+namespace nivaro {
+
 // The dial face of a control of cx x cy pixels: the centred square of side
 // min(cx, cy) (rounded down to even), inset by the tick ring (ScaleLength,
 // at most half the side minus one) and the bevel. Its inscribed circle takes
@@ -37,3 +39,5 @@ std::optional<float> KeyStepValue(float value, float min, float max, int16_t sca
                                   int16_t auxScaleDivision, bool up);
 // The number of key steps of free mode (may be below 1 for stored divisions).
 int64_t KeyStepCount(int16_t scaleDivision, int16_t auxScaleDivision);
+
+}  // namespace nivaro

@@ -5,6 +5,8 @@
 
 #include "com/type_description.h"
 
+namespace nivaro {
+
 enum VolumeTypeConstants : int16_t {
   vtVolume = 0,  // free: Value anywhere between Min and Max
   vtSwitch = 1,  // stepped: RotationValue, one of 0 .. RotationDivision
@@ -22,3 +24,5 @@ inline EnumDesc VolumeTypeConstantsDesc() {
 inline EnumDesc KnobTypeConstantsDesc() {
   return {"KnobTypeConstants", "", 0, {{"ktEllipse", ktEllipse, "まる"}, {"ktTriangle", ktTriangle, "三角"}}};
 }
+
+}  // namespace nivaro

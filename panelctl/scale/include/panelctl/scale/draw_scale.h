@@ -6,6 +6,8 @@
 
 #include "gdi/device_context.h"
 
+namespace nivaro {
+
 // Everything the drawing reads, colours already translated.
 struct ScaleLook {
   int16_t integerFigure = 0;
@@ -45,3 +47,5 @@ struct ScaleWork {
 // Does only the work that can reach the clip: on an unscaled raster context
 // the pixels are those of drawing every tick and every label whole.
 void DrawScale(gdi::DeviceContext& dc, const RECT& r, const ScaleLook& look, ScaleWork* work = nullptr);
+
+}  // namespace nivaro

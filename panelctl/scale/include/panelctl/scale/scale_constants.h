@@ -5,6 +5,8 @@
 
 #include "com/type_description.h"
 
+namespace nivaro {
+
 enum ScaleDirectionConstants : int16_t {
   sdVert = 0,  // first tick at the bottom
   sdHorz = 1,  // first tick at the left
@@ -35,3 +37,5 @@ inline EnumDesc ShowPositionConstantsDesc() {
   return {"ShowPositionConstants", "", 0,
           {{"spLeftUp", spLeftUp, "目盛りの左／上側"}, {"spRightDown", spRightDown, "目盛りの右／下側"}}};
 }
+
+}  // namespace nivaro

@@ -6,4 +6,8 @@
 #include "gdi/device_context.h"
 #include "panelctl/switch/switch_look.h"
 
+namespace nivaro {
+
 void DrawSwitch(gdi::DeviceContext& dc, const RECT& r, const SwitchLook& look);
+
+}  // namespace nivaro

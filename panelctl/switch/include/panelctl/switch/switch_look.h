@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "gdi/handles.h"
 #include "gdi/types.h"
 #include "panelctl/switch/switch_type.h"
+
+namespace nivaro {
 
 // The margin between a slide's slot bevel and its knob on the screen.
 inline constexpr int16_t kSlideSlotMargin = 2;
@@ -26,3 +29,5 @@ struct SwitchLook {
   COLORREF fore = RGB(0, 0, 0);  // the label
   HFONT font{};  // the stock font; a null handle keeps the context's
 };
+
+}  // namespace nivaro

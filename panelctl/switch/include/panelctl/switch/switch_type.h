@@ -4,6 +4,8 @@
 
 #include "com/type_description.h"
 
+namespace nivaro {
+
 enum SwitchTypeConstants : int16_t {
   stSquarePush = 0,
   stEllipsePush = 1,
@@ -24,3 +26,5 @@ inline EnumDesc SwitchTypeConstantsDesc() {
            {"stVertSlide", stVertSlide, "縦形スライド"},
            {"stHorzSlide", stHorzSlide, "横形スライド"}}};
 }
+
+}  // namespace nivaro
