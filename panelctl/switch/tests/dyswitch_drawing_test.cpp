@@ -42,7 +42,7 @@ class DySwitchDrawing : public DySwitchTest {
 
 TEST_F(DySwitchDrawing, ATypeOnlyAStreamCanHoldShowsTheBackground) {
   std::vector<uint8_t> bytes = Save();
-  bytes[bytes.size() - 16] = 5;  // SwitchType
+  bytes.at(bytes.size() - 16) = 5;  // SwitchType
   ASSERT_EQ(Load(bytes), S_OK);
   ASSERT_EQ(Get(u"SwitchType").I2(), 5);
   Canvas c(40, 80, kJunk);

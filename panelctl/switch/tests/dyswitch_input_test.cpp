@@ -232,7 +232,7 @@ TEST_F(DySwitchTest, FocusRepaintsForTheFocusMark) {
 
 TEST_F(DySwitchTest, ATypeOutsideTheRangeHasOnlyTheStockEvents) {
   std::vector<uint8_t> bytes = Save();
-  bytes[bytes.size() - 16] = 9;  // SwitchType
+  bytes.at(bytes.size() - 16) = 9;  // SwitchType
   ASSERT_EQ(Load(bytes), S_OK);
   ASSERT_EQ(Get(u"SwitchType").I2(), 9);
   Press(20, 40);
