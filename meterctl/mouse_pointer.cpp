@@ -84,9 +84,7 @@ void CTeskarCtrl::SetMousePointer(int16_t v) {
   UpdateCursor();  // shows at the next WM_SETCURSOR; nothing to repaint
 }
 
-int16_t CTeskarCtrl::GetMousePointer2() const {
-  return m_mousePointer == mpCustom ? kCustomListIndex : m_mousePointer;
-}
+int16_t CTeskarCtrl::GetMousePointer2() const { return m_mousePointer == mpCustom ? kCustomListIndex : m_mousePointer; }
 
 void CTeskarCtrl::SetMousePointer2(int16_t v) { SetMousePointer(v == kCustomListIndex ? int16_t{mpCustom} : v); }
 

@@ -12,8 +12,8 @@ namespace teskar {
 const TypeLibraryDesc& TeskarLibrary() {
   static const TypeLibraryDesc library = [] {
     TypeLibraryDesc lib = ModuleLibrary("TeskarLib", kTeskar, "teskar.hlp", "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
-    lib.enums = {TeskarFrameTypeConstants(), PictureModeConstants(), MousePointerConstantsDesc(),
-                 MeterTypeConstants(), NeedleTypeConstants()};
+    lib.enums = {TeskarFrameTypeConstants(), PictureModeConstants(), MousePointerConstantsDesc(), MeterTypeConstants(),
+                 NeedleTypeConstants()};
     DescribeControl(lib, CTeskarCtrl::Class(), CTeskarCtrl::Table(), kTeskarHelp);
     return lib;
   }();

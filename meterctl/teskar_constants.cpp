@@ -3,13 +3,20 @@
 namespace teskar {
 
 EnumDesc TeskarFrameTypeConstants() {
-  return {"FrameTypeConstants", "", 0,
-          {{"ftNone", 0, "平面"}, {"ftSunk", 1, "窪み"}, {"ftRaised", 2, "浮き"}, {"ftGroove", 3, "凹型"},
+  return {"FrameTypeConstants",
+          "",
+          0,
+          {{"ftNone", 0, "平面"},
+           {"ftSunk", 1, "窪み"},
+           {"ftRaised", 2, "浮き"},
+           {"ftGroove", 3, "凹型"},
            {"ftBank", 4, "凸型"}}};
 }
 
 EnumDesc PictureModeConstants() {
-  return {"PictureModeConstants", "", 0,
+  return {"PictureModeConstants",
+          "",
+          0,
           {{"pmZoom", 0, "ｽﾞｰﾑ"},
            {"pmCenter", 1, "ｾﾝﾀﾘﾝｸﾞ"},
            {"pmTile", 2, "ﾀｲﾘﾝｸﾞ"},
@@ -23,7 +30,9 @@ EnumDesc PictureModeConstants() {
 }
 
 EnumDesc MousePointerConstantsDesc() {
-  return {"MousePointerConstants", "", 0,
+  return {"MousePointerConstants",
+          "",
+          0,
           {{"mpDefault", mpDefault, "既定値"},
            {"mpArrow", mpArrow, "矢印"},
            {"mpCrosshair", mpCrosshair, "ｸﾛｽ"},
@@ -43,7 +52,9 @@ EnumDesc MousePointerConstantsDesc() {
            {"mpCustom", mpCustom, "ﾕｰｻﾞ定義"}}};
 }
 
-EnumDesc MeterTypeConstants() { return {"MeterTypeConstants", "", 0, {{"mtRect", 0, "角型"}, {"mtEllipse", 1, "円型"}}}; }
+EnumDesc MeterTypeConstants() {
+  return {"MeterTypeConstants", "", 0, {{"mtRect", 0, "角型"}, {"mtEllipse", 1, "円型"}}};
+}
 
 EnumDesc NeedleTypeConstants() {
   return {"NeedleTypeConstants", "", 0, {{"ntLine", 0, "棒"}, {"ntTriangle", 1, "三角"}}};

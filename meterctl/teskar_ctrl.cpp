@@ -81,8 +81,7 @@ const ControlTable& CTeskarCtrl::Table() {
       {
           MemberProperty<Color>("BorderColor", &C::m_borderColor, 0xC0C0C0u, look).Help(kHelpBorderColor).Stream(5),
           MemberProperty<Color>("PanelColor", &C::m_panelColor, 0x000000u, look).Help(kHelpPanelColor).Stream(7),
-          MemberProperty<Bool>("ShowScaleValue", &C::m_showScaleValue, TRUE, look)
-              .Help(kHelpShowScaleValue).Stream(17),
+          MemberProperty<Bool>("ShowScaleValue", &C::m_showScaleValue, TRUE, look).Help(kHelpShowScaleValue).Stream(17),
           MemberProperty<Short>("MinPosition", &C::m_minPosition, 225, look).Help(kHelpPositions).Stream(15),
           MemberProperty<Short>("MaxPosition", &C::m_maxPosition, -45, look).Help(kHelpPositions).Stream(16),
           MemberProperty<String>("MinLabel", &C::m_minLabel, "", look).Help(kHelpLabels).Stream(20),
@@ -97,7 +96,8 @@ const ControlTable& CTeskarCtrl::Table() {
           MemberProperty<Color>("HiColor", &C::m_hiColor, 0x0000FFu, look).Help(kHelpBeltColors).Stream(34),
           MemberProperty<Color>("ScaleColor", &C::m_scaleColor, 0xFFFFFFu, look).Help(kHelpScaleColor).Stream(38),
           MemberProperty<Color>("ScaleValueColor", &C::m_scaleValueColor, 0xFFFFFFu, look)
-              .Help(kHelpScaleValueColor).Stream(39),
+              .Help(kHelpScaleValueColor)
+              .Stream(39),
           MemberProperty<Color>("LabelColor", &C::m_labelColor, 0xFFFFFFu, look).Help(kHelpLabelColor).Stream(40),
           MemberProperty<Bool>("ShowLoBelt", &C::m_showLoBelt, TRUE, look).Help(kHelpShowBelts).Stream(44),
           MemberProperty<Bool>("ShowMiddleBelt", &C::m_showMiddleBelt, TRUE, look).Help(kHelpShowBelts).Stream(45),
@@ -105,56 +105,80 @@ const ControlTable& CTeskarCtrl::Table() {
           MemberProperty<String>("MiddleLabel", &C::m_middleLabel, "", look).Help(kHelpLabels).Stream(22),
           MemberProperty<Color>("NeedleColor", &C::m_needleColor, 0x0000FFu, look).Help(kHelpNeedleColor).Stream(43),
           MemberProperty<Bool>("LessThanLo", &C::m_lessThanLo, FALSE, &C::OnLimitFlagChanged)
-              .Help(kHelpLimitFlags).Stream(49),
+              .Help(kHelpLimitFlags)
+              .Stream(49),
           MemberProperty<Bool>("GreaterThanHi", &C::m_greaterThanHi, FALSE, &C::OnLimitFlagChanged)
-              .Help(kHelpLimitFlags).Stream(48),
+              .Help(kHelpLimitFlags)
+              .Stream(48),
           MemberProperty<Double>("HiLimit", &C::m_hiLimit, 0.7, look).Help(kHelpLimits).Stream(13),
           MemberProperty<Double>("LoLimit", &C::m_loLimit, 0.3, look).Help(kHelpLimits).Stream(12),
           MemberProperty<Double>("Min", &C::m_min, 0.0, look).Help(kHelpRange).Stream(10),
           MemberProperty<Double>("Max", &C::m_max, 1.0, look).Help(kHelpRange).Stream(11),
           GetSetProperty<Short>("FrameType", &C::m_frameType, 1, &C::SetFrameType)
-              .Help(kHelpFrameType).Stream(1).Enum("FrameTypeConstants"),
+              .Help(kHelpFrameType)
+              .Stream(1)
+              .Enum("FrameTypeConstants"),
           GetSetProperty<Short>("BevelOuterWidth", &C::m_bevelOuterWidth, 500, &C::SetBevelOuterWidth)
-              .Help(kHelpFrameWidths).Stream(2),
+              .Help(kHelpFrameWidths)
+              .Stream(2),
           GetSetProperty<Short>("BevelInnerWidth", &C::m_bevelInnerWidth, 500, &C::SetBevelInnerWidth)
-              .Help(kHelpFrameWidths).Stream(3),
+              .Help(kHelpFrameWidths)
+              .Stream(3),
           GetSetProperty<Short>("BorderWidth", &C::m_borderWidth, 500, &C::SetBorderWidth)
-              .Help(kHelpFrameWidths).Stream(4),
+              .Help(kHelpFrameWidths)
+              .Stream(4),
           GetSetProperty<Short>("MeterType", &C::m_meterType, 0, &C::SetMeterType)
-              .Help(kHelpMeterType).Stream(6).Enum("MeterTypeConstants"),
+              .Help(kHelpMeterType)
+              .Stream(6)
+              .Enum("MeterTypeConstants"),
           GetSetProperty<Picture>("PanelPicture", &C::m_panelPicture, {}, &C::SetPanelPicture)
-              .Help(kHelpPanelPicture).Stream(8),
+              .Help(kHelpPanelPicture)
+              .Stream(8),
           GetSetProperty<Short>("NeedleLength", &C::m_needleLength, 80, &C::SetNeedleLength)
-              .Help(kHelpNeedleLength).Stream(14),
+              .Help(kHelpNeedleLength)
+              .Stream(14),
           GetSetProperty<Short>("IntegerFigure", &C::m_integerFigure, 0, &C::SetIntegerFigure)
-              .Help(kHelpFigures).Stream(18),
+              .Help(kHelpFigures)
+              .Stream(18),
           GetSetProperty<Short>("JointSize", &C::m_jointSize, 20, &C::SetJointSize).Help(kHelpJointSize).Stream(27),
           GetSetProperty<Short>("JointBevelWidth", &C::m_jointBevelWidth, 1000, &C::SetJointBevelWidth)
-              .Help(kHelpJointBevelWidth).Stream(28),
+              .Help(kHelpJointBevelWidth)
+              .Stream(28),
           GetSetProperty<Short>("ScaleDivision", &C::m_scaleDivision, 5, &C::SetScaleDivision)
-              .Help(kHelpScaleDivision).Stream(30),
+              .Help(kHelpScaleDivision)
+              .Stream(30),
           GetSetProperty<Short>("AuxScaleDivision", &C::m_auxScaleDivision, 2, &C::SetAuxScaleDivision)
-              .Help(kHelpScaleDivision).Stream(31),
+              .Help(kHelpScaleDivision)
+              .Stream(31),
           GetSetProperty<Short>("ScaleLength", &C::m_scaleLength, 15, &C::SetScaleLength)
-              .Help(kHelpScaleLength).Stream(35),
+              .Help(kHelpScaleLength)
+              .Stream(35),
           GetSetProperty<Short>("BeltSize", &C::m_beltSize, 25, &C::SetBeltSize).Help(kHelpBeltSize).Stream(36),
           GetSetProperty<Short>("ScaleLineWidth", &C::m_scaleLineWidth, 100, &C::SetScaleLineWidth)
-              .Help(kHelpScaleLineWidth).Stream(37),
+              .Help(kHelpScaleLineWidth)
+              .Stream(37),
           GetSetProperty<Short>("NeedleWidth", &C::m_needleWidth, 100, &C::SetNeedleWidth)
-              .Help(kHelpNeedleWidth).Stream(41),
+              .Help(kHelpNeedleWidth)
+              .Stream(41),
           GetSetProperty<Short>("NeedleType", &C::m_needleType, 0, &C::SetNeedleType)
-              .Help(kHelpNeedleType).Stream(42).Enum("NeedleTypeConstants"),
-          GetSetProperty<Short>("FloatFigure", &C::m_floatFigure, 1, &C::SetFloatFigure)
-              .Help(kHelpFigures).Stream(19),
+              .Help(kHelpNeedleType)
+              .Stream(42)
+              .Enum("NeedleTypeConstants"),
+          GetSetProperty<Short>("FloatFigure", &C::m_floatFigure, 1, &C::SetFloatFigure).Help(kHelpFigures).Stream(19),
           GetSetProperty<Short>("PanelPictureMode", &C::m_panelPictureMode, 0, &C::SetPanelPictureMode)
-              .Help(kHelpPanelPictureMode).Stream(47).Enum("PictureModeConstants"),
-          GetSetProperty<Picture>("MouseIcon", &C::m_mouseIcon, {}, &C::SetMouseIcon)
-              .Help(kHelpMouseIcon).Stream(50),
+              .Help(kHelpPanelPictureMode)
+              .Stream(47)
+              .Enum("PictureModeConstants"),
+          GetSetProperty<Picture>("MouseIcon", &C::m_mouseIcon, {}, &C::SetMouseIcon).Help(kHelpMouseIcon).Stream(50),
           GetSetProperty<Short>("MousePointer", &C::m_mousePointer, mpDefault, &C::SetMousePointer)
-              .Help(kHelpMousePointer).Stream(51).Enum("MousePointerConstants"),
+              .Help(kHelpMousePointer)
+              .Stream(51)
+              .Enum("MousePointerConstants"),
           GetSetProperty<Short>("MousePointer2", &C::GetMousePointer2, &C::SetMousePointer2).Hidden(),
           GetSetProperty<Double>("Level", &C::m_level, 0.0, &C::SetLevel)
-              .Help(kHelpLevel).Stream(9).DefaultMember(DefaultEntry::Plain)
+              .Help(kHelpLevel)
+              .Stream(9)
+              .DefaultMember(DefaultEntry::Plain)
               .Bindable(kBound | FUNCFLAG_FDISPLAYBIND | FUNCFLAG_FDEFAULTBIND),
           StockProperty(Stock::Appearance).Bindable(kBound),
           StockProperty(Stock::BackColor).Bindable(kBound),
@@ -419,12 +443,9 @@ void CTeskarCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) {
 
 LRESULT CTeskarCtrl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return TRUE;  // every paint covers the whole control
-    case WM_SETCURSOR:
-      return OnSetCursor(hwnd, wParam, lParam);
-    default:
-      return COleControl::WindowProc(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND: return TRUE;  // every paint covers the whole control
+    case WM_SETCURSOR: return OnSetCursor(hwnd, wParam, lParam);
+    default: return COleControl::WindowProc(hwnd, message, wParam, lParam);
   }
 }
 

@@ -75,7 +75,7 @@ class CTeskarCtrl final : public COleControl {
   void FireLevelEvents();
   // Member notifications.
   void OnDrawnPropertyChanged();  // repaint and mark modified
-  void OnLimitFlagChanged();   // mark modified only: the flags are not drawn
+  void OnLimitFlagChanged();      // mark modified only: the flags are not drawn
   // Store an accepted validated value, repaint, mark modified.
   void StoreValidated(int16_t& member, int16_t v);
   // The three frame widths share one budget.

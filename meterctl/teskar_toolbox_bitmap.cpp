@@ -7,21 +7,9 @@ namespace {
 // g light grey, s shadow grey, w white, k black panel, y yellow, n green,
 // r red, p the grey pivot.
 constexpr std::array<const char*, kTeskarToolboxHeight> kRows = {
-    "gggggggggggggggg",
-    "gssssssssssssssg",
-    "gskkkkkkkkkkkkwg",
-    "gskkkynnnnrkkkwg",
-    "gskkykkkkkkrkkwg",
-    "gskykkkkkkkkrkwg",
-    "gskyrkkkkkkkrkwg",
-    "gsykkrkkkkkkkrwg",
-    "gsykkkrkkkkkkrwg",
-    "gskkkkkrkkkkkkwg",
-    "gskkkkkkrkkkkkwg",
-    "gskkkkkkppkkkkwg",
-    "gskkkkkkppkkkkwg",
-    "gwwwwwwwwwwwwwwg",
-    "gggggggggggggggg",
+    "gggggggggggggggg", "gssssssssssssssg", "gskkkkkkkkkkkkwg", "gskkkynnnnrkkkwg", "gskkykkkkkkrkkwg",
+    "gskykkkkkkkkrkwg", "gskyrkkkkkkkrkwg", "gsykkrkkkkkkkrwg", "gsykkkrkkkkkkrwg", "gskkkkkrkkkkkkwg",
+    "gskkkkkkrkkkkkwg", "gskkkkkkppkkkkwg", "gskkkkkkppkkkkwg", "gwwwwwwwwwwwwwwg", "gggggggggggggggg",
 };
 
 COLORREF ColorOf(char c) {
@@ -42,8 +30,8 @@ COLORREF ColorOf(char c) {
 const std::array<const char*, kTeskarToolboxHeight>& TeskarToolboxRows() { return kRows; }
 
 std::shared_ptr<gdi::Bitmap> TeskarToolboxBitmap() {
-  auto bitmap = std::make_shared<gdi::Bitmap>(kTeskarToolboxWidth, kTeskarToolboxHeight,
-                                              gdi::PixelFromColor(RGB(192, 192, 192)));
+  auto bitmap =
+      std::make_shared<gdi::Bitmap>(kTeskarToolboxWidth, kTeskarToolboxHeight, gdi::PixelFromColor(RGB(192, 192, 192)));
   for (int32_t y = 0; y < kTeskarToolboxHeight; ++y)
     for (int32_t x = 0; x < kTeskarToolboxWidth; ++x) bitmap->set(x, y, gdi::PixelFromColor(ColorOf(kRows[y][x])));
   return bitmap;

@@ -200,8 +200,7 @@ void BM_BitBlt(benchmark::State& state) {
   HBITMAP a = CreateCompatibleBitmap(source.handle(), size.cx, size.cy);
   HBITMAP b = CreateCompatibleBitmap(target.handle(), size.cx, size.cy);
   HBITMAP oldA = source.SelectObject(a), oldB = target.SelectObject(b);
-  for (auto _ : state)
-    target.BitBlt(0, 0, size.cx, size.cy, &source, 0, 0, static_cast<uint32_t>(state.range(1)));
+  for (auto _ : state) target.BitBlt(0, 0, size.cx, size.cy, &source, 0, 0, static_cast<uint32_t>(state.range(1)));
   source.SelectObject(oldA);
   target.SelectObject(oldB);
   DeleteObject(a);

@@ -194,8 +194,8 @@ void BM_PeakMemoryAllTenScreens(benchmark::State& state) {
     }
     std::system("xdotool mousemove 400 300");
     WaitIdle(pid);
-    for (const char* key : {"F2", "F5", "F3", "F5", "F4", "F5", "F1", "F1", "F5", "F2", "F4", "F5", "F5", "F3",
-                            "F5", "F4", "F5"}) {
+    for (const char* key :
+         {"F2", "F5", "F3", "F5", "F4", "F5", "F1", "F1", "F5", "F2", "F4", "F5", "F5", "F3", "F5", "F4", "F5"}) {
       std::system((std::string("xdotool key ") + key).c_str());
       WaitIdle(pid);
     }
@@ -211,18 +211,16 @@ void BM_PeakMemoryAllTenScreens(benchmark::State& state) {
 void RegisterAll() {
   for (const char* display : {"headless", "sdl"}) {
     for (const ScreenVisit& v : FirstVisits())
-      benchmark::RegisterBenchmark(("BM_FirstVisit/" + std::string(v.screen) + "/" + display).c_str(),
-                                   [screen = v.screen, d = std::string(display)](benchmark::State& s) {
-                                     FirstVisit(s, screen, d);
-                                   })
+      benchmark::RegisterBenchmark(
+          ("BM_FirstVisit/" + std::string(v.screen) + "/" + display).c_str(),
+          [screen = v.screen, d = std::string(display)](benchmark::State& s) { FirstVisit(s, screen, d); })
           ->UseManualTime()
           ->Iterations(11)
           ->Unit(benchmark::kMillisecond);
     for (const ScreenVisit& v : KeptSwitches())
-      benchmark::RegisterBenchmark(("BM_KeptSwitch/" + std::string(v.screen) + "/" + display).c_str(),
-                                   [screen = v.screen, d = std::string(display)](benchmark::State& s) {
-                                     KeptSwitch(s, screen, d);
-                                   })
+      benchmark::RegisterBenchmark(
+          ("BM_KeptSwitch/" + std::string(v.screen) + "/" + display).c_str(),
+          [screen = v.screen, d = std::string(display)](benchmark::State& s) { KeptSwitch(s, screen, d); })
           ->UseManualTime()
           ->Iterations(101)
           ->Unit(benchmark::kMillisecond);

@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
   if (argc < 4) return Usage();
   const std::string display = argv[1], mode = argv[2], screen = argv[3];
   const int samples = mode == "kept" && argc == 5 ? std::atoi(argv[4]) : 1;
-  if ((display != "headless" && display != "sdl") || (mode != "first" && mode != "kept") || samples < 1)
-    return Usage();
+  if ((display != "headless" && display != "sdl") || (mode != "first" && mode != "kept") || samples < 1) return Usage();
   auto visit = FindVisit(mode == "first" ? FirstVisits() : KeptSwitches(), screen);
   if (!visit) {
     std::fprintf(stderr, "halvor_visit: no %s visit to %s\n", mode.c_str(), screen.c_str());

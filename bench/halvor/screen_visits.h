@@ -18,10 +18,10 @@ struct ScreenVisit {
 // The nine screens a key opens (the top menu is the one the program starts on).
 inline const std::vector<ScreenVisit>& FirstVisits() {
   static const std::vector<ScreenVisit> visits = {
-      {"Form3", {}, VK_F1, {VK_F5}},          {"Form13", {VK_F1}, VK_F1, {VK_F5}},
-      {"Form7", {VK_F1}, VK_F2, {VK_F5}},     {"Form16", {VK_F1, VK_F2}, VK_F4, {VK_F5}},
-      {"Form15", {VK_F1}, VK_F3, {VK_F5}},    {"Form9", {VK_F1}, VK_F4, {VK_F5}},
-      {"Form1", {}, VK_F2, {VK_F5}},          {"Form10", {}, VK_F3, {VK_F5}},
+      {"Form3", {}, VK_F1, {VK_F5}},       {"Form13", {VK_F1}, VK_F1, {VK_F5}},
+      {"Form7", {VK_F1}, VK_F2, {VK_F5}},  {"Form16", {VK_F1, VK_F2}, VK_F4, {VK_F5}},
+      {"Form15", {VK_F1}, VK_F3, {VK_F5}}, {"Form9", {VK_F1}, VK_F4, {VK_F5}},
+      {"Form1", {}, VK_F2, {VK_F5}},       {"Form10", {}, VK_F3, {VK_F5}},
       {"Form2", {}, VK_F4, {VK_F5}},
   };
   return visits;

@@ -134,5 +134,4 @@ void KeyLookUpInMemory(benchmark::State& state) {
 }
 BENCHMARK(KeyLookUpInMemory)->Apply(SizeArgs)->Unit(benchmark::kNanosecond);
 
-
 }  // namespace

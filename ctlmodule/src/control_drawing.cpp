@@ -9,8 +9,7 @@
 #include "gdi/fast_paths.h"
 #include "gdi/objects.h"
 
-void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RECT& invalid,
-                        const DrawRoutine& draw) {
+void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RECT& invalid, const DrawRoutine& draw) {
   RECT b = bounds;
   RECT i = invalid;
   target.AttributeDC().LPtoDP(&b);
@@ -27,8 +26,8 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
   // paint. All start all zero.
   const bool fast = gdi::FastPathsEnabled() && b.Width() > 0 && b.Height() > 0;
   ctl::PaintOffer* offer = fast ? ctl::CurrentPaintOffer() : nullptr;
-  const bool wholeWindow = b.left == 0 && b.top == 0 && offer && b.Width() == offer->width &&
-                           b.Height() == offer->height;
+  const bool wholeWindow =
+      b.left == 0 && b.top == 0 && offer && b.Width() == offer->width && b.Height() == offer->height;
   if (!wholeWindow) offer = nullptr;
   std::shared_ptr<gdi::Bitmap> buffer;
   if (offer) {

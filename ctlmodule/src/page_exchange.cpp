@@ -12,21 +12,11 @@ PageValues::PageValues(std::span<const PageField> fields) : fields_(fields) {
   values_.reserve(fields.size());
   for (const PageField& f : fields) {
     switch (f.kind) {
-      case FieldKind::List:
-        values_.emplace_back(int32_t{-1});
-        break;
-      case FieldKind::IntEdit:
-        values_.emplace_back(int32_t{0});
-        break;
-      case FieldKind::FloatEdit:
-        values_.emplace_back(0.0f);
-        break;
-      case FieldKind::TextEdit:
-        values_.emplace_back(std::string());
-        break;
-      case FieldKind::Check:
-        values_.emplace_back(CheckState{});
-        break;
+      case FieldKind::List: values_.emplace_back(int32_t{-1}); break;
+      case FieldKind::IntEdit: values_.emplace_back(int32_t{0}); break;
+      case FieldKind::FloatEdit: values_.emplace_back(0.0f); break;
+      case FieldKind::TextEdit: values_.emplace_back(std::string()); break;
+      case FieldKind::Check: values_.emplace_back(CheckState{}); break;
     }
   }
 }

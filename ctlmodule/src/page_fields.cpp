@@ -21,14 +21,12 @@ int32_t HeightOf(const PageField& f, const PageLook& look) {
 DialogItemTemplate FieldItem(const PageField& f, const PageLook& look) {
   const RECT at{f.at.x, f.at.y, f.at.right, f.at.y + HeightOf(f, look)};
   switch (f.kind) {
-    case FieldKind::List:
-      return {WC_COMBOBOX, "", f.id, look.listStyle, at, 0};
+    case FieldKind::List: return {WC_COMBOBOX, "", f.id, look.listStyle, at, 0};
     case FieldKind::Check:
       return {WC_BUTTON, Utf8ToCp932(f.label ? f.label : f.property), f.id, BS_AUTOCHECKBOX | WS_TABSTOP, at, 0};
     case FieldKind::IntEdit:
     case FieldKind::FloatEdit:
-    case FieldKind::TextEdit:
-      break;
+    case FieldKind::TextEdit: break;
   }
   return {WC_EDIT, "", f.id, look.editStyle, at, 0};
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "canvas.h"
-#include "gdi/fast_paths.h"
 #include "ctlmodule/back_buffers.h"
 #include "ctlmodule/control_drawing.h"
+#include "gdi/fast_paths.h"
 
 namespace {
 

@@ -41,11 +41,11 @@ struct MetafileWidthCase {
 
 TEST(MetafileWidth, ScalesByTargetOverControlRoundingToNearestAndClamping) {
   const MetafileWidthCase cases[] = {
-      {3, 200, 100, 6},             // twice as wide
+      {3, 200, 100, 6},  // twice as wide
       {1, 200, 100, 2},
-      {3, 150, 100, 5},             // 4.5 rounds away from zero
-      {3, 100, 100, 3},             // the control's own size
-      {5, 50, 100, 3},              // 2.5 rounds away from zero
+      {3, 150, 100, 5},  // 4.5 rounds away from zero
+      {3, 100, 100, 3},  // the control's own size
+      {5, 50, 100, 3},   // 2.5 rounds away from zero
       {0, 200, 100, 0},
       {3, 150, 0, -1},              // a control with no width
       {30000, 1000, 1, INT16_MAX},  // clamped, not wrapped

@@ -57,15 +57,13 @@ class HostedControlTest : public ::testing::Test {
  protected:
   // Makes a new control, resets it to its defaults and activates it at
   // `position` in a form. Call it from SetUp.
-  void Host(const RECT& position, std::optional<SIZE> extentHimetric = std::nullopt,
-            IOleClientSite* site = nullptr) {
+  void Host(const RECT& position, std::optional<SIZE> extentHimetric = std::nullopt, IOleClientSite* site = nullptr) {
     AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{400, 300}));
     WNDCLASS wc;
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = "HostedControlTestForm";
     RegisterClass(wc);
-    form = CreateWindowEx(0, "HostedControlTestForm", "form", WS_VISIBLE, 0, 0, 300, 200, nullptr, 0, nullptr,
-                          nullptr);
+    form = CreateWindowEx(0, "HostedControlTestForm", "form", WS_VISIBLE, 0, 0, 300, 200, nullptr, 0, nullptr, nullptr);
     control = MakeComObject<Control>();
     if (site) control->SetClientSite(site);
     control->InitNew();

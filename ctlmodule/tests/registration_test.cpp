@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "com/activation.h"
+#include "com/module.h"
 #include "com/registration.h"
 #include "com/registry.h"
-#include "com/module.h"
 #include "com/stream.h"
 #include "com/typelib.h"
 #include "identity.h"
@@ -175,9 +175,9 @@ TEST_F(RegistrationTest, ThePageIsCreatedByClassIdentifier) {
   std::string why;
   EXPECT_EQ(CoCreateInstance(kTestGaugePageClsid, nullptr, IID_IUnknown, page.PutVoid(), &why), S_OK) << why;
   ComPtr<IUnknown> unknown;
-  EXPECT_EQ(CoCreateInstance(MakeGuid("{12345678-1234-1234-1234-123456789ABC}"), nullptr, IID_IUnknown,
-                             unknown.PutVoid()),
-            REGDB_E_CLASSNOTREG);
+  EXPECT_EQ(
+      CoCreateInstance(MakeGuid("{12345678-1234-1234-1234-123456789ABC}"), nullptr, IID_IUnknown, unknown.PutVoid()),
+      REGDB_E_CLASSNOTREG);
 }
 
 }  // namespace

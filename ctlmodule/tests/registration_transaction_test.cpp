@@ -38,7 +38,8 @@ std::vector<std::string> Leftovers(const fs::path& registry) {
 
 class RegistrationTransactionTest : public ::testing::Test {
  protected:
-  ProgramResult Regsvr(std::vector<std::string> args, const std::function<void()>& prepare = [] {}) {
+  ProgramResult Regsvr(
+      std::vector<std::string> args, const std::function<void()>& prepare = [] {}) {
     args.insert(args.begin(), REGSVR_PATH);
     return RunPrepared(args, temp_.dir() / "regsvr.out", prepare);
   }

@@ -22,8 +22,8 @@ TEST(ToolboxBitmap, EachLetterTakesItsLegendColourAndAnyOtherIsLightGrey) {
     int x, y;
     COLORREF expected;
   } const cases[] = {
-      {0, 0, RGB(255, 0, 0)},      {1, 0, RGB(192, 192, 192)},  {15, 0, RGB(192, 192, 192)},  // '?' is not in the legend
-      {14, 14, RGB(0, 0, 0)},      {15, 14, RGB(255, 0, 0)},    {7, 7, RGB(192, 192, 192)},
+      {0, 0, RGB(255, 0, 0)}, {1, 0, RGB(192, 192, 192)}, {15, 0, RGB(192, 192, 192)},  // '?' is not in the legend
+      {14, 14, RGB(0, 0, 0)}, {15, 14, RGB(255, 0, 0)},   {7, 7, RGB(192, 192, 192)},
   };
   for (const Case& c : cases) EXPECT_EQ(at(c.x, c.y), c.expected) << c.x << "," << c.y;
 }

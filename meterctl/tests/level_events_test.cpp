@@ -107,7 +107,10 @@ TEST_F(LevelEventsTest, SequencesOnUnusualScales) {
       // Crossed limits: a level between them is under (under is tested
       // first) and over as well, so a move that stays between them fires
       // OverLimit too.
-      {"crossed limits, between them", {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}}, 0.5, 0.6,
+      {"crossed limits, between them",
+       {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}},
+       0.5,
+       0.6,
        {"Change(0.5)", "OverLimit(0.5)"}},
       {"crossed limits, from below both to between them",
        {{u"LoLimit", Variant(0.7)}, {u"HiLimit", Variant(0.3)}},
@@ -132,7 +135,9 @@ TEST_F(LevelEventsTest, SequencesOnUnusualScales) {
        {"Change(0.8)", "UnderLimit(0.8)"}},
       // Equal limits with both flags set: a level on them is under and over.
       {"one limit, counted both ways, reached from under",
-       {{u"LoLimit", Variant(0.5)}, {u"HiLimit", Variant(0.5)}, {u"LessThanLo", Variant(true)},
+       {{u"LoLimit", Variant(0.5)},
+        {u"HiLimit", Variant(0.5)},
+        {u"LessThanLo", Variant(true)},
         {u"GreaterThanHi", Variant(true)}},
        0.2,
        0.5,
@@ -142,12 +147,11 @@ TEST_F(LevelEventsTest, SequencesOnUnusualScales) {
       {"NaN Max", {{u"Max", Variant(kNaN)}}, 0.5, -1.5, {"Change(0.5)", "UnderLimit(0.5)"}},
       {"NaN LoLimit", {{u"LoLimit", Variant(kNaN)}}, 0.5, 1.5, {"Change(0.5)", "OverRange(0.5)"}},
       {"NaN HiLimit", {{u"HiLimit", Variant(kNaN)}}, 0.5, -1.5, {"Change(0.5)", "UnderRange(0.5)"}},
-      {"NaN Max keeps the limits unreversed",
-       {{u"Max", Variant(kNaN)}},
+      {"NaN Max keeps the limits unreversed", {{u"Max", Variant(kNaN)}}, 0.5, 0.8, {"Change(0.5)", "OverLimit(0.5)"}},
+      {"infinite range",
+       {{u"Min", Variant(-HUGE_VAL)}, {u"Max", Variant(HUGE_VAL)}},
        0.5,
-       0.8,
-       {"Change(0.5)", "OverLimit(0.5)"}},
-      {"infinite range", {{u"Min", Variant(-HUGE_VAL)}, {u"Max", Variant(HUGE_VAL)}}, 0.5, 1e300,
+       1e300,
        {"Change(0.5)", "OverLimit(0.5)"}},
   };
   for (const Sequence& s : sequences) Run(s);
@@ -192,13 +196,12 @@ TEST_F(LevelEventsTest, PrevLevelIsReadWhenEachEventFires) {
     ASSERT_EQ(Put(u"Level", Variant(2.0)), S_OK);
   };
   ASSERT_EQ(Put(u"Level", Variant(1.5)), S_OK);
-  EXPECT_THAT(log->events,
-              ElementsAre("Change(-0.5)", "InsideRange(-0.5, 1)",
-                          // the inner change, still from -0.5 (the outer one has not finished)
-                          "Change(-0.5)", "InsideRange(-0.5, 1)", "OverRange(-0.5)", "InsideLimit(-0.5, 1)",
-                          "OverLimit(-0.5)",
-                          // the outer change goes on with the values it read, passing the new PrevLevel
-                          "OverRange(2)", "InsideLimit(2, 1)", "OverLimit(2)"));
+  EXPECT_THAT(log->events, ElementsAre("Change(-0.5)", "InsideRange(-0.5, 1)",
+                                       // the inner change, still from -0.5 (the outer one has not finished)
+                                       "Change(-0.5)", "InsideRange(-0.5, 1)", "OverRange(-0.5)",
+                                       "InsideLimit(-0.5, 1)", "OverLimit(-0.5)",
+                                       // the outer change goes on with the values it read, passing the new PrevLevel
+                                       "OverRange(2)", "InsideLimit(2, 1)", "OverLimit(2)"));
   EXPECT_EQ(control->PrevLevel(), 2.0);
 }
 

@@ -36,11 +36,10 @@ TEST_F(MousePointerTest, EachStandardPointerChoosesItsSystemCursor) {
     int cursor;  // 0: none of the control's own
   };
   const Case cases[] = {
-      {1, IDC_ARROW},    {2, IDC_CROSS},   {3, IDC_IBEAM},      {4, IDC_ICON},
-      {5, IDC_SIZEALL},  {6, IDC_SIZENWSE},  // 6 and 8 show the opposite diagonal
-      {7, IDC_SIZENS},   {8, IDC_SIZENESW}, {9, IDC_SIZEWE},     {10, IDC_UPARROW},
-      {11, IDC_WAIT},    {12, IDC_NO},      {13, IDC_APPSTARTING}, {14, IDC_HELP},
-      {15, IDC_SIZE},    {0, 0},
+      {1, IDC_ARROW},    {2, IDC_CROSS},        {3, IDC_IBEAM},  {4, IDC_ICON},     {5, IDC_SIZEALL},
+      {6, IDC_SIZENWSE},  // 6 and 8 show the opposite diagonal
+      {7, IDC_SIZENS},   {8, IDC_SIZENESW},     {9, IDC_SIZEWE}, {10, IDC_UPARROW}, {11, IDC_WAIT},
+      {12, IDC_NO},      {13, IDC_APPSTARTING}, {14, IDC_HELP},  {15, IDC_SIZE},    {0, 0},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Put(u"MousePointer", Variant(c.pointer)), S_OK);
@@ -77,8 +76,7 @@ TEST_F(MousePointerTest, ACustomPointerShowsTheIconOfMouseIconAndNothingForOther
     const char* what;
     ComPtr<IPicture> picture;
   };
-  for (const Case& c : {Case{"bitmap", PictureOf(BitmapFile())}, Case{"none", nullptr},
-                        Case{"empty", PictureOf({})}}) {
+  for (const Case& c : {Case{"bitmap", PictureOf(BitmapFile())}, Case{"none", nullptr}, Case{"empty", PictureOf({})}}) {
     ASSERT_EQ(Put(u"MouseIcon", PictureVariant(c.picture.Get())), S_OK) << c.what;
     EXPECT_FALSE(control->Cursor()) << c.what;
     EXPECT_EQ(CursorOverControl(before), before) << c.what;
@@ -129,7 +127,7 @@ TEST_F(MousePointerTest, MousePointer2IsTheListIndexOfThePointer) {
       {16, S_OK, 99, 16, true},   // 16 stands for mpCustom
       {16, S_OK, 99, 16, false},  // already 99: nothing, not even the modified flag
       {5, S_OK, 5, 5, true},
-      {99, S_OK, 99, 16, true},   // 99 itself goes through unchanged
+      {99, S_OK, 99, 16, true},  // 99 itself goes through unchanged
       {0, S_OK, 0, 0, true},
       {17, DISP_E_EXCEPTION, 0, 0, false},
       {-1, DISP_E_EXCEPTION, 0, 0, false},

@@ -11,6 +11,7 @@
 #include "gdi/image_io.h"
 #include "ole/embedding.h"
 #include "ole/property_frame.h"
+#include "property_frame_tour.h"
 #include "teskar_ctrl.h"
 #include "teskar_identity.h"
 #include "teskar_pages.h"
@@ -21,7 +22,6 @@
 #include "user/sdl_display.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
-#include "property_frame_tour.h"
 #include "xvfb_server.h"
 
 using namespace teskar;
@@ -53,7 +53,7 @@ TEST(TeskarPagesOnScreen, ThePropertiesVerbShowsAllFivePages) {
   control->SetModifiedFlag(false);
 
   const PropertyFrameTour tour = TourPropertyFrame(folder, kShots, 400, std::chrono::seconds(30),
-                                                    [&] { return control->DoVerb(OLEIVERB_PROPERTIES, HWND()); });
+                                                   [&] { return control->DoVerb(OLEIVERB_PROPERTIES, HWND()); });
   EXPECT_EQ(tour.result, S_OK);
   ASSERT_EQ(tour.saved, 5);
   ASSERT_FALSE(tour.captions.empty());

@@ -49,24 +49,42 @@ TEST_F(TeskarPagesTest, EachPageFillsItsFieldsFromTheControl) {
     Variant value;
   };
   const Setting settings[] = {
-      {u"FrameType", Variant(int16_t{3})},     {u"BevelOuterWidth", Variant(int16_t{1000})},
-      {u"BevelInnerWidth", Variant(int16_t{200})}, {u"BorderWidth", Variant(int16_t{30})},
-      {u"MeterType", Variant(int16_t{1})},     {u"NeedleType", Variant(int16_t{1})},
-      {u"NeedleLength", Variant(int16_t{75})}, {u"NeedleWidth", Variant(int16_t{250})},
-      {u"MinPosition", Variant(int16_t{200})}, {u"MaxPosition", Variant(int16_t{-20})},
-      {u"Level", Variant(2.5)},                {u"Min", Variant(-1.0)},
-      {u"Max", Variant(4.0)},                  {u"LoLimit", Variant(0.5)},
-      {u"HiLimit", Variant(3.25)},             {u"LessThanLo", Variant(true)},
-      {u"JointSize", Variant(int16_t{30})},    {u"JointBevelWidth", Variant(int16_t{900})},
-      {u"PanelPictureMode", Variant(int16_t{7})}, {u"MousePointer", Variant(int16_t{99})},
-      {u"ScaleDivision", Variant(int16_t{8})}, {u"AuxScaleDivision", Variant(int16_t{4})},
-      {u"ScaleLength", Variant(int16_t{12})},  {u"ScaleLineWidth", Variant(int16_t{150})},
-      {u"ShowScaleValue", Variant(false)},     {u"IntegerFigure", Variant(int16_t{2})},
-      {u"FloatFigure", Variant(int16_t{3})},   {u"MinLabel", Variant(Bstr::FromUtf8("低"))},
-      {u"MiddleLabel", Variant(Bstr::FromUtf8("中"))}, {u"MaxLabel", Variant(Bstr::FromUtf8("高"))},
-      {u"LoLimitLabel", Variant(Bstr::FromUtf8("L"))}, {u"HiLimitLabel", Variant(Bstr::FromUtf8("H"))},
-      {u"TitleLabel", Variant(Bstr::FromUtf8("油温"))}, {u"UnitLabel", Variant(Bstr::FromUtf8("℃"))},
-      {u"BeltSize", Variant(int16_t{40})},     {u"ShowMiddleBelt", Variant(false)},
+      {u"FrameType", Variant(int16_t{3})},
+      {u"BevelOuterWidth", Variant(int16_t{1000})},
+      {u"BevelInnerWidth", Variant(int16_t{200})},
+      {u"BorderWidth", Variant(int16_t{30})},
+      {u"MeterType", Variant(int16_t{1})},
+      {u"NeedleType", Variant(int16_t{1})},
+      {u"NeedleLength", Variant(int16_t{75})},
+      {u"NeedleWidth", Variant(int16_t{250})},
+      {u"MinPosition", Variant(int16_t{200})},
+      {u"MaxPosition", Variant(int16_t{-20})},
+      {u"Level", Variant(2.5)},
+      {u"Min", Variant(-1.0)},
+      {u"Max", Variant(4.0)},
+      {u"LoLimit", Variant(0.5)},
+      {u"HiLimit", Variant(3.25)},
+      {u"LessThanLo", Variant(true)},
+      {u"JointSize", Variant(int16_t{30})},
+      {u"JointBevelWidth", Variant(int16_t{900})},
+      {u"PanelPictureMode", Variant(int16_t{7})},
+      {u"MousePointer", Variant(int16_t{99})},
+      {u"ScaleDivision", Variant(int16_t{8})},
+      {u"AuxScaleDivision", Variant(int16_t{4})},
+      {u"ScaleLength", Variant(int16_t{12})},
+      {u"ScaleLineWidth", Variant(int16_t{150})},
+      {u"ShowScaleValue", Variant(false)},
+      {u"IntegerFigure", Variant(int16_t{2})},
+      {u"FloatFigure", Variant(int16_t{3})},
+      {u"MinLabel", Variant(Bstr::FromUtf8("低"))},
+      {u"MiddleLabel", Variant(Bstr::FromUtf8("中"))},
+      {u"MaxLabel", Variant(Bstr::FromUtf8("高"))},
+      {u"LoLimitLabel", Variant(Bstr::FromUtf8("L"))},
+      {u"HiLimitLabel", Variant(Bstr::FromUtf8("H"))},
+      {u"TitleLabel", Variant(Bstr::FromUtf8("油温"))},
+      {u"UnitLabel", Variant(Bstr::FromUtf8("℃"))},
+      {u"BeltSize", Variant(int16_t{40})},
+      {u"ShowMiddleBelt", Variant(false)},
   };
   for (const Setting& p : settings) ASSERT_EQ(Put(p.name, p.value), S_OK);
   ComPtr<P1> page;
@@ -94,11 +112,12 @@ TEST_F(TeskarPagesTest, EachPageFillsItsFieldsFromTheControl) {
 
   ComPtr<P2> page2;
   d = Open(page2);
-  for (Text t : {Text{P2::kScaleDivisionEdit, "8"}, Text{P2::kAuxScaleDivisionEdit, "4"}, Text{P2::kScaleLengthEdit, "12"},
-                 Text{P2::kScaleLineWidthEdit, "150"}, Text{P2::kIntegerFigureEdit, "2"}, Text{P2::kFloatFigureEdit, "3"},
-                 Text{P2::kMinLabelEdit, "低"}, Text{P2::kMiddleLabelEdit, "中"}, Text{P2::kMaxLabelEdit, "高"},
-                 Text{P2::kLoLimitLabelEdit, "L"}, Text{P2::kHiLimitLabelEdit, "H"}, Text{P2::kTitleLabelEdit, "油温"},
-                 Text{P2::kUnitLabelEdit, "℃"}, Text{P2::kBeltSizeEdit, "40"}})
+  for (Text t :
+       {Text{P2::kScaleDivisionEdit, "8"}, Text{P2::kAuxScaleDivisionEdit, "4"}, Text{P2::kScaleLengthEdit, "12"},
+        Text{P2::kScaleLineWidthEdit, "150"}, Text{P2::kIntegerFigureEdit, "2"}, Text{P2::kFloatFigureEdit, "3"},
+        Text{P2::kMinLabelEdit, "低"}, Text{P2::kMiddleLabelEdit, "中"}, Text{P2::kMaxLabelEdit, "高"},
+        Text{P2::kLoLimitLabelEdit, "L"}, Text{P2::kHiLimitLabelEdit, "H"}, Text{P2::kTitleLabelEdit, "油温"},
+        Text{P2::kUnitLabelEdit, "℃"}, Text{P2::kBeltSizeEdit, "40"}})
     EXPECT_EQ(Field(d, t.id), t.text) << t.id;
   EXPECT_EQ(IsDlgButtonChecked(d, P2::kShowScaleValueCheck), BST_UNCHECKED);
   EXPECT_EQ(IsDlgButtonChecked(d, P2::kShowLoBeltCheck), BST_CHECKED);

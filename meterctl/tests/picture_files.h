@@ -10,13 +10,13 @@
 // One 16 x 16 icon image, 32 bits per pixel, all opaque orange.
 inline std::vector<uint8_t> IconFile(uint32_t argb = 0xFFFF8000) {
   StreamBytes s;
-  s.U16(0).U16(1).U16(1);                          // reserved, type icon, one image
-  s.U8(16).U8(16).U8(0).U8(0).U16(1).U16(32);      // 16 x 16, planes, bits
-  s.U32(40 + 16 * 16 * 4 + 16 * 4).U32(6 + 16);    // its size and where it starts
-  s.U32(40).U32(16).U32(32).U16(1).U16(32);        // header: twice the height for the mask
+  s.U16(0).U16(1).U16(1);                        // reserved, type icon, one image
+  s.U8(16).U8(16).U8(0).U8(0).U16(1).U16(32);    // 16 x 16, planes, bits
+  s.U32(40 + 16 * 16 * 4 + 16 * 4).U32(6 + 16);  // its size and where it starts
+  s.U32(40).U32(16).U32(32).U16(1).U16(32);      // header: twice the height for the mask
   for (int i = 0; i < 6; ++i) s.U32(0);
   for (int i = 0; i < 16 * 16; ++i) s.U32(argb);
-  for (int i = 0; i < 16; ++i) s.U32(0);           // the mask, rows of 4 bytes
+  for (int i = 0; i < 16; ++i) s.U32(0);  // the mask, rows of 4 bytes
   return s.bytes;
 }
 

@@ -14,13 +14,13 @@
 #include "com/connection.h"
 #include "gdi/image_io.h"
 #include "picture_files.h"
+#include "pump_until.h"
 #include "teskar_ctrl.h"
 #include "user/cursor.h"
 #include "user/message_loop.h"
 #include "user/sdl_display.h"
 #include "user/window.h"
 #include "user_mode_site.h"
-#include "pump_until.h"
 #include "xvfb_server.h"
 
 using namespace teskar;

@@ -33,8 +33,8 @@ struct TeskarEventLog {
 };
 
 inline std::string EventName(DISPID id) {
-  static const char* const kNames[] = {"",          "Change",    "OverLimit",  "UnderLimit",
-                                       "InsideLimit", "OverRange", "UnderRange", "InsideRange"};
+  static const char* const kNames[] = {"",          "Change",     "OverLimit",  "UnderLimit", "InsideLimit",
+                                       "OverRange", "UnderRange", "InsideRange"};
   return id >= 1 && id <= 7 ? kNames[id] : "Stock" + std::to_string(id);
 }
 

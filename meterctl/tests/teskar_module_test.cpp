@@ -80,13 +80,12 @@ TEST(TeskarModule, TheRegisteredLibraryDescribesTheMeter) {
     uint32_t help;
     std::vector<VARTYPE> params;
   };
-  for (const Event& e : {Event{"Change", 1, 1070, {VT_R8}}, Event{"OverLimit", 2, 1071, {VT_R8}},
-                         Event{"UnderLimit", 3, 1071, {VT_R8}}, Event{"InsideLimit", 4, 1071, {VT_R8, VT_I2}},
-                         Event{"OverRange", 5, 1072, {VT_R8}}, Event{"UnderRange", 6, 1072, {VT_R8}},
-                         Event{"InsideRange", 7, 1072, {VT_R8, VT_I2}}, Event{"Click", -600, 0, {}},
-                         Event{"MouseDown", -605, 0, {VT_I2, VT_I2, VT_I4, VT_I4}},
-                         Event{"Error", -608, 0,
-                               {VT_I2, VT_BYREF | VT_BSTR, VT_I4, VT_BSTR, VT_BSTR, VT_I4, VT_BYREF | VT_BOOL}}}) {
+  for (const Event& e :
+       {Event{"Change", 1, 1070, {VT_R8}}, Event{"OverLimit", 2, 1071, {VT_R8}}, Event{"UnderLimit", 3, 1071, {VT_R8}},
+        Event{"InsideLimit", 4, 1071, {VT_R8, VT_I2}}, Event{"OverRange", 5, 1072, {VT_R8}},
+        Event{"UnderRange", 6, 1072, {VT_R8}}, Event{"InsideRange", 7, 1072, {VT_R8, VT_I2}},
+        Event{"Click", -600, 0, {}}, Event{"MouseDown", -605, 0, {VT_I2, VT_I2, VT_I4, VT_I4}},
+        Event{"Error", -608, 0, {VT_I2, VT_BYREF | VT_BSTR, VT_I4, VT_BSTR, VT_BSTR, VT_I4, VT_BYREF | VT_BOOL}}}) {
     const MemberDesc* d = events->FindMember(e.name);
     ASSERT_NE(d, nullptr) << e.name;
     EXPECT_EQ(d->dispid, e.dispid) << e.name;

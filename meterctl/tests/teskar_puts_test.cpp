@@ -38,13 +38,26 @@ TEST_F(TeskarTest, TheEndsOfEveryRangeAreAccepted) {
     const char16_t* property;
     int16_t value;
   };
-  for (Accepted a : {Accepted{u"FrameType", 0}, Accepted{u"FrameType", 4}, Accepted{u"MeterType", 1},
-                     Accepted{u"NeedleLength", 10000}, Accepted{u"NeedleLength", 0}, Accepted{u"IntegerFigure", 32767},
-                     Accepted{u"FloatFigure", 0}, Accepted{u"JointSize", 100}, Accepted{u"JointBevelWidth", 10000},
-                     Accepted{u"ScaleDivision", 1}, Accepted{u"AuxScaleDivision", 32767}, Accepted{u"ScaleLength", 0},
-                     Accepted{u"BeltSize", 100}, Accepted{u"ScaleLineWidth", 10000}, Accepted{u"NeedleWidth", 0},
-                     Accepted{u"NeedleType", 1}, Accepted{u"PanelPictureMode", 9}, Accepted{u"MousePointer", 15},
-                     Accepted{u"MousePointer", 99}, Accepted{u"MousePointer", 0}}) {
+  for (Accepted a : {Accepted{u"FrameType", 0},
+                     Accepted{u"FrameType", 4},
+                     Accepted{u"MeterType", 1},
+                     Accepted{u"NeedleLength", 10000},
+                     Accepted{u"NeedleLength", 0},
+                     Accepted{u"IntegerFigure", 32767},
+                     Accepted{u"FloatFigure", 0},
+                     Accepted{u"JointSize", 100},
+                     Accepted{u"JointBevelWidth", 10000},
+                     Accepted{u"ScaleDivision", 1},
+                     Accepted{u"AuxScaleDivision", 32767},
+                     Accepted{u"ScaleLength", 0},
+                     Accepted{u"BeltSize", 100},
+                     Accepted{u"ScaleLineWidth", 10000},
+                     Accepted{u"NeedleWidth", 0},
+                     Accepted{u"NeedleType", 1},
+                     Accepted{u"PanelPictureMode", 9},
+                     Accepted{u"MousePointer", 15},
+                     Accepted{u"MousePointer", 99},
+                     Accepted{u"MousePointer", 0}}) {
     ASSERT_EQ(Put(a.property, Variant(a.value)), S_OK) << Utf8(a.property) << " " << a.value;
     EXPECT_EQ(Get(a.property).I2(), a.value) << Utf8(a.property);
   }
@@ -63,7 +76,7 @@ TEST_F(TeskarTest, TheThreeFrameWidthsShareOneBudget) {
     Widths after;
   };
   const Step steps[] = {
-      {{500, 500, 500}, u"BorderWidth", 9500, {500, 0, 9500}},        // the inner bevel is cut first
+      {{500, 500, 500}, u"BorderWidth", 9500, {500, 0, 9500}},  // the inner bevel is cut first
       {{500, 0, 9500}, u"BevelOuterWidth", 10000, {10000, 0, 0}},
       {{4000, 4000, 2000}, u"BevelInnerWidth", 7000, {3000, 7000, 0}},  // border first, then outer
       {{500, 500, 500}, u"BevelOuterWidth", 9000, {9000, 500, 500}},    // exactly the budget: no cut
@@ -96,10 +109,10 @@ TEST(WidthBudget, StoredWidthsOutsideTheRangeDoNotWrapTheSum) {
     int16_t a2, b2;
   };
   const Case cases[] = {
-      {10000, 30000, 30000, 0, 0},       // 16 bits would wrap to a negative sum and cut nothing
+      {10000, 30000, 30000, 0, 0},  // 16 bits would wrap to a negative sum and cut nothing
       {5000, 32767, 0, 5000, 0},
       {0, 20000, 20000, 0, 10000},
-      {10000, -5, 100, 0, 0},            // a negative width that must be cut ends at 0
+      {10000, -5, 100, 0, 0},               // a negative width that must be cut ends at 0
       {10000, -20000, 5000, -20000, 5000},  // a sum below the budget cuts nothing
       {100, 200, 300, 200, 300},
   };
@@ -237,9 +250,7 @@ TEST_F(TeskarTest, HWndIsReadOnly) {
   EXPECT_EQ(Get(u"hWnd").I4(), int32_t(window.id));
 }
 
-TEST_F(TeskarTest, ItsWindowSkipsErasingTheBackground) {
-  EXPECT_EQ(SendMessage(window, WM_ERASEBKGND, 0, 0), 1);
-}
+TEST_F(TeskarTest, ItsWindowSkipsErasingTheBackground) { EXPECT_EQ(SendMessage(window, WM_ERASEBKGND, 0, 0), 1); }
 
 // The screen paint goes through the drawing library with the control's
 // look: the panel colour shows in the middle of the panel, under the scale.

@@ -29,23 +29,23 @@ struct DefaultStream {
     s.U32(0x8000000F);  // BackColor
     std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
     s.U8(0).Guid(CLSID_StdFont).U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
-    s.U16(0).U8(1).U16(0);                  // BorderStyle, Enabled, Appearance
+    s.U16(0).U8(1).U16(0);  // BorderStyle, Enabled, Appearance
     frameType = s.size();
-    s.U16(1).U16(500).U16(500).U16(500);    // FrameType, BevelOuterWidth, BevelInnerWidth, BorderWidth
-    s.U32(0xC0C0C0);                        // BorderColor
-    s.U16(0);                               // MeterType
-    s.U32(0x000000);                        // PanelColor
+    s.U16(1).U16(500).U16(500).U16(500);  // FrameType, BevelOuterWidth, BevelInnerWidth, BorderWidth
+    s.U32(0xC0C0C0);                      // BorderColor
+    s.U16(0);                             // MeterType
+    s.U32(0x000000);                      // PanelColor
     panelPicture = s.size();
     EmptyPicture();
     level = s.size();
     s.F64(0.0).F64(0.0).F64(1.0).F64(0.3).F64(0.7);  // Level, Min, Max, LoLimit, HiLimit
-    s.U16(80).U16(225).U16(uint16_t(-45));          // NeedleLength, MinPosition, MaxPosition
-    s.U8(1);                                        // ShowScaleValue
-    s.U16(0).U16(1);                                // IntegerFigure, FloatFigure
+    s.U16(80).U16(225).U16(uint16_t(-45));           // NeedleLength, MinPosition, MaxPosition
+    s.U8(1);                                         // ShowScaleValue
+    s.U16(0).U16(1);                                 // IntegerFigure, FloatFigure
     minLabel = s.size();
-    for (int i = 0; i < 7; ++i) s.U8(0);  // Min, Max, Middle, LoLimit, HiLimit, Title, Unit labels
-    s.U16(20).U16(1000).U32(0xC0C0C0);    // JointSize, JointBevelWidth, JointColor
-    s.U16(5).U16(2);                      // ScaleDivision, AuxScaleDivision
+    for (int i = 0; i < 7; ++i) s.U8(0);          // Min, Max, Middle, LoLimit, HiLimit, Title, Unit labels
+    s.U16(20).U16(1000).U32(0xC0C0C0);            // JointSize, JointBevelWidth, JointColor
+    s.U16(5).U16(2);                              // ScaleDivision, AuxScaleDivision
     s.U32(0x00FFFF).U32(0x00FF00).U32(0x0000FF);  // LoColor, MiddleColor, HiColor
     s.U16(15).U16(25).U16(100);                   // ScaleLength, BeltSize, ScaleLineWidth
     s.U32(0xFFFFFF).U32(0xFFFFFF).U32(0xFFFFFF);  // ScaleColor, ScaleValueColor, LabelColor
@@ -81,33 +81,59 @@ TEST_F(TeskarStreamTest, EveryPropertyChangedLoadsBackToTheSameValuesAndBytes) {
     Variant value;
   };
   const Change changes[] = {
-      {u"FrameType", Variant(int16_t{4})},          {u"BevelOuterWidth", Variant(int16_t{100})},
-      {u"BevelInnerWidth", Variant(int16_t{200})},  {u"BorderWidth", Variant(int16_t{300})},
-      {u"BorderColor", Variant(int32_t{0x123456})}, {u"MeterType", Variant(int16_t{1})},
-      {u"PanelColor", Variant(int32_t(0x80000005u))}, {u"Level", Variant(-2.5)},
-      {u"Min", Variant(10.0)},                      {u"Max", Variant(-10.0)},
-      {u"LoLimit", Variant(0.125)},                 {u"HiLimit", Variant(1e300)},
-      {u"NeedleLength", Variant(int16_t{10000})},   {u"MinPosition", Variant(int16_t{-32768})},
-      {u"MaxPosition", Variant(int16_t{32767})},    {u"ShowScaleValue", Variant(false)},
-      {u"IntegerFigure", Variant(int16_t{3})},      {u"FloatFigure", Variant(int16_t{0})},
-      {u"MinLabel", Variant(Bstr::FromUtf8("最小"))}, {u"MaxLabel", Variant(Bstr::FromUtf8("max"))},
-      {u"MiddleLabel", Variant(Bstr::FromUtf8("ﾐﾄﾞﾙ"))}, {u"LoLimitLabel", Variant(Bstr::FromUtf8("lo"))},
+      {u"FrameType", Variant(int16_t{4})},
+      {u"BevelOuterWidth", Variant(int16_t{100})},
+      {u"BevelInnerWidth", Variant(int16_t{200})},
+      {u"BorderWidth", Variant(int16_t{300})},
+      {u"BorderColor", Variant(int32_t{0x123456})},
+      {u"MeterType", Variant(int16_t{1})},
+      {u"PanelColor", Variant(int32_t(0x80000005u))},
+      {u"Level", Variant(-2.5)},
+      {u"Min", Variant(10.0)},
+      {u"Max", Variant(-10.0)},
+      {u"LoLimit", Variant(0.125)},
+      {u"HiLimit", Variant(1e300)},
+      {u"NeedleLength", Variant(int16_t{10000})},
+      {u"MinPosition", Variant(int16_t{-32768})},
+      {u"MaxPosition", Variant(int16_t{32767})},
+      {u"ShowScaleValue", Variant(false)},
+      {u"IntegerFigure", Variant(int16_t{3})},
+      {u"FloatFigure", Variant(int16_t{0})},
+      {u"MinLabel", Variant(Bstr::FromUtf8("最小"))},
+      {u"MaxLabel", Variant(Bstr::FromUtf8("max"))},
+      {u"MiddleLabel", Variant(Bstr::FromUtf8("ﾐﾄﾞﾙ"))},
+      {u"LoLimitLabel", Variant(Bstr::FromUtf8("lo"))},
       {u"HiLimitLabel", Variant(Bstr::FromUtf8(std::string(300, 'h')))},
-      {u"TitleLabel", Variant(Bstr::FromUtf8("油温"))}, {u"UnitLabel", Variant(Bstr::FromUtf8("℃"))},
-      {u"JointSize", Variant(int16_t{100})},        {u"JointBevelWidth", Variant(int16_t{0})},
-      {u"JointColor", Variant(int32_t{0x010203})},  {u"ScaleDivision", Variant(int16_t{10})},
-      {u"AuxScaleDivision", Variant(int16_t{5})},   {u"LoColor", Variant(int32_t{0x111111})},
-      {u"MiddleColor", Variant(int32_t{0x222222})}, {u"HiColor", Variant(int32_t{0x333333})},
-      {u"ScaleLength", Variant(int16_t{0})},        {u"BeltSize", Variant(int16_t{100})},
-      {u"ScaleLineWidth", Variant(int16_t{1})},     {u"ScaleColor", Variant(int32_t{0x444444})},
-      {u"ScaleValueColor", Variant(int32_t{0x555555})}, {u"LabelColor", Variant(int32_t{0x666666})},
-      {u"NeedleWidth", Variant(int16_t{9999})},     {u"NeedleType", Variant(int16_t{1})},
-      {u"NeedleColor", Variant(int32_t{0x777777})}, {u"ShowLoBelt", Variant(false)},
-      {u"ShowMiddleBelt", Variant(false)},          {u"ShowHiBelt", Variant(false)},
-      {u"PanelPictureMode", Variant(int16_t{9})},   {u"GreaterThanHi", Variant(true)},
-      {u"LessThanLo", Variant(true)},               {u"MousePointer", Variant(int16_t{99})},
-      {u"BackColor", Variant(int32_t{0x00ABCDEF})}, {u"BorderStyle", Variant(int16_t{1})},
-      {u"Enabled", Variant(false)},                 {u"Appearance", Variant(int16_t{1})},
+      {u"TitleLabel", Variant(Bstr::FromUtf8("油温"))},
+      {u"UnitLabel", Variant(Bstr::FromUtf8("℃"))},
+      {u"JointSize", Variant(int16_t{100})},
+      {u"JointBevelWidth", Variant(int16_t{0})},
+      {u"JointColor", Variant(int32_t{0x010203})},
+      {u"ScaleDivision", Variant(int16_t{10})},
+      {u"AuxScaleDivision", Variant(int16_t{5})},
+      {u"LoColor", Variant(int32_t{0x111111})},
+      {u"MiddleColor", Variant(int32_t{0x222222})},
+      {u"HiColor", Variant(int32_t{0x333333})},
+      {u"ScaleLength", Variant(int16_t{0})},
+      {u"BeltSize", Variant(int16_t{100})},
+      {u"ScaleLineWidth", Variant(int16_t{1})},
+      {u"ScaleColor", Variant(int32_t{0x444444})},
+      {u"ScaleValueColor", Variant(int32_t{0x555555})},
+      {u"LabelColor", Variant(int32_t{0x666666})},
+      {u"NeedleWidth", Variant(int16_t{9999})},
+      {u"NeedleType", Variant(int16_t{1})},
+      {u"NeedleColor", Variant(int32_t{0x777777})},
+      {u"ShowLoBelt", Variant(false)},
+      {u"ShowMiddleBelt", Variant(false)},
+      {u"ShowHiBelt", Variant(false)},
+      {u"PanelPictureMode", Variant(int16_t{9})},
+      {u"GreaterThanHi", Variant(true)},
+      {u"LessThanLo", Variant(true)},
+      {u"MousePointer", Variant(int16_t{99})},
+      {u"BackColor", Variant(int32_t{0x00ABCDEF})},
+      {u"BorderStyle", Variant(int16_t{1})},
+      {u"Enabled", Variant(false)},
+      {u"Appearance", Variant(int16_t{1})},
   };
   for (const Change& c : changes) ASSERT_EQ(Put(c.name, c.value), S_OK) << Utf8(c.name);
   ComPtr<IPicture> icon = PictureOf(IconFile());
@@ -180,8 +206,7 @@ TEST_F(TeskarStreamTest, AStreamThatCannotBeReadLeavesTheDefaults) {
       {"inside the level", cut(d.level + 3), STG_E_READFAULT},
       {"before the last value", cut(d.end - 1), STG_E_READFAULT},
       {"a label longer than the stream", patched(d.minLabel, {200}), CTL_E_INVALIDFILEFORMAT},
-      {"a long label form longer than the stream", patched(d.minLabel, {0xFF, 0x00, 0x10}),
-       CTL_E_INVALIDFILEFORMAT},
+      {"a long label form longer than the stream", patched(d.minLabel, {0xFF, 0x00, 0x10}), CTL_E_INVALIDFILEFORMAT},
       {"a picture size beyond the stream", patched(d.panelPicture + 21, {0xFF, 0xFF, 0xFF, 0x7F}),
        CTL_E_INVALIDPICTURE},
       {"a picture flag other than zero", patched(d.mouseIcon, {1}), PERSIST_E_BADOBJECTFLAG},

@@ -4,9 +4,9 @@
 
 #include "base/numeric.h"
 #include "com/error_info.h"
-#include "ole/extent.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
+#include "ole/extent.h"
 #include "user/paint.h"
 #include "user/window.h"
 
@@ -150,8 +150,7 @@ LRESULT MorletControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -44,9 +44,9 @@ TEST(MorletStream, ScreenStreamLayoutIsByteExact) {
   // head 16, colours 8, font 1 + 16 + 11 + face (15 bytes), border 2, enabled 1, appearance 2,
   // shorts 6, caption 1 + 3, tail 20
   EXPECT_EQ(bytes.size(), 16u + 8 + 1 + 16 + 11 + 15 + 2 + 1 + 2 + 6 + 4 + 20);
-  const std::vector<uint8_t> head = {0x00, 0x00, 0x01, 0x00, 0x8b, 0x07, 0x00, 0x00, 0xc2, 0x01, 0x00, 0x00,
-                                     0xed, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                     0x00, 0x03, 0x52, 0xe3, 0x0b};
+  const std::vector<uint8_t> head = {0x00, 0x00, 0x01, 0x00, 0x8b, 0x07, 0x00, 0x00, 0xc2, 0x01,
+                                     0x00, 0x00, 0xed, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00,
+                                     0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x52, 0xe3, 0x0b};
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + head.size()), head);
   // Font data: version 1, charset 128, style 0, weight 700, 90000, name length 15.
   const std::vector<uint8_t> fontData = {0x01, 0x80, 0x00, 0x00, 0xbc, 0x02, 0x90, 0x5f, 0x01, 0x00, 0x0f};
@@ -68,7 +68,9 @@ TEST(MorletStream, LoadsEveryField) {
   EXPECT_EQ(p.font.face, "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e");
   EXPECT_TRUE(p.enabled);
   EXPECT_EQ(p.shorts, (std::array<int16_t, 3>{0, 1, 1}));
-  EXPECT_EQ(p.caption, "G\xbe\xdd\xbb" "1\x93\x64\x8c\xb9");
+  EXPECT_EQ(p.caption,
+            "G\xbe\xdd\xbb"
+            "1\x93\x64\x8c\xb9");
   EXPECT_EQ(std::vector<uint8_t>(p.tail.begin(), p.tail.end()), std::vector<uint8_t>(kTail, kTail + 20));
 }
 

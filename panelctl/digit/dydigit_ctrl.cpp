@@ -1,10 +1,10 @@
 #include "dydigit_ctrl.h"
 
 #include "ctl/control_members.h"
+#include "ctlmodule/control_drawing.h"
 #include "dydigit_identity.h"
 #include "panelctl/limit_events.h"
 #include "panelctl/nivaro_class.h"
-#include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
 namespace nivaro {
@@ -35,26 +35,37 @@ const ControlTable& CDyDigitCtrl::Table() {
       JoinRows<ControlMember>({
           {
               MemberProperty<Color>("LedColor", &C::m_ledColor, 0x0000FF00u, &C::OnLedColorChanged)
-                  .Help(kDyDigitHelpLook).Stream(9),
+                  .Help(kDyDigitHelpLook)
+                  .Stream(9),
               MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
-                  .Help(kDyDigitHelpValue).Stream(13).DefaultMember(),
+                  .Help(kDyDigitHelpValue)
+                  .Stream(13)
+                  .DefaultMember(),
               MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnLimitChanged)
-                  .Help(kDyDigitHelpValue).Stream(12),
+                  .Help(kDyDigitHelpValue)
+                  .Stream(12),
               MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnLimitChanged)
-                  .Help(kDyDigitHelpValue).Stream(11),
+                  .Help(kDyDigitHelpValue)
+                  .Stream(11),
               ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyDigitHelpFrame).Stream(2),
               ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0))
-                  .Help(kDyDigitHelpFrame).Stream(3),
+                  .Help(kDyDigitHelpFrame)
+                  .Stream(3),
               ValidatedProperty<Short>("FrameType", &C::m_frameType, 1, InRange(0, 4))
-                  .Help(kDyDigitHelpFrame).Stream(1).Enum("FrameTypeConstants"),
+                  .Help(kDyDigitHelpFrame)
+                  .Stream(1)
+                  .Enum("FrameTypeConstants"),
               ValidatedProperty<Short>("Figure", &C::m_figure, 5, figure).Help(kDyDigitHelpFigure).Stream(7),
               ValidatedProperty<Short>("FloatFigure", &C::m_floatFigure, 1, floatFigure)
-                  .Help(kDyDigitHelpFigure).Stream(8),
+                  .Help(kDyDigitHelpFigure)
+                  .Stream(8),
               ValidatedProperty<Short>("FrameMargin", &C::m_frameMargin, 1, AtLeast(0))
-                  .Help(kDyDigitHelpLook).Stream(4),
+                  .Help(kDyDigitHelpLook)
+                  .Stream(4),
               ValidatedProperty<Short>("LedWidth", &C::m_ledWidth, 2, AtLeast(1)).Help(kDyDigitHelpLook).Stream(6),
               ValidatedProperty<Short>("SegmentMargin", &C::m_segmentMargin, 1, AtLeast(0))
-                  .Help(kDyDigitHelpLook).Stream(5),
+                  .Help(kDyDigitHelpLook)
+                  .Stream(5),
               ValidatedProperty<Short>("Slant", &C::m_slant, 10, InRange(0, 45)).Help(kDyDigitHelpLook).Stream(10),
           },
           PanelStockProperties(),
@@ -108,8 +119,7 @@ void CDyDigitCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const DigitLo
 // The frame's widths, the margins and the LED stroke follow the target's scale.
 DigitLook CDyDigitCtrl::MetafileLook(DigitLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  for (int16_t* width :
-       {&look.bevelWidth, &look.borderWidth, &look.frameMargin, &look.ledWidth, &look.segmentMargin})
+  for (int16_t* width : {&look.bevelWidth, &look.borderWidth, &look.frameMargin, &look.ledWidth, &look.segmentMargin})
     *width = MetafileWidth(*width, targetWidth, controlWidth);
   return look;
 }

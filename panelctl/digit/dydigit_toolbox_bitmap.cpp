@@ -6,21 +6,9 @@ namespace {
 
 // g light grey, n green; the upper half of each eight leans one pixel right.
 constexpr ToolboxRows kRows = {
-    "gggggggggggggggg",
-    "gggggggggggggggg",
-    "ggggnnnggggnnngg",
-    "gggngggnggngggng",
-    "gggngggnggngggng",
-    "gggngggnggngggng",
-    "gggngggnggngggng",
-    "gggnnnngggnnnngg",
-    "ggngggnggngggngg",
-    "ggngggnggngggngg",
-    "ggngggnggngggngg",
-    "ggngggnggngggngg",
-    "gggnnnggggnnnggg",
-    "gggggggggggggggg",
-    "gggggggggggggggg",
+    "gggggggggggggggg", "gggggggggggggggg", "ggggnnnggggnnngg", "gggngggnggngggng", "gggngggnggngggng",
+    "gggngggnggngggng", "gggngggnggngggng", "gggnnnngggnnnngg", "ggngggnggngggngg", "ggngggnggngggngg",
+    "ggngggnggngggngg", "ggngggnggngggngg", "gggnnnggggnnnggg", "gggggggggggggggg", "gggggggggggggggg",
 };
 
 constexpr ToolboxInk kLegend[] = {

@@ -34,28 +34,41 @@ const ControlTable& CDyLampCtrl::Table() {
           PanelStockProperties({Stock::Font}),
           {
               MemberProperty<Color>("OnColor", &C::m_onColor, 0x00FF00u, &C::OnLookChanged)
-                  .Help(kDyLampHelpValue).Stream(4),
+                  .Help(kDyLampHelpValue)
+                  .Stream(4),
               MemberProperty<Color>("OffColor", &C::m_offColor, 0x404040u, &C::OnLookChanged)
-                  .Help(kDyLampHelpValue).Stream(5),
+                  .Help(kDyLampHelpValue)
+                  .Stream(5),
               MemberProperty<Bool>("Value", &C::m_value, FALSE, &C::OnValueChanged)
-                  .Help(kDyLampHelpValue).Stream(8).DefaultMember(),
+                  .Help(kDyLampHelpValue)
+                  .Stream(8)
+                  .DefaultMember(),
           },
           StockProperties({Stock::ForeColor}),
           {
               // Version 1.0 streams end before the label.
               MemberProperty<String>("LampLabel", &C::m_lampLabel, std::string(), &C::OnLookChanged)
-                  .Help(kDyLampHelpLamp).Stream(10).OnlyInStreamVersion(kNivaro.StreamVersion()),
+                  .Help(kDyLampHelpLamp)
+                  .Stream(10)
+                  .OnlyInStreamVersion(kNivaro.StreamVersion()),
               MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
-                  .Help(kDyLampHelpFrame).Stream(6),
+                  .Help(kDyLampHelpFrame)
+                  .Stream(6),
               ValidatedProperty<Short>("FrameType", &C::m_frameType, ftBank, InRange(ftNone, ftBank))
-                  .Help(kDyLampHelpFrame).Stream(1).Enum("FrameTypeConstants"),
+                  .Help(kDyLampHelpFrame)
+                  .Stream(1)
+                  .Enum("FrameTypeConstants"),
               ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyLampHelpFrame).Stream(2),
               ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 2, AtLeast(0))
-                  .Help(kDyLampHelpFrame).Stream(3),
+                  .Help(kDyLampHelpFrame)
+                  .Stream(3),
               ValidatedProperty<Short>("LampType", &C::m_lampType, ltEllipse, InRange(ltSquare, ltEllipse))
-                  .Help(kDyLampHelpLamp).Stream(7).Enum("LampTypeConstants"),
+                  .Help(kDyLampHelpLamp)
+                  .Stream(7)
+                  .Enum("LampTypeConstants"),
               ValidatedProperty<Short>("RoundRate", &C::m_roundRate, 0, InRange(0, 100))
-                  .Help(kDyLampHelpLamp).Stream(9),
+                  .Help(kDyLampHelpLamp)
+                  .Stream(9),
           },
           PanelStockMethods(),
       }),

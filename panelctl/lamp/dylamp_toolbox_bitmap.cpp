@@ -7,21 +7,9 @@ namespace {
 // g light grey, w white, s shadow grey, n green. Outer bevel raised (white
 // top and left, shadow bottom and right), inner bevel sunk (the reverse).
 constexpr ToolboxRows kRows = {
-    "gggggggggggggggg",
-    "gwwwwwwwwwwwwwsg",
-    "gwggggggggggggsg",
-    "gwgssssssssswgsg",
-    "gwgsnnnnnnnnwgsg",
-    "gwgsnnnnnnnnwgsg",
-    "gwgsnnnnnnnnwgsg",
-    "gwgsnnnnnnnnwgsg",
-    "gwgsnnnnnnnnwgsg",
-    "gwgsnnnnnnnnwgsg",
-    "gwgsnnnnnnnnwgsg",
-    "gwgswwwwwwwwwgsg",
-    "gwggggggggggggsg",
-    "gssssssssssssssg",
-    "gggggggggggggggg",
+    "gggggggggggggggg", "gwwwwwwwwwwwwwsg", "gwggggggggggggsg", "gwgssssssssswgsg", "gwgsnnnnnnnnwgsg",
+    "gwgsnnnnnnnnwgsg", "gwgsnnnnnnnnwgsg", "gwgsnnnnnnnnwgsg", "gwgsnnnnnnnnwgsg", "gwgsnnnnnnnnwgsg",
+    "gwgsnnnnnnnnwgsg", "gwgswwwwwwwwwgsg", "gwggggggggggggsg", "gssssssssssssssg", "gggggggggggggggg",
 };
 
 constexpr ToolboxInk kLegend[] = {

@@ -31,28 +31,41 @@ const ControlTable& CDyLevelCtrl::Table() {
       JoinRows<ControlMember>({
           {
               MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
-                  .Help(kDyLevelHelpValues).Stream(5).DefaultMember(),
+                  .Help(kDyLevelHelpValues)
+                  .Stream(5)
+                  .DefaultMember(),
               MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnBarChanged).Help(kDyLevelHelpValues).Stream(6),
               MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnBarChanged).Help(kDyLevelHelpValues).Stream(7),
               MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnBarChanged)
-                  .Help(kDyLevelHelpValues).Stream(8),
+                  .Help(kDyLevelHelpValues)
+                  .Stream(8),
               MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnBarChanged)
-                  .Help(kDyLevelHelpValues).Stream(9),
+                  .Help(kDyLevelHelpValues)
+                  .Stream(9),
               MemberProperty<Color>("LoColor", &C::m_loColor, 0x00FFFFu, &C::OnBarChanged)
-                  .Help(kDyLevelHelpBar).Stream(10),
+                  .Help(kDyLevelHelpBar)
+                  .Stream(10),
               MemberProperty<Color>("MiddleColor", &C::m_middleColor, 0x00FF00u, &C::OnBarChanged)
-                  .Help(kDyLevelHelpBar).Stream(11),
+                  .Help(kDyLevelHelpBar)
+                  .Stream(11),
               MemberProperty<Color>("HiColor", &C::m_hiColor, 0x0000FFu, &C::OnBarChanged)
-                  .Help(kDyLevelHelpBar).Stream(12),
+                  .Help(kDyLevelHelpBar)
+                  .Stream(12),
               MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnFrameColorChanged)
-                  .Help(kDyLevelHelpFrame).Stream(13),
+                  .Help(kDyLevelHelpFrame)
+                  .Stream(13),
               ValidatedProperty<Short>("FrameType", &C::m_frameType, ftSunk, InRange(ftNone, ftBank))
-                  .Help(kDyLevelHelpFrame).Stream(1).Enum("FrameTypeConstants"),
+                  .Help(kDyLevelHelpFrame)
+                  .Stream(1)
+                  .Enum("FrameTypeConstants"),
               ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyLevelHelpFrame).Stream(2),
               ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0))
-                  .Help(kDyLevelHelpFrame).Stream(3),
+                  .Help(kDyLevelHelpFrame)
+                  .Stream(3),
               ValidatedProperty<Short>("LevelType", &C::m_levelType, ltVert, InRange(ltVert, ltHorz))
-                  .Help(kDyLevelHelpBar).Stream(4).Enum("LevelTypeConstants"),
+                  .Help(kDyLevelHelpBar)
+                  .Stream(4)
+                  .Enum("LevelTypeConstants"),
           },
           PanelStockProperties(),
           StockMethods({Stock::Refresh, Stock::DoClick, Stock::AboutBox}),

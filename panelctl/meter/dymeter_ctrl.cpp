@@ -1,13 +1,13 @@
 #include "dymeter_ctrl.h"
 
 #include "ctl/control_members.h"
+#include "ctlmodule/control_drawing.h"
 #include "dymeter_identity.h"
 #include "meter_type.h"
 #include "ole/standard_pages.h"
 #include "panelctl/frame_type.h"
 #include "panelctl/meter/draw_meter.h"
 #include "panelctl/nivaro_class.h"
-#include "ctlmodule/control_drawing.h"
 #include "panelctl/table_rows.h"
 
 namespace nivaro {
@@ -35,54 +35,81 @@ const ControlTable& CDyMeterCtrl::Table() {
               MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnDialChanged).Help(kDyMeterHelpValues).Stream(10),
               MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnDialChanged).Help(kDyMeterHelpValues).Stream(11),
               MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
-                  .Help(kDyMeterHelpValues).Stream(12).DefaultMember(),
+                  .Help(kDyMeterHelpValues)
+                  .Stream(12)
+                  .DefaultMember(),
               MemberProperty<Float>("LoLimit", &C::m_loLimit, 0.3f, &C::OnLoLimitChanged)
-                  .Help(kDyMeterHelpValues).Stream(13),
+                  .Help(kDyMeterHelpValues)
+                  .Stream(13),
               MemberProperty<Float>("HiLimit", &C::m_hiLimit, 0.7f, &C::OnDialChanged)
-                  .Help(kDyMeterHelpValues).Stream(14),
+                  .Help(kDyMeterHelpValues)
+                  .Stream(14),
               MemberProperty<String>("UnitLabel", &C::m_unitLabel, "V", &C::OnDialChanged)
-                  .Help(kDyMeterHelpLabels).Stream(9),
+                  .Help(kDyMeterHelpLabels)
+                  .Stream(9),
               MemberProperty<String>("TitleLabel", &C::m_titleLabel, "", &C::OnDialChanged)
-                  .Help(kDyMeterHelpLabels).Stream(8),
+                  .Help(kDyMeterHelpLabels)
+                  .Stream(8),
               MemberProperty<Color>("PanelColor", &C::m_panelColor, 0x000000u, &C::OnDialChanged)
-                  .Help(kDyMeterHelpNeedle).Stream(19),
+                  .Help(kDyMeterHelpNeedle)
+                  .Stream(19),
               MemberProperty<Color>("NeedleColor", &C::m_needleColor, 0x0000FFu, &C::OnDialChanged)
-                  .Help(kDyMeterHelpNeedle).Stream(21),
+                  .Help(kDyMeterHelpNeedle)
+                  .Stream(21),
               MemberProperty<String>("MinLabel", &C::m_minLabel, "0.0", &C::OnDialChanged)
-                  .Help(kDyMeterHelpLabels).Stream(4),
+                  .Help(kDyMeterHelpLabels)
+                  .Stream(4),
               MemberProperty<String>("MaxLabel", &C::m_maxLabel, "1.0", &C::OnDialChanged)
-                  .Help(kDyMeterHelpLabels).Stream(6),
+                  .Help(kDyMeterHelpLabels)
+                  .Stream(6),
               MemberProperty<String>("MiddleLabel", &C::m_middleLabel, "0.5", &C::OnDialChanged)
-                  .Help(kDyMeterHelpLabels).Stream(5),
+                  .Help(kDyMeterHelpLabels)
+                  .Stream(5),
               MemberProperty<String>("LimitLabel", &C::m_limitLabel, "0.7", &C::OnDialChanged)
-                  .Help(kDyMeterHelpLabels).Stream(7),
+                  .Help(kDyMeterHelpLabels)
+                  .Stream(7),
               MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnDialChanged)
-                  .Help(kDyMeterHelpFrame).Stream(20),
+                  .Help(kDyMeterHelpFrame)
+                  .Stream(20),
               MemberProperty<Short>("MinPosition", &C::m_minPosition, 180, &C::OnPositionChanged)
-                  .Help(kDyMeterHelpDial).Stream(17),
+                  .Help(kDyMeterHelpDial)
+                  .Stream(17),
               MemberProperty<Short>("MaxPosition", &C::m_maxPosition, -45, &C::OnPositionChanged)
-                  .Help(kDyMeterHelpDial).Stream(18),
+                  .Help(kDyMeterHelpDial)
+                  .Stream(18),
               MemberProperty<Color>("ScaleColor", &C::m_scaleColor, 0xFFFFFFu, &C::OnDialChanged)
-                  .Help(kDyMeterHelpScale).Stream(22),
+                  .Help(kDyMeterHelpScale)
+                  .Stream(22),
               MemberProperty<Color>("JointColor", &C::m_jointColor, 0x808080u, &C::OnDialChanged)
-                  .Help(kDyMeterHelpNeedle).Stream(24),
+                  .Help(kDyMeterHelpNeedle)
+                  .Stream(24),
               ValidatedProperty<Short>("FrameType", &C::m_frameType, ftSunk, InRange(ftNone, ftBank))
-                  .Help(kDyMeterHelpFrame).Stream(1).Enum("FrameTypeConstants"),
+                  .Help(kDyMeterHelpFrame)
+                  .Stream(1)
+                  .Enum("FrameTypeConstants"),
               ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0)).Help(kDyMeterHelpFrame).Stream(2),
               ValidatedProperty<Short>("BorderWidth", &C::m_borderWidth, 1, AtLeast(0))
-                  .Help(kDyMeterHelpFrame).Stream(3),
+                  .Help(kDyMeterHelpFrame)
+                  .Stream(3),
               ValidatedProperty<Short>("MeterType", &C::m_meterType, mtInst, InRange(mtInst, mtSpeed))
-                  .Help(kDyMeterHelpDial).Stream(15).Enum("MeterTypeConstants"),
+                  .Help(kDyMeterHelpDial)
+                  .Stream(15)
+                  .Enum("MeterTypeConstants"),
               ValidatedProperty<Short>("ScaleDivision", &C::m_scaleDivision, 10, AtLeast(1))
-                  .Help(kDyMeterHelpScale).Stream(16),
+                  .Help(kDyMeterHelpScale)
+                  .Stream(16),
               ValidatedProperty<Short>("JointSize", &C::m_jointSize, 20, InRange(0, 50))
-                  .Help(kDyMeterHelpNeedle).Stream(23),
+                  .Help(kDyMeterHelpNeedle)
+                  .Stream(23),
               ValidatedProperty<Short>("ScaleSize", &C::m_scaleSize, 10, InRange(0, 50))
-                  .Help(kDyMeterHelpScale).Stream(25),
+                  .Help(kDyMeterHelpScale)
+                  .Stream(25),
               ValidatedProperty<Short>("NeedleWidth", &C::m_needleWidth, 1, AtLeast(0))
-                  .Help(kDyMeterHelpNeedle).Stream(26),
+                  .Help(kDyMeterHelpNeedle)
+                  .Stream(26),
               ValidatedProperty<Short>("ScaleLineWidth", &C::m_scaleLineWidth, 1, AtLeast(1))
-                  .Help(kDyMeterHelpScale).Stream(27),
+                  .Help(kDyMeterHelpScale)
+                  .Stream(27),
           },
           PanelStockProperties(),
           StockProperties({Stock::Font}),

@@ -32,8 +32,8 @@ class CDyMeterCtrl final : public CPanelControl<CDyMeterCtrl> {
 
  private:
   void OnValueChanged();
-  void OnDialChanged();     // repaint and mark modified
-  void OnLoLimitChanged();  // mark modified only: the lower limit is not drawn
+  void OnDialChanged();      // repaint and mark modified
+  void OnLoLimitChanged();   // mark modified only: the lower limit is not drawn
   void OnPositionChanged();  // the positions show only on the round dial
   LimitedValue Limited();
 

@@ -23,14 +23,14 @@ inline constexpr ControlIdentity kDyMeterIdentity{
 };
 
 // Help contexts in Nivaro.hlp.
-inline constexpr uint32_t kDyMeterHelp = 1400;           // the control, the page
-inline constexpr uint32_t kDyMeterHelpFrame = 1402;      // FrameType, widths, FrameColor
-inline constexpr uint32_t kDyMeterHelpValues = 1403;     // Min, Max, Value, limits
-inline constexpr uint32_t kDyMeterHelpNeedle = 1404;     // needle, joint, panel colour
-inline constexpr uint32_t kDyMeterHelpLabels = 1405;     // the six texts
-inline constexpr uint32_t kDyMeterHelpDial = 1406;       // MeterType, the round dial's positions
-inline constexpr uint32_t kDyMeterHelpScale = 1407;      // ticks: colour, division, size, width
+inline constexpr uint32_t kDyMeterHelp = 1400;        // the control, the page
+inline constexpr uint32_t kDyMeterHelpFrame = 1402;   // FrameType, widths, FrameColor
+inline constexpr uint32_t kDyMeterHelpValues = 1403;  // Min, Max, Value, limits
+inline constexpr uint32_t kDyMeterHelpNeedle = 1404;  // needle, joint, panel colour
+inline constexpr uint32_t kDyMeterHelpLabels = 1405;  // the six texts
+inline constexpr uint32_t kDyMeterHelpDial = 1406;    // MeterType, the round dial's positions
+inline constexpr uint32_t kDyMeterHelpScale = 1407;   // ticks: colour, division, size, width
 inline constexpr uint32_t kDyMeterHelpChange = 1408;
-inline constexpr uint32_t kDyMeterHelpLimits = 1409;     // the four limit events
+inline constexpr uint32_t kDyMeterHelpLimits = 1409;  // the four limit events
 
 }  // namespace nivaro

@@ -6,21 +6,9 @@ namespace {
 
 // g light grey, s shadow grey, w white, k black, r red.
 constexpr ToolboxRows kRows = {
-    "gggggggggggggggg",
-    "ssssssssssssssss",
-    "skkkkkkkkkkkkkkw",
-    "skkkkkwwwwkkkkkw",
-    "skkkwwkkkkrrkkkw",
-    "skkwkkkkkkkkrkkw",
-    "skwkkkkkkkkkkrkw",
-    "skwkkkkkkkkrkrkw",
-    "skkkkkkkkkrkkkkw",
-    "skkkkkkkkrkkkkkw",
-    "skkkkkkkrkkkkkkw",
-    "skkkkkkrkkkkkkkw",
-    "skkkkkkkkkkkkkkw",
-    "swwwwwwwwwwwwwww",
-    "gggggggggggggggg",
+    "gggggggggggggggg", "ssssssssssssssss", "skkkkkkkkkkkkkkw", "skkkkkwwwwkkkkkw", "skkkwwkkkkrrkkkw",
+    "skkwkkkkkkkkrkkw", "skwkkkkkkkkkkrkw", "skwkkkkkkkkrkrkw", "skkkkkkkkkrkkkkw", "skkkkkkkkrkkkkkw",
+    "skkkkkkkrkkkkkkw", "skkkkkkrkkkkkkkw", "skkkkkkkkkkkkkkw", "swwwwwwwwwwwwwww", "gggggggggggggggg",
 };
 
 constexpr ToolboxInk kLegend[] = {

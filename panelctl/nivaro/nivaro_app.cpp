@@ -28,10 +28,10 @@
 #include "dyswitch_ctrl.h"
 #include "dyswitch_identity.h"
 #include "dyswitch_prop_page.h"
-#include "panelctl/lamp/lamp_type.h"
-#include "panelctl/level/level_type.h"
 #include "meter_type.h"
 #include "panelctl/frame_type.h"
+#include "panelctl/lamp/lamp_type.h"
+#include "panelctl/level/level_type.h"
 #include "panelctl/nivaro_class.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/scale/scale_constants.h"
@@ -45,8 +45,8 @@ namespace {
 struct ModuleControl {
   const ControlClass& cls;
   const ControlTable& table;
-  uint32_t helpContext;         // the control's own in Nivaro.hlp
-  std::vector<EnumDesc> enums;  // the enumerations it adds to the library, before its interfaces
+  uint32_t helpContext;             // the control's own in Nivaro.hlp
+  std::vector<EnumDesc> enums;      // the enumerations it adds to the library, before its interfaces
   const ControlIdentity& identity;  // its page's dialog is also the page's caption string
 };
 

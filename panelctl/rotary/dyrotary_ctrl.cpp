@@ -1,11 +1,11 @@
 #include "dyrotary_ctrl.h"
 
 #include "ctl/control_members.h"
+#include "ctlmodule/control_drawing.h"
 #include "ctlmodule/value_change.h"
 #include "dyrotary_identity.h"
 #include "panelctl/circle_hit.h"
 #include "panelctl/nivaro_class.h"
-#include "ctlmodule/control_drawing.h"
 #include "panelctl/rotary/knob_input.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/table_rows.h"
@@ -41,39 +41,58 @@ const ControlTable& CDyRotaryCtrl::Table() {
       JoinRows<ControlMember>({
           {
               MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
-                  .Help(kDyRotaryHelpValues).Stream(2).DefaultMember(),
+                  .Help(kDyRotaryHelpValues)
+                  .Stream(2)
+                  .DefaultMember(),
               MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnDialChanged).Help(kDyRotaryHelpValues).Stream(3),
               MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnDialChanged).Help(kDyRotaryHelpValues).Stream(4),
               MemberProperty<Short>("MinPosition", &C::m_minPosition, 225, &C::OnDialChanged)
-                  .Help(kDyRotaryHelpDial).Stream(5),
+                  .Help(kDyRotaryHelpDial)
+                  .Stream(5),
               MemberProperty<Short>("MaxPosition", &C::m_maxPosition, -45, &C::OnDialChanged)
-                  .Help(kDyRotaryHelpDial).Stream(6),
+                  .Help(kDyRotaryHelpDial)
+                  .Stream(6),
               MemberProperty<Color>("VolumeColor", &C::m_volumeColor, 0xC0C0C0u, &C::OnDialChanged)
-                  .Help(kDyRotaryHelpDial).Stream(11),
+                  .Help(kDyRotaryHelpDial)
+                  .Stream(11),
               MemberProperty<Color>("ScaleColor", &C::m_scaleColor, 0xFFFFFFu, &C::OnDialChanged)
-                  .Help(kDyRotaryHelpScale).Stream(12),
+                  .Help(kDyRotaryHelpScale)
+                  .Stream(12),
               MemberProperty<Color>("KnobColor", &C::m_knobColor, 0x808080u, &C::OnKnobColorChanged)
-                  .Help(kDyRotaryHelpKnob).Stream(18),
+                  .Help(kDyRotaryHelpKnob)
+                  .Stream(18),
               ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0))
-                  .Help(kDyRotaryHelpBevel).Stream(1),
+                  .Help(kDyRotaryHelpBevel)
+                  .Stream(1),
               ValidatedProperty<Short>("RotationDivision", &C::m_rotationDivision, 10, AtLeast(1))
-                  .Help(kDyRotaryHelpValues).Stream(9),
+                  .Help(kDyRotaryHelpValues)
+                  .Stream(9),
               ValidatedProperty<Short>("RotationValue", &C::m_rotationValue, 0, step)
-                  .Help(kDyRotaryHelpValues).Stream(10),
+                  .Help(kDyRotaryHelpValues)
+                  .Stream(10),
               ValidatedProperty<Short>("ScaleDivision", &C::m_scaleDivision, 10, AtLeast(1))
-                  .Help(kDyRotaryHelpScale).Stream(7),
+                  .Help(kDyRotaryHelpScale)
+                  .Stream(7),
               ValidatedProperty<Short>("ScaleLength", &C::m_scaleLength, 10, AtLeast(0))
-                  .Help(kDyRotaryHelpScale).Stream(13),
+                  .Help(kDyRotaryHelpScale)
+                  .Stream(13),
               ValidatedProperty<Short>("AuxScaleDivision", &C::m_auxScaleDivision, 2, AtLeast(1))
-                  .Help(kDyRotaryHelpScale).Stream(8),
+                  .Help(kDyRotaryHelpScale)
+                  .Stream(8),
               ValidatedProperty<Short>("ScaleLineWidth", &C::m_scaleLineWidth, 1, AtLeast(1))
-                  .Help(kDyRotaryHelpScale).Stream(14),
+                  .Help(kDyRotaryHelpScale)
+                  .Stream(14),
               ValidatedProperty<Short>("KnobSize", &C::m_knobSize, 20, InRange(1, 50))
-                  .Help(kDyRotaryHelpKnob).Stream(15),
+                  .Help(kDyRotaryHelpKnob)
+                  .Stream(15),
               ValidatedProperty<Short>("VolumeType", &C::m_volumeType, vtVolume, InRange(vtVolume, vtSwitch))
-                  .Help(kDyRotaryHelpDial).Stream(16).Enum("VolumeTypeConstants"),
+                  .Help(kDyRotaryHelpDial)
+                  .Stream(16)
+                  .Enum("VolumeTypeConstants"),
               ValidatedProperty<Short>("KnobType", &C::m_knobType, ktEllipse, InRange(ktEllipse, ktTriangle))
-                  .Help(kDyRotaryHelpKnob).Stream(17).Enum("KnobTypeConstants"),
+                  .Help(kDyRotaryHelpKnob)
+                  .Stream(17)
+                  .Enum("KnobTypeConstants"),
           },
           PanelStockProperties(),
           PanelStockMethods(),
@@ -210,20 +229,11 @@ bool CDyRotaryCtrl::PreTranslateMessage(MSG& msg) {
 
 LRESULT CDyRotaryCtrl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_LBUTTONDOWN:
-      OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      break;
-    case WM_MOUSEMOVE:
-      OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      break;
-    case WM_LBUTTONUP:
-      OnLButtonUp();
-      break;
-    case WM_KEYDOWN:
-      OnKeyDown(static_cast<uint32_t>(wParam));
-      return 0;
-    default:
-      break;
+    case WM_LBUTTONDOWN: OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
+    case WM_MOUSEMOVE: OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); break;
+    case WM_LBUTTONUP: OnLButtonUp(); break;
+    case WM_KEYDOWN: OnKeyDown(static_cast<uint32_t>(wParam)); return 0;
+    default: break;
   }
   return COleControl::WindowProc(hwnd, message, wParam, lParam);
 }

@@ -23,12 +23,12 @@ inline constexpr ControlIdentity kDyRotaryIdentity{
 };
 
 // Help contexts in Nivaro.hlp.
-inline constexpr uint32_t kDyRotaryHelp = 1500;           // the control, the page
-inline constexpr uint32_t kDyRotaryHelpBevel = 1502;      // BevelWidth
-inline constexpr uint32_t kDyRotaryHelpDial = 1503;       // positions, VolumeColor, VolumeType
-inline constexpr uint32_t kDyRotaryHelpValues = 1504;     // Value, Min, Max, the steps
-inline constexpr uint32_t kDyRotaryHelpScale = 1505;      // the ticks
-inline constexpr uint32_t kDyRotaryHelpKnob = 1506;       // KnobType, KnobSize, KnobColor
+inline constexpr uint32_t kDyRotaryHelp = 1500;        // the control, the page
+inline constexpr uint32_t kDyRotaryHelpBevel = 1502;   // BevelWidth
+inline constexpr uint32_t kDyRotaryHelpDial = 1503;    // positions, VolumeColor, VolumeType
+inline constexpr uint32_t kDyRotaryHelpValues = 1504;  // Value, Min, Max, the steps
+inline constexpr uint32_t kDyRotaryHelpScale = 1505;   // the ticks
+inline constexpr uint32_t kDyRotaryHelpKnob = 1506;    // KnobType, KnobSize, KnobColor
 inline constexpr uint32_t kDyRotaryHelpChange = 1507;
 
 }  // namespace nivaro

@@ -7,21 +7,9 @@ namespace {
 // g light grey, w white (the lit upper left of the ring), s shadow grey (its
 // lower right), b black (the pointer mark); the face keeps the light grey.
 constexpr ToolboxRows kRows = {
-    "gggggggggggggggg",
-    "ggggggwwwwgggggg",
-    "ggggwwggggwsgggg",
-    "gggwggggggggsggg",
-    "ggwgggbbggggggsg",
-    "ggwgggbbgggggsgg",
-    "gwgggggggggggsgg",
-    "gwgggggggggggsgg",
-    "gwggggggggggsggg",
-    "ggwgggggggggsggg",
-    "ggwggggggggsgggg",
-    "gggsgggggggsgggg",
-    "ggggssggggsggggg",
-    "ggggggsssssggggg",
-    "gggggggggggggggg",
+    "gggggggggggggggg", "ggggggwwwwgggggg", "ggggwwggggwsgggg", "gggwggggggggsggg", "ggwgggbbggggggsg",
+    "ggwgggbbgggggsgg", "gwgggggggggggsgg", "gwgggggggggggsgg", "gwggggggggggsggg", "ggwgggggggggsggg",
+    "ggwggggggggsgggg", "gggsgggggggsgggg", "ggggssggggsggggg", "ggggggsssssggggg", "gggggggggggggggg",
 };
 
 constexpr ToolboxInk kLegend[] = {

@@ -1,9 +1,9 @@
 #include "dyscale_ctrl.h"
 
 #include "ctl/control_members.h"
+#include "ctlmodule/control_drawing.h"
 #include "dyscale_identity.h"
 #include "panelctl/nivaro_class.h"
-#include "ctlmodule/control_drawing.h"
 #include "panelctl/scale/scale_constants.h"
 #include "panelctl/table_rows.h"
 
@@ -24,33 +24,50 @@ const ControlTable& CDyScaleCtrl::Table() {
       JoinRows<ControlMember>({
           {
               MemberProperty<Color>("ScaleColor", &C::m_scaleColor, 0x000000u, &C::OnLookChanged)
-                  .Help(kDyScaleHelpLook).Stream(1),
+                  .Help(kDyScaleHelpLook)
+                  .Stream(1),
               MemberProperty<Float>("BaseValue", &C::m_baseValue, 0.0f, &C::OnLookChanged)
-                  .Help(kDyScaleHelpNumbers).Stream(2),
+                  .Help(kDyScaleHelpNumbers)
+                  .Stream(2),
               MemberProperty<Float>("ValueInc", &C::m_valueInc, 25.0f, &C::OnLookChanged)
-                  .Help(kDyScaleHelpNumbers).Stream(3),
+                  .Help(kDyScaleHelpNumbers)
+                  .Stream(3),
               ValidatedProperty<Short>("FloatFigure", &C::m_floatFigure, 1, AtLeast(0))
-                  .Help(kDyScaleHelpNumbers).Stream(5),
+                  .Help(kDyScaleHelpNumbers)
+                  .Stream(5),
               ValidatedProperty<Short>("ScaleNum", &C::m_scaleNum, 3, AtLeast(2))
-                  .Help(kDyScaleHelpTicks).Stream(6).DefaultMember(),
+                  .Help(kDyScaleHelpTicks)
+                  .Stream(6)
+                  .DefaultMember(),
               ValidatedProperty<Short>("AuxScaleNum", &C::m_auxScaleNum, 1, AtLeast(0))
-                  .Help(kDyScaleHelpTicks).Stream(7),
+                  .Help(kDyScaleHelpTicks)
+                  .Stream(7),
               ValidatedProperty<Short>("ShowStep", &C::m_showStep, 1, AtLeast(1)).Help(kDyScaleHelpNumbers).Stream(8),
               ValidatedProperty<Short>("ScaleType", &C::m_scaleType, stLine, InRange(stLine, stDot))
-                  .Help(kDyScaleHelpKind).Stream(11).Enum("ScaleTypeConstants"),
+                  .Help(kDyScaleHelpKind)
+                  .Stream(11)
+                  .Enum("ScaleTypeConstants"),
               ValidatedProperty<Short>("ScaleWidth", &C::m_scaleWidth, 30, InRange(1, 100))
-                  .Help(kDyScaleHelpExtent).Stream(10),
+                  .Help(kDyScaleHelpExtent)
+                  .Stream(10),
               ValidatedProperty<Short>("ShowPosition", &C::m_showPosition, spLeftUp, InRange(spLeftUp, spRightDown))
-                  .Help(kDyScaleHelpKind).Stream(13).Enum("ShowPositionConstants"),
+                  .Help(kDyScaleHelpKind)
+                  .Stream(13)
+                  .Enum("ShowPositionConstants"),
               ValidatedProperty<Short>("ScaleDirection", &C::m_scaleDirection, sdVert, InRange(sdVert, sdHorz))
-                  .Help(kDyScaleHelpKind).Stream(14).Enum("ScaleDirectionConstants"),
+                  .Help(kDyScaleHelpKind)
+                  .Stream(14)
+                  .Enum("ScaleDirectionConstants"),
               ValidatedProperty<Short>("ShowMargin", &C::m_showMargin, 5, AtLeast(0)).Help(kDyScaleHelpLook).Stream(15),
               ValidatedProperty<Short>("ScaleLength", &C::m_scaleLength, 90, InRange(1, 100))
-                  .Help(kDyScaleHelpExtent).Stream(9),
+                  .Help(kDyScaleHelpExtent)
+                  .Stream(9),
               ValidatedProperty<Short>("ScaleLineWidth", &C::m_scaleLineWidth, 3, AtLeast(1))
-                  .Help(kDyScaleHelpLook).Stream(12),
+                  .Help(kDyScaleHelpLook)
+                  .Stream(12),
               ValidatedProperty<Short>("IntegerFigure", &C::m_integerFigure, 0, AtLeast(0))
-                  .Help(kDyScaleHelpNumbers).Stream(4),
+                  .Help(kDyScaleHelpNumbers)
+                  .Stream(4),
           },
           PanelStockProperties({Stock::Font, Stock::ForeColor}),
           PanelStockMethods(),
@@ -60,9 +77,7 @@ const ControlTable& CDyScaleCtrl::Table() {
 }
 
 // There is no value to remember and no event.
-void CDyScaleCtrl::DoPropExchange(CPropExchange& px) {
-  ExchangeNivaroStream(*this, px);
-}
+void CDyScaleCtrl::DoPropExchange(CPropExchange& px) { ExchangeNivaroStream(*this, px); }
 
 void CDyScaleCtrl::OnLookChanged() {
   InvalidateControl();

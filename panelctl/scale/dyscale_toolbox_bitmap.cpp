@@ -7,21 +7,9 @@ namespace {
 // g grey, k black, b blue, r red. Each ruler is a spine with main ticks
 // (three wide) every fourth row and auxiliary ticks (two wide) between.
 constexpr ToolboxRows kRows = {
-    "gggggggggggggggg",
-    "gbgkkkrggbgkkkrg",
-    "gggggkgggggggkgg",
-    "ggggkkggggggkkgg",
-    "gggggkgggggggkgg",
-    "gbgkkkrggbgkkkrg",
-    "gggggkgggggggkgg",
-    "ggggkkggggggkkgg",
-    "gggggkgggggggkgg",
-    "gbgkkkrggbgkkkrg",
-    "gggggkgggggggkgg",
-    "ggggkkggggggkkgg",
-    "gggggkgggggggkgg",
-    "gbgkkkrggbgkkkrg",
-    "gggggggggggggggg",
+    "gggggggggggggggg", "gbgkkkrggbgkkkrg", "gggggkgggggggkgg", "ggggkkggggggkkgg", "gggggkgggggggkgg",
+    "gbgkkkrggbgkkkrg", "gggggkgggggggkgg", "ggggkkggggggkkgg", "gggggkgggggggkgg", "gbgkkkrggbgkkkrg",
+    "gggggkgggggggkgg", "ggggkkggggggkkgg", "gggggkgggggggkgg", "gbgkkkrggbgkkkrg", "gggggggggggggggg",
 };
 
 constexpr ToolboxInk kLegend[] = {

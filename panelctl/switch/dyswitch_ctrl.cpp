@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "ctl/control_members.h"
+#include "ctlmodule/control_drawing.h"
 #include "dyswitch_identity.h"
 #include "panelctl/circle_hit.h"
 #include "panelctl/nivaro_class.h"
 #include "panelctl/on_off_events.h"
-#include "ctlmodule/control_drawing.h"
 #include "panelctl/round_frame.h"
 #include "panelctl/switch/draw_switch.h"
 #include "panelctl/table_rows.h"
@@ -56,22 +56,31 @@ const ControlTable& CDySwitchCtrl::Table() {
           PanelStockProperties(),
           {
               MemberProperty<Color>("OnColor", &C::m_onColor, 0xC0C0C0u, &C::OnOnColorChanged)
-                  .Help(kDySwitchHelpValue).Stream(3),
+                  .Help(kDySwitchHelpValue)
+                  .Stream(3),
               MemberProperty<Color>("OffColor", &C::m_offColor, 0xC0C0C0u, &C::OnOffColorChanged)
-                  .Help(kDySwitchHelpValue).Stream(4),
+                  .Help(kDySwitchHelpValue)
+                  .Stream(4),
               MemberProperty<Bool>("Value", &C::m_value, FALSE, &C::OnValueChanged)
-                  .Help(kDySwitchHelpValue).Stream(6).DefaultMember(),
+                  .Help(kDySwitchHelpValue)
+                  .Stream(6)
+                  .DefaultMember(),
           },
           StockProperties({Stock::Font, Stock::ForeColor}),
           {
               MemberProperty<String>("SwitchLabel", &C::m_switchLabel, "", &C::OnLookChanged)
-                  .Help(kDySwitchHelpShape).Stream(7),
+                  .Help(kDySwitchHelpShape)
+                  .Stream(7),
               MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
-                  .Help(kDySwitchHelpFrame).Stream(5),
+                  .Help(kDySwitchHelpFrame)
+                  .Stream(5),
               ValidatedProperty<Short>("BevelWidth", &C::m_bevelWidth, 1, AtLeast(0))
-                  .Help(kDySwitchHelpFrame).Stream(1),
+                  .Help(kDySwitchHelpFrame)
+                  .Stream(1),
               ValidatedProperty<Short>("SwitchType", &C::m_switchType, stVertSlide, InRange(stSquarePush, stHorzSlide))
-                  .Help(kDySwitchHelpShape).Stream(2).Enum("SwitchTypeConstants"),
+                  .Help(kDySwitchHelpShape)
+                  .Stream(2)
+                  .Enum("SwitchTypeConstants"),
           },
           StockMethods({Stock::AboutBox}),
       }),
@@ -146,8 +155,7 @@ bool CDySwitchCtrl::GetSwitchRects(RECT* onRect, RECT* offRect) const {
       *offRect = RECT{r.left, r.top, mid, r.bottom};
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -232,20 +240,13 @@ void CDySwitchCtrl::OnKillFocus(HWND next) {
 LRESULT CDySwitchCtrl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
-    case WM_LBUTTONDOWN:
-      OnLButtonDown(p);
-      break;
-    case WM_LBUTTONUP:
-      OnLButtonUp();
-      break;
-    case WM_MOUSEMOVE:
-      OnMouseMove(p);
-      break;
+    case WM_LBUTTONDOWN: OnLButtonDown(p); break;
+    case WM_LBUTTONUP: OnLButtonUp(); break;
+    case WM_MOUSEMOVE: OnMouseMove(p); break;
     case WM_KEYDOWN:
       OnKeyDown(wParam, lParam);  // ends with the stock handling itself
       return 0;
-    default:
-      break;
+    default: break;
   }
   return COleControl::WindowProc(hwnd, message, wParam, lParam);
 }

@@ -10,7 +10,8 @@ using P = CDySwitchPropPage;
 using enum FieldKind;
 
 // Each item begins with its value, so the sorted order keeps index = value.
-constexpr const char* kSwitchTypeItems[] = {"0 - 角型プッシュ", "1 - 丸型プッシュ", "2 - 縦形スライド", "3 - 横形スライド"};
+constexpr const char* kSwitchTypeItems[] = {"0 - 角型プッシュ", "1 - 丸型プッシュ", "2 - 縦形スライド",
+                                            "3 - 横形スライド"};
 
 // In tab order, each label and field where dialog 104 has always put them.
 constexpr PageField kFields[] = {

@@ -6,21 +6,9 @@ namespace {
 
 // g light grey, s shadow grey, w white, r red.
 constexpr ToolboxRows kRows = {
-    "gggggggggggggggg",
-    "ggggssssssswgggg",
-    "ggggsggggggwgggg",
-    "ggggsggggggwgggg",
-    "ggggsggggggwgggg",
-    "ggggsggggggwgggg",
-    "ggggsggggggwgggg",
-    "ggggswwwwwswgggg",
-    "ggggswrrrrswgggg",
-    "ggggswrrrrswgggg",
-    "ggggswrrrrswgggg",
-    "ggggswrrrrswgggg",
-    "ggggswssssswgggg",
-    "ggggwwwwwwwwgggg",
-    "gggggggggggggggg",
+    "gggggggggggggggg", "ggggssssssswgggg", "ggggsggggggwgggg", "ggggsggggggwgggg", "ggggsggggggwgggg",
+    "ggggsggggggwgggg", "ggggsggggggwgggg", "ggggswwwwwswgggg", "ggggswrrrrswgggg", "ggggswrrrrswgggg",
+    "ggggswrrrrswgggg", "ggggswrrrrswgggg", "ggggswssssswgggg", "ggggwwwwwwwwgggg", "gggggggggggggggg",
 };
 
 constexpr ToolboxInk kLegend[] = {

@@ -20,11 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0),
-                   kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255), kYellow = RGB(255, 255, 0),
-                   kCyan = RGB(0, 255, 255), kMagenta = RGB(255, 0, 255), kGrey = RGB(128, 128, 128),
-                   kSilver = RGB(192, 192, 192), kNavy = RGB(0, 0, 128), kPink = RGB(255, 128, 192),
-                   kLightBlue = RGB(128, 200, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0),
+                   kBlue = RGB(0, 0, 255), kYellow = RGB(255, 255, 0), kCyan = RGB(0, 255, 255),
+                   kMagenta = RGB(255, 0, 255), kGrey = RGB(128, 128, 128), kSilver = RGB(192, 192, 192),
+                   kNavy = RGB(0, 0, 128), kPink = RGB(255, 128, 192), kLightBlue = RGB(128, 200, 255);
 
 // The frame every screen shares.
 constexpr RECT kScreenArea{12, 32, 788, 524};
@@ -62,7 +61,8 @@ void ScanLines(Canvas& c, RECT r, COLORREF base, COLORREF line) {
 void TitlePicture(Canvas& c) {
   CommonFrame(c, RGB(0, 0, 150));
   ScanLines(c, RECT{22, 40, 778, 516}, RGB(0, 0, 150), RGB(0, 0, 120));
-  c.TextCentered(RECT{20, 120, 780, 140}, "VELTRA PERFORMANCE  -  DRIVE THE DATA", TextStyle{"Arial", 16, true, kLightBlue});
+  c.TextCentered(RECT{20, 120, 780, 140}, "VELTRA PERFORMANCE  -  DRIVE THE DATA",
+                 TextStyle{"Arial", 16, true, kLightBlue});
   c.TextCentered(RECT{20, 142, 780, 196}, "QX4100 DATA SCAN SYSTEM", TextStyle{"Arial", 44, true, kYellow});
   // Two maker logos side by side.
   c.RoundBox(RECT{220, 204, 390, 258}, 10, kWhite, kRed, 3);
@@ -78,8 +78,10 @@ void TopMenu(const fs::path& dir) {
   c.Fill(RECT{468, 8, 747, 28}, kBlack);  // holds the product number
   c.Fill(RECT{221, 425, 575, 489}, kNavy);
   c.Frame(RECT{221, 425, 575, 489}, kWhite);
-  c.TextCentered(RECT{221, 430, 575, 456}, "エンジンを始動しカプラーを接続して", TextStyle{"ＭＳ Ｐゴシック", 16, false, kWhite});
-  c.TextCentered(RECT{221, 458, 575, 484}, "Ｆ－１キーを押してください", TextStyle{"ＭＳ Ｐゴシック", 16, false, kWhite});
+  c.TextCentered(RECT{221, 430, 575, 456}, "エンジンを始動しカプラーを接続して",
+                 TextStyle{"ＭＳ Ｐゴシック", 16, false, kWhite});
+  c.TextCentered(RECT{221, 458, 575, 484}, "Ｆ－１キーを押してください",
+                 TextStyle{"ＭＳ Ｐゴシック", 16, false, kWhite});
   WriteBmp(c, dir / "bg_form6.bmp");
 }
 
@@ -173,19 +175,18 @@ void LogGraph(const fs::path& dir) {
     Kind kind;
   };
   const COLORREF kOrange = RGB(255, 128, 0);
-  const Value values[] = {
-      {24, 544, 31, "REV", kWhite, kName},         {56, 544, 49, "5850rpm", kWhite, kValue},
-      {112, 544, 47, "ｴｱﾌﾛ-", kGreen, kName},      {160, 544, 33, "4.72V", kGreen, kValue},
-      {200, 544, 65, "ｴｱﾌﾛ-(R)", kRed, kName},     {272, 544, 33, "4.94V", kRed, kValue},
-      {312, 544, 49, "WATER", kBlue, kName},       {360, 544, 33, "53℃", kBlue, kValue},
-      {400, 544, 49, "VOLTS", kMagenta, kName},    {448, 544, 33, "13.8V", kMagenta, kValue},
-      {488, 544, 57, "ｲﾝｼﾞｪｸﾀ", kYellow, kName},   {544, 544, 57, "18.6msec", kYellow, kValue},
-      {24, 567, 47, "ｽﾛｯﾄﾙ", kRed, kName},         {72, 567, 33, "3.68V", kRed, kValue},
-      {112, 567, 41, "Km/h", kYellow, kName},      {152, 567, 41, "164K", kYellow, kValue},
-      {200, 567, 71, "AIR-TEMP", kCyan, kName},    {272, 567, 33, "24℃", kCyan, kValue},
-      {312, 567, 41, "BTDC", kOrange, kName},      {360, 567, 33, "52度", kOrange, kValue},
-      {400, 567, 49, "BOOST", kWhite, kName},      {456, 567, 57, "1.14bar", kWhite, kValue},
-      {528, 567, 41, "TIME", kCyan, kCentre},      {568, 567, 65, "0006.0秒", kCyan, kRight}};
+  const Value values[] = {{24, 544, 31, "REV", kWhite, kName},       {56, 544, 49, "5850rpm", kWhite, kValue},
+                          {112, 544, 47, "ｴｱﾌﾛ-", kGreen, kName},    {160, 544, 33, "4.72V", kGreen, kValue},
+                          {200, 544, 65, "ｴｱﾌﾛ-(R)", kRed, kName},   {272, 544, 33, "4.94V", kRed, kValue},
+                          {312, 544, 49, "WATER", kBlue, kName},     {360, 544, 33, "53℃", kBlue, kValue},
+                          {400, 544, 49, "VOLTS", kMagenta, kName},  {448, 544, 33, "13.8V", kMagenta, kValue},
+                          {488, 544, 57, "ｲﾝｼﾞｪｸﾀ", kYellow, kName}, {544, 544, 57, "18.6msec", kYellow, kValue},
+                          {24, 567, 47, "ｽﾛｯﾄﾙ", kRed, kName},       {72, 567, 33, "3.68V", kRed, kValue},
+                          {112, 567, 41, "Km/h", kYellow, kName},    {152, 567, 41, "164K", kYellow, kValue},
+                          {200, 567, 71, "AIR-TEMP", kCyan, kName},  {272, 567, 33, "24℃", kCyan, kValue},
+                          {312, 567, 41, "BTDC", kOrange, kName},    {360, 567, 33, "52度", kOrange, kValue},
+                          {400, 567, 49, "BOOST", kWhite, kName},    {456, 567, 57, "1.14bar", kWhite, kValue},
+                          {528, 567, 41, "TIME", kCyan, kCentre},    {568, 567, 65, "0006.0秒", kCyan, kRight}};
   for (const Value& v : values) {
     TextStyle style{"ＭＳ Ｐゴシック", v.kind == kValue ? 12 : 13, v.kind != kValue, v.colour};
     int width = c.TextWidth(v.text, style);
@@ -202,11 +203,20 @@ void ModelList(const fs::path& dir) {
   Canvas c(801, 601, kBlack);
   CommonFrame(c, RGB(150, 210, 255));
   const char* columns[4][11][2] = {
-      {{"PS13 SR20DET", "1991.1-1993.10"}, {"RPS13 SR20DET", "1991.1-1996.8"}, {"RPS13 SR20DET", "1996.8-1999.1"},
-       {"S14 SR20DET", "1993.10-1996.6"}, {"S14 SR20DET", "1996.6-1999.1"}, {"S15 SR20DET", "1999.1-"}, {},
+      {{"PS13 SR20DET", "1991.1-1993.10"},
+       {"RPS13 SR20DET", "1991.1-1996.8"},
+       {"RPS13 SR20DET", "1996.8-1999.1"},
+       {"S14 SR20DET", "1993.10-1996.6"},
+       {"S14 SR20DET", "1996.6-1999.1"},
+       {"S15 SR20DET", "1999.1-"},
+       {},
        {"Z32 VG30DETT", "1989.7-1993.9"}},
-      {{"R32 RB20DET", "1989.5-1993.8"}, {"BNR32 RB26DETT", "1989.8-1995.1"}, {"R33 RB25DET", "1993.8-1996.1"},
-       {"R33 RB25DET", "1996.1-1998.5"}, {"BCNR33 RB26DETT", "1995.1-1999.1"}, {"R34 RB25DET", "1998.5-"}},
+      {{"R32 RB20DET", "1989.5-1993.8"},
+       {"BNR32 RB26DETT", "1989.8-1995.1"},
+       {"R33 RB25DET", "1993.8-1996.1"},
+       {"R33 RB25DET", "1996.1-1998.5"},
+       {"BCNR33 RB26DETT", "1995.1-1999.1"},
+       {"R34 RB25DET", "1998.5-"}},
       {{"WC34 RB25DET", "1996.6-1997.6"}, {"WC34 RB25DET", "1997.8-1998.8"}, {"WC34 RB25DET", "1998.8-"}},
       {{"RNN14 SR20DET", "1990.8-1994.12"}, {"N15 SR16VE", "1997.9-"}, {"N15 SR16VE（N1）", "1997.9-"}}};
   TextStyle cell{"ＭＳ Ｐゴシック", 13, true, kWhite};
@@ -242,7 +252,8 @@ void TroubleCodes(const fs::path& dir) {
   c.Frame(RECT{39, 46, 761, 505}, kRed);
   c.Fill(RECT{40, 47, 760, 80}, RGB(200, 0, 0));
   for (int y = 49; y < 80; y += 3) c.Line(41, y, 759, y, RGB(150, 0, 0));
-  c.TextCentered(RECT{40, 47, 760, 80}, "ＥＣＣＳ・イモビライザー　故障診断項目", TextStyle{"ＭＳ Ｐゴシック", 20, true, kWhite});
+  c.TextCentered(RECT{40, 47, 760, 80}, "ＥＣＣＳ・イモビライザー　故障診断項目",
+                 TextStyle{"ＭＳ Ｐゴシック", 20, true, kWhite});
   WriteBmp(c, dir / "bg_form9.bmp");
 }
 
@@ -352,7 +363,8 @@ void FuelMap(const fs::path& dir) {
                    hex(spread(0x0A, 0x68, col)), TextStyle{"Arial", 11, true, kCyan});
   c.TextCentered(RECT{left + 16 * cellWidth, top, left + 16 * cellWidth + 40, top + cellHeight}, "RPM",
                  TextStyle{"Arial", 11, true, kYellow});
-  c.TextCentered(RECT{left + 16 * cellWidth + 40, top, 677, top + cellHeight}, "5850", TextStyle{"Arial", 11, true, kRed});
+  c.TextCentered(RECT{left + 16 * cellWidth + 40, top, 677, top + cellHeight}, "5850",
+                 TextStyle{"Arial", 11, true, kRed});
   for (int row = 0; row < 16; ++row) {
     int y = top + (row + 1) * cellHeight + 1;
     char key[8];

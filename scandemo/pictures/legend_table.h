@@ -7,8 +7,8 @@
 namespace scandemo {
 
 struct LegendPicture {
-  std::string_view id;  // the picture's name
-  int key;              // 1 to 5
+  std::string_view id;        // the picture's name
+  int key;                    // 1 to 5
   std::string_view function;  // the second line, UTF-8; empty: the key name alone
 };
 

@@ -59,8 +59,8 @@ forms::HostedControl MeterAt(int16_t index) {
 }
 
 constexpr ReadoutRow kReadouts[] = {
-    {2, 1440, 1560, 855, 3, 0, 55},      {1, 5160, 1560, 855, 3, 0, 52},      // front wheels
-    {4, 1560, 6240, 855, 3, 0, 56},      {3, 5040, 6240, 855, 3, 0, 51},      // rear wheels
+    {2, 1440, 1560, 855, 3, 0, 55},      {1, 5160, 1560, 855, 3, 0, 52},       // front wheels
+    {4, 1560, 6240, 855, 3, 0, 56},      {3, 5040, 6240, 855, 3, 0, 51},       // rear wheels
     {11, 3480, 1680, 1095, 4, 2, 8.13f}, {12, 2040, 3000, 1095, 4, 2, 8.12f},  // under the label controls
     {19, 4680, 2880, 975, 4, 2, 0.54f},  {18, 3240, 6720, 975, 4, 2, 1.05f},
     {15, 7200, 2340, 735, 3, 2, 3.82f},  {13, 9600, 2340, 975, 4, 2, 0.68f},  // in the meters
@@ -74,33 +74,33 @@ forms::FormDefinition Definition() {
   for (int16_t index : {1, 2, 3, 4, 9, 10, 11, 12, 13, 15, 18, 19}) form.items.push_back(ReadoutAt(index));
   for (int16_t index : {9, 4, 0, 1}) form.items.push_back(MeterAt(index));
   form.items.insert(form.items.end(), {
-          Supply(0, "Gｾﾝｻ1電源", 3480, 1440, 1095, 1931),
-          Supply(2, "E-TS電流", 4680, 2640, 975, 1720),
-          Supply(1, "Gｾﾝｻ2電源", 2040, 2760, 1095, 1931),
-          Supply(3, "LSD電流", 3240, 6480, 975, 1720),
-          TopLineF1ToF4Idle(),
-          Speed(4, 1560, 6000),
-          Speed(3, 5040, 6000),
-          Speed(2, 1440, 1320),
-          Speed(1, 5160, 1320),
-          Lamp("Label4", 0, "ｲﾝABS S/V-FR", 8160, 5400, false),
-          Lamp("Label4", 1, "ｱｳﾄABS S/V-FR", 8160, 6000, false),
-          Lamp("Label4", 2, "ｲﾝABS S/V-FL", 6480, 5400, true),
-          Lamp("Label4", 3, "ｱｳﾄABS S/V-FL", 6480, 6000, true),
-          Lamp("Label4", 4, "ｲﾝABS S/V-R", 9840, 5400, false),
-          Lamp("Label4", 5, "ｱｳﾄABS S/V-L", 9840, 6000, true),
-          Lamp("Label5", 2, "ABS ﾓｰﾀﾓﾆﾀｰ", 9840, 7200, true),
-          Lamp("Label5", 4, "ｽﾄｯﾌﾟﾗﾝﾌﾟ SW", 6480, 6600, false),
-          Lamp("Label7", 1, " エアー抜き  SW", 8160, 6600, false),
-          Lamp("Label7", 2, "ｵｲﾙﾚﾍﾞﾙ SW", 8160, 7200, false),
-          Lamp("Label7", 4, "R", 6480, 7200, false, 24),
-          Lamp("Label8", 0, "ETS/LSD ﾓｰﾀﾓﾆﾀｰ", 9840, 6600, true),
-          Legend("Image3", 3, 4, "f4_trouble_code"),
-          Legend("Image3", 2, 3, "f3"),
-          Legend("Image3", 1, 2, "f2_stop"),
-          Legend("Image2", 0, 1, "f1_start"),
-          Legend("Image2", 4, 5, "f5_exit"),
-      });
+                                          Supply(0, "Gｾﾝｻ1電源", 3480, 1440, 1095, 1931),
+                                          Supply(2, "E-TS電流", 4680, 2640, 975, 1720),
+                                          Supply(1, "Gｾﾝｻ2電源", 2040, 2760, 1095, 1931),
+                                          Supply(3, "LSD電流", 3240, 6480, 975, 1720),
+                                          TopLineF1ToF4Idle(),
+                                          Speed(4, 1560, 6000),
+                                          Speed(3, 5040, 6000),
+                                          Speed(2, 1440, 1320),
+                                          Speed(1, 5160, 1320),
+                                          Lamp("Label4", 0, "ｲﾝABS S/V-FR", 8160, 5400, false),
+                                          Lamp("Label4", 1, "ｱｳﾄABS S/V-FR", 8160, 6000, false),
+                                          Lamp("Label4", 2, "ｲﾝABS S/V-FL", 6480, 5400, true),
+                                          Lamp("Label4", 3, "ｱｳﾄABS S/V-FL", 6480, 6000, true),
+                                          Lamp("Label4", 4, "ｲﾝABS S/V-R", 9840, 5400, false),
+                                          Lamp("Label4", 5, "ｱｳﾄABS S/V-L", 9840, 6000, true),
+                                          Lamp("Label5", 2, "ABS ﾓｰﾀﾓﾆﾀｰ", 9840, 7200, true),
+                                          Lamp("Label5", 4, "ｽﾄｯﾌﾟﾗﾝﾌﾟ SW", 6480, 6600, false),
+                                          Lamp("Label7", 1, " エアー抜き  SW", 8160, 6600, false),
+                                          Lamp("Label7", 2, "ｵｲﾙﾚﾍﾞﾙ SW", 8160, 7200, false),
+                                          Lamp("Label7", 4, "R", 6480, 7200, false, 24),
+                                          Lamp("Label8", 0, "ETS/LSD ﾓｰﾀﾓﾆﾀｰ", 9840, 6600, true),
+                                          Legend("Image3", 3, 4, "f4_trouble_code"),
+                                          Legend("Image3", 2, 3, "f3"),
+                                          Legend("Image3", 1, 2, "f2_stop"),
+                                          Legend("Image2", 0, 1, "f1_start"),
+                                          Legend("Image2", 4, 5, "f5_exit"),
+                                      });
   return form;
 }
 

@@ -32,12 +32,11 @@ forms::Label Signal(int16_t index, std::string_view text, int32_t left, int32_t 
 }
 
 constexpr ReadoutRow kReadouts[] = {
-    {5, 4680, 1440, 855, 3, 2, 0.82f},   {2, 4800, 3480, 855, 3, 0, 175},     // on the diagram
-    {10, 3960, 4440, 855, 3, 2, 4.8f},   {8, 4680, 5640, 855, 3, 2, 4.81f},
-    {0, 7080, 2880, 855, 3, 0, 81},      {4, 9600, 2880, 1095, 5, 0, 7650},   // in the meters
-    {6, 10200, 3840, 855, 3, 2, 1.67f},  {7, 10200, 4560, 855, 3, 2, 1.66f},  // beside the level bars
-    {9, 10200, 5280, 855, 3, 2, 0.9f},   {12, 10200, 6000, 855, 3, 1, 14.1f},
-    {13, 10200, 6720, 855, 3, 1, 13.9f},
+    {5, 4680, 1440, 855, 3, 2, 0.82f},  {2, 4800, 3480, 855, 3, 0, 175},  // on the diagram
+    {10, 3960, 4440, 855, 3, 2, 4.8f},  {8, 4680, 5640, 855, 3, 2, 4.81f},   {0, 7080, 2880, 855, 3, 0, 81},
+    {4, 9600, 2880, 1095, 5, 0, 7650},                                       // in the meters
+    {6, 10200, 3840, 855, 3, 2, 1.67f}, {7, 10200, 4560, 855, 3, 2, 1.66f},  // beside the level bars
+    {9, 10200, 5280, 855, 3, 2, 0.9f},  {12, 10200, 6000, 855, 3, 1, 14.1f}, {13, 10200, 6720, 855, 3, 1, 13.9f},
 };
 
 forms::HostedControl ReadoutAt(int16_t index) { return ScreenReadout("DyDigit1", RowOf(kReadouts, index)); }
@@ -85,9 +84,10 @@ forms::HostedControl LevelAt(int16_t index) {
 forms::FormDefinition Definition() {
   forms::FormDefinition form{"Form10", kCaption, kTilesIcon, "bg_form10", {}};
   auto& items = form.items;
-  items.push_back(MorletLabel("Morlet3", -1,
-                              "（テスト内容） . . .　車両を疑似走行状態に制御して、電動 ＳＵＰＥＲ ＨＩＣＡＳシステムをテストできます ",
-                              1080, 7470, 9855, 255, SIZE{17383, 450}, kGreen, Gothic(9)));
+  items.push_back(MorletLabel(
+      "Morlet3", -1,
+      "（テスト内容） . . .　車両を疑似走行状態に制御して、電動 ＳＵＰＥＲ ＨＩＣＡＳシステムをテストできます ", 1080,
+      7470, 9855, 255, SIZE{17383, 450}, kGreen, Gothic(9)));
   for (int16_t index : {7, 4, 0, 2, 5, 6, 8, 9, 10, 12, 13}) items.push_back(ReadoutAt(index));
   for (int16_t index : {9, 12, 13}) items.push_back(LevelAt(index));
   for (int16_t index : {1, 0}) items.push_back(MeterAt(index));
@@ -135,11 +135,11 @@ forms::FormDefinition Definition() {
   items.push_back(Signal(13, "ﾓｰﾀ ﾃﾞﾝｹﾞﾝ", 6240, 6840, 1455, 255, kWhite, kTransparent));
   items.push_back(Placeholder("Label8", 0, 8280, 3840, 1215, 375));
   items.push_back(MakeLabel("Label4", 0, "左", 4680, 2640, 255, 255, Gothic(11.25), kWhite, kRed, Alignment::Centre));
-  for (forms::Image legend : {Legend("Image3", 4, 5, "f5_exit"), Legend("Image3", 0, 1, "f1_start"),
-                              Legend("Image3", 1, 2, "f2_stop"), Legend("Image3", 2, 3, "f3"),
-                              Legend("Image3", 3, 4, "f4_trouble_code"), Legend("Image4", 0, 1, "f1"),
-                              Legend("Image4", 1, 2, "f2"), Legend("Image4", 2, 3, "f3"), Legend("Image4", 3, 4, "f4"),
-                              Legend("Image4", 4, 5, "f5")})
+  for (forms::Image legend :
+       {Legend("Image3", 4, 5, "f5_exit"), Legend("Image3", 0, 1, "f1_start"), Legend("Image3", 1, 2, "f2_stop"),
+        Legend("Image3", 2, 3, "f3"), Legend("Image3", 3, 4, "f4_trouble_code"), Legend("Image4", 0, 1, "f1"),
+        Legend("Image4", 1, 2, "f2"), Legend("Image4", 2, 3, "f3"), Legend("Image4", 3, 4, "f4"),
+        Legend("Image4", 4, 5, "f5")})
     items.push_back(legend);
   items.push_back(Placeholder("Label9", 0, 4680, 3240, 135, 615));
   return form;

@@ -74,8 +74,8 @@ constexpr MeterReadoutRow kReadouts[] = {
     {"DyDigit13", 7920, 7155, 615, 3, 2, 0.94f}, {"DyDigit14", 10080, 7155, 615, 3, 0, 101},
 };
 // Stacking order of the read-outs, top first.
-constexpr std::string_view kReadoutOrder[] = {"DyDigit1", "DyDigit3", "DyDigit4",  "DyDigit6",  "DyDigit7",
-                                              "DyDigit9", "DyDigit2", "DyDigit10", "DyDigit8",  "DyDigit5",
+constexpr std::string_view kReadoutOrder[] = {"DyDigit1",  "DyDigit3",  "DyDigit4",  "DyDigit6", "DyDigit7",
+                                              "DyDigit9",  "DyDigit2",  "DyDigit10", "DyDigit8", "DyDigit5",
                                               "DyDigit12", "DyDigit13", "DyDigit11", "DyDigit14"};
 
 forms::HostedControl ReadoutOf(const MeterReadoutRow& row) {
@@ -96,21 +96,22 @@ forms::FormDefinition Definition() {
   for (int16_t index : kMeterOrder)
     for (const MeterRow& row : kMeters)
       if (row.index == index) form.items.push_back(MeterOf(row));
-  form.items.insert(form.items.end(), {
-          TopLineF1ToF4Idle(),
-          MakeLabel("Label4", -1, "BRAM  QX4100 SERIES  DATA  LOGING  AND  ANALYSIS  SYSTEM", 840, 600, 10335, 270,
-                    Gothic(12), kCyan, kBlack, Alignment::Centre),
-          Legend("Image13", 3, 4, "f4"),
-          Legend("Image14", 2, 3, "f3_loging"),
-          Legend("Image14", 0, 1, "f1_start"),
-          Legend("Image14", 4, 5, "f5_exit"),
-          Legend("Image14", 1, 2, "f2_stop"),
-          Legend("Image13", 0, 1, "f1"),
-          Legend("Image13", 1, 2, "f2"),
-          Legend("Image13", 2, 3, "f3"),
-          Legend("Image13", 4, 5, "f5"),
-          Legend("Image14", 3, 4, "f4_line_graph"),
-      });
+  form.items.insert(form.items.end(),
+                    {
+                        TopLineF1ToF4Idle(),
+                        MakeLabel("Label4", -1, "BRAM  QX4100 SERIES  DATA  LOGING  AND  ANALYSIS  SYSTEM", 840, 600,
+                                  10335, 270, Gothic(12), kCyan, kBlack, Alignment::Centre),
+                        Legend("Image13", 3, 4, "f4"),
+                        Legend("Image14", 2, 3, "f3_loging"),
+                        Legend("Image14", 0, 1, "f1_start"),
+                        Legend("Image14", 4, 5, "f5_exit"),
+                        Legend("Image14", 1, 2, "f2_stop"),
+                        Legend("Image13", 0, 1, "f1"),
+                        Legend("Image13", 1, 2, "f2"),
+                        Legend("Image13", 2, 3, "f3"),
+                        Legend("Image13", 4, 5, "f5"),
+                        Legend("Image14", 3, 4, "f4_line_graph"),
+                    });
   return form;
 }
 

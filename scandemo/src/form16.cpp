@@ -8,7 +8,10 @@ namespace {
 
 forms::FormDefinition Definition() {
   return forms::FormDefinition{
-      "Form16", "Form16", "", "bg_form16",
+      "Form16",
+      "Form16",
+      "",
+      "bg_form16",
       {
           MakeLabel("Label16", 1, "下記の車種の燃料マップ及び点火マップがデータトレースできます", 840, 645, 10335, 375,
                     Gothic(14.25), kYellow, kTransparent, Alignment::Centre),

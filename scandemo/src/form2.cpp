@@ -18,7 +18,10 @@ forms::Label Value(int16_t index, std::string_view text, int32_t left, int32_t t
 
 forms::FormDefinition Definition() {
   return forms::FormDefinition{
-      "Form2", kCaption, kTilesIcon, "bg_form2",
+      "Form2",
+      kCaption,
+      kTilesIcon,
+      "bg_form2",
       {
           Name(0, "REV", 360, 8160, 465, kWhite),
           Value(0, "5850rpm", 840, 8160, 735, kWhite),

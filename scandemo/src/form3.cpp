@@ -7,17 +7,19 @@ namespace scandemo {
 namespace {
 
 forms::FormDefinition Definition() {
-  return forms::FormDefinition{
-      "Form3", kCaption, kTilesIcon, "bg_form3",
-      {
-          MakeLabel("Label1", -1, "ｺﾝﾄﾛｰﾙ ﾕﾆｯﾄ No.  23710 - 05U62", 2400, 6960, 7185, 510, Gothic(21.75), kWhite,
-                    kTransparent, Alignment::Centre),
-          Legend("Image1", 0, 1, "f1_data_monitor"),
-          Legend("Image1", 1, 2, "f2_map_monitor"),
-          Legend("Image1", 2, 3, "f3_activ_test"),
-          Legend("Image1", 3, 4, "f4_trouble_code"),
-          Legend("Image1", 4, 5, "f5_exit"),
-      }};
+  return forms::FormDefinition{"Form3",
+                               kCaption,
+                               kTilesIcon,
+                               "bg_form3",
+                               {
+                                   MakeLabel("Label1", -1, "ｺﾝﾄﾛｰﾙ ﾕﾆｯﾄ No.  23710 - 05U62", 2400, 6960, 7185, 510,
+                                             Gothic(21.75), kWhite, kTransparent, Alignment::Centre),
+                                   Legend("Image1", 0, 1, "f1_data_monitor"),
+                                   Legend("Image1", 1, 2, "f2_map_monitor"),
+                                   Legend("Image1", 2, 3, "f3_activ_test"),
+                                   Legend("Image1", 3, 4, "f4_trouble_code"),
+                                   Legend("Image1", 4, 5, "f5_exit"),
+                               }};
 }
 
 }  // namespace

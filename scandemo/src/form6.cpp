@@ -22,12 +22,15 @@ std::string InstructionText() {
 forms::FormDefinition Definition() {
   static const std::string instruction = InstructionText();
   return forms::FormDefinition{
-      "Form6", kCaption, kMakerIcon, "bg_form6",
+      "Form6",
+      kCaption,
+      kMakerIcon,
+      "bg_form6",
       {
           MakeLabel("Label16", -1, "Product No. OVT KRM 3150 ｻﾝﾌﾟﾙ", 7080, 150, 4095, 255, Gothic(12), kGreen,
                     kTransparent, Alignment::Centre),
-          MakeLabel("Label4", -1, "イモビライザー登録機能、アテーサ機能、ハイキャス機能はオプション設定になります。", 840,
-                    7440, 10455, 255, Gothic(12), kYellow, kTransparent, Alignment::Centre),
+          MakeLabel("Label4", -1, "イモビライザー登録機能、アテーサ機能、ハイキャス機能はオプション設定になります。",
+                    840, 7440, 10455, 255, Gothic(12), kYellow, kTransparent, Alignment::Centre),
           MakeLabel("Label1", -1, instruction, 3120, 6240, 5775, 1095, Gothic(12, kRegular), kWhite, kNavy,
                     Alignment::Left),
           MakeLabel("Label3", -1, "   ソフト ウェアは車両と接続する事なく 単独で動作します", 480, 4080, 10935, 375,

@@ -13,8 +13,8 @@ forms::Line Frame(std::string_view name, int32_t x1, int32_t y1, int32_t x2, int
 
 // The five meters, all at top 5595, left to right.
 constexpr ScaleRow kMeters[] = {
-    {7, 600, {"AIR FLOW", 4.5, 0, 6, 4.5, 5}, 6, 5},   {9, 2760, {"THROTTLE", 3.89, 0, 6, 0.5, 5}, 6, 5},
-    {0, 4950, {"BTDC", 23, 0, 70, 40, 50}, 7, 5},      {6, 7110, {"msec", 19.4, 0, 50, 15, 30}, 10, 5},
+    {7, 600, {"AIR FLOW", 4.5, 0, 6, 4.5, 5}, 6, 5},  {9, 2760, {"THROTTLE", 3.89, 0, 6, 0.5, 5}, 6, 5},
+    {0, 4950, {"BTDC", 23, 0, 70, 40, 50}, 7, 5},     {6, 7110, {"msec", 19.4, 0, 50, 15, 30}, 10, 5},
     {1, 9270, {"Km/h", 137, 0, 320, 110, 110}, 8, 4},
 };
 
@@ -47,7 +47,10 @@ forms::HostedControl ReadoutAt(int16_t index) {
 
 forms::FormDefinition Definition() {
   return forms::FormDefinition{
-      "Form7", kCaption, kTilesIcon, "bg_plain",
+      "Form7",
+      kCaption,
+      kTilesIcon,
+      "bg_plain",
       {
           forms::PictureBox{"Picture1", 920, 1150, 10215, 4215, forms::SystemColor(5), "fuel_map"},
           ReadoutAt(6),

@@ -86,10 +86,10 @@ forms::FormDefinition Definition() {
                                 Alignment::Left));
   }
   for (forms::Image legend :
-       {Legend("Image1", 0, 1, "f1_start"), Legend("Image1", 1, 2, "f2_stop", 2640), Legend("Image1", 2, 3, "f3_code_clear"),
-        Legend("Image1", 3, 4, "f4"), Legend("Image1", 4, 5, "f5_exit"), Legend("Image2", 0, 1, "f1"),
-        Legend("Image2", 1, 2, "f2", 2640), Legend("Image2", 2, 3, "f3"), Legend("Image2", 3, 4, "f4"),
-        Legend("Image2", 4, 5, "f5")})
+       {Legend("Image1", 0, 1, "f1_start"), Legend("Image1", 1, 2, "f2_stop", 2640),
+        Legend("Image1", 2, 3, "f3_code_clear"), Legend("Image1", 3, 4, "f4"), Legend("Image1", 4, 5, "f5_exit"),
+        Legend("Image2", 0, 1, "f1"), Legend("Image2", 1, 2, "f2", 2640), Legend("Image2", 2, 3, "f3"),
+        Legend("Image2", 3, 4, "f4"), Legend("Image2", 4, 5, "f5")})
     items.push_back(legend);
   return form;
 }

@@ -19,8 +19,7 @@ void CollectFrom(std::vector<CLSID>& classes) {
   Screen screen;
   for (const forms::Item& item : screen.definition().items)
     if (const auto* control = std::get_if<forms::HostedControl>(&item))
-      if (std::find(classes.begin(), classes.end(), control->clsid) == classes.end())
-        classes.push_back(control->clsid);
+      if (std::find(classes.begin(), classes.end(), control->clsid) == classes.end()) classes.push_back(control->clsid);
 }
 
 // Whether the module file serves the class, asked directly.

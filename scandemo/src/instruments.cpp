@@ -23,9 +23,9 @@ forms::StockValues Stock(const InstrumentStock& s, uint32_t mask) {
   return stock;
 }
 
-constexpr uint32_t kPanelMask = forms::kStockBackColor | forms::kStockBorderStyle | forms::kStockEnabled |
-                                forms::kStockAppearance;  // 0xE1
-constexpr uint32_t kMeterMask = kPanelMask | forms::kStockFont;  // 0xE5
+constexpr uint32_t kPanelMask =
+    forms::kStockBackColor | forms::kStockBorderStyle | forms::kStockEnabled | forms::kStockAppearance;  // 0xE1
+constexpr uint32_t kMeterMask = kPanelMask | forms::kStockFont;                                          // 0xE5
 
 forms::HostedControl Hosted(std::string_view name, int16_t index, const CLSID& clsid, const Placement& at,
                             const std::vector<uint8_t>& stream) {

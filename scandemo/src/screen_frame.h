@@ -17,8 +17,8 @@ namespace scandemo {
 
 // Colours as stored (0x00BBGGRR).
 constexpr COLORREF kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000,
-                   kYellow = 0x00FFFF, kCyan = 0xFFFF00, kMagenta = 0xFF00FF, kNavy = 0x800000,
-                   kOrange = 0x0080FF, kDarkRed = 0x000040, kGrey = 0x808080, kSilver = 0xC0C0C0;
+                   kYellow = 0x00FFFF, kCyan = 0xFFFF00, kMagenta = 0xFF00FF, kNavy = 0x800000, kOrange = 0x0080FF,
+                   kDarkRed = 0x000040, kGrey = 0x808080, kSilver = 0xC0C0C0;
 constexpr std::optional<COLORREF> kTransparent = std::nullopt;
 
 constexpr std::string_view kCaption = "ORVANE VELTRA  QX4100";  // two blanks before QX4100

@@ -35,9 +35,8 @@ int RunProgram(std::vector<std::string> argv) {
 void HalvorTest::Start(bool registerMorlet) {
   forms::Application::Get().Reset();
   if (!dir_.empty()) std::filesystem::remove_all(dir_);
-  dir_ = std::filesystem::temp_directory_path() /
-         ("halvor_test_" + std::to_string(getpid()) + "_" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  dir_ = std::filesystem::temp_directory_path() / ("halvor_test_" + std::to_string(getpid()) + "_" +
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dir_);
   setenv("OCX_REGISTRY", (dir_ / "registry").c_str(), 1);
   if (registerMorlet) {
@@ -74,14 +73,16 @@ void HalvorTest::PressAll(const std::vector<WPARAM>& keys) {
 
 std::string HalvorTest::Active() const {
   HWND active = GetActiveWindow();
-  for (const char* name : {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})
+  for (const char* name :
+       {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})
     if (forms::Form* form = Screen(name); form && form->loaded() && form->hwnd() == active) return name;
   return "";
 }
 
 std::vector<std::string> HalvorTest::Visible() const {
   std::vector<std::string> visible;
-  for (const char* name : {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})
+  for (const char* name :
+       {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})
     if (forms::Form* form = Screen(name); form && form->visible()) visible.push_back(name);
   return visible;
 }

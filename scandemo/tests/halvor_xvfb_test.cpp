@@ -59,7 +59,8 @@ class HalvorOnX : public ::testing::Test {
   std::string Title() { return CommandOutput("xdotool getwindowname " + window_ + " 2>/dev/null"); }
   // How many of the window icon's pixels are not fully transparent; -1 when it has no icon.
   int OpaqueIconPixels() {
-    std::string icon = CommandOutput("xprop -id " + window_ + " -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON 2>/dev/null");
+    std::string icon =
+        CommandOutput("xprop -id " + window_ + " -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON 2>/dev/null");
     size_t at = icon.find('=');
     if (at == std::string::npos) return -1;
     std::vector<unsigned long> values;
@@ -99,7 +100,6 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   setenv("OCX_REGISTRY", (work / "registry").c_str(), 1);
   ASSERT_TRUE(RegisterHostedModules());
 
-
   const char* outRoot = std::getenv("TEST_OUTPUT_DIR");
   fs::path snapshots = fs::path(outRoot ? outRoot : work.c_str()) / "halvor_xvfb";
   fs::remove_all(snapshots);
@@ -127,13 +127,13 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
       {"F2", "ORVANE VELTRA  QX4100"}, {"F5", "ORVANE VELTRA  QX4100"},  // all-wheel drive and back
       {"F3", "ORVANE VELTRA  QX4100"}, {"F5", "ORVANE VELTRA  QX4100"},  // rear-wheel steering
       {"F4", "ORVANE VELTRA  QX4100"}, {"F5", "ORVANE VELTRA  QX4100"},  // log graph
-      {"F1", "ORVANE VELTRA  QX4100"},                                    // engine menu
+      {"F1", "ORVANE VELTRA  QX4100"},                                   // engine menu
       {"F1", "ORVANE VELTRA  QX4100"}, {"F5", "ORVANE VELTRA  QX4100"},  // data monitor
-      {"F2", "ORVANE VELTRA  QX4100"}, {"F4", "Form16"},                  // fuel map, model list
+      {"F2", "ORVANE VELTRA  QX4100"}, {"F4", "Form16"},                 // fuel map, model list
       {"F5", "ORVANE VELTRA  QX4100"}, {"F5", "ORVANE VELTRA  QX4100"},
       {"F3", "ORVANE VELTRA  QX4100"}, {"F5", "ORVANE VELTRA  QX4100"},  // active test
       {"F4", "ORVANE VELTRA  QX4100"}, {"F5", "ORVANE VELTRA  QX4100"},  // trouble codes
-      {"F5", "ORVANE VELTRA  QX4100"},                                    // the top menu again
+      {"F5", "ORVANE VELTRA  QX4100"},                                   // the top menu again
   };
   for (const Step& step : steps) {
     Key(step.key, snapshots);
@@ -141,16 +141,15 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
     WaitUntil([&] { return Title() == step.title; });
     EXPECT_EQ(Title(), step.title) << "after " << step.key;
     // Every screen has an icon but the model list, which shows none (not the one before it).
-    if (std::string(step.title) == "Form16")
-      EXPECT_EQ(OpaqueIconPixels(), 0) << "after " << step.key;
-    else
-      EXPECT_GT(OpaqueIconPixels(), 0) << "after " << step.key;
+    if (std::string(step.title) == "Form16") EXPECT_EQ(OpaqueIconPixels(), 0) << "after " << step.key;
+    else EXPECT_GT(OpaqueIconPixels(), 0) << "after " << step.key;
   }
   ASSERT_EQ(std::system("xdotool key F5"), 0);  // ends the program: no screen comes up
   int status = WaitExit(halvor, std::chrono::seconds(30));
   if (status == -1) kill(halvor, SIGKILL), waitpid(halvor, nullptr, 0);
   EXPECT_EQ(status, 0);
-  for (const char* screen : {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})
+  for (const char* screen :
+       {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})
     EXPECT_TRUE(fs::exists(snapshots / (std::string(screen) + ".png"))) << screen;
   fs::remove_all(work);
 }

@@ -33,11 +33,11 @@ struct Hosted {
 };
 
 std::vector<Hosted> EveryHostedControl() {
-  std::vector<forms::Form*> screens = {
-      &forms::TheForm<scandemo::Form6>(),  &forms::TheForm<scandemo::Form3>(), &forms::TheForm<scandemo::Form2>(),
-      &forms::TheForm<scandemo::Form13>(), &forms::TheForm<scandemo::Form7>(), &forms::TheForm<scandemo::Form16>(),
-      &forms::TheForm<scandemo::Form15>(), &forms::TheForm<scandemo::Form9>(), &forms::TheForm<scandemo::Form1>(),
-      &forms::TheForm<scandemo::Form10>()};
+  std::vector<forms::Form*> screens = {&forms::TheForm<scandemo::Form6>(),  &forms::TheForm<scandemo::Form3>(),
+                                       &forms::TheForm<scandemo::Form2>(),  &forms::TheForm<scandemo::Form13>(),
+                                       &forms::TheForm<scandemo::Form7>(),  &forms::TheForm<scandemo::Form16>(),
+                                       &forms::TheForm<scandemo::Form15>(), &forms::TheForm<scandemo::Form9>(),
+                                       &forms::TheForm<scandemo::Form1>(),  &forms::TheForm<scandemo::Form10>()};
   std::vector<Hosted> all;
   for (forms::Form* screen : screens)
     for (const forms::Item& item : screen->definition().items)
@@ -47,9 +47,8 @@ std::vector<Hosted> EveryHostedControl() {
 
 // The sizes the screens use, in twips, and their extents in HIMETRIC as the screens store them.
 const std::map<int32_t, int32_t> kExtentOfTwips = {
-    {255, 450},   {375, 661},   {615, 1085},  {735, 1296},  {855, 1508},  {975, 1720},   {1095, 1931},
-    {1200, 2117}, {1215, 2143}, {1335, 2355}, {2055, 3625}, {2175, 3836}, {2415, 4260},  {2535, 4471},
-    {2655, 4683}, {9855, 17383}};
+    {255, 450},   {375, 661},   {615, 1085},  {735, 1296},  {855, 1508},  {975, 1720},  {1095, 1931}, {1200, 2117},
+    {1215, 2143}, {1335, 2355}, {2055, 3625}, {2175, 3836}, {2415, 4260}, {2535, 4471}, {2655, 4683}, {9855, 17383}};
 
 int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24);
@@ -115,51 +114,90 @@ struct NamedValue {
 
 // From the screens' tables: values where a wrong order, type or default would show.
 const NamedValue kPanelValues[] = {
-    {"Form13.DyDigit1", "Value", 8200.0},       {"Form13.DyDigit1", "Figure", 5.0},
-    {"Form13.DyDigit1", "FloatFigure", 0.0},    {"Form13.DyDigit9", "Value", double(26.1f)},
-    {"Form13.DyDigit9", "FloatFigure", 1.0},    {"Form13.DyDigit5", "FloatFigure", 2.0},
-    {"Form13.DyDigit5", "Value", double(4.16f)}, {"Form13.DyDigit14", "Value", 101.0},
-    {"Form13.DyDigit14", "LoLimit", 0.0},       {"Form13.DyDigit14", "HiLimit", 0.0},
-    {"Form13.DyDigit14", "Slant", 8.0},         {"Form13.DyDigit14", "BevelWidth", 2.0},
-    {"Form13.DyDigit14", "FrameType", 0.0},     {"Form13.DyDigit14", "LedWidth", 2.0},
+    {"Form13.DyDigit1", "Value", 8200.0},
+    {"Form13.DyDigit1", "Figure", 5.0},
+    {"Form13.DyDigit1", "FloatFigure", 0.0},
+    {"Form13.DyDigit9", "Value", double(26.1f)},
+    {"Form13.DyDigit9", "FloatFigure", 1.0},
+    {"Form13.DyDigit5", "FloatFigure", 2.0},
+    {"Form13.DyDigit5", "Value", double(4.16f)},
+    {"Form13.DyDigit14", "Value", 101.0},
+    {"Form13.DyDigit14", "LoLimit", 0.0},
+    {"Form13.DyDigit14", "HiLimit", 0.0},
+    {"Form13.DyDigit14", "Slant", 8.0},
+    {"Form13.DyDigit14", "BevelWidth", 2.0},
+    {"Form13.DyDigit14", "FrameType", 0.0},
+    {"Form13.DyDigit14", "LedWidth", 2.0},
     {"Form13.DyDigit14", "LedColor", double(0x00FF00)},
-    {"Form7.DyDigit9(0)", "Value", double(19.4f)}, {"Form7.DyDigit9(6)", "Value", 137.0},
-    {"Form9.DyDigit1(2)", "Value", 27.0},       {"Form9.DyDigit1(11)", "Value", 14.0},
-    {"Form9.DyDigit1(20)", "Value", 5.0},       {"Form9.DyDigit1(25)", "Value", 0.0},
-    {"Form9.DyDigit1(25)", "BevelWidth", 1.0},  {"Form9.DyDigit1(25)", "SegmentMargin", 1.0},
-    {"Form9.DyDigit1(25)", "LoLimit", double(0.3f)}, {"Form9.DyDigit1(25)", "HiLimit", double(0.7f)},
-    {"Form1.DyDigit1(12)", "Value", double(8.12f)}, {"Form1.DyDigit1(12)", "Figure", 4.0},
-    {"Form1.DyDigit1(15)", "Figure", 3.0},      {"Form1.DyDigit1(3)", "Value", 51.0},
-    {"Form10.DyDigit1(4)", "Value", 7650.0},    {"Form10.DyDigit1(4)", "Figure", 5.0},
-    {"Form10.DyDigit1(13)", "FloatFigure", 1.0}, {"Form10.DyDigit1(13)", "SegmentMargin", 0.0},
-    {"Form10.DyLevel1(1)", "Value", 2.5},       {"Form10.DyLevel1(1)", "BackColor", double(0x00FF00)},
-    {"Form10.DyLevel1(1)", "LoColor", 0.0},     {"Form10.DyLevel1(1)", "HiColor", 0.0},
-    {"Form10.DyLevel1(0)", "Min", 2.5},         {"Form10.DyLevel1(0)", "Max", 5.0},
-    {"Form10.DyLevel1(0)", "Value", 0.0},       {"Form10.DyLevel1(0)", "MiddleColor", double(0x00FF00)},
-    {"Form10.DyLevel1(9)", "Value", double(0.4f)}, {"Form10.DyLevel1(9)", "LevelType", 1.0},
-    {"Form10.DyLevel1(13)", "Value", double(13.9f)}, {"Form10.DyLevel1(13)", "Max", 16.0},
-    {"Form10.DyLevel1(13)", "BevelWidth", 1.0}, {"Form10.DyLevel1(13)", "FrameColor", double(0xC0C0C0)},
+    {"Form7.DyDigit9(0)", "Value", double(19.4f)},
+    {"Form7.DyDigit9(6)", "Value", 137.0},
+    {"Form9.DyDigit1(2)", "Value", 27.0},
+    {"Form9.DyDigit1(11)", "Value", 14.0},
+    {"Form9.DyDigit1(20)", "Value", 5.0},
+    {"Form9.DyDigit1(25)", "Value", 0.0},
+    {"Form9.DyDigit1(25)", "BevelWidth", 1.0},
+    {"Form9.DyDigit1(25)", "SegmentMargin", 1.0},
+    {"Form9.DyDigit1(25)", "LoLimit", double(0.3f)},
+    {"Form9.DyDigit1(25)", "HiLimit", double(0.7f)},
+    {"Form1.DyDigit1(12)", "Value", double(8.12f)},
+    {"Form1.DyDigit1(12)", "Figure", 4.0},
+    {"Form1.DyDigit1(15)", "Figure", 3.0},
+    {"Form1.DyDigit1(3)", "Value", 51.0},
+    {"Form10.DyDigit1(4)", "Value", 7650.0},
+    {"Form10.DyDigit1(4)", "Figure", 5.0},
+    {"Form10.DyDigit1(13)", "FloatFigure", 1.0},
+    {"Form10.DyDigit1(13)", "SegmentMargin", 0.0},
+    {"Form10.DyLevel1(1)", "Value", 2.5},
+    {"Form10.DyLevel1(1)", "BackColor", double(0x00FF00)},
+    {"Form10.DyLevel1(1)", "LoColor", 0.0},
+    {"Form10.DyLevel1(1)", "HiColor", 0.0},
+    {"Form10.DyLevel1(0)", "Min", 2.5},
+    {"Form10.DyLevel1(0)", "Max", 5.0},
+    {"Form10.DyLevel1(0)", "Value", 0.0},
+    {"Form10.DyLevel1(0)", "MiddleColor", double(0x00FF00)},
+    {"Form10.DyLevel1(9)", "Value", double(0.4f)},
+    {"Form10.DyLevel1(9)", "LevelType", 1.0},
+    {"Form10.DyLevel1(13)", "Value", double(13.9f)},
+    {"Form10.DyLevel1(13)", "Max", 16.0},
+    {"Form10.DyLevel1(13)", "BevelWidth", 1.0},
+    {"Form10.DyLevel1(13)", "FrameColor", double(0xC0C0C0)},
 };
 
 const NamedValue kMeterValues[] = {
-    {"Form13.Teskar1(1)", "Level", 8.2},       {"Form13.Teskar1(1)", "Max", 11.0},
+    {"Form13.Teskar1(1)", "Level", 8.2},
+    {"Form13.Teskar1(1)", "Max", 11.0},
     {"Form13.Teskar1(1)", "TitleLabel", std::string("RPM")},
-    {"Form13.Teskar1(1)", "ScaleDivision", 11.0}, {"Form13.Teskar1(1)", "MiddleColor", double(0x00FFFF)},
-    {"Form13.Teskar1(1)", "ScaleLength", 15.0}, {"Form13.Teskar1(1)", "BeltSize", 27.0},
-    {"Form13.Teskar1(1)", "NeedleWidth", 210.0}, {"Form13.Teskar1(2)", "LabelColor", double(0xFFFFFF)},
-    {"Form13.Teskar1(4)", "JointBevelWidth", 50.0}, {"Form13.Teskar1(8)", "Min", 6.0},
-    {"Form13.Teskar1(13)", "TitleLabel", std::string("AF BASE(R)")}, {"Form13.Teskar1(13)", "NeedleWidth", 250.0},
-    {"Form13.Teskar1(13)", "MinPosition", 210.0}, {"Form13.Teskar1(13)", "MaxPosition", -30.0},
-    {"Form13.Teskar1(13)", "BorderWidth", 600.0}, {"Form13.Teskar1(13)", "BevelOuterWidth", 500.0},
-    {"Form13.Teskar1(13)", "MeterType", 1.0},   {"Form13.Teskar1(13)", "PanelPictureMode", 1.0},
-    {"Form13.Teskar1(13)", "NeedleLength", 0.0}, {"Form13.Teskar1(13)", "ScaleColor", double(0x00FFFF)},
+    {"Form13.Teskar1(1)", "ScaleDivision", 11.0},
+    {"Form13.Teskar1(1)", "MiddleColor", double(0x00FFFF)},
+    {"Form13.Teskar1(1)", "ScaleLength", 15.0},
+    {"Form13.Teskar1(1)", "BeltSize", 27.0},
+    {"Form13.Teskar1(1)", "NeedleWidth", 210.0},
+    {"Form13.Teskar1(2)", "LabelColor", double(0xFFFFFF)},
+    {"Form13.Teskar1(4)", "JointBevelWidth", 50.0},
+    {"Form13.Teskar1(8)", "Min", 6.0},
+    {"Form13.Teskar1(13)", "TitleLabel", std::string("AF BASE(R)")},
+    {"Form13.Teskar1(13)", "NeedleWidth", 250.0},
+    {"Form13.Teskar1(13)", "MinPosition", 210.0},
+    {"Form13.Teskar1(13)", "MaxPosition", -30.0},
+    {"Form13.Teskar1(13)", "BorderWidth", 600.0},
+    {"Form13.Teskar1(13)", "BevelOuterWidth", 500.0},
+    {"Form13.Teskar1(13)", "MeterType", 1.0},
+    {"Form13.Teskar1(13)", "PanelPictureMode", 1.0},
+    {"Form13.Teskar1(13)", "NeedleLength", 0.0},
+    {"Form13.Teskar1(13)", "ScaleColor", double(0x00FFFF)},
     {"Form13.Teskar1(13)", "NeedleColor", double(0x0000FF)},
-    {"Form7.Teskar1(6)", "Level", 19.4},       {"Form7.Teskar1(6)", "Max", 50.0},
-    {"Form7.Teskar1(6)", "BorderWidth", 550.0}, {"Form7.Teskar1(6)", "NeedleWidth", 240.0},
-    {"Form1.Teskar1(1)", "TitleLabel", std::string("横Gｾﾝｻ")}, {"Form1.Teskar1(1)", "Min", -1.5},
-    {"Form1.Teskar1(1)", "FloatFigure", 1.0},  {"Form1.Teskar1(1)", "LoColor", double(0x0000FF)},
-    {"Form1.Teskar1(9)", "MinPosition", 200.0}, {"Form1.Teskar1(9)", "NeedleWidth", 270.0},
-    {"Form10.Teskar1(0)", "Level", 7.6},       {"Form10.Teskar1(0)", "MiddleColor", double(0x00FFFF)},
+    {"Form7.Teskar1(6)", "Level", 19.4},
+    {"Form7.Teskar1(6)", "Max", 50.0},
+    {"Form7.Teskar1(6)", "BorderWidth", 550.0},
+    {"Form7.Teskar1(6)", "NeedleWidth", 240.0},
+    {"Form1.Teskar1(1)", "TitleLabel", std::string("横Gｾﾝｻ")},
+    {"Form1.Teskar1(1)", "Min", -1.5},
+    {"Form1.Teskar1(1)", "FloatFigure", 1.0},
+    {"Form1.Teskar1(1)", "LoColor", double(0x0000FF)},
+    {"Form1.Teskar1(9)", "MinPosition", 200.0},
+    {"Form1.Teskar1(9)", "NeedleWidth", 270.0},
+    {"Form10.Teskar1(0)", "Level", 7.6},
+    {"Form10.Teskar1(0)", "MiddleColor", double(0x00FFFF)},
 };
 
 double AsNumber(const Variant& v) {
@@ -221,10 +259,8 @@ TEST_F(HostedStreamsTest, EveryReadoutAndLevelBarLoadsIntoItsControlAndReadsBack
   EXPECT_EQ(digits.size(), 68u);
   EXPECT_EQ(levels.size(), 8u);
   for (const NamedValue& expected : kPanelValues) {
-    if (std::string(expected.control).find("DyLevel") != std::string::npos)
-      levels.Check(expected);
-    else
-      digits.Check(expected);
+    if (std::string(expected.control).find("DyLevel") != std::string::npos) levels.Check(expected);
+    else digits.Check(expected);
   }
 }
 

@@ -29,7 +29,16 @@ struct DecodedMeter {
 };
 
 // The own values' kinds in order: s short, c colour, p picture, d double, b bool, t string.
-inline constexpr std::string_view kOwnKinds = "sssscscpdddddsssbssttttttt" "sscss" "ccc" "sss" "ccc" "ssc" "bbb" "sbb" "ps";
+inline constexpr std::string_view kOwnKinds =
+    "sssscscpdddddsssbssttttttt"
+    "sscss"
+    "ccc"
+    "sss"
+    "ccc"
+    "ssc"
+    "bbb"
+    "sbb"
+    "ps";
 static_assert(kOwnKinds.size() == 51);
 
 class Reader {
@@ -41,8 +50,16 @@ class Reader {
     pos_ += n;
     return ok_;
   }
-  uint8_t U8() { uint8_t v = 0; Take(&v, 1); return v; }
-  uint16_t U16() { uint8_t b[2]{}; Take(b, 2); return static_cast<uint16_t>(b[0] | b[1] << 8); }
+  uint8_t U8() {
+    uint8_t v = 0;
+    Take(&v, 1);
+    return v;
+  }
+  uint16_t U16() {
+    uint8_t b[2]{};
+    Take(b, 2);
+    return static_cast<uint16_t>(b[0] | b[1] << 8);
+  }
   uint32_t U32() { return U16() | uint32_t(U16()) << 16; }
   bool ok() const { return ok_; }
   bool atEnd() const { return pos_ == bytes_.size(); }

@@ -70,7 +70,8 @@ TEST_F(NavigationTest, KeysWithoutAnActionDoNothingOnEveryScreen) {
     std::vector<WPARAM> keys = idle;
     // The function keys that do nothing on this screen.
     if (screen == "Form7") keys.insert(keys.end(), {VK_F1, VK_F2, VK_F3});
-    if (screen != "Form6" && screen != "Form3" && screen != "Form7") keys.insert(keys.end(), {VK_F1, VK_F2, VK_F3, VK_F4});
+    if (screen != "Form6" && screen != "Form3" && screen != "Form7")
+      keys.insert(keys.end(), {VK_F1, VK_F2, VK_F3, VK_F4});
     size_t before = activations_.size();
     for (WPARAM key : keys) Press(key);
     EXPECT_EQ(Active(), screen);

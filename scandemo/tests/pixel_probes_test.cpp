@@ -62,7 +62,7 @@ struct OwnColours {
 
 OwnColours ColoursOf(const forms::HostedControl& c) {
   const std::vector<uint8_t>& s = c.stream;
-  if (c.clsid == scandemo::kMorletClsid) return {Le32(s, 20), Le32(s, 16)};  // ForeColor comes first
+  if (c.clsid == scandemo::kMorletClsid) return {Le32(s, 20), Le32(s, 16)};        // ForeColor comes first
   if (c.clsid == scandemo::kDyDigitClsid) return {Le32(s, 16), Le32(s, 25 + 16)};  // LedColor after 8 shorts
   return {Le32(s, 16), std::nullopt};
 }
@@ -71,8 +71,11 @@ struct Visit {
   std::vector<WPARAM> keys;
   const char* screen;
 };
-const Visit kVisits[] = {{{VK_F1, VK_F1}, "Form13"}, {{VK_F1, VK_F2}, "Form7"}, {{VK_F1, VK_F4}, "Form9"},
-                         {{VK_F2}, "Form1"},          {{VK_F3}, "Form10"}};
+const Visit kVisits[] = {{{VK_F1, VK_F1}, "Form13"},
+                         {{VK_F1, VK_F2}, "Form7"},
+                         {{VK_F1, VK_F4}, "Form9"},
+                         {{VK_F2}, "Form1"},
+                         {{VK_F3}, "Form10"}};
 
 TEST_F(PixelProbesTest, EveryHostedControlShowsItsBackColourAtItsCornersAndDrawsInItsOwnColour) {
   for (const Visit& visit : kVisits) {
@@ -121,11 +124,11 @@ TEST_F(PixelProbesTest, LevelBarsFillUpToTheirValueInTheirZoneColour) {
     COLORREF expected;
   };
   const Probe probes[] = {
-      {1, 0.1, 0x000000}, {1, 0.9, 0x000000},  // Value = Max: black over the whole width
-      {3, 0.1, 0x00FF00}, {3, 0.55, 0x00FF00}, {3, 0.75, 0x000000},  // 1.6 of 2.5: green to 64 %
-      {2, 0.5, 0x000000}, {4, 0.3, 0x00FF00},  {4, 0.9, 0x000000},
-      {9, 0.1, 0x000000}, {9, 0.5, 0x00FF00},  {9, 0.9, 0x00FF00},  // 0.4 of 2.5: black to 16 %
-      {0, 0.1, 0x000000}, {0, 0.5, 0x000000},  {0, 0.9, 0x000000},  // below its Min: no fill
+      {1, 0.1, 0x000000},  {1, 0.9, 0x000000},                         // Value = Max: black over the whole width
+      {3, 0.1, 0x00FF00},  {3, 0.55, 0x00FF00},  {3, 0.75, 0x000000},  // 1.6 of 2.5: green to 64 %
+      {2, 0.5, 0x000000},  {4, 0.3, 0x00FF00},   {4, 0.9, 0x000000},
+      {9, 0.1, 0x000000},  {9, 0.5, 0x00FF00},   {9, 0.9, 0x00FF00},    // 0.4 of 2.5: black to 16 %
+      {0, 0.1, 0x000000},  {0, 0.5, 0x000000},   {0, 0.9, 0x000000},    // below its Min: no fill
       {12, 0.5, 0x00FF00}, {12, 0.85, 0x00FF00}, {12, 0.95, 0x000000},  // 14.1 of 16
       {13, 0.5, 0x00FF00}, {13, 0.84, 0x00FF00}, {13, 0.93, 0x000000},  // 13.9 of 16
   };

@@ -18,9 +18,15 @@ TEST_F(ScreensTest, EachScreenHasItsCaptionAndASnapshot) {
     std::vector<WPARAM> keys;
     const char* screen;
   };
-  const Visit visits[] = {{{}, "Form6"},           {{VK_F1}, "Form3"},         {{VK_F4}, "Form2"},
-                          {{VK_F1, VK_F1}, "Form13"}, {{VK_F1, VK_F2}, "Form7"},  {{VK_F1, VK_F2, VK_F4}, "Form16"},
-                          {{VK_F1, VK_F3}, "Form15"}, {{VK_F1, VK_F4}, "Form9"},  {{VK_F2}, "Form1"},
+  const Visit visits[] = {{{}, "Form6"},
+                          {{VK_F1}, "Form3"},
+                          {{VK_F4}, "Form2"},
+                          {{VK_F1, VK_F1}, "Form13"},
+                          {{VK_F1, VK_F2}, "Form7"},
+                          {{VK_F1, VK_F2, VK_F4}, "Form16"},
+                          {{VK_F1, VK_F3}, "Form15"},
+                          {{VK_F1, VK_F4}, "Form9"},
+                          {{VK_F2}, "Form1"},
                           {{VK_F3}, "Form10"}};
   for (const Visit& visit : visits) {
     Start(true);
@@ -57,7 +63,9 @@ TEST_F(ScreensTest, LabelControlsAreHostedWindowsAboveTheSurface) {
   RECT r;
   GetWindowRect(label, &r);
   EXPECT_EQ(r, (RECT{232, 96, 305, 113}));
-  EXPECT_EQ(GetWindowText(label), "G\xbe\xdd\xbb" "1\x93\x64\x8c\xb9");
+  EXPECT_EQ(GetWindowText(label),
+            "G\xbe\xdd\xbb"
+            "1\x93\x64\x8c\xb9");
   // Red caption on black.
   EXPECT_EQ(At(304, 112), 0u);
   bool red = false;

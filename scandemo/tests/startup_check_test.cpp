@@ -120,10 +120,10 @@ TEST_F(StartUpCheckTest, EachModuleIsMappedOnlyOnceAScreenHostingItsControlsLoad
     bool nivaro, teskar, morlet;  // mapped afterwards
   };
   const Step steps[] = {
-      {{}, false, false, false},                          // the top menu hosts no control
-      {{VK_F1}, false, false, false},                     // nor does the engine menu
-      {{VK_F1}, true, true, false},                       // the engine data monitor: read-outs and meters
-      {{VK_F5, VK_F5, VK_F2}, true, true, true},          // the all-wheel-drive screen: label controls
+      {{}, false, false, false},                  // the top menu hosts no control
+      {{VK_F1}, false, false, false},             // nor does the engine menu
+      {{VK_F1}, true, true, false},               // the engine data monitor: read-outs and meters
+      {{VK_F5, VK_F5, VK_F2}, true, true, true},  // the all-wheel-drive screen: label controls
   };
   for (const Step& step : steps) {
     PressAll(step.keys);

@@ -6,29 +6,29 @@
 #include <fstream>
 #include <new>
 
+#include "base/codepage.h"
 #include "base/numeric.h"
 #include "base/regular_file.h"
 #include "com/activation.h"
 #include "com/connection.h"
 #include "com/error_info.h"
 #include "com/registration.h"
-#include "base/codepage.h"
 #include "gdi/image_io.h"
-#include "ole/extent.h"
-#include "ole/picture.h"
-#include "help/winhelp.h"
-#include "ole/property_frame.h"
-#include "user/controls.h"
-#include "user/dialog.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
+#include "help/winhelp.h"
+#include "ole/extent.h"
+#include "ole/picture.h"
+#include "ole/property_frame.h"
+#include "script_words.h"
+#include "user/controls.h"
+#include "user/dialog.h"
 #include "user/display.h"
 #include "user/focus.h"
 #include "user/headless_display.h"
 #include "user/input.h"
 #include "user/message_loop.h"
 #include "user/window.h"
-#include "script_words.h"
 #include "value_text.h"
 
 namespace {
@@ -164,9 +164,9 @@ void ContainerSession::Create(const std::string& classText, const std::vector<ui
   const char* lacking = !control_ ? "IDispatch" : !object_ ? "IOleObject" : !persist_ ? "IPersistStreamInit" : nullptr;
   if (lacking) {
     Release();
-    return PrintError(E_NOINTERFACE, nullptr,
-                      classText + " " + GuidToString(clsid) +
-                          " is not a control this container can host: it has no " + lacking);
+    return PrintError(
+        E_NOINTERFACE, nullptr,
+        classText + " " + GuidToString(clsid) + " is not a control this container can host: it has no " + lacking);
   }
   auto site = MakeComObject<Site>();
   object_->SetClientSite(site.Get());
@@ -297,9 +297,9 @@ void ContainerSession::Paint(const std::string& file) {
   auto view = control_.As<IViewObject>();
   if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
   if (width_ == 0 || height_ == 0)
-    return PrintError(E_UNEXPECTED, nullptr,
-                      "the control has no size (" + std::to_string(width_) + " x " + std::to_string(height_) +
-                          "): nothing to paint");
+    return PrintError(
+        E_UNEXPECTED, nullptr,
+        "the control has no size (" + std::to_string(width_) + " x " + std::to_string(height_) + "): nothing to paint");
   std::string why;
   auto picture = Picture::Make(width_, height_, &why);
   if (!picture) return PrintError(E_OUTOFMEMORY, nullptr, why);
@@ -392,7 +392,8 @@ void ContainerSession::Modified() {
 void ContainerSession::Page(int32_t index) {
   auto specify = control_.As<ISpecifyPropertyPages>();
   std::vector<CLSID> pages;
-  if (!specify || FAILED(specify->GetPages(&pages))) return PrintError(E_NOINTERFACE, nullptr, "the control names no pages");
+  if (!specify || FAILED(specify->GetPages(&pages)))
+    return PrintError(E_NOINTERFACE, nullptr, "the control names no pages");
   if (index < 0 || static_cast<size_t>(index) >= pages.size())
     return PrintError(E_INVALIDARG, nullptr, "the control has " + std::to_string(pages.size()) + " pages");
   if (page_) page_->Deactivate();
@@ -431,8 +432,7 @@ void ContainerSession::Field(int32_t id, const std::string& text) {
   } else if (ToInt(text, &number)) {
     // A list: the item index, chosen as a user would (the page hears of it).
     SendMessage(field, CB_SETCURSEL, static_cast<WPARAM>(number), 0);
-    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE),
-                static_cast<LPARAM>(field.id));
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE), static_cast<LPARAM>(field.id));
   } else {
     return PrintError(E_INVALIDARG, nullptr, "a list field takes an item index");
   }
@@ -534,8 +534,7 @@ bool ContainerSession::RunCommand(const std::string& line) {
     Size(a, b);
   } else if (command == "click" && args(2) && ToInt(w[1], &a) && ToInt(w[2], &b)) {
     Click(a, b);
-  } else if (command == "drag" && args(4) && ToInt(w[1], &a) && ToInt(w[2], &b) && ToInt(w[3], &c) &&
-             ToInt(w[4], &d)) {
+  } else if (command == "drag" && args(4) && ToInt(w[1], &a) && ToInt(w[2], &b) && ToInt(w[3], &c) && ToInt(w[4], &d)) {
     Drag(a, b, c, d);
   } else if (command == "key" && args(1) && ToInt(w[1], &a)) {
     Key(static_cast<uint32_t>(a));

@@ -12,9 +12,9 @@
 #include "ole/embedding.h"
 #include "ole/in_place.h"
 #include "ole/property_page.h"
-#include "user/window.h"
 #include "user/display.h"
 #include "user/win_types.h"
+#include "user/window.h"
 
 class EventSink;
 struct IConnectionPoint;

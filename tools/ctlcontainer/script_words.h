@@ -8,8 +8,8 @@
 #include <vector>
 
 struct ScriptWord {
-  std::string text;   // without the quotes, escapes resolved
-  size_t begin = 0;   // where the word starts in the line
+  std::string text;  // without the quotes, escapes resolved
+  size_t begin = 0;  // where the word starts in the line
   bool quoted = false;
 };
 

@@ -16,8 +16,7 @@ std::string FormatValue(const Variant& v, bool hex) {
   Variant value = v.Dereferenced();
   char buffer[64];
   switch (value.vt()) {
-    case VT_EMPTY:
-      return "(empty)";
+    case VT_EMPTY: return "(empty)";
     case VT_I2:
     case VT_I4: {
       int32_t n = value.vt() == VT_I2 ? value.I2() : value.I4();
@@ -33,14 +32,11 @@ std::string FormatValue(const Variant& v, bool hex) {
       auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value.R8());
       return std::string(buffer, end);
     }
-    case VT_BOOL:
-      return value.Bool() ? "True" : "False";
-    case VT_BSTR:
-      return value.Str().ToUtf8();
+    case VT_BOOL: return value.Bool() ? "True" : "False";
+    case VT_BSTR: return value.Str().ToUtf8();
     case VT_ERROR:
       std::snprintf(buffer, sizeof buffer, "error 0x%08X", static_cast<uint32_t>(value.ErrorCode()));
       return buffer;
-    default:
-      return "(object)";
+    default: return "(object)";
   }
 }

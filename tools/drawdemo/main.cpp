@@ -40,14 +40,31 @@ RECT DrawFrame(gdi::DeviceContext& dc, RECT r, int type, int bw, int bd, COLORRE
     dc.Rectangle(r.left, r.top, r.right + 1, r.bottom + 1);
   };
   switch (type) {
-    case ftNone: fill_r(); InflateRect(&r, -bd, -bd); break;
-    case ftSunk: fill_r(); Bevel(dc, r, bw, shadow, white); break;
-    case ftRaised: fill_r(); Bevel(dc, r, bw, white, shadow); break;
+    case ftNone:
+      fill_r();
+      InflateRect(&r, -bd, -bd);
+      break;
+    case ftSunk:
+      fill_r();
+      Bevel(dc, r, bw, shadow, white);
+      break;
+    case ftRaised:
+      fill_r();
+      Bevel(dc, r, bw, white, shadow);
+      break;
     case ftGroove:
-      fill_r(); Bevel(dc, r, bw, shadow, white); fill_r(); InflateRect(&r, -bd, -bd); Bevel(dc, r, bw, white, shadow);
+      fill_r();
+      Bevel(dc, r, bw, shadow, white);
+      fill_r();
+      InflateRect(&r, -bd, -bd);
+      Bevel(dc, r, bw, white, shadow);
       break;
     case ftBank:
-      fill_r(); Bevel(dc, r, bw, white, shadow); fill_r(); InflateRect(&r, -bd, -bd); Bevel(dc, r, bw, shadow, white);
+      fill_r();
+      Bevel(dc, r, bw, white, shadow);
+      fill_r();
+      InflateRect(&r, -bd, -bd);
+      Bevel(dc, r, bw, shadow, white);
       break;
     default: break;
   }
@@ -125,8 +142,8 @@ int main(int argc, char** argv) {
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
     std::string label = Utf8ToCp932(names[i]);
-    dc.ExtTextOut((inner.left + inner.right) / 2, (inner.top + inner.bottom) / 2 - tm.tmHeight / 2, ETO_CLIPPED,
-                  &inner, label);
+    dc.ExtTextOut((inner.left + inner.right) / 2, (inner.top + inner.bottom) / 2 - tm.tmHeight / 2, ETO_CLIPPED, &inner,
+                  label);
   }
 
   // A round frame with a dial: belt pie, ticks, needle, joint.
@@ -170,7 +187,8 @@ int main(int argc, char** argv) {
   dc.Chord(cx - 10, cy - 10, cx + 10, cy + 10, cx + 10, cy, cx - 10, cy);
 
   // A pie chart, an arc and a rounded lamp.
-  HBRUSH colors[] = {CreateSolidBrush(RGB(255, 0, 0)), CreateSolidBrush(RGB(0, 160, 0)), CreateSolidBrush(RGB(0, 0, 255))};
+  HBRUSH colors[] = {CreateSolidBrush(RGB(255, 0, 0)), CreateSolidBrush(RGB(0, 160, 0)),
+                     CreateSolidBrush(RGB(0, 0, 255))};
   RECT pie{190, 80, 290, 180};
   POINT cuts[] = {{290, 130}, {240, 80}, {190, 160}};
   for (int i = 0; i < 3; ++i) {
@@ -204,9 +222,9 @@ int main(int argc, char** argv) {
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
   dc.SelectObject(oldFont);
-  for (HGDIOBJ o : {HGDIOBJ(ui), HGDIOBJ(big), HGDIOBJ(arial), HGDIOBJ(nullPen), HGDIOBJ(panel), HGDIOBJ(belt),
-                    HGDIOBJ(joint), HGDIOBJ(tick), HGDIOBJ(needle), HGDIOBJ(arcPen), HGDIOBJ(colors[0]),
-                    HGDIOBJ(colors[1]), HGDIOBJ(colors[2])})
+  for (HGDIOBJ o :
+       {HGDIOBJ(ui), HGDIOBJ(big), HGDIOBJ(arial), HGDIOBJ(nullPen), HGDIOBJ(panel), HGDIOBJ(belt), HGDIOBJ(joint),
+        HGDIOBJ(tick), HGDIOBJ(needle), HGDIOBJ(arcPen), HGDIOBJ(colors[0]), HGDIOBJ(colors[1]), HGDIOBJ(colors[2])})
     DeleteObject(o);
 
   auto written = gdi::WritePng(*GetBitmapPixels(bitmap), argv[1]);

@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
     std::printf("%s succeeded in %s: %s\n", entry, module.c_str(), DescribeHResult(hr).c_str());
   } else if (writeFailure) {
     // The module's code speaks of its type library or a class; the file was the cause.
-    std::printf("%s failed in %s: the component registry could not be written (the module returns %s %s)\n",
-                entry, module.c_str(), HResultHex(hr).c_str(), HResultName(hr));
+    std::printf("%s failed in %s: the component registry could not be written (the module returns %s %s)\n", entry,
+                module.c_str(), HResultHex(hr).c_str(), HResultName(hr));
     std::printf("regsvr: %s\n", writeFailure->c_str());
   } else {
     // The code's name only: its stock meaning speaks of registering even when unregistering.

@@ -27,8 +27,8 @@ const TypeLibraryDesc& Library() {
         table.DescribeDispatch("_DTestGauge", kTestGaugeDispatchIid, "Dispatch interface for TestGauge Control"),
         table.DescribeEvents("_DTestGaugeEvents", kTestGaugeEventsIid, "Event interface for TestGauge Control"),
     };
-    lib.coclasses = {{"TestGauge", kTestGaugeClsid, "TestGauge Control", 1300,
-                      TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kTestGaugeDispatchIid, kTestGaugeEventsIid}};
+    lib.coclasses = {{"TestGauge", kTestGaugeClsid, "TestGauge Control", 1300, TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL,
+                      kTestGaugeDispatchIid, kTestGaugeEventsIid}};
     return lib;
   }();
   return library;
@@ -52,7 +52,8 @@ HRESULT CreateNothing(const IID&, void** out) {
 }
 class FailingFactory final : public COleObjectFactoryEx {
  public:
-  FailingFactory() : COleObjectFactoryEx(MakeGuid("{6B1C9D4E-5E3A-4C1F-9A62-3F7E0D2B8C11}"), CreateNothing, false, "") {}
+  FailingFactory()
+      : COleObjectFactoryEx(MakeGuid("{6B1C9D4E-5E3A-4C1F-9A62-3F7E0D2B8C11}"), CreateNothing, false, "") {}
   bool UpdateRegistry(bool) override { return false; }
 } failingFactory;
 #endif

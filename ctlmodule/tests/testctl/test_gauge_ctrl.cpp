@@ -35,13 +35,18 @@ const ControlTable& CTestGaugeCtrl::Table() {
   using enum PropType;
   static const ControlTable table(
       {
-          MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged).Help(kHelpValue).Stream(4).DefaultMember(),
+          MemberProperty<Float>("Value", &C::m_value, 0.0f, &C::OnValueChanged)
+              .Help(kHelpValue)
+              .Stream(4)
+              .DefaultMember(),
           MemberProperty<Float>("Min", &C::m_min, 0.0f, &C::OnAppearanceOfBarChanged).Help(kHelpValue).Stream(5),
           MemberProperty<Float>("Max", &C::m_max, 1.0f, &C::OnAppearanceOfBarChanged).Help(kHelpValue).Stream(6),
           MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnFrameColorChanged)
-              .Help(kHelpFrame).Stream(7),
+              .Help(kHelpFrame)
+              .Stream(7),
           MemberProperty<String>("Caption", &C::m_caption, "\x83\x51\x81\x5B\x83\x57", &C::OnCaptionChanged)
-              .Help(1306).Stream(8),  // "ゲージ"
+              .Help(1306)
+              .Stream(8),  // "ゲージ"
           MemberProperty<Bool>("Flag", &C::m_flag, TRUE, &C::OnAppearanceOfBarChanged).Help(1307).Stream(9),
           MemberProperty<Double>("Ratio", &C::m_ratio, 0.5, &C::OnAppearanceOfBarChanged).Help(1308).Stream(10),
           ValidatedProperty<Short>("FrameType", &C::m_frameType, 1, InRange(0, 4)).Help(kHelpFrame).Stream(1),

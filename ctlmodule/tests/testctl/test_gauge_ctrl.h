@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ctl/ole_control.h"
-#include "ole/picture.h"
 #include "ctlmodule/control_factory.h"
 #include "identity.h"
+#include "ole/picture.h"
 #include "test_gauge_drawing.h"
 
 class CTestGaugeCtrl final : public COleControl {

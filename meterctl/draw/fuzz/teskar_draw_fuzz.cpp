@@ -50,9 +50,7 @@ ComPtr<IPicture> AnyPicture(FuzzedDataProvider& in) {
       }
       break;
     }
-    case PICTYPE_ICON:
-      desc.hicon = CreateIconFromImages(gdi::Bitmap(w, h, 0x00FF00), gdi::Bitmap(w, h, 0));
-      break;
+    case PICTYPE_ICON: desc.hicon = CreateIconFromImages(gdi::Bitmap(w, h, 0x00FF00), gdi::Bitmap(w, h, 0)); break;
     case PICTYPE_METAFILE: {
       gdi::MetafileDC recorder;
       HBRUSH brush = CreateSolidBrush(0x0000FF);
@@ -63,10 +61,8 @@ ComPtr<IPicture> AnyPicture(FuzzedDataProvider& in) {
       desc.yExt = in.ConsumeIntegralInRange<int32_t>(0, 5000);
       break;
     }
-    case PICTYPE_NONE:
-      break;
-    default:
-      return nullptr;  // no picture at all (an enhanced metafile cannot be made here)
+    case PICTYPE_NONE: break;
+    default: return nullptr;  // no picture at all (an enhanced metafile cannot be made here)
   }
   ComPtr<IPicture> picture;
   if (FAILED(OleCreatePictureIndirect(&desc, IID_IPicture, true, picture.PutVoid()))) return nullptr;

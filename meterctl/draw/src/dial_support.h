@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "base/numeric.h"
+#include "ctlmodule/kept_selection.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
-#include "ctlmodule/kept_selection.h"
 #include "gdi/owned_object.h"
 #include "meterctl/draw/frame_ex.h"
 #include "meterctl/draw/teskar_look.h"
@@ -30,9 +30,7 @@ inline int32_t Bounded(int64_t value) { return static_cast<int32_t>(std::clamp(v
 
 // A pixel width in a frame descriptor's 16 bits: a frame wider than that
 // covers any rectangle a context can hold anyway.
-inline int16_t Width16(int32_t width) {
-  return static_cast<int16_t>(std::clamp<int32_t>(width, INT16_MIN, INT16_MAX));
-}
+inline int16_t Width16(int32_t width) { return static_cast<int16_t>(std::clamp<int32_t>(width, INT16_MIN, INT16_MAX)); }
 
 inline bool Drawable(const RECT& rect) {
   auto near = [](int32_t coordinate) { return coordinate >= -kMaxCoordinate && coordinate <= kMaxCoordinate; };

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ctlmodule/angles.h"
 #include "dial_support.h"
-#include "meterctl/draw/draw_work.h"
+#include "hidden_values.h"
 #include "meterctl/draw/draw_meter.h"
+#include "meterctl/draw/draw_work.h"
 #include "meterctl/draw/panel_picture.h"
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
-#include "ctlmodule/angles.h"
-#include "hidden_values.h"
 #include "tick_value.h"
 
 namespace teskar {
@@ -57,8 +57,7 @@ Geometry Measure(POINT centre, const RECT& square, const TeskarLook& look) {
   geometry.centre = centre;
   geometry.radius = (square.right - square.left) / 2;
   geometry.scaleInnerRadius = MulDiv(geometry.radius, 100 - look.scaleLength, 100);
-  geometry.beltInnerRadius =
-      geometry.radius - MulDiv(geometry.radius - geometry.scaleInnerRadius, look.beltSize, 100);
+  geometry.beltInnerRadius = geometry.radius - MulDiv(geometry.radius - geometry.scaleInnerRadius, look.beltSize, 100);
   geometry.auxTickEnd = geometry.scaleInnerRadius + (geometry.beltInnerRadius - geometry.scaleInnerRadius) / 2;
   geometry.scaleLineWidth = MulDiv(geometry.radius, look.scaleLineWidth, 10000);
   return geometry;
@@ -142,7 +141,6 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const 
                        .brush = panel});
 }
 
-
 // The main and auxiliary ticks with the pen selected, from the rim (or the
 // belt ring's inner edge) inward, each main tick's value inside it when
 // ShowScaleValue is set.
@@ -150,16 +148,14 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sw
                const ValueFrame& values) {
   const TickCounts ticks =
       CappedTicks(look.scaleDivision, look.auxScaleDivision, geometry.radius, geometry.scaleLineWidth);
-  auto start = [&](double value) {
-    return InBelt(look, values, value) ? geometry.beltInnerRadius : geometry.radius;
-  };
+  auto start = [&](double value) { return InBelt(look, values, value) ? geometry.beltInnerRadius : geometry.radius; };
   const TickFont font = TickFontOf(dc);
   DrawWork& work = ThreadDrawWork();
   auto angle = [&](int32_t i) { return MapIndexToDouble(sweep.minAngle, sweep.maxAngle, 0, ticks.main, i, false); };
   auto shownValue = [&](int32_t i) { return MapIndexToDouble(look.min, look.max, 0, ticks.main, i, false); };
   auto shown = [&](int32_t i, double tickAngle) {
-    return look.showScaleValue && CanMeetClip(font, shownValue(i), look,
-                                              geometry.At(tickAngle, geometry.scaleInnerRadius), geometry.square);
+    return look.showScaleValue &&
+           CanMeetClip(font, shownValue(i), look, geometry.At(tickAngle, geometry.scaleInnerRadius), geometry.square);
   };
   // Inside the tick end, moved toward the centre by half the text's extent.
   auto anchor = [&](double tickAngle, SIZE extent) {

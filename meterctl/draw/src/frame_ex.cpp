@@ -50,15 +50,9 @@ void DrawFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
   RECT inside = frame.rc;
   dc.SelectObject(static_cast<HPEN>(tools.none));
   switch (frame.nType) {
-    case 0:
-      Border(dc, inside, frame.nBorder, tools.border);
-      break;
-    case 1:
-      Bevel(dc, inside, frame.nOuter, tools.shadow, tools.white);
-      break;
-    case 2:
-      Bevel(dc, inside, frame.nOuter, tools.white, tools.shadow);
-      break;
+    case 0: Border(dc, inside, frame.nBorder, tools.border); break;
+    case 1: Bevel(dc, inside, frame.nOuter, tools.shadow, tools.white); break;
+    case 2: Bevel(dc, inside, frame.nOuter, tools.white, tools.shadow); break;
     case 3:
       Bevel(dc, inside, frame.nOuter, tools.shadow, tools.white);
       Border(dc, inside, frame.nBorder, tools.border);
@@ -69,8 +63,7 @@ void DrawFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
       Border(dc, inside, frame.nBorder, tools.border);
       Bevel(dc, inside, frame.nInner, tools.shadow, tools.white);
       break;
-    default:
-      break;
+    default: break;
   }
   if (frame.nType != 0) {
     dc.SelectObject(static_cast<HPEN>(tools.grey));

@@ -43,12 +43,12 @@ class RowCover {
   void Add(int64_t top, const ZeroRun& zeros);
 
  private:
-  int32_t advance_ = 0;            // of the zero
-  int64_t inkTop_ = 0, inkBottom_ = 0;  // rows any character of a value can ink, from the text's top
-  int64_t inkRight_ = 0;                // the rightmost column any character can ink, from its pen, + 1
-  int64_t zeroLeft_ = 0, zeroRight_ = 0;  // columns the zero inks, from its pen
-  int64_t zeroTop_ = 0;                 // the zero's first ink row, from the text's top
-  std::vector<uint64_t> zeroColumns_;   // per ink row of the zero: its columns modulo the advance
+  int32_t advance_ = 0;                     // of the zero
+  int64_t inkTop_ = 0, inkBottom_ = 0;      // rows any character of a value can ink, from the text's top
+  int64_t inkRight_ = 0;                    // the rightmost column any character can ink, from its pen, + 1
+  int64_t zeroLeft_ = 0, zeroRight_ = 0;    // columns the zero inks, from its pen
+  int64_t zeroTop_ = 0;                     // the zero's first ink row, from the text's top
+  std::vector<uint64_t> zeroColumns_;       // per ink row of the zero: its columns modulo the advance
   int64_t left_ = 0, right_ = 0, top_ = 0;  // the clip's columns and first row
   uint64_t full_ = 0;
   std::vector<uint64_t> rows_;  // per row of the clip: the columns modulo the advance painted
@@ -75,8 +75,8 @@ struct VisibleValue {
 // others clipped to the rows later ones do not paint over.
 class VisibleValues {
  public:
-  VisibleValues(gdi::DeviceContext& dc, const TickFont& font, const RECT& clip, uint32_t align,
-                const TeskarLook& look, int32_t last, TickValueSource source);
+  VisibleValues(gdi::DeviceContext& dc, const TickFont& font, const RECT& clip, uint32_t align, const TeskarLook& look,
+                int32_t last, TickValueSource source);
   // Value i when it is to be drawn; asked for i = 0, 1, ... in order.
   std::optional<VisibleValue> Take(int32_t i);
 
@@ -88,7 +88,7 @@ class VisibleValues {
   TickValueSource source_;
   RECT clip_{};
   bool planned_ = false;
-  std::vector<bool> drawn_;     // per value: whether it is drawn
+  std::vector<bool> drawn_;         // per value: whether it is drawn
   std::vector<Drawn> drawnValues_;  // the values drawn, last one first
 };
 

@@ -30,22 +30,17 @@ void PlaceIcon(gdi::DeviceContext& dc, IPicture* picture, const RECT& bounds, co
   if (dw < kIconSize || dh < kIconSize) mode = pmZoom;
   switch (mode) {
     case pmZoom:
-    case pmTile:
-      Render(dc, picture, bounds, d);
-      break;
+    case pmTile: Render(dc, picture, bounds, d); break;
     case pmCenter: {
       const int32_t x = d.left + dw / 2 - kIconSize / 2, y = d.top + dh / 2 - kIconSize / 2;
       Render(dc, picture, bounds, {x, y, x + kIconSize, y + kIconSize});
       break;
     }
-    case pmLeftTop:
-      Render(dc, picture, bounds, {d.left, d.top, d.left + kIconSize, d.top + kIconSize});
-      break;
+    case pmLeftTop: Render(dc, picture, bounds, {d.left, d.top, d.left + kIconSize, d.top + kIconSize}); break;
     case pmRightBottom:
       Render(dc, picture, bounds, {d.right - kIconSize, d.bottom - kIconSize, d.right, d.bottom});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -111,8 +106,8 @@ bool TileByRows(gdi::DeviceContext& dc, gdi::DeviceContext& bits, HBITMAP bitmap
 }
 
 // The pixel-for-pixel placements of a bitmap of bw x bh pixels.
-void CopyBitmap(gdi::DeviceContext& dc, gdi::DeviceContext& bits, HBITMAP bitmap, const RECT& d, int32_t bw,
-                int32_t bh, int16_t mode) {
+void CopyBitmap(gdi::DeviceContext& dc, gdi::DeviceContext& bits, HBITMAP bitmap, const RECT& d, int32_t bw, int32_t bh,
+                int16_t mode) {
   switch (mode) {
     case pmCenter: {
       const Span x = Centred(d.left, d.right, bw), y = Centred(d.top, d.bottom, bh);
@@ -186,16 +181,10 @@ int16_t PanelPictureType(IPicture* picture) {
 HPALETTE DrawPanelPicture(gdi::DeviceContext& dc, IPicture* picture, const RECT& bounds, const RECT& dest,
                           int16_t mode) {
   switch (PanelPictureType(picture)) {
-    case PICTYPE_METAFILE:
-      Render(dc, picture, bounds, dest);
-      return HPALETTE{};
-    case PICTYPE_ICON:
-      PlaceIcon(dc, picture, bounds, dest, mode);
-      return HPALETTE{};
-    case PICTYPE_BITMAP:
-      return PlaceBitmap(dc, picture, bounds, dest, mode);
-    default:
-      return HPALETTE{};
+    case PICTYPE_METAFILE: Render(dc, picture, bounds, dest); return HPALETTE{};
+    case PICTYPE_ICON: PlaceIcon(dc, picture, bounds, dest, mode); return HPALETTE{};
+    case PICTYPE_BITMAP: return PlaceBitmap(dc, picture, bounds, dest, mode);
+    default: return HPALETTE{};
   }
 }
 

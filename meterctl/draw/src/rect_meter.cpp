@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "dial_support.h"
-#include "meterctl/draw/draw_work.h"
+#include "hidden_values.h"
 #include "meterctl/draw/draw_meter.h"
+#include "meterctl/draw/draw_work.h"
 #include "meterctl/draw/panel_picture.h"
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
-#include "hidden_values.h"
 #include "tick_value.h"
 
 namespace teskar {
@@ -44,8 +44,7 @@ Geometry Measure(const RECT& panel, const TeskarLook& look) {
   const int32_t fit = std::min(panel.bottom - panel.top, TruncToInt(width / 2 * kDiagonal));
   geometry.radius = Bounded(MulDiv(fit, look.needleLength, 100));
   geometry.scaleRadius = MulDiv(geometry.radius, 100 - look.scaleLength, 100);
-  geometry.beltRadius =
-      geometry.scaleRadius + MulDiv(geometry.radius - geometry.scaleRadius, look.beltSize, 100);
+  geometry.beltRadius = geometry.scaleRadius + MulDiv(geometry.radius - geometry.scaleRadius, look.beltSize, 100);
   geometry.auxTickEnd = (geometry.radius + geometry.beltRadius) / 2;
   geometry.scaleLineWidth = MulDiv(geometry.radius, look.scaleLineWidth, 10000);
   return geometry;
@@ -194,8 +193,7 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, c
 }
 
 // The belts with the panel's colour for their inside.
-void DrawBeltBand(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look,
-                  const ValueFrame& values) {
+void DrawBeltBand(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look, const ValueFrame& values) {
   OwnedObject<HBRUSH> panelBrush(CreateSolidBrush(look.panelColor));
   KeepSelection keep(dc);
   DrawBelts(dc, geometry, look, values, panelBrush);

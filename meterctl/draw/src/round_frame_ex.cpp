@@ -45,15 +45,9 @@ void DrawRoundFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
   const RoundFrame rings{dc, {inside.left, inside.bottom}, {inside.right, inside.top}};
   dc.SelectObject(static_cast<HPEN>(none));
   switch (frame.nType) {
-    case 0:
-      rings.Border(inside, frame.nBorder, border);
-      break;
-    case 1:
-      rings.Ring(inside, frame.nOuter, shadow, white);
-      break;
-    case 2:
-      rings.Ring(inside, frame.nOuter, white, shadow);
-      break;
+    case 0: rings.Border(inside, frame.nBorder, border); break;
+    case 1: rings.Ring(inside, frame.nOuter, shadow, white); break;
+    case 2: rings.Ring(inside, frame.nOuter, white, shadow); break;
     case 3:
       rings.Ring(inside, frame.nOuter, shadow, white);
       rings.Border(inside, frame.nBorder, border);
@@ -64,8 +58,7 @@ void DrawRoundFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
       rings.Border(inside, frame.nBorder, border);
       rings.Ring(inside, frame.nInner, shadow, white);
       break;
-    default:
-      break;
+    default: break;
   }
   if (frame.nType != 0) {
     dc.SelectObject(static_cast<HPEN>(grey));

@@ -4,13 +4,13 @@
 // there is a panel picture.
 #include "meterctl/draw/teskar_paint.h"
 
+#include "ctlmodule/control_drawing.h"
 #include "dial_support.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/panel_picture.h"
 #include "ole/picture.h"
-#include "ctlmodule/control_drawing.h"
 
 namespace teskar {
 

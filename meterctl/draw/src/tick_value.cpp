@@ -20,8 +20,8 @@ int32_t Advance(gdi::DeviceContext& dc, std::string_view c) { return TextExtent(
 
 TickValueText TickValue(double value, const TeskarLook& look) {
   const int32_t decimals = std::min<int32_t>(look.floatFigure, kMostFormatted);
-  const int32_t width =
-      std::min<int32_t>(int32_t{look.integerFigure} + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), kMostFormatted);
+  const int32_t width = std::min<int32_t>(
+      int32_t{look.integerFigure} + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), kMostFormatted);
   FixedText formatted = FormatFixedText(value, width, decimals);
   TickValueText t;
   t.blanks = static_cast<int32_t>(formatted.blanks);
@@ -57,8 +57,10 @@ bool CanMeetClip(const TickFont& font, double value, const TeskarLook& look, POI
   // a carry when rounding), point and decimals.
   const int64_t width = std::min<int64_t>(int64_t{look.integerFigure} + look.floatFigure + 1, kMostFormatted);
   const double magnitude = std::fabs(value);
-  const int64_t integerDigits = std::isfinite(value) && magnitude >= 1 ? static_cast<int64_t>(std::log10(magnitude)) + 2 : 1;
-  const int64_t characters = std::max<int64_t>(width, 4 + integerDigits + std::min<int64_t>(look.floatFigure, kMostFormatted));
+  const int64_t integerDigits =
+      std::isfinite(value) && magnitude >= 1 ? static_cast<int64_t>(std::log10(magnitude)) + 2 : 1;
+  const int64_t characters =
+      std::max<int64_t>(width, 4 + integerDigits + std::min<int64_t>(look.floatFigure, kMostFormatted));
   // Glyphs may reach a little past their cells: a margin of two heights.
   const int64_t margin = 2 * int64_t{font.height} + font.widest + 2;
   const int64_t across = characters * font.widest + margin;

@@ -36,7 +36,7 @@ struct TickFont {
   int32_t narrowest = 0;  // the narrowest one
   int32_t blank = 0, zero = 0;
   std::array<int32_t, 128> advances{};  // of each character a tick value can hold
-  RECT visible{};         // where text can show: the clip box of the context
+  RECT visible{};                       // where text can show: the clip box of the context
 };
 TickFont TickFontOf(gdi::DeviceContext& dc);
 

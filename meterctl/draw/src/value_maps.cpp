@@ -15,8 +15,8 @@ double MapIndexToDouble(double a, double b, int32_t lo, int32_t hi, int32_t v, b
     if (x >= h) return b;
   }
   if (h == l) return a;
-  const long double r = a + ((static_cast<long double>(b) - a) * static_cast<long double>(x - l)) /
-                                static_cast<long double>(h - l);
+  const long double r =
+      a + ((static_cast<long double>(b) - a) * static_cast<long double>(x - l)) / static_cast<long double>(h - l);
   return static_cast<double>(r);
 }
 

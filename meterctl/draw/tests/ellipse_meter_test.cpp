@@ -62,11 +62,11 @@ TEST(EllipseMeter, TheScaleRunsClockwiseFromMinPositionToMaxPosition) {
     double minEnd, maxEnd, middle;  // degrees (times 3.14/180 when drawn)
   };
   const Case cases[] = {
-      {225, -45, 585, 315, 450},  // 270 degrees through 12 o'clock
-      {90, 0, 90, 0, 45},         // a quarter from 12 to 3 o'clock
-      {0, 90, 360, 90, 225},      // 270 degrees from 3 through 6 and 9 to 12 o'clock
-      {45, 45, 405, 45, 225},     // equal positions: a full turn
-      {-45, 405, 315, 45, 180},   // the remainders 315 and 45
+      {225, -45, 585, 315, 450},       // 270 degrees through 12 o'clock
+      {90, 0, 90, 0, 45},              // a quarter from 12 to 3 o'clock
+      {0, 90, 360, 90, 225},           // 270 degrees from 3 through 6 and 9 to 12 o'clock
+      {45, 45, 405, 45, 225},          // equal positions: a full turn
+      {-45, 405, 315, 45, 180},        // the remainders 315 and 45
       {-32768, 32767, 352, 7, 179.5},  // -8 + 360 and 7
   };
   for (const Case& k : cases) {
@@ -95,8 +95,8 @@ TEST(EllipseMeter, TicksStartAtTheRimOrInsideAShownBelt) {
     const char* column;
   };
   const Case cases[] = {
-      {25, true, false, ".MMM.sssssssssss...."},  // the ring from the rim to rb, the tick inside it
-      {0, true, false, ".sssssssssssssss...."},   // rb = R: from the rim
+      {25, true, false, ".MMM.sssssssssss...."},   // the ring from the rim to rb, the tick inside it
+      {0, true, false, ".sssssssssssssss...."},    // rb = R: from the rim
       {25, false, false, ".sssssssssssssss...."},  // the value lies in no shown belt
       {25, true, true, "#####sssssssssss####"},    // a picture: no belts, but the tick still starts at rb
   };
@@ -148,11 +148,11 @@ TEST(EllipseMeter, NeedleShapes) {
     int minPixels, maxPixels;
   };
   const Case cases[] = {
-      {0, 0, 120, 130},     // a 1-pixel line from R/4 behind the centre to R
-      {0, 300, 360, 400},   // a 3-pixel line
-      {1, 0, 0, 0},         // a triangle without a base: nothing
-      {1, 500, 480, 520},   // base 2 x trunc(4.99999) = 8 pixels across the tail, 125 pixels long
-      {2, 300, 0, 0},       // any other type: no needle
+      {0, 0, 120, 130},    // a 1-pixel line from R/4 behind the centre to R
+      {0, 300, 360, 400},  // a 3-pixel line
+      {1, 0, 0, 0},        // a triangle without a base: nothing
+      {1, 500, 480, 520},  // base 2 x trunc(4.99999) = 8 pixels across the tail, 125 pixels long
+      {2, 300, 0, 0},      // any other type: no needle
       {-1, 300, 0, 0},
   };
   for (const Case& k : cases) {
@@ -169,9 +169,9 @@ TEST(EllipseMeter, NeedleShapes) {
 TEST(EllipseMeter, TheJointIsARaisedBevelledDisc) {
   TeskarLook look = Plain();
   look.beltSize = 0;
-  look.jointSize = 20;           // jr = 20
-  look.jointBevelWidth = 1000;   // 2 pixels
-  look.frameType = 4;            // the joint's bevel is raised whatever the frame
+  look.jointSize = 20;          // jr = 20
+  look.jointBevelWidth = 1000;  // 2 pixels
+  look.frameType = 4;           // the joint's bevel is raised whatever the frame
   look.bevelOuterWidth = look.bevelInnerWidth = look.borderWidth = 0;
   const auto c = Drawn(look);
   // Grey circle at radius 21, white upper left and shadow lower right of the
@@ -194,10 +194,10 @@ TEST(EllipseMeter, PicturePlacements) {
     bool corners;
   };
   const Case cases[] = {
-      {0, 0, 0, {29, 29, 171, 171}, false},   // zoomed into the square inscribed in the disc
-      {5, 0, 0, {0, 0, 200, 200}, true},      // no frame at all: the whole control, corners too
-      {5, 0, 100, {1, 1, 199, 199}, false},   // a 1-pixel border: the dial square cut to the disc
-      {7, 1, 0, {3, 3, 197, 197}, false},     // tiled inside a 2-pixel bevel and its grey line, cut to the disc
+      {0, 0, 0, {29, 29, 171, 171}, false},  // zoomed into the square inscribed in the disc
+      {5, 0, 0, {0, 0, 200, 200}, true},     // no frame at all: the whole control, corners too
+      {5, 0, 100, {1, 1, 199, 199}, false},  // a 1-pixel border: the dial square cut to the disc
+      {7, 1, 0, {3, 3, 197, 197}, false},    // tiled inside a 2-pixel bevel and its grey line, cut to the disc
   };
   for (const Case& k : cases) {
     TeskarLook look = Plain();

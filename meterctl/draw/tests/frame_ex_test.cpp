@@ -240,10 +240,10 @@ TEST(FrameFor, RelativeWidthsBecomeRoundedPixels) {
     int16_t pixels;
   };
   const Case cases[] = {
-      {{0, 0, 100, 100}, 1, 0},     {{0, 0, 100, 100}, 100, 1},   {{0, 0, 100, 100}, 150, 1},
-      {{0, 0, 100, 100}, 300, 2},   // 1.5 rounds away from zero
+      {{0, 0, 100, 100}, 1, 0},      {{0, 0, 100, 100}, 100, 1},
+      {{0, 0, 100, 100}, 150, 1},    {{0, 0, 100, 100}, 300, 2},    // 1.5 rounds away from zero
       {{0, 0, 100, 100}, 10000, 50}, {{0, 0, 300, 100}, 5000, 25},  // the shorter side counts
-      {{10, 10, 10, 110}, 10000, 0},  // an empty rectangle
+      {{10, 10, 10, 110}, 10000, 0},                                // an empty rectangle
   };
   for (const Case& k : cases) {
     TeskarLook look;

@@ -20,8 +20,8 @@ TEST(HiddenValues, BothDialsDrawTheSamePixelsAsWithEveryValueDrawnWhole) {
   TwelvePixelFont font;
   const COLORREF yellow = RGB(255, 255, 0), cyan = RGB(0, 255, 255), white = RGB(255, 255, 255);
   const ValuesCase cases[] = {
-      {0, 40, 100, 2, 0, 0, 1, yellow, cyan, false},       {0, 300, 500, 1, 0, -1, 1, yellow, cyan, false},
-      {0, 120, 2000, 1, 0, 0, 3, white, white, false},     {60, 0, 700, 3, 100, 0, 1e6, yellow, cyan, false},
+      {0, 40, 100, 2, 0, 0, 1, yellow, cyan, false},        {0, 300, 500, 1, 0, -1, 1, yellow, cyan, false},
+      {0, 120, 2000, 1, 0, 0, 3, white, white, false},      {60, 0, 700, 3, 100, 0, 1e6, yellow, cyan, false},
       {200, 30, 300, 2, 0, 1e-5, 2e-5, cyan, yellow, true}, {0, 80, 1500, 1, 0, 0, 0.7, yellow, cyan, true},
       {3, 400, 65, 5, 300, 5, -5, yellow, cyan, false},     {0, 200, 4000, 1, 0, -3, 0, white, yellow, true},
   };

@@ -47,8 +47,11 @@ struct PaintCase {
 TEST(TeskarPaints, KeepTheSelectionAndLeaveNoObjectBehind) {
   ComPtr<IPicture> picture = BitmapPicture(3, 2, [](int32_t x, int32_t) { return RGB(10 * x, 90, 20); });
   const PaintCase cases[] = {
-      {"rectangular", 0, -1},      {"rectangular, tiled picture", 0, 2}, {"elliptic", 1, -1},
-      {"elliptic, tiled picture", 1, 2}, {"elliptic, outer picture cut to the disc", 1, 5},
+      {"rectangular", 0, -1},
+      {"rectangular, tiled picture", 0, 2},
+      {"elliptic", 1, -1},
+      {"elliptic, tiled picture", 1, 2},
+      {"elliptic, outer picture cut to the disc", 1, 5},
   };
   TwelvePixelFont font;
   for (const PaintCase& c : cases) {

@@ -30,8 +30,8 @@ using Expectation = std::function<std::optional<POINT>(int32_t x, int32_t y)>;
       const std::optional<POINT> p = expect(x, y);
       const COLORREF want = p ? Source(p->x, p->y) : kBackground;
       if (c.at(x, y) != want)
-        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << std::hex << c.at(x, y)
-                                             << ", expected " << want;
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << "," << y << ") is " << std::hex << c.at(x, y) << ", expected " << want;
     }
   return ::testing::AssertionSuccess();
 }
@@ -60,7 +60,11 @@ TEST(DrawPanelPicture, BitmapPlacements) {
       {"right-bottom, smaller", pmRightBottom, 4, 3, {1, 1, 9, 7}, Copied({5, 4, 9, 7}, 5, 4)},
       {"right-bottom, larger: cut left and top", pmRightBottom, 9, 9, {1, 1, 6, 5}, Copied({1, 1, 6, 5}, -3, -4)},
       {"any other mode: right-bottom", -3, 4, 3, {1, 1, 9, 7}, Copied({5, 4, 9, 7}, 5, 4)},
-      {"tile, cut at the right and bottom", pmTile, 4, 3, {1, 1, 11, 8},
+      {"tile, cut at the right and bottom",
+       pmTile,
+       4,
+       3,
+       {1, 1, 11, 8},
        [](int32_t x, int32_t y) -> std::optional<POINT> {
          if (!PtInRect(RECT{1, 1, 11, 8}, {x, y})) return std::nullopt;
          return POINT{(x - 1) % 4, (y - 1) % 3};
@@ -123,8 +127,8 @@ TEST(DrawPanelPicture, IconsAreStretchedUnder32PixelsAndPlacedAtTheirSizeOtherwi
     Canvas c(64, 64, kBackground);
     EXPECT_EQ(DrawPanelPicture(c.dc, icon.Get(), {0, 0, 64, 64}, k.dest, k.mode), HPALETTE{});
     const int32_t area = (k.expected.right - k.expected.left) * (k.expected.bottom - k.expected.top);
-    EXPECT_EQ(BoxOf(c, kIcon), k.expected) << "mode " << k.mode << " into " << Describe(k.dest) << " drew "
-                                           << Describe(BoxOf(c, kIcon));
+    EXPECT_EQ(BoxOf(c, kIcon), k.expected)
+        << "mode " << k.mode << " into " << Describe(k.dest) << " drew " << Describe(BoxOf(c, kIcon));
     EXPECT_EQ(c.Count(kIcon), area) << "mode " << k.mode;
   }
 }
@@ -166,8 +170,8 @@ class TinyBitmap final : public IPicture {
   HRESULT get_Type(int16_t* t) override { return *t = PICTYPE_BITMAP, S_OK; }
   HRESULT get_Width(OLE_XSIZE_HIMETRIC* w) override { return *w = 5, S_OK; }
   HRESULT get_Height(OLE_YSIZE_HIMETRIC* h) override { return *h = 500, S_OK; }
-  HRESULT Render(HDC, int32_t, int32_t, int32_t, int32_t, OLE_XSIZE_HIMETRIC, OLE_YSIZE_HIMETRIC,
-                 OLE_XSIZE_HIMETRIC, OLE_YSIZE_HIMETRIC, const RECT*) override {
+  HRESULT Render(HDC, int32_t, int32_t, int32_t, int32_t, OLE_XSIZE_HIMETRIC, OLE_YSIZE_HIMETRIC, OLE_XSIZE_HIMETRIC,
+                 OLE_YSIZE_HIMETRIC, const RECT*) override {
     return S_OK;
   }
   HRESULT SaveAsFile(IStream*, uint32_t*) override { return E_NOTIMPL; }
@@ -207,8 +211,8 @@ void TilesOneByOne(Canvas& c, int32_t bw, int32_t bh, const RECT& d) {
   for (int32_t y = 0; y < a.pixels->height(); ++y)
     for (int32_t x = 0; x < a.pixels->width(); ++x)
       if (a.at(x, y) != b.at(x, y))
-        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << std::hex << a.at(x, y)
-                                             << ", expected " << b.at(x, y);
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << "," << y << ") is " << std::hex << a.at(x, y) << ", expected " << b.at(x, y);
   return ::testing::AssertionSuccess();
 }
 
@@ -229,8 +233,8 @@ TEST(DrawPanelPicture, TilingGivesThePixelsOfEveryTileCopiedOneByOne) {
         TilesOneByOne(reference, b.cx, b.cy, d);
         DeleteObject(disc);
         EXPECT_TRUE(SamePixels(placed, reference))
-            << b.cx << " x " << b.cy << " over (" << d.left << "," << d.top << "," << d.right << "," << d.bottom
-            << ")" << (clipped ? " clipped to a disc" : "");
+            << b.cx << " x " << b.cy << " over (" << d.left << "," << d.top << "," << d.right << "," << d.bottom << ")"
+            << (clipped ? " clipped to a disc" : "");
       }
 }
 

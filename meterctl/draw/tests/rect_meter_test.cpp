@@ -77,15 +77,13 @@ TEST(RectMeter, BeltsFollowTheirFlagsAndLimits) {
     bool lo_, middle, hi_;  // which belt colours appear
   };
   const Case cases[] = {
-      {0.3, 0.7, true, true, true, true, true, true},
-      {0.3, 0.7, false, true, true, false, true, true},
-      {0.3, 0.7, true, false, true, true, false, true},
-      {0.3, 0.7, true, true, false, true, true, false},
-      {0.0, 0.7, true, true, true, false, true, true},    // lo at Min: no Lo belt
-      {-1.0, 0.7, true, true, true, false, true, true},   // lo below Min: Middle starts at Min
-      {0.3, 1.0, true, true, true, true, true, false},    // hi at Max: no Hi belt
-      {0.7, 0.3, true, true, true, true, false, true},    // hi below lo: no Middle belt
-      {1.0, 2.0, true, true, true, true, false, false},   // lo at Max: all Lo
+      {0.3, 0.7, true, true, true, true, true, true},   {0.3, 0.7, false, true, true, false, true, true},
+      {0.3, 0.7, true, false, true, true, false, true}, {0.3, 0.7, true, true, false, true, true, false},
+      {0.0, 0.7, true, true, true, false, true, true},   // lo at Min: no Lo belt
+      {-1.0, 0.7, true, true, true, false, true, true},  // lo below Min: Middle starts at Min
+      {0.3, 1.0, true, true, true, true, true, false},   // hi at Max: no Hi belt
+      {0.7, 0.3, true, true, true, true, false, true},   // hi below lo: no Middle belt
+      {1.0, 2.0, true, true, true, true, false, false},  // lo at Max: all Lo
   };
   for (const Case& k : cases) {
     TeskarLook look = Plain();

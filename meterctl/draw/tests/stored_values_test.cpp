@@ -43,11 +43,14 @@ TEST(StoredValues, OutOfRangeValuesDrawAsTheNearestAcceptedOne) {
     Change stored, accepted;
   };
   const Case cases[] = {
-      {"BevelOuterWidth -500", [](TeskarLook& k) { k.bevelOuterWidth = -500; }, [](TeskarLook& k) { k.bevelOuterWidth = 0; }},
-      {"BevelInnerWidth 30000", [](TeskarLook& k) { k.bevelInnerWidth = 30000; }, [](TeskarLook& k) { k.bevelInnerWidth = 10000; }},
+      {"BevelOuterWidth -500", [](TeskarLook& k) { k.bevelOuterWidth = -500; },
+       [](TeskarLook& k) { k.bevelOuterWidth = 0; }},
+      {"BevelInnerWidth 30000", [](TeskarLook& k) { k.bevelInnerWidth = 30000; },
+       [](TeskarLook& k) { k.bevelInnerWidth = 10000; }},
       {"BorderWidth -32768", [](TeskarLook& k) { k.borderWidth = -32768; }, [](TeskarLook& k) { k.borderWidth = 0; }},
       {"NeedleLength -1", [](TeskarLook& k) { k.needleLength = -1; }, [](TeskarLook& k) { k.needleLength = 0; }},
-      {"NeedleLength 32767", [](TeskarLook& k) { k.needleLength = 32767; }, [](TeskarLook& k) { k.needleLength = 10000; }},
+      {"NeedleLength 32767", [](TeskarLook& k) { k.needleLength = 32767; },
+       [](TeskarLook& k) { k.needleLength = 10000; }},
       {"ScaleLength -20", [](TeskarLook& k) { k.scaleLength = -20; }, [](TeskarLook& k) { k.scaleLength = 0; }},
       {"ScaleLength 500", [](TeskarLook& k) { k.scaleLength = 500; }, [](TeskarLook& k) { k.scaleLength = 100; }},
       {"BeltSize -3", [](TeskarLook& k) { k.beltSize = -3; }, [](TeskarLook& k) { k.beltSize = 0; }},
@@ -56,7 +59,8 @@ TEST(StoredValues, OutOfRangeValuesDrawAsTheNearestAcceptedOne) {
       {"NeedleWidth 20000", [](TeskarLook& k) { k.needleWidth = 20000; }, [](TeskarLook& k) { k.needleWidth = 10000; }},
       {"JointSize -50", [](TeskarLook& k) { k.jointSize = -50; }, [](TeskarLook& k) { k.jointSize = 0; }},
       {"JointSize 400", [](TeskarLook& k) { k.jointSize = 400; }, [](TeskarLook& k) { k.jointSize = 100; }},
-      {"JointBevelWidth -1", [](TeskarLook& k) { k.jointBevelWidth = -1; }, [](TeskarLook& k) { k.jointBevelWidth = 0; }},
+      {"JointBevelWidth -1", [](TeskarLook& k) { k.jointBevelWidth = -1; },
+       [](TeskarLook& k) { k.jointBevelWidth = 0; }},
       {"IntegerFigure -4", [](TeskarLook& k) { k.integerFigure = -4; }, [](TeskarLook& k) { k.integerFigure = 0; }},
       {"FloatFigure -2", [](TeskarLook& k) { k.floatFigure = -2; }, [](TeskarLook& k) { k.floatFigure = 0; }},
   };
@@ -106,12 +110,12 @@ TEST(StoredValues, DivisionCountsAreCappedNotDrawnForEver) {
     int32_t main, auxOut;
   };
   const Case cases[] = {
-      {5, 2, 80, 1, 5, 2},                   // ordinary scales keep their counts
-      {32767, 32767, 80, 1, 1280, 1},        // 16 lines per pixel of radius, no auxiliary ones
-      {100, 32767, 80, 1, 100, 12},          // auxiliary ticks share what is left
-      {32767, 32767, 20000, 1, 32767, 2},    // at most 65536 lines in all
-      {32767, 1, 100, 10000, 64, 1},         // lines as wide as the dial: 64 at most
-      {-5, 32767, 80, 1, -5, 32767},         // nothing to draw anyway
+      {5, 2, 80, 1, 5, 2},                 // ordinary scales keep their counts
+      {32767, 32767, 80, 1, 1280, 1},      // 16 lines per pixel of radius, no auxiliary ones
+      {100, 32767, 80, 1, 100, 12},        // auxiliary ticks share what is left
+      {32767, 32767, 20000, 1, 32767, 2},  // at most 65536 lines in all
+      {32767, 1, 100, 10000, 64, 1},       // lines as wide as the dial: 64 at most
+      {-5, 32767, 80, 1, -5, 32767},       // nothing to draw anyway
       {0, 32767, 80, 1, 0, 32767},
   };
   for (const Case& k : cases) {

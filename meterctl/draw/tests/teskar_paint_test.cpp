@@ -43,7 +43,8 @@ TEST(PaintTeskarScreen, DrawsTheWholeMeterAndCopiesOnlyTheInvalidPart) {
 TEST(PaintTeskarScreen, LeavesTheBitmapPicturesPaletteRealisedInTheTarget) {
   const PALETTEENTRY entries[] = {{1, 2, 3, 0}};
   HPALETTE palette = CreatePalette(entries);
-  ComPtr<IPicture> picture = BitmapPicture(2, 2, [](int32_t, int32_t) { return RGB(1, 2, 3); }, palette);
+  ComPtr<IPicture> picture = BitmapPicture(
+      2, 2, [](int32_t, int32_t) { return RGB(1, 2, 3); }, palette);
   for (int16_t type : {0, 1}) {
     TeskarLook look = Look(type);
     look.panelPicture = picture.Get();

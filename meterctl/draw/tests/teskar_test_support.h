@@ -8,9 +8,9 @@
 #include <string>
 
 #include "canvas.h"
-#include "meterctl/draw/draw_meter.h"
 #include "com/com_ptr.h"
 #include "gdi/gdi.h"
+#include "meterctl/draw/draw_meter.h"
 #include "ole/picture.h"
 #include "twelve_pixel_font.h"
 

@@ -22,8 +22,18 @@ namespace {
 using namespace teskar_testing;
 
 TEST(TickValue, HeldInRunsItIsTheFormattedText) {
-  const double values[] = {0.0, 0.1, -0.25, 1.0 / 3, 12345.678, -1e-300, 5e-324, 1e300, 0.5, 2.5,
-                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  const double values[] = {0.0,
+                           0.1,
+                           -0.25,
+                           1.0 / 3,
+                           12345.678,
+                           -1e-300,
+                           5e-324,
+                           1e300,
+                           0.5,
+                           2.5,
+                           std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
   const int16_t figures[][2] = {{0, 1}, {3, 0}, {0, 20}, {5, 400}, {2, 2000}, {0, 32767}, {32767, 0}, {400, 3}};
   for (double v : values)
     for (const auto& f : figures) {
@@ -39,10 +49,10 @@ TEST(TickValue, BothDialsDrawTheSamePixelsAsWithEveryValueWhole) {
   TwelvePixelFont font;
   const COLORREF yellow = RGB(255, 255, 0), cyan = RGB(0, 255, 255);
   const ValuesCase cases[] = {
-      {0, 1, 5, 2, 100, 0, 1, yellow, cyan, false},      {3, 2, 10, 2, 0, -50, 50, yellow, cyan, false},
-      {0, 40, 7, 2, 100, 0, 1, yellow, cyan, false},     {2, 300, 12, 2, 50, 0, 100, yellow, cyan, false},
-      {0, 1000, 20, 2, 0, -1, 3, yellow, cyan, false},   {60, 0, 6, 2, 100, 0, 1e6, yellow, cyan, false},
-      {0, 5, 100, 2, 0, 0, 0.7, yellow, cyan, false},    {1, 120, 3, 2, 200, 1e-5, 2e-5, yellow, cyan, false},
+      {0, 1, 5, 2, 100, 0, 1, yellow, cyan, false},    {3, 2, 10, 2, 0, -50, 50, yellow, cyan, false},
+      {0, 40, 7, 2, 100, 0, 1, yellow, cyan, false},   {2, 300, 12, 2, 50, 0, 100, yellow, cyan, false},
+      {0, 1000, 20, 2, 0, -1, 3, yellow, cyan, false}, {60, 0, 6, 2, 100, 0, 1e6, yellow, cyan, false},
+      {0, 5, 100, 2, 0, 0, 0.7, yellow, cyan, false},  {1, 120, 3, 2, 200, 1e-5, 2e-5, yellow, cyan, false},
   };
   for (int16_t meterType : {0, 1})
     for (const ValuesCase& c : cases) ExpectTheValuesDrawTheirWholePixels(c, meterType, font);

@@ -24,19 +24,26 @@ TEST(MapDouble, ClampAndExtrapolation) {
   };
   const double mid = kA + ((kB - kA) * 0.5) / 1.0;
   const Case cases[] = {
-      {0, 1, 0.5, false, mid},  {0, 1, 0.5, true, mid},   // the midpoint, 90 degrees
-      {0, 1, 0, true, kA},      {0, 1, 1, true, kB},      // the ends exactly
-      {0, 1, -3, true, kA},     {0, 1, 7, true, kB},      // beyond the ends
-      {0, 1, -1, false, kA + (kB - kA) * -1.0},           // without the clamp: extrapolated
+      {0, 1, 0.5, false, mid},
+      {0, 1, 0.5, true, mid},  // the midpoint, 90 degrees
+      {0, 1, 0, true, kA},
+      {0, 1, 1, true, kB},  // the ends exactly
+      {0, 1, -3, true, kA},
+      {0, 1, 7, true, kB},                       // beyond the ends
+      {0, 1, -1, false, kA + (kB - kA) * -1.0},  // without the clamp: extrapolated
       {0, 1, 2, false, kA + (kB - kA) * 2.0},
-      {5, 5, 4, false, kA},     {5, 5, 6, false, kA},     // equal ends, no clamp: a
-      {5, 5, 5, true, kA},      {5, 5, 4, true, kA},      // equal ends, clamp: a up to lo ...
-      {5, 5, 6, true, kB},                                // ... and b above
-      {1, 0, 1, true, kA},      {1, 0, 2, true, kA},      // reversed: v >= lo gives a
-      {1, 0, 0, true, kB},      {1, 0, -1, true, kB},     // and v <= hi gives b
+      {5, 5, 4, false, kA},
+      {5, 5, 6, false, kA},  // equal ends, no clamp: a
+      {5, 5, 5, true, kA},
+      {5, 5, 4, true, kA},  // equal ends, clamp: a up to lo ...
+      {5, 5, 6, true, kB},  // ... and b above
+      {1, 0, 1, true, kA},
+      {1, 0, 2, true, kA},  // reversed: v >= lo gives a
+      {1, 0, 0, true, kB},
+      {1, 0, -1, true, kB},                                      // and v <= hi gives b
       {1, 0, 0.25, true, kA + ((kB - kA) * (0.25 - 1)) / -1.0},  // the ratio of the unnegated values
-      {0, kNaN, 0.5, false, kA},                          // a span that is no number
-      {0, 1, kNaN, true, kB},                             // NaN passes neither lower test
+      {0, kNaN, 0.5, false, kA},                                 // a span that is no number
+      {0, 1, kNaN, true, kB},                                    // NaN passes neither lower test
   };
   for (const Case& c : cases)
     EXPECT_EQ(MapDouble(kA, kB, c.lo, c.hi, c.v, c.clamp), c.expected)
@@ -56,15 +63,21 @@ TEST(MapIndexToDouble, ClampAndExtrapolation) {
     double expected;
   };
   const Case cases[] = {
-      {0, 4, 0, false, kA},     {0, 4, 4, false, kB},
+      {0, 4, 0, false, kA},
+      {0, 4, 4, false, kB},
       {0, 4, 1, false, kA + ((kB - kA) * 1) / 4},
       {0, 4, 6, false, kA + ((kB - kA) * 6) / 4},  // extrapolated
-      {0, 4, -2, true, kA},     {0, 4, 9, true, kB},
-      {3, 3, 3, false, kA},     {3, 3, 9, false, kA},
-      {3, 3, 3, true, kA},      {3, 3, 4, true, kB},
-      {4, 0, 4, true, kA},      {4, 0, 0, true, kB},   {4, 0, 5, true, kA},
+      {0, 4, -2, true, kA},
+      {0, 4, 9, true, kB},
+      {3, 3, 3, false, kA},
+      {3, 3, 9, false, kA},
+      {3, 3, 3, true, kA},
+      {3, 3, 4, true, kB},
+      {4, 0, 4, true, kA},
+      {4, 0, 0, true, kB},
+      {4, 0, 5, true, kA},
       {4, 0, 1, true, kA + ((kB - kA) * -3) / -4},
-      {INT32_MIN, INT32_MAX, INT32_MIN, true, kA},     // negating the ends cannot overflow
+      {INT32_MIN, INT32_MAX, INT32_MIN, true, kA},  // negating the ends cannot overflow
       {INT32_MAX, INT32_MIN, INT32_MIN, true, kB},
   };
   for (const Case& c : cases)

@@ -42,15 +42,9 @@ RECT DrawFrame(gdi::DeviceContext& dc, const RECT& rect, const FrameSpec& spec) 
 
   dc.FillRect(r, fill);
   switch (spec.frameType) {
-    case ftNone:
-      Deflate(r, bd);
-      break;
-    case ftSunk:
-      Bevel(dc, r, bw, shadow, white);
-      break;
-    case ftRaised:
-      Bevel(dc, r, bw, white, shadow);
-      break;
+    case ftNone: Deflate(r, bd); break;
+    case ftSunk: Bevel(dc, r, bw, shadow, white); break;
+    case ftRaised: Bevel(dc, r, bw, white, shadow); break;
     case ftGroove:
       Bevel(dc, r, bw, shadow, white);
       dc.FillRect(r, fill);

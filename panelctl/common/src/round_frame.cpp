@@ -60,12 +60,8 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
         InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
       }
       break;
-    case ftSunk:
-      ring(q, shadow, white);
-      break;
-    case ftRaised:
-      ring(q, white, shadow);
-      break;
+    case ftSunk: ring(q, shadow, white); break;
+    case ftRaised: ring(q, white, shadow); break;
     case ftGroove:
       ring(q, shadow, white);
       dc.SelectObject(fill);
@@ -80,8 +76,7 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
       InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
       ring(q, shadow, white);
       break;
-    default:
-      break;
+    default: break;
   }
   return q;
 }

@@ -28,8 +28,8 @@ int32_t MapInt(int32_t a, int32_t b, int32_t lo, int32_t hi, int32_t v) {
 
 float MapIndexToFloat(float a, float b, int32_t lo, int32_t hi, int32_t v) {
   if (hi == lo) return a;
-  long double r = a + (static_cast<long double>(b) - a) * (static_cast<long double>(v) - lo) /
-                          (static_cast<long double>(hi) - lo);
+  long double r =
+      a + (static_cast<long double>(b) - a) * (static_cast<long double>(v) - lo) / (static_cast<long double>(hi) - lo);
   return static_cast<float>(r);
 }
 

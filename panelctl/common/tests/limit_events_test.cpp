@@ -55,8 +55,7 @@ TEST(LimitEventSequence, BothRulesAgreeOnEveryZonePairWhenTheLimitsAreInOrder) {
     EXPECT_THAT(LimitEventSequence(LimitDecision::ByPreviousZone, m.prev, m.value, m.lo, m.hi),
                 ElementsAreArray(m.expected))
         << m.what;
-    EXPECT_THAT(LimitEventSequence(LimitDecision::ByNewZone, m.prev, m.value, m.lo, m.hi),
-                ElementsAreArray(m.expected))
+    EXPECT_THAT(LimitEventSequence(LimitDecision::ByNewZone, m.prev, m.value, m.lo, m.hi), ElementsAreArray(m.expected))
         << m.what;
   }
 }
@@ -68,20 +67,16 @@ TEST(LimitEventSequence, CrossedLimitsAreDecidedByEachRuleItsOwnWay) {
   EXPECT_THAT(LimitEventSequence(LimitDecision::ByPreviousZone, 0.9f, 0.1f, 0.7f, 0.3f),
               ElementsAre(kInside, Pass(3), kUnder, Pass(1)));
   // 0.5 is above HiLimit and below LoLimit at once.
-  EXPECT_THAT(LimitEventSequence(LimitDecision::ByPreviousZone, 0.5f, 0.5f, 0.7f, 0.3f),
-              ElementsAre(kOver, Pass(4)));
-  EXPECT_THAT(LimitEventSequence(LimitDecision::ByNewZone, 0.5f, 0.5f, 0.7f, 0.3f),
-              ElementsAre(kInside, Pass(3)));
+  EXPECT_THAT(LimitEventSequence(LimitDecision::ByPreviousZone, 0.5f, 0.5f, 0.7f, 0.3f), ElementsAre(kOver, Pass(4)));
+  EXPECT_THAT(LimitEventSequence(LimitDecision::ByNewZone, 0.5f, 0.5f, 0.7f, 0.3f), ElementsAre(kInside, Pass(3)));
 }
 
 TEST(LimitEventSequence, ANotANumberFailsEveryComparison) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   // A NaN previous value is in no zone: it counts as above the band.
-  EXPECT_THAT(LimitEventSequence(LimitDecision::ByPreviousZone, nan, 0.5f, 0.3f, 0.7f),
-              ElementsAre(kInside, Pass(3)));
+  EXPECT_THAT(LimitEventSequence(LimitDecision::ByPreviousZone, nan, 0.5f, 0.3f, 0.7f), ElementsAre(kInside, Pass(3)));
   // NaN limits: every value counts as above the band, never below it.
-  EXPECT_THAT(LimitEventSequence(LimitDecision::ByPreviousZone, 0.1f, 0.5f, nan, nan),
-              ElementsAre(kInside, Pass(3)));
+  EXPECT_THAT(LimitEventSequence(LimitDecision::ByPreviousZone, 0.1f, 0.5f, nan, nan), ElementsAre(kInside, Pass(3)));
 }
 
 // --- the notification, on a small control -------------------------------------

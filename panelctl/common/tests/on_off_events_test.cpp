@@ -89,13 +89,8 @@ struct Toggle {
 
 // Automation stores TRUE as -1, a control's own change and a loaded stream 1.
 const Toggle kToggles[] = {
-    {FALSE, FALSE, {}},
-    {FALSE, 1, {"Change", "On"}},
-    {FALSE, -1, {"Change", "On"}},
-    {1, -1, {}},
-    {-1, 1, {}},
-    {1, FALSE, {"Change", "Off"}},
-    {-1, FALSE, {"Change", "Off"}},
+    {FALSE, FALSE, {}}, {FALSE, 1, {"Change", "On"}},  {FALSE, -1, {"Change", "On"}},  {1, -1, {}},
+    {-1, 1, {}},        {1, FALSE, {"Change", "Off"}}, {-1, FALSE, {"Change", "Off"}},
 };
 
 TEST_F(OnOffNotification, OnlyAChangeOfStateIsReportedAndRemembered) {

@@ -12,7 +12,7 @@
 
 inline constexpr uint64_t kEmptyFingerprint = 14695981039346656037ull;
 
-inline uint64_t PixelFingerprint(const gdi::testing::Canvas &canvas, uint64_t start = kEmptyFingerprint) {
+inline uint64_t PixelFingerprint(const gdi::testing::Canvas& canvas, uint64_t start = kEmptyFingerprint) {
   uint64_t hash = start;
   for (gdi::Pixel pixel : canvas.pixels->pixels()) {
     const uint32_t colour = gdi::ColorFromPixel(pixel);
@@ -39,7 +39,7 @@ uint64_t MetafileFingerprint(Control& control, const RECT& bounds, uint64_t star
 
 // The fingerprints as C++ initialiser text, four to a line, for a failure
 // message that can be pasted as the new expectation.
-inline std::string FingerprintList(const std::vector<uint64_t> &fingerprints) {
+inline std::string FingerprintList(const std::vector<uint64_t>& fingerprints) {
   std::string text;
   for (size_t i = 0; i < fingerprints.size(); ++i) {
     char item[32];

@@ -65,9 +65,9 @@ TEST(LimitEventRows, EveryEventPassesPrevValueByReferenceAndPassLimitItsFlag) {
 
 TEST(EventsInNumberOrder, NumbersATableCannotGiveAreRefused) {
   const LimitEventIds kBad[] = {
-      {.change = 1, .insideLimit = 2, .overLimit = 3, .underLimit = 4, .passLimit = 6},  // a gap
-      {.change = 1, .insideLimit = 1, .overLimit = 2, .underLimit = 3, .passLimit = 4},  // twice
-      {.change = 0, .insideLimit = 1, .overLimit = 2, .underLimit = 3, .passLimit = 4},  // from 0
+      {.change = 1, .insideLimit = 2, .overLimit = 3, .underLimit = 4, .passLimit = 6},     // a gap
+      {.change = 1, .insideLimit = 1, .overLimit = 2, .underLimit = 3, .passLimit = 4},     // twice
+      {.change = 0, .insideLimit = 1, .overLimit = 2, .underLimit = 3, .passLimit = 4},     // from 0
       {.change = -600, .insideLimit = 1, .overLimit = 2, .underLimit = 3, .passLimit = 4},  // a stock number
   };
   for (const LimitEventIds& ids : kBad) EXPECT_THROW(LimitEventRows(ids, 0, 0), std::logic_error);
@@ -87,9 +87,9 @@ TEST(OnOffEventRows, ATableBuiltFromThemNumbersEachEventAsItIsFired) {
 }
 
 TEST(PanelStockRows, ExtrasStandBeforeHwndAndEveryRowIsTheStockMember) {
-  ControlTable table(JoinRows<ControlMember>({PanelStockProperties({Stock::Font, Stock::ForeColor}),
-                                              PanelStockMethods()}),
-                     MouseStockEvents());
+  ControlTable table(
+      JoinRows<ControlMember>({PanelStockProperties({Stock::Font, Stock::ForeColor}), PanelStockMethods()}),
+      MouseStockEvents());
   std::vector<std::string> names;
   for (const ControlMember& row : table.members()) names.push_back(row.name);
   EXPECT_THAT(names, ElementsAre("Appearance", "BackColor", "BorderStyle", "Enabled", "Font", "ForeColor", "hWnd",

@@ -16,8 +16,8 @@ TEST(MapInt, ProductFirstThenTruncatingDivision) {
     int32_t a, b, lo, hi, v, expected;
   };
   for (Case k : {
-           Case{0, 100, 0, 0, 5, 0},    // equal bounds give a
-           Case{10, 0, 0, 3, 1, 7},     // 10 + (1 * -10) / 3 = 10 - 3
+           Case{0, 100, 0, 0, 5, 0},  // equal bounds give a
+           Case{10, 0, 0, 3, 1, 7},   // 10 + (1 * -10) / 3 = 10 - 3
            Case{0, 100, 0, 3, 1, 33},
            Case{0, 100, 0, 3, 2, 66},
            Case{100, 0, 0, 10, 10, 0},
@@ -39,8 +39,8 @@ TEST(MapFloatToInt, TruncatesTheSinglePrecisionInput) {
   EXPECT_EQ(MapFloatToInt(7, 100, 1.0f, 1.0f, 0.5f), 7);
   float nan = std::numeric_limits<float>::quiet_NaN();
   float inf = std::numeric_limits<float>::infinity();
-  EXPECT_EQ(MapFloatToInt(7, 100, 0.0f, nan, 0.5f), 7);   // a NaN span counts as zero
-  EXPECT_EQ(MapFloatToInt(7, 100, inf, inf, 0.5f), 7);    // inf - inf is NaN
+  EXPECT_EQ(MapFloatToInt(7, 100, 0.0f, nan, 0.5f), 7);            // a NaN span counts as zero
+  EXPECT_EQ(MapFloatToInt(7, 100, inf, inf, 0.5f), 7);             // inf - inf is NaN
   EXPECT_EQ(MapFloatToInt(0, 100, 0.0f, 1.0f, 1e30f), INT32_MIN);  // out of range saturates, never UB
 }
 

@@ -39,9 +39,9 @@ std::optional<DigitLayout> LayOutDigits(const RECT& digits, const DigitMetrics& 
     if (q > kMaxCoordinate || q < -kMaxCoordinate) return std::nullopt;
 
   auto i32 = [](int64_t v) { return static_cast<int32_t>(v); };
-  return DigitLayout{i32(n),         i32(w),      i32(sm),     i32(left), i32(top),    i32(right),
-                     i32(baseBottom), i32(dot),   i32(bottom), i32(height), i32(s),    i32(sw),
-                     i32(cellWidth), i32(midLine), i32(s / 2), i32(sw / 2)};
+  return DigitLayout{i32(n),          i32(w),       i32(sm),     i32(left),   i32(top), i32(right),
+                     i32(baseBottom), i32(dot),     i32(bottom), i32(height), i32(s),   i32(sw),
+                     i32(cellWidth),  i32(midLine), i32(s / 2),  i32(sw / 2)};
 }
 
 int32_t DigitLayout::CellOrigin(int32_t i) const {
@@ -65,8 +65,7 @@ std::array<POINT, 4> DigitLayout::Segment(int32_t x0, int bit) const {
     case 3: return {{{x0 + S, T + W}, {x0 + S2 + sw2, ym - W}, {x0 + S2 + sw2 + W, ym - W}, {x0 + S + W, T + W}}};
     case 4: return {{{x0 + S2 - sw2, ym}, {x0, B - W}, {x0 + W, B - W}, {x0 + S2 - sw2 + W, ym}}};
     case 5: return {{{u, T + W}, {v, ym - W}, {v - W, ym - W}, {u - W, T + W}}};
-    default:
-      return {{{x0 + CW + S2 - sw2, ym}, {x0 + CW, B - W}, {x0 + CW - W, B - W}, {x0 + CW + S2 - sw2 - W, ym}}};
+    default: return {{{x0 + CW + S2 - sw2, ym}, {x0 + CW, B - W}, {x0 + CW - W, B - W}, {x0 + CW + S2 - sw2 - W, ym}}};
   }
 }
 

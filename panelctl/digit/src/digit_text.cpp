@@ -26,8 +26,7 @@ std::string FormatDigitText(float value, int32_t figure, int32_t decimals) {
   // One integer cell: a negative value's "0" before the point makes way for
   // its sign ("-0.5" shows "-.5").
   const size_t point = text.find('.');
-  if (text[0] == '-' && point != std::string::npos && figure - decimals == 1 && point >= 2 &&
-      text[point - 1] == '0')
+  if (text[0] == '-' && point != std::string::npos && figure - decimals == 1 && point >= 2 && text[point - 1] == '0')
     text[point - 1] = '-';
   return text;
 }

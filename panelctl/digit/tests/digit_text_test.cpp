@@ -30,31 +30,26 @@ struct Case {
 TEST(DigitCells, ValuesFitRightAlignedWithPointCommasAndSign) {
   const float inf = std::numeric_limits<float>::infinity();
   for (const Case& k : {
-           Case{0.0f, 5, 1, "   0.0"},
-           Case{1234.5f, 6, 1, " 1,234.5"},
-           Case{7650.0f, 5, 0, " 7,650"},      // no point without decimals
-           Case{-123.0f, 5, 0, " -123"},       // no comma after the sign
-           Case{-1234.0f, 6, 0, " -1,234"},
-           Case{1234567.0f, 8, 0, " 1,234,567"},
-           Case{-0.5f, 2, 1, "-.5"},           // the sign takes the only integer cell
-           Case{12.5f, 2, 1, "2.5"},           // only the rightmost characters fit
-           Case{10.5f, 2, 1, "0.5"},           // a positive value never shows a sign
-           Case{-10.5f, 2, 1, "-.5"},
-           Case{0.25f, 1, 0, "0"},
-           Case{2.75f, 3, 2, "2.75"},
-           Case{0.05f, 4, 2, " 0.05"},
-           Case{1e30f, 5, 1, "5,040.0"},       // far too long: its last characters (1000000015047466219876688855040)
+           Case{0.0f, 5, 1, "   0.0"}, Case{1234.5f, 6, 1, " 1,234.5"},
+           Case{7650.0f, 5, 0, " 7,650"},  // no point without decimals
+           Case{-123.0f, 5, 0, " -123"},   // no comma after the sign
+           Case{-1234.0f, 6, 0, " -1,234"}, Case{1234567.0f, 8, 0, " 1,234,567"},
+           Case{-0.5f, 2, 1, "-.5"},  // the sign takes the only integer cell
+           Case{12.5f, 2, 1, "2.5"},  // only the rightmost characters fit
+           Case{10.5f, 2, 1, "0.5"},  // a positive value never shows a sign
+           Case{-10.5f, 2, 1, "-.5"}, Case{0.25f, 1, 0, "0"}, Case{2.75f, 3, 2, "2.75"}, Case{0.05f, 4, 2, " 0.05"},
+           Case{1e30f, 5, 1, "5,040.0"},  // far too long: its last characters (1000000015047466219876688855040)
        })
     EXPECT_EQ(Shown(k.value, k.figure, k.decimals), k.shown) << k.value << " " << k.figure << "/" << k.decimals;
 
   // What no Set allows, from a damaged stream.
   for (const Case& k : {
-           Case{0.0f, 0, 0, ""},                 // no cells at all
+           Case{0.0f, 0, 0, ""},  // no cells at all
            Case{3.0f, -4, 0, ""},
-           Case{1.5f, 3, 3, "1.50"},             // decimals as many as the figures allow
+           Case{1.5f, 3, 3, "1.50"},  // decimals as many as the figures allow
            Case{1.5f, 3, 9, "1.50"},
-           Case{1.5f, 3, -2, "  2"},             // negative decimals: none
-           Case{std::nanf(""), 3, 1, "---"},     // no reading
+           Case{1.5f, 3, -2, "  2"},          // negative decimals: none
+           Case{std::nanf(""), 3, 1, "---"},  // no reading
            Case{inf, 3, 1, "---"},
            Case{-inf, 4, 0, "----"},
        })

@@ -45,10 +45,10 @@ TEST(DrawDigits, ZeroWithOneDecimalOnTheDefaultControl) {
   EXPECT_EQ(c.at(30, 20), kBack);
   // "0" in cells 3 and 4: both lower strokes lit, no middle stroke.
   for (int32_t x0 : {kOrigins[3], kOrigins[4]}) {
-    EXPECT_EQ(c.at(x0 + 1, 30), kLed) << x0;                   // lower left
-    EXPECT_EQ(c.at(x0 + kCellWidth - 1, 30), kLed) << x0;      // lower right
-    EXPECT_EQ(c.at(x0 + 6, kBottom - 1), kLed) << x0;          // bottom
-    EXPECT_EQ(c.at(x0 + 8, kMidLine - 1), kBack) << x0;        // middle unlit
+    EXPECT_EQ(c.at(x0 + 1, 30), kLed) << x0;               // lower left
+    EXPECT_EQ(c.at(x0 + kCellWidth - 1, 30), kLed) << x0;  // lower right
+    EXPECT_EQ(c.at(x0 + 6, kBottom - 1), kLed) << x0;      // bottom
+    EXPECT_EQ(c.at(x0 + 8, kMidLine - 1), kBack) << x0;    // middle unlit
   }
   // The decimal point fills its box (74, 29)-(78, 34) and nothing else in the gap.
   EXPECT_EQ(c.at(76, 31), kLed);

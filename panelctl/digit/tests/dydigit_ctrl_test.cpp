@@ -21,12 +21,12 @@ StreamBytes DefaultStream() {
   StreamBytes s;
   s.U32(0x00010001).U32(2646).U32(1058);
   s.U32(0xE1);
-  s.U32(0x8000000F);                      // BackColor
-  s.U16(0).U8(1).U16(0);                  // BorderStyle, Enabled, Appearance
-  s.U16(1).U16(1).U16(1).U16(1).U16(1);   // FrameType, BevelWidth, BorderWidth, FrameMargin, SegmentMargin
-  s.U16(2).U16(5).U16(1);                 // LedWidth, Figure, FloatFigure
-  s.U32(0x0000FF00).U16(10);              // LedColor, Slant
-  s.F32(0.3f).F32(0.7f).F32(0.0f);        // LoLimit, HiLimit, Value
+  s.U32(0x8000000F);                     // BackColor
+  s.U16(0).U8(1).U16(0);                 // BorderStyle, Enabled, Appearance
+  s.U16(1).U16(1).U16(1).U16(1).U16(1);  // FrameType, BevelWidth, BorderWidth, FrameMargin, SegmentMargin
+  s.U16(2).U16(5).U16(1);                // LedWidth, Figure, FloatFigure
+  s.U32(0x0000FF00).U16(10);             // LedColor, Slant
+  s.F32(0.3f).F32(0.7f).F32(0.0f);       // LoLimit, HiLimit, Value
   return s;
 }
 
@@ -175,7 +175,7 @@ TEST_F(DyDigitTest, AStreamBreakingTheSetRulesLoadsAndPaints) {
   ASSERT_EQ(Load(s.bytes), S_OK) << control->LastStreamError();
   EXPECT_EQ(Get(u"Figure").I2(), 0);
   EXPECT_EQ(Get(u"Slant").I2(), 300);
-  UpdateWindow(window);  // paints without fault
+  UpdateWindow(window);                                  // paints without fault
   ASSERT_EQ(Put(u"Figure", Variant(int16_t{9})), S_OK);  // above FloatFigure 7
   ASSERT_EQ(Put(u"Value", Variant(std::numeric_limits<float>::infinity())), S_OK);
   UpdateWindow(window);

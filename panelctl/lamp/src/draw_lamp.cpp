@@ -7,8 +7,8 @@
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 #include "panelctl/frame.h"
-#include "panelctl/round_frame.h"
 #include "panelctl/lamp/round_rect_frame.h"
+#include "panelctl/round_frame.h"
 
 namespace nivaro {
 

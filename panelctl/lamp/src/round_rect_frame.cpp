@@ -34,11 +34,11 @@ struct RoundedRings {
     dc.SelectObject(upper);
     dc.RoundRect(L, T, R, B, D2, D2);
     dc.SelectObject(lower);
-    dc.Pie(L, B - D2, L + D2, B, L + d, B - d, L + w, B);          // bottom-left, from its 45-degree point down
-    dc.Rectangle(L + w, B - bw - 1, R - w + 1, B);                 // bottom band
-    dc.Pie(R - D2, B - D2, R, B, R - w, B, R, B - w);              // bottom-right, a full quarter
-    dc.Rectangle(R - bw - 1, T + w, R, B - w + 1);                 // right band
-    dc.Pie(R - D2, T, R, T + D2, R, T + w, R - d, T + d);          // top-right, up to its 45-degree point
+    dc.Pie(L, B - D2, L + D2, B, L + d, B - d, L + w, B);  // bottom-left, from its 45-degree point down
+    dc.Rectangle(L + w, B - bw - 1, R - w + 1, B);         // bottom band
+    dc.Pie(R - D2, B - D2, R, B, R - w, B, R, B - w);      // bottom-right, a full quarter
+    dc.Rectangle(R - bw - 1, T + w, R, B - w + 1);         // right band
+    dc.Pie(R - D2, T, R, T + D2, R, T + w, R - d, T + d);  // top-right, up to its 45-degree point
     Deflate(r, bw);
     w -= bw;
   }

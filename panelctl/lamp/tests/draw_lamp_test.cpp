@@ -24,8 +24,8 @@ constexpr COLORREF kUntouched = RGB(1, 2, 3);
 
 TEST(DrawLamp, TheSquareFaceFillsExactlyThePlainFramesInside) {
   Canvas canvas(10, 10, kUntouched);
-  DrawLamp(canvas.dc, RECT{0, 0, 10, 10}, LampLook{.frameType = ftSunk, .bevelWidth = 1, .lampType = ltSquare,
-                                                   .back = kBack});
+  DrawLamp(canvas.dc, RECT{0, 0, 10, 10},
+           LampLook{.frameType = ftSunk, .bevelWidth = 1, .lampType = ltSquare, .back = kBack});
   EXPECT_EQ(BoxOf(canvas, kOff), (RECT{1, 1, 9, 9}));
   EXPECT_EQ(canvas.Count(kOff), 64);
   EXPECT_EQ(canvas.at(0, 5), GetSysColor(COLOR_BTNSHADOW));
@@ -38,8 +38,8 @@ TEST(DrawLamp, ANewLampIsARoundFaceInABankFrame) {
   DrawLamp(canvas.dc, RECT{0, 0, 40, 40}, LampLook{.back = kBack});
   EXPECT_EQ(canvas.at(20, 20), kOff);
   EXPECT_EQ(canvas.at(0, 0), kBack);
-  EXPECT_GT(canvas.Count(kFrame), 0);  // the band between the two rings
-  EXPECT_EQ(canvas.at(20, 0), kWhite);  // raised outer ring: light above
+  EXPECT_GT(canvas.Count(kFrame), 0);                          // the band between the two rings
+  EXPECT_EQ(canvas.at(20, 0), kWhite);                         // raised outer ring: light above
   EXPECT_EQ(canvas.at(20, 38), GetSysColor(COLOR_BTNSHADOW));  // the last row stays background
   EXPECT_EQ(canvas.Count(kUntouched), 0);
 }
@@ -68,10 +68,9 @@ TEST(DyLampRoundRectFrame, CornerSizesAndTheInsideOfEachFrame) {
   for (const CornerCase& c : cases) {
     Canvas canvas(c.width, c.height, kUntouched);
     SIZE corner{-1, -1};
-    RECT inner = DrawRoundRectFrame(canvas.dc, RECT{0, 0, c.width, c.height},
-                                    RoundRectFrameSpec{c.frameType, c.bevelWidth, c.borderWidth, c.roundRate, kBack,
-                                                       kFrame},
-                                    &corner);
+    RECT inner = DrawRoundRectFrame(
+        canvas.dc, RECT{0, 0, c.width, c.height},
+        RoundRectFrameSpec{c.frameType, c.bevelWidth, c.borderWidth, c.roundRate, kBack, kFrame}, &corner);
     EXPECT_EQ(inner, c.inner) << c.what;
     EXPECT_EQ(corner.cx, c.corner.cx) << c.what;
     EXPECT_EQ(corner.cy, c.corner.cy) << c.what;
@@ -85,7 +84,7 @@ TEST(DyLampRoundRectFrame, TheTonesMeetOnTheCornersDiagonals) {
   SIZE corner;
   DrawRoundRectFrame(canvas.dc, RECT{0, 0, 100, 60}, RoundRectFrameSpec{1, 1, 2, 50, kBack, kFrame}, &corner);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  EXPECT_EQ(canvas.at(0, 0), kBack);     // outside the rounded corner
+  EXPECT_EQ(canvas.at(0, 0), kBack);  // outside the rounded corner
   EXPECT_EQ(canvas.at(99, 59), kBack);
   EXPECT_EQ(canvas.at(50, 0), shadow);   // top band
   EXPECT_EQ(canvas.at(0, 30), shadow);   // left band

@@ -108,10 +108,10 @@ TEST_F(DyLampTest, WhatEachChangeRepaintsAndMarks) {
 // The own part of a new lamp, byte for byte.
 std::vector<uint8_t> DefaultOwnPart() {
   StreamBytes b;
-  b.U16(4).U16(1).U16(2);                        // FrameType, BevelWidth, BorderWidth
-  b.U32(0x00FF00).U32(0x404040).U32(0xC0C0C0);   // OnColor, OffColor, FrameColor
-  b.U16(1).U8(0).U16(0);                         // LampType, Value, RoundRate
-  b.U8(0);                                       // LampLabel: empty
+  b.U16(4).U16(1).U16(2);                       // FrameType, BevelWidth, BorderWidth
+  b.U32(0x00FF00).U32(0x404040).U32(0xC0C0C0);  // OnColor, OffColor, FrameColor
+  b.U16(1).U8(0).U16(0);                        // LampType, Value, RoundRate
+  b.U8(0);                                      // LampLabel: empty
   return b.bytes;
 }
 
@@ -145,11 +145,11 @@ bool SameValue(const Variant& got, const Variant& want) {
 
 TEST_F(DyLampTest, AChangedLampSavesAndLoadsBack) {
   const std::pair<const char16_t*, Variant> changes[] = {
-      {u"FrameType", Variant(int16_t{3})},   {u"BevelWidth", Variant(int16_t{4})},
-      {u"BorderWidth", Variant(int16_t{0})}, {u"OnColor", Variant(int32_t{0x0000FF})},
+      {u"FrameType", Variant(int16_t{3})},          {u"BevelWidth", Variant(int16_t{4})},
+      {u"BorderWidth", Variant(int16_t{0})},        {u"OnColor", Variant(int32_t{0x0000FF})},
       {u"OffColor", Variant(int32_t(0x80000010u))}, {u"FrameColor", Variant(int32_t{0x123456})},
-      {u"LampType", Variant(int16_t{0})},    {u"Value", Variant(true)},
-      {u"RoundRate", Variant(int16_t{100})}, {u"LampLabel", Variant(Bstr::FromUtf8("警告"))},
+      {u"LampType", Variant(int16_t{0})},           {u"Value", Variant(true)},
+      {u"RoundRate", Variant(int16_t{100})},        {u"LampLabel", Variant(Bstr::FromUtf8("警告"))},
   };
   for (const auto& [property, value] : changes) ASSERT_EQ(Put(property, value), S_OK);
   std::vector<uint8_t> saved = Save();
@@ -172,7 +172,7 @@ TEST_F(DyLampTest, AChangedLampSavesAndLoadsBack) {
 TEST_F(DyLampTest, AVersionOneStreamHasNoLabelAndSavesAsVersionOneOne) {
   std::vector<uint8_t> current = Save();
   std::vector<uint8_t> old(current.begin(), current.end() - 1);  // without the label
-  old[0] = 0x00;                                                  // version 1.0
+  old[0] = 0x00;                                                 // version 1.0
   ASSERT_EQ(Put(u"LampLabel", Variant(Bstr::FromUtf8("x"))), S_OK);
   ASSERT_EQ(Load(old), S_OK) << control->LastStreamError();
   EXPECT_EQ(Get(u"LampLabel").Str().ToUtf8(), "");
@@ -255,8 +255,8 @@ TEST_F(DyLampEvents, SettersAndResetFireNothing) {
 
 TEST_F(DyLampTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
   ASSERT_TRUE(control->SetControlSize(100, 40));
-  for (auto [property, value] : {std::pair{u"LampType", 0}, {u"FrameType", 1}, {u"BevelWidth", 2},
-                                 {u"BorderWidth", 3}, {u"RoundRate", 0}})
+  for (auto [property, value] :
+       {std::pair{u"LampType", 0}, {u"FrameType", 1}, {u"BevelWidth", 2}, {u"BorderWidth", 3}, {u"RoundRate", 0}})
     ASSERT_EQ(Put(property, Variant(int16_t(value))), S_OK);
   const auto played = PlayedRecording(*control.Get(), RECT{0, 0, 200, 80});
   const gdi::testing::Canvas& canvas = *played;

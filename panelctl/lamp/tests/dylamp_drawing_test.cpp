@@ -24,7 +24,6 @@ constexpr COLORREF kFrame = RGB(192, 192, 192);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kUntouched = RGB(1, 2, 3);
 
-
 class DyLampDrawing : public DyLampTest {
  protected:
   void SetUp() override {
@@ -93,8 +92,6 @@ TEST_F(DyLampDrawing, EachShapeLitAndUnlitWithAndWithoutALabel) {
   }
 }
 
-
-
 TEST_F(DyLampDrawing, ALabelIsClippedToTheFace) {
   Label("WWWWWWWWWWWWWWWW");
   Set(u"FrameType", 1);
@@ -113,12 +110,6 @@ TEST_F(DyLampDrawing, ALabelIsClippedToTheFace) {
     EXPECT_LE(ink.bottom, clip.bottom) << lampType;
   }
 }
-
-
-
-
-
-
 
 // A shape only a stream can hold shows the background, never stale pixels.
 TEST_F(DyLampDrawing, ALampTypeOfNeitherShapeShowsTheBackground) {

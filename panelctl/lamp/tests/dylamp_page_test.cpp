@@ -60,9 +60,9 @@ TEST_F(DyLampPageOnControl, F1OnAFieldOpensNivaroHelpAtItsPropertysContext) {
     uint32_t context;
   };
   const Case cases[] = {
-      {P::kFrameTypeList, "FrameType", 1202}, {P::kBevelWidthEdit, "BevelWidth", 1202},
+      {P::kFrameTypeList, "FrameType", 1202},     {P::kBevelWidthEdit, "BevelWidth", 1202},
       {P::kBorderWidthEdit, "BorderWidth", 1202}, {P::kValueCheck, "Value", 1203},
-      {P::kLampTypeList, "LampType", 1204}, {P::kRoundRateEdit, "RoundRate", 1204},
+      {P::kLampTypeList, "LampType", 1204},       {P::kRoundRateEdit, "RoundRate", 1204},
       {P::kLampLabelEdit, "LampLabel", 1204},
   };
   ShowWindow(dialog, SW_SHOW);  // as the property frame shows its current page

@@ -21,11 +21,15 @@ TEST(DyLevelToolbox, ABarInASunkFrameOnLightGrey) {
   std::string bar;
   for (int y = 0; y < 15; ++y) {
     COLORREF c = at(7, y);
-    bar += c == RGB(255, 0, 0) ? 'r' : c == RGB(255, 255, 0) ? 'y' : c == RGB(0, 255, 0) ? 'n'
-         : c == RGB(128, 128, 128) ? 's' : c == RGB(255, 255, 255) ? 'w' : 'g';
+    bar += c == RGB(255, 0, 0)       ? 'r'
+           : c == RGB(255, 255, 0)   ? 'y'
+           : c == RGB(0, 255, 0)     ? 'n'
+           : c == RGB(128, 128, 128) ? 's'
+           : c == RGB(255, 255, 255) ? 'w'
+                                     : 'g';
   }
   EXPECT_EQ(bar, "gsrrryyyyynnnwg");
-  EXPECT_EQ(at(5, 7), RGB(128, 128, 128));  // shadow on the left
+  EXPECT_EQ(at(5, 7), RGB(128, 128, 128));   // shadow on the left
   EXPECT_EQ(at(10, 7), RGB(255, 255, 255));  // highlight on the right
   std::set<COLORREF> colours;
   for (int y = 0; y < 15; ++y)

@@ -51,8 +51,7 @@ std::optional<InstDial> LayOutInstDial(gdi::DeviceContext& dc, const RECT& face,
   const int32_t widestPen = std::max(look.needleWidth, look.scaleLineWidth);
   // One text line above the arc; the end labels beside it.
   const int64_t byHeight = int64_t{face.bottom} - face.top - dial.metrics.tmHeight;
-  const int64_t byWidth =
-      TruncToInt((static_cast<double>(dial.pivot.x) - face.left - labelWidth) * kInverseHalfRoot2);
+  const int64_t byWidth = TruncToInt((static_cast<double>(dial.pivot.x) - face.left - labelWidth) * kInverseHalfRoot2);
   const int64_t radius = std::min(byHeight, byWidth) - widestPen;
   if (radius < 1) return std::nullopt;
   dial.radius = static_cast<int32_t>(radius);

@@ -15,7 +15,7 @@ TEST(DyMeterToolbox, ABlackDialInASunkFrameWithAWhiteArcEndingInRedAndARedNeedle
   ASSERT_EQ(bitmap->width(), 16);
   ASSERT_EQ(bitmap->height(), 15);
   auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
-  EXPECT_EQ(at(0, 1), RGB(128, 128, 128));   // shadow at the top left
+  EXPECT_EQ(at(0, 1), RGB(128, 128, 128));    // shadow at the top left
   EXPECT_EQ(at(15, 13), RGB(255, 255, 255));  // highlight at the bottom right
   EXPECT_EQ(at(7, 12), RGB(0, 0, 0));         // the face
   EXPECT_EQ(at(7, 3), RGB(255, 255, 255));    // the arc's top

@@ -32,15 +32,15 @@ StreamBytes DefaultStream() {
   const std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
   s.U8(0).Guid(MakeGuid("{0BE35203-8F91-11CE-9DE3-00AA004BB851}"));
   s.U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
-  s.U16(0).U8(1).U16(0);  // BorderStyle, Enabled, Appearance
-  s.U16(1).U16(1).U16(1);  // FrameType, BevelWidth, BorderWidth
+  s.U16(0).U8(1).U16(0);                                                      // BorderStyle, Enabled, Appearance
+  s.U16(1).U16(1).U16(1);                                                     // FrameType, BevelWidth, BorderWidth
   s.U8(3).Text("0.0").U8(3).Text("0.5").U8(3).Text("1.0").U8(3).Text("0.7");  // Min, Middle, Max, Limit labels
-  s.U8(0).U8(1).Text("V");                                                      // TitleLabel, UnitLabel
-  s.F32(0.0f).F32(1.0f).F32(0.0f).F32(0.3f).F32(0.7f);  // Min, Max, Value, LoLimit, HiLimit
-  s.U16(0).U16(10).U16(180).U16(uint16_t(-45));          // MeterType, ScaleDivision, positions
-  s.U32(0x000000).U32(0xC0C0C0).U32(0x0000FF).U32(0xFFFFFF);  // Panel, Frame, Needle, Scale colours
-  s.U16(20).U32(0x808080);                                     // JointSize, JointColor
-  s.U16(10).U16(1).U16(1);                                     // ScaleSize, NeedleWidth, ScaleLineWidth
+  s.U8(0).U8(1).Text("V");                                                    // TitleLabel, UnitLabel
+  s.F32(0.0f).F32(1.0f).F32(0.0f).F32(0.3f).F32(0.7f);                        // Min, Max, Value, LoLimit, HiLimit
+  s.U16(0).U16(10).U16(180).U16(uint16_t(-45));                               // MeterType, ScaleDivision, positions
+  s.U32(0x000000).U32(0xC0C0C0).U32(0x0000FF).U32(0xFFFFFF);                  // Panel, Frame, Needle, Scale colours
+  s.U16(20).U32(0x808080);                                                    // JointSize, JointColor
+  s.U16(10).U16(1).U16(1);                                                    // ScaleSize, NeedleWidth, ScaleLineWidth
   return s;
 }
 
@@ -56,12 +56,18 @@ TEST_F(DyMeterTest, AChangedStreamLoadsBackToTheSameBytes) {
     Variant value;
   };
   const Put_ puts[] = {
-      {u"MeterType", Variant(int16_t{1})},   {u"MinPosition", Variant(int16_t{-450})},
-      {u"MaxPosition", Variant(int16_t{720})}, {u"ScaleDivision", Variant(int16_t{8})},
-      {u"TitleLabel", Variant(Bstr::FromUtf8("回転数"))}, {u"UnitLabel", Variant(Bstr::FromUtf8("x1000rpm"))},
-      {u"MaxLabel", Variant(Bstr::FromUtf8("8"))},   {u"Min", Variant(-2.5f)},
-      {u"Value", Variant(3.25f)},              {u"HiLimit", Variant(6.0f)},
-      {u"NeedleColor", Variant(int32_t{0x00FF00})}, {u"JointSize", Variant(int16_t{50})},
+      {u"MeterType", Variant(int16_t{1})},
+      {u"MinPosition", Variant(int16_t{-450})},
+      {u"MaxPosition", Variant(int16_t{720})},
+      {u"ScaleDivision", Variant(int16_t{8})},
+      {u"TitleLabel", Variant(Bstr::FromUtf8("回転数"))},
+      {u"UnitLabel", Variant(Bstr::FromUtf8("x1000rpm"))},
+      {u"MaxLabel", Variant(Bstr::FromUtf8("8"))},
+      {u"Min", Variant(-2.5f)},
+      {u"Value", Variant(3.25f)},
+      {u"HiLimit", Variant(6.0f)},
+      {u"NeedleColor", Variant(int32_t{0x00FF00})},
+      {u"JointSize", Variant(int16_t{50})},
       {u"ScaleLineWidth", Variant(int16_t{3})},
   };
   for (const Put_& p : puts) ASSERT_EQ(Put(p.name, p.value), S_OK) << Bstr(std::u16string(p.name)).ToUtf8();
@@ -191,9 +197,19 @@ TEST_F(DyMeterTest, ValueMovesReportTheirCrossings) {
   };
   const Case cases[] = {
       {0, 1, 0.3f, 0.7f, 0.5f, 0.9f, {{kChange, 0.5f}, {kOver, 0.5f}, {kPass, 0.5f, 4}}},
-      {0, 1, 0.3f, 0.7f, 0.1f, 0.9f,
+      {0,
+       1,
+       0.3f,
+       0.7f,
+       0.1f,
+       0.9f,
        {{kChange, 0.1f}, {kInside, 0.1f}, {kPass, 0.1f, 2}, {kOver, 0.1f}, {kPass, 0.1f, 4}}},
-      {0, 1, 0.3f, 0.7f, 0.9f, 0.1f,
+      {0,
+       1,
+       0.3f,
+       0.7f,
+       0.9f,
+       0.1f,
        {{kChange, 0.9f}, {kInside, 0.9f}, {kPass, 0.9f, 3}, {kUnder, 0.9f}, {kPass, 0.9f, 1}}},
       {0, 1, 0.3f, 0.7f, 0.1f, 0.3f, {{kChange, 0.1f}, {kInside, 0.1f}, {kPass, 0.1f, 2}}},
       {0, 1, 0.3f, 0.7f, 0.9f, 0.7f, {{kChange, 0.9f}, {kInside, 0.9f}, {kPass, 0.9f, 3}}},
@@ -201,7 +217,12 @@ TEST_F(DyMeterTest, ValueMovesReportTheirCrossings) {
       // A descending scale judges the negated values.
       {1, 0, 0.7f, 0.3f, 0.5f, 0.9f, {{kChange, 0.5f}, {kUnder, 0.5f}, {kPass, 0.5f, 1}}},
       // Crossed limits on an ascending scale: no reversal.
-      {0, 1, 0.7f, 0.3f, 0.9f, 0.1f,
+      {0,
+       1,
+       0.7f,
+       0.3f,
+       0.9f,
+       0.1f,
        {{kChange, 0.9f}, {kInside, 0.9f}, {kPass, 0.9f, 3}, {kUnder, 0.9f}, {kPass, 0.9f, 1}}},
       // Equal ends do not reverse.
       {1, 1, 0.3f, 0.7f, 0.5f, 0.9f, {{kChange, 0.5f}, {kOver, 0.5f}, {kPass, 0.5f, 4}}},
@@ -293,13 +314,13 @@ TEST_F(DyMeterTest, AStreamBreakingTheSetRulesLoadsAndPaints) {
     std::copy(b.bytes.begin(), b.bytes.end(), s.bytes.begin() + at);
   };
   const size_t own = 68, floats = own + 6 + 19, shorts = floats + 20, tail = shorts + 8 + 16;
-  put16(own + 2, -5);                                       // BevelWidth
+  put16(own + 2, -5);                                     // BevelWidth
   putF(floats, -std::numeric_limits<float>::infinity());  // Min
-  putF(floats + 8, std::nanf(""));                         // Value
-  put16(shorts + 2, 0);                                     // ScaleDivision
-  put16(tail, 300);                                         // JointSize
-  put16(tail + 6, -40);                                     // ScaleSize
-  put16(tail + 10, -7);                                     // ScaleLineWidth
+  putF(floats + 8, std::nanf(""));                        // Value
+  put16(shorts + 2, 0);                                   // ScaleDivision
+  put16(tail, 300);                                       // JointSize
+  put16(tail + 6, -40);                                   // ScaleSize
+  put16(tail + 10, -7);                                   // ScaleLineWidth
   for (int16_t meterType : {0, 1, 7}) {
     put16(shorts, meterType);
     ASSERT_EQ(Load(s.bytes), S_OK) << control->LastStreamError();

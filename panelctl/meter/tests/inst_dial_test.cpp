@@ -142,7 +142,7 @@ TEST_F(InstDial, TheRedZoneRunsFromHiLimitToTheMaxEnd) {
       {0, 1, 0.7f, true, false, false, {133, 6, 148, 18}},
       {0, 1, 1.0f, false, false, false, {}},  // at Max: no zone
       {0, 1, 1.5f, false, false, false, {}},
-      {0, 1, -0.5f, true, true, true, {}},             // below Min: the whole arc, no label
+      {0, 1, -0.5f, true, true, true, {}},               // below Min: the whole arc, no label
       {0, 1, 0.0f, true, true, true, {10, 32, 25, 44}},  // at Min: the whole arc, the label right-aligned there
       {1, 0, 0.7f, true, true, false, {33, 6, 68, 30}},  // descending: the values between Max and 0.7
       {1, 0, 0.0f, false, false, false, {}},
@@ -170,7 +170,9 @@ TEST_F(InstDial, TheRedZoneRunsFromHiLimitToTheMaxEnd) {
     Draw(with, look);
     RECT ink = DifferenceBox(with, without);
     if (k.limitLabelBox.right == 0) EXPECT_EQ(ink.right, 0);
-    else EXPECT_TRUE(Contains(k.limitLabelBox, ink)) << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
+    else
+      EXPECT_TRUE(Contains(k.limitLabelBox, ink))
+          << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
   }
 }
 
@@ -180,9 +182,14 @@ TEST_F(InstDial, TheNeedleStopsAtTheEndsOfTheArc) {
     double degrees;  // true degrees of the needle's tip
   };
   const Case cases[] = {
-      {0, 1, -3, 134.9},  {0, 1, 7, 45.0},     {0, 1, 0.25f, 112.4},
-      {1, 0, 0.25f, 67.5}, {1, 0, 2, 134.9},   {1, 0, -2, 45.0},
-      {0.5f, 0.5f, 0.5f, 134.9}, {0.5f, 0.5f, 0.4f, 45.0},  // equal ends: Min end when Value >= Min
+      {0, 1, -3, 134.9},
+      {0, 1, 7, 45.0},
+      {0, 1, 0.25f, 112.4},
+      {1, 0, 0.25f, 67.5},
+      {1, 0, 2, 134.9},
+      {1, 0, -2, 45.0},
+      {0.5f, 0.5f, 0.5f, 134.9},
+      {0.5f, 0.5f, 0.4f, 45.0},                                // equal ends: Min end when Value >= Min
       {0, 1, std::numeric_limits<float>::quiet_NaN(), 134.9},  // no position: the Min end
       {-std::numeric_limits<float>::infinity(), 1, 0.5f, 134.9},
   };
@@ -267,11 +274,11 @@ TEST_F(InstDial, ValuesNoSetAcceptsDrawWithoutFault) {
     float min, max, value, hiLimit;
   };
   const Case cases[] = {
-      {0, 10, 20, 1, 1, 0, 1, 0.5f, 0.7f},        {-5, 10, 20, 1, 1, 0, 1, 0.5f, 0.7f},
-      {32767, 10, 20, 1, 1, 0, 1, 0.5f, 0.7f},    {10, 32767, 32767, 1, 1, 0, 1, 0.5f, 0.7f},
+      {0, 10, 20, 1, 1, 0, 1, 0.5f, 0.7f},          {-5, 10, 20, 1, 1, 0, 1, 0.5f, 0.7f},
+      {32767, 10, 20, 1, 1, 0, 1, 0.5f, 0.7f},      {10, 32767, 32767, 1, 1, 0, 1, 0.5f, 0.7f},
       {10, -32768, -32768, 1, 1, 0, 1, 0.5f, 0.7f}, {10, 10, 20, -32768, -32768, 0, 1, 0.5f, 0.7f},
       {10, 10, 20, 32767, 32767, 0, 1, 0.5f, 0.7f}, {10, 10, 20, 1, 1, nan, nan, nan, nan},
-      {10, 10, 20, 1, 1, -inf, inf, 0.5f, 0.7f},   {10, 10, 20, 1, 1, -inf, 1, 0.5f, 0.7f},
+      {10, 10, 20, 1, 1, -inf, inf, 0.5f, 0.7f},    {10, 10, 20, 1, 1, -inf, 1, 0.5f, 0.7f},
       {10, 10, 20, 1, 1, -3e38f, 3e38f, 0, 1e38f},
   };
   for (const Case& k : cases) {

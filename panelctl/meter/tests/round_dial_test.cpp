@@ -54,8 +54,8 @@ void DrawExpectedFace(Canvas& c, HFONT font, POINT needleEnd) {
   dc.SelectObject(panel);
   dc.Ellipse(10, 10, 190, 190);
   dc.SelectObject(scale);
-  const POINT ticks[] = {{1, 100},   {8, 62},    {30, 29},   {63, 8},    {100, 1},  {138, 8},
-                         {170, 30},  {192, 63},  {199, 100}, {192, 138}, {170, 170}};
+  const POINT ticks[] = {{1, 100},  {8, 62},   {30, 29},   {63, 8},    {100, 1},  {138, 8},
+                         {170, 30}, {192, 63}, {199, 100}, {192, 138}, {170, 170}};
   for (int i = 0; i < 11; ++i) {
     if (i == 7) dc.SelectObject(redPen);
     dc.MoveTo(100, 100);
@@ -81,8 +81,8 @@ void DrawExpectedFace(Canvas& c, HFONT font, POINT needleEnd) {
   dc.SelectObject(oldBrush);
   dc.SelectObject(oldFont);
   dc.SelectObject(oldPen);
-  for (HGDIOBJ o : {HGDIOBJ(panel), HGDIOBJ(red), HGDIOBJ(joint), HGDIOBJ(scale), HGDIOBJ(redPen), HGDIOBJ(needle),
-                    HGDIOBJ(none)})
+  for (HGDIOBJ o :
+       {HGDIOBJ(panel), HGDIOBJ(red), HGDIOBJ(joint), HGDIOBJ(scale), HGDIOBJ(redPen), HGDIOBJ(needle), HGDIOBJ(none)})
     DeleteObject(o);
 }
 
@@ -110,12 +110,12 @@ TEST_F(RoundDial, TheScaleRunsClockwiseBetweenAnyTwoPositions) {
     double degrees;  // true degrees of the needle's tip (3.14 taken for pi)
   };
   const Case cases[] = {
-      {180, -45, 0, 179.9},  {180, -45, 1, 314.8},  {180, -45, 0.5f, 67.4},
-      {0, 90, 0.5f, 224.9},  {0, 90, 0.25f, 292.3},  // 3 o'clock through 6 and 9 to 12
-      {90, 0, 0.5f, 45.0},                           // a quarter from 12 to 3 o'clock
+      {180, -45, 0, 179.9},  {180, -45, 1, 314.8},    {180, -45, 0.5f, 67.4},
+      {0, 90, 0.5f, 224.9},  {0, 90, 0.25f, 292.3},    // 3 o'clock through 6 and 9 to 12
+      {90, 0, 0.5f, 45.0},                             // a quarter from 12 to 3 o'clock
       {45, 45, 0.5f, 224.9}, {45, 405, 0.25f, 314.8},  // equal positions: a full circle
-      {-450, 0, 0, 269.9},   {0, 720, 1, 0.0},        // -450 as 270, 720 as 0
-      {1, 0, 0.5f, 0.5}  ,   {360, -360, 0, 359.8},
+      {-450, 0, 0, 269.9},   {0, 720, 1, 0.0},         // -450 as 270, 720 as 0
+      {1, 0, 0.5f, 0.5},     {360, -360, 0, 359.8},
   };
   for (const Case& k : cases) {
     MeterLook look = Look();
@@ -133,17 +133,17 @@ TEST_F(RoundDial, TheScaleRunsClockwiseBetweenAnyTwoPositions) {
 TEST_F(RoundDial, HiLimitColoursTheRingAndTheTicksFromItsPosition) {
   struct Case {
     float min, max, hiLimit, value;  // the needle kept off the first and last tick
-    bool ringAtMin, ringAtMax;  // the ring just inside the rim near each end
+    bool ringAtMin, ringAtMax;       // the ring just inside the rim near each end
     bool firstTickRed, lastTickRed;
     bool limitLabel;
   };
   const Case cases[] = {
       {0, 1, 0.7f, 0.5f, false, true, false, true, true},
-      {0, 1, 0.0f, 0.5f, true, true, true, true, false},     // at Min: all red, no label
+      {0, 1, 0.0f, 0.5f, true, true, true, true, false},  // at Min: all red, no label
       {0, 1, -1.0f, 0.5f, true, true, true, true, false},
       {0, 1, 1.0f, 0.5f, false, false, false, true, false},  // at Max: only the last tick
       {0, 1, 1.5f, 0.5f, false, false, false, false, false},
-      {1, 0, 0.7f, 0.5f, false, true, false, true, true},    // descending: from 0.7 down to 0
+      {1, 0, 0.7f, 0.5f, false, true, false, true, true},  // descending: from 0.7 down to 0
       {0.5f, 0.5f, 0.5f, 0.4f, false, false, false, false, false},
   };
   for (const Case& k : cases) {
@@ -157,8 +157,8 @@ TEST_F(RoundDial, HiLimitColoursTheRingAndTheTicksFromItsPosition) {
     Canvas c(200, 200);
     Draw(c, look);
     // Radius 95: inside the red ring; 85: only tick lines. Just past the ends.
-    EXPECT_EQ(c.at(6, 97) == kRed, k.ringAtMin);        // 9 o'clock, a little clockwise
-    EXPECT_EQ(c.at(172, 161) == kRed, k.ringAtMax);     // half past four, a little back
+    EXPECT_EQ(c.at(6, 97) == kRed, k.ringAtMin);     // 9 o'clock, a little clockwise
+    EXPECT_EQ(c.at(172, 161) == kRed, k.ringAtMax);  // half past four, a little back
     EXPECT_EQ(c.at(15, 100), k.firstTickRed ? kRed : kWhite);
     EXPECT_EQ(c.at(159, 159), k.lastTickRed ? kRed : kWhite);
     look.limitLabel = "0h";
@@ -219,11 +219,16 @@ TEST_F(RoundDial, ValuesNoSetAcceptsDrawWithoutFault) {
     float min, max, value, hiLimit;
   };
   const Case cases[] = {
-      {0, 10, 20, 1, 180, -45, 0, 1, 0.5f, 0.7f},       {-1, 10, 20, 1, 180, -45, 0, 1, 0.5f, 0.7f},
-      {32767, 10, 20, 1, 180, -45, 0, 1, 0.5f, 0.7f},   {10, 32767, -32768, 1, 180, -45, 0, 1, 0.5f, 0.7f},
-      {10, 10, 20, -32768, -32768, 32767, 0, 1, 0.5f, 0.7f}, {10, 10, 20, 32767, 180, -45, 0, 1, 0.5f, 0.7f},
-      {10, 10, 20, 1, 180, -45, nan, nan, nan, nan},    {10, 10, 20, 1, 180, -45, -inf, inf, 0, 1},
-      {10, 10, 20, 1, 180, -45, -inf, 1, 0.5f, 0.7f},   {10, 10, 20, 1, 180, -45, -3e38f, 3e38f, 1e38f, -1e38f},
+      {0, 10, 20, 1, 180, -45, 0, 1, 0.5f, 0.7f},
+      {-1, 10, 20, 1, 180, -45, 0, 1, 0.5f, 0.7f},
+      {32767, 10, 20, 1, 180, -45, 0, 1, 0.5f, 0.7f},
+      {10, 32767, -32768, 1, 180, -45, 0, 1, 0.5f, 0.7f},
+      {10, 10, 20, -32768, -32768, 32767, 0, 1, 0.5f, 0.7f},
+      {10, 10, 20, 32767, 180, -45, 0, 1, 0.5f, 0.7f},
+      {10, 10, 20, 1, 180, -45, nan, nan, nan, nan},
+      {10, 10, 20, 1, 180, -45, -inf, inf, 0, 1},
+      {10, 10, 20, 1, 180, -45, -inf, 1, 0.5f, 0.7f},
+      {10, 10, 20, 1, 180, -45, -3e38f, 3e38f, 1e38f, -1e38f},
   };
   for (const Case& k : cases) {
     MeterLook look = Look();

@@ -10,8 +10,8 @@
 #include "ctlmodule/solid_fill.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
-#include "panelctl/round_frame.h"
 #include "panelctl/rotary/rotary_types.h"
+#include "panelctl/round_frame.h"
 #include "panelctl/value_map.h"
 
 namespace nivaro {
@@ -68,9 +68,9 @@ void DrawTriangleKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float 
   const double size = layout.knobRadius;
   const POINT tip = PointAt(layout.centre, angle, static_cast<double>(layout.knobDistance) + size);
   const POINT firstBaseCorner{Bounded(int64_t{tip.x} + TruncToInt(-2 * size * cosine + size * sine)),
-                   Bounded(int64_t{tip.y} - TruncToInt(-size * cosine - 2 * size * sine))};
+                              Bounded(int64_t{tip.y} - TruncToInt(-size * cosine - 2 * size * sine))};
   const POINT secondBaseCorner{Bounded(int64_t{tip.x} + TruncToInt(-2 * size * cosine - size * sine)),
-                    Bounded(int64_t{tip.y} - TruncToInt(size * cosine - 2 * size * sine))};
+                               Bounded(int64_t{tip.y} - TruncToInt(size * cosine - 2 * size * sine))};
   dc.SelectObject(static_cast<HBRUSH>(knobBrush));
   dc.SelectObject(static_cast<HPEN>(whitePen));
   const POINT triangle[] = {tip, firstBaseCorner, secondBaseCorner};

@@ -56,10 +56,10 @@ int64_t KeyStepCount(int16_t scaleDivision, int16_t auxScaleDivision) {
   return (int64_t{scaleDivision} - 1) * (int64_t{auxScaleDivision} - 1) + scaleDivision + 1;
 }
 
-std::optional<float> KeyStepValue(float value, float min, float max, int16_t scaleDivision,
-                                  int16_t auxScaleDivision, bool up) {
+std::optional<float> KeyStepValue(float value, float min, float max, int16_t scaleDivision, int16_t auxScaleDivision,
+                                  bool up) {
   const int64_t n = KeyStepCount(scaleDivision, auxScaleDivision);
-  if (n < 1) return std::nullopt;  // a stored division leaves no step to take
+  if (n < 1) return std::nullopt;                                       // a stored division leaves no step to take
   if (!std::isfinite(min) || !std::isfinite(max)) return std::nullopt;  // no step is a number
   const float steps = static_cast<float>(n);
   const float half = (max - min) / steps * 0.5f;

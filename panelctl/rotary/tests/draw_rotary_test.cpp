@@ -9,10 +9,10 @@
 #include <limits>
 
 #include "canvas.h"
+#include "ctlmodule/angles.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
-#include "ctlmodule/angles.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
@@ -48,7 +48,7 @@ struct Painted {
   // The pixels of a rectangle, with the legend of this file.
   std::string Picture(RECT r) const {
     std::string out;
-    const std::map<COLORREF, char> legend{{kBack, '.'}, {kScale, 's'}, {kVolume, 'v'}, {kKnob, 'k'},
+    const std::map<COLORREF, char> legend{{kBack, '.'},  {kScale, 's'}, {kVolume, 'v'}, {kKnob, 'k'},
                                           {kWhite, 'w'}, {kBlack, 'b'}, {kShadow, 'd'}};
     for (int32_t y = r.top; y < r.bottom; ++y) {
       if (y > r.top) out += '\n';
@@ -77,7 +77,7 @@ TEST(DrawRotary, A100By100KnobWithTheDefaultsLaysOutItsRadii) {
 }
 
 TEST(DrawRotary, A100By100KnobEndsItsElevenMajorTicksAtTheseCoordinates) {
-  const POINT ends[] = {{15, 85}, {3, 65}, {1, 42},  {10, 21}, {28, 6}, {50, 1},
+  const POINT ends[] = {{15, 85}, {3, 65},  {1, 42},  {10, 21}, {28, 6}, {50, 1},
                         {72, 6},  {90, 21}, {99, 43}, {97, 65}, {85, 85}};
   const float minA = static_cast<float>(585 * kDegreesToRadians);
   const float maxA = static_cast<float>(315 * kDegreesToRadians);
@@ -213,8 +213,8 @@ TEST(DrawRotary, ATinyKnobIsNotDrawn) {
   look.knobSize = 1;  // k = (39 / 100) / 2 = 0
   Painted p(look);
   const std::string face = "vvvvvvvv";
-  EXPECT_EQ(p.Picture(RECT{22, 69, 30, 77}), face + "\n" + face + "\n" + face + "\n" + face + "\n" + face + "\n" + face +
-                                                  "\n" + face + "\n" + face);
+  EXPECT_EQ(p.Picture(RECT{22, 69, 30, 77}),
+            face + "\n" + face + "\n" + face + "\n" + face + "\n" + face + "\n" + face + "\n" + face + "\n" + face);
   EXPECT_EQ(p.at(10, 50), kWhite);  // the ring and the ticks are still there
   EXPECT_EQ(p.at(50, 2), kScale);
 }
@@ -273,10 +273,10 @@ TEST(DrawRotary, TheTriangleIsShadedUnlessFocused) {
       for (int32_t x = r.left; x < r.right; ++x) n += p.at(x, y) == kBlack;
     return n;
   };
-  EXPECT_EQ(blackIn(shaded, RECT{0, 14, 50, 29}), 0);   // left side
+  EXPECT_EQ(blackIn(shaded, RECT{0, 14, 50, 29}), 0);    // left side
   EXPECT_GT(blackIn(shaded, RECT{50, 14, 100, 29}), 8);  // right side
   EXPECT_GT(blackIn(shaded, RECT{40, 30, 50, 35}), 5);   // the base, left of the middle
-  EXPECT_EQ(shaded.at(50, 24), kKnob);  // the inside keeps KnobColor
+  EXPECT_EQ(shaded.at(50, 24), kKnob);                   // the inside keeps KnobColor
   EXPECT_EQ(blackIn(shaded, RECT{0, 0, 100, 14}) + blackIn(shaded, RECT{0, 35, 100, 100}), 0);
 }
 
@@ -386,9 +386,9 @@ TEST(DrawRotary, TicksLeftOutChangeNoPixel) {
     int32_t w, h;
   };
   const Case cases[] = {
-      {10, 2, 1, 225, -45, 100, 100},    {300, 5, 1, 225, -45, 100, 100},  {1000, 1, 1, 90, 90, 120, 80},
-      {200, 4, 3, 0, 180, 100, 100},     {50, 3, 9, 225, -45, 90, 110},    {400, 2, 40, 30, 10, 100, 100},
-      {30, 2, 150, 225, -45, 100, 100},  {7, 3, 400, 225, -45, 100, 100},  {1, 1, 142, 225, -45, 100, 100},
+      {10, 2, 1, 225, -45, 100, 100},   {300, 5, 1, 225, -45, 100, 100}, {1000, 1, 1, 90, 90, 120, 80},
+      {200, 4, 3, 0, 180, 100, 100},    {50, 3, 9, 225, -45, 90, 110},   {400, 2, 40, 30, 10, 100, 100},
+      {30, 2, 150, 225, -45, 100, 100}, {7, 3, 400, 225, -45, 100, 100}, {1, 1, 142, 225, -45, 100, 100},
       {1000, 1, 2, 225, -45, 64, 64},
   };
   for (const Case& k : cases) {

@@ -42,11 +42,24 @@ TEST_F(DyRotaryTest, DefaultsAfterInitNew) {
     double value;
   };
   const Default defaults[] = {
-      {u"Value", 0.0},        {u"Min", 0.0},           {u"Max", 1.0},           {u"MinPosition", 225},
-      {u"MaxPosition", -45},  {u"VolumeColor", 0xC0C0C0}, {u"ScaleColor", 0xFFFFFF}, {u"KnobColor", 0x808080},
-      {u"BevelWidth", 1},     {u"RotationDivision", 10}, {u"RotationValue", 0},  {u"ScaleDivision", 10},
-      {u"ScaleLength", 10},   {u"AuxScaleDivision", 2}, {u"ScaleLineWidth", 1},  {u"KnobSize", 20},
-      {u"VolumeType", 0},     {u"KnobType", 0},
+      {u"Value", 0.0},
+      {u"Min", 0.0},
+      {u"Max", 1.0},
+      {u"MinPosition", 225},
+      {u"MaxPosition", -45},
+      {u"VolumeColor", 0xC0C0C0},
+      {u"ScaleColor", 0xFFFFFF},
+      {u"KnobColor", 0x808080},
+      {u"BevelWidth", 1},
+      {u"RotationDivision", 10},
+      {u"RotationValue", 0},
+      {u"ScaleDivision", 10},
+      {u"ScaleLength", 10},
+      {u"AuxScaleDivision", 2},
+      {u"ScaleLineWidth", 1},
+      {u"KnobSize", 20},
+      {u"VolumeType", 0},
+      {u"KnobType", 0},
   };
   for (const Default& d : defaults) {
     Variant v = Get(d.property);

@@ -20,11 +20,11 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Client points of the 100 x 100 control (dial face (11, 11, 89, 89), centre (50, 50)).
-constexpr POINT kAbove{50, 20};    // 90 degrees
-constexpr POINT kBelow{50, 80};    // 270 degrees: in the gap, exactly half-way
-constexpr POINT kAt300{65, 76};    // 300 degrees: in the gap, nearer the Max end
-constexpr POINT kAt0{80, 50};      // 0 degrees
-constexpr POINT kOutside{5, 5};    // in the control, outside the dial
+constexpr POINT kAbove{50, 20};  // 90 degrees
+constexpr POINT kBelow{50, 80};  // 270 degrees: in the gap, exactly half-way
+constexpr POINT kAt300{65, 76};  // 300 degrees: in the gap, nearer the Max end
+constexpr POINT kAt0{80, 50};    // 0 degrees
+constexpr POINT kOutside{5, 5};  // in the control, outside the dial
 
 TEST_F(DyRotaryTest, APressStraightAboveTheCentreSetsTheMiddleValue) {
   Press(kAbove.x, kAbove.y);

@@ -23,13 +23,20 @@ TEST_F(DyRotaryPageTest, FieldsShowTheControlInTabOrderAfterTheirLabels) {
   EXPECT_EQ(Field(P::kKnobSizeEdit), "20");
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kVolumeTypeList, CB_GETCURSEL, 0, 0), 0);
   const std::pair<int32_t, const char*> order[] = {
-      {P::kBevelWidthEdit, "BevelWidth"},       {P::kMinPositionEdit, "MinPosition"},
-      {P::kMaxPositionEdit, "MaxPosition"},     {P::kVolumeTypeList, "VolumeType"},
-      {P::kMinEdit, "Min"},                     {P::kMaxEdit, "Max"},
-      {P::kValueEdit, "Value"},                 {P::kRotationDivisionEdit, "RotationDivision"},
-      {P::kRotationValueEdit, "RotationValue"}, {P::kScaleDivisionEdit, "ScaleDivision"},
-      {P::kAuxScaleDivisionEdit, "AuxScaleDivision"}, {P::kScaleLengthEdit, "ScaleLength"},
-      {P::kScaleLineWidthEdit, "ScaleLineWidth"}, {P::kKnobTypeList, "KnobType"},
+      {P::kBevelWidthEdit, "BevelWidth"},
+      {P::kMinPositionEdit, "MinPosition"},
+      {P::kMaxPositionEdit, "MaxPosition"},
+      {P::kVolumeTypeList, "VolumeType"},
+      {P::kMinEdit, "Min"},
+      {P::kMaxEdit, "Max"},
+      {P::kValueEdit, "Value"},
+      {P::kRotationDivisionEdit, "RotationDivision"},
+      {P::kRotationValueEdit, "RotationValue"},
+      {P::kScaleDivisionEdit, "ScaleDivision"},
+      {P::kAuxScaleDivisionEdit, "AuxScaleDivision"},
+      {P::kScaleLengthEdit, "ScaleLength"},
+      {P::kScaleLineWidthEdit, "ScaleLineWidth"},
+      {P::kKnobTypeList, "KnobType"},
       {P::kKnobSizeEdit, "KnobSize"},
   };
   HWND previousField{};

@@ -23,7 +23,7 @@ TEST(DialFace, InsetByTheTickRingAndTheBevel) {
   };
   const Case cases[] = {
       {100, 100, 10, 1, {11, 11, 89, 89}},
-      {100, 50, 10, 1, {36, 11, 64, 39}},   // the square about the centre of a wide control
+      {100, 50, 10, 1, {36, 11, 64, 39}},  // the square about the centre of a wide control
       {50, 100, 10, 1, {11, 36, 39, 64}},
       {100, 100, 50, 0, {49, 49, 51, 51}},  // a tick ring as wide as the radius keeps one pixel
       {100, 100, 80, 0, {49, 49, 51, 51}},
@@ -41,13 +41,12 @@ TEST(PointToAngle, WholeDegreesCounterClockwiseFromThreeOClock) {
     int32_t angle;
   };
   const Case cases[] = {
-      {90, 50, 0},  {50, 10, 90}, {10, 50, 180}, {50, 90, 270},
-      {60, 40, 45},    // atan2 with pi taken as 3.14 gives 45.02, truncated
-      {40, 40, 135},   // 135.07
-      {40, 60, 225},   // -135.07 -> -135 + 360
-      {60, 60, 315},
-      {90, 49, 1},     // just above three o'clock
-      {90, 51, 359},   // just below: -1.43 -> -1 + 360
+      {90, 50, 0},   {50, 10, 90}, {10, 50, 180},
+      {50, 90, 270}, {60, 40, 45},  // atan2 with pi taken as 3.14 gives 45.02, truncated
+      {40, 40, 135},                // 135.07
+      {40, 60, 225},                // -135.07 -> -135 + 360
+      {60, 60, 315}, {90, 49, 1},   // just above three o'clock
+      {90, 51, 359},                // just below: -1.43 -> -1 + 360
   };
   for (const Case& c : cases) EXPECT_EQ(PointToAngle(face, c.x, c.y), c.angle) << c.x << ", " << c.y;
   EXPECT_EQ(PointToAngle(face, 50, 50), std::nullopt);  // the centre has no angle
@@ -63,13 +62,12 @@ TEST(AngleOnArc, DefaultsRunFrom225DownThroughZeroToMinus45) {
     float value;  // Min 0, Max 1
   };
   const Case cases[] = {
-      {90, 450, 0.5f},   // straight above the centre
-      {225, 585, 0.0f},  // the Min end
-      {315, 315, 1.0f},  // the Max end
-      {0, 360, 0.8333333f},
-      {270, 585, 0.0f},  // in the gap, exactly half-way: the Min end
-      {300, 315, 1.0f},  // in the gap, nearer the Max end
-      {250, 585, 0.0f},  // in the gap, nearer the Min end
+      {90, 450, 0.5f},                         // straight above the centre
+      {225, 585, 0.0f},                        // the Min end
+      {315, 315, 1.0f},                        // the Max end
+      {0, 360, 0.8333333f}, {270, 585, 0.0f},  // in the gap, exactly half-way: the Min end
+      {300, 315, 1.0f},                        // in the gap, nearer the Max end
+      {250, 585, 0.0f},                        // in the gap, nearer the Min end
       {226, 585, 0.0f},
   };
   for (const Case& c : cases) {
@@ -86,7 +84,8 @@ TEST(AngleOnArc, AnArcThatDoesNotPassZeroNeverLeavesMinToMax) {
     float value;
   };
   const Case cases[] = {{330, 0.0f}, {50, 1.0f}, {10, 0.0f}, {200, 0.5f}, {300, 0.0f}, {100, 1.0f}};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(ArcAngleToValue(arc, AngleOnArc(arc, c.angle), 0.0f, 1.0f), c.value) << c.angle;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(ArcAngleToValue(arc, AngleOnArc(arc, c.angle), 0.0f, 1.0f), c.value) << c.angle;
   for (int32_t angle = 0; angle < 360; ++angle) {
     float v = ArcAngleToValue(arc, AngleOnArc(arc, angle), 0.0f, 1.0f);
     EXPECT_GE(v, 0.0f) << angle;
@@ -100,7 +99,7 @@ TEST(MakeDialArc, PositionsFarOutsideATurnAndEqualPositions) {
     int32_t minA, maxA;
   };
   const Case cases[] = {
-      {225, -45, 585, 315}, {300, 100, 300, 100}, {0, 0, 360, 0},  // equal: once round the full circle
+      {225, -45, 585, 315},      {300, 100, 300, 100},        {0, 0, 360, 0},  // equal: once round the full circle
       {32767, -32768, 367, 352}, {-32768, 32767, 352, 7 + 0},
   };
   for (const Case& c : cases) {
@@ -119,11 +118,11 @@ TEST(ArcAngleToStep, TheNearestOfTheSteps) {
     int32_t step;
   };
   const Case cases[] = {
-      {90, 10, 5},  {225, 10, 0}, {315, 10, 10}, {300, 10, 10}, {270, 10, 0},
-      {210, 10, 1},  // 15 degrees past the Min end: 0.55 of a step, the nearer is 1
-      {220, 10, 0},  // 5 degrees: 0.19 of a step
-      {90, 1, 1},   // half-way rounds up
-      {90, 0, 0},   // stored divisions below 1 never divide by zero
+      {90, 10, 5},   {225, 10, 0}, {315, 10, 10},
+      {300, 10, 10}, {270, 10, 0}, {210, 10, 1},  // 15 degrees past the Min end: 0.55 of a step, the nearer is 1
+      {220, 10, 0},                               // 5 degrees: 0.19 of a step
+      {90, 1, 1},                                 // half-way rounds up
+      {90, 0, 0},                                 // stored divisions below 1 never divide by zero
       {90, -10, -4},
   };
   for (const Case& c : cases)
@@ -165,12 +164,10 @@ TEST(KeyStepValue, StoredValuesOutsideTheRangesTakeNoStep) {
     int16_t scaleDivision, auxScaleDivision;
   };
   const Case cases[] = {
-      {0.0f, 0.0f, 1.0f, 0, 2},       // no step at all: n = 0
-      {0.0f, 0.0f, 1.0f, -5, 1},      // n < 0
-      {kNaN, 0.0f, 1.0f, 10, 2},      // NaN never becomes a step number
-      {0.5f, kNaN, 1.0f, 10, 2},
-      {0.5f, -kInf, kInf, 10, 2},
-      {1e30f, 0.0f, 1.0f, 10, 2},     // far beyond Max
+      {0.0f, 0.0f, 1.0f, 0, 2},   // no step at all: n = 0
+      {0.0f, 0.0f, 1.0f, -5, 1},  // n < 0
+      {kNaN, 0.0f, 1.0f, 10, 2},  // NaN never becomes a step number
+      {0.5f, kNaN, 1.0f, 10, 2},   {0.5f, -kInf, kInf, 10, 2}, {1e30f, 0.0f, 1.0f, 10, 2},  // far beyond Max
       {-1e30f, 0.0f, 1.0f, 10, 2},
   };
   for (const Case& c : cases) {

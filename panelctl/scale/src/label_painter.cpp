@@ -94,7 +94,8 @@ LabelPainter::Box LabelPainter::MostBox(int64_t x, int64_t y) const {
 
 bool LabelPainter::DrawWhole(POINT anchor, double number) {
   const std::string text = FormatFixed(number, format_.width, format_.decimals);
-  if (work_) ++work_->labelsFormatted, ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(text.size());
+  if (work_)
+    ++work_->labelsFormatted, ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(text.size());
   dc_.ExtTextOut(anchor.x, anchor.y, ETO_CLIPPED, &clip_, text);
   return true;
 }
@@ -204,8 +205,10 @@ bool LabelPainter::Draw(POINT anchor, double number) {
     }
     return low;
   };
-  const size_t from = firstWhere([&](size_t i) { return pen(i) + inkRight_ + mostAdvance_ > visible_.left || pen(i + 1) > visible_.left; });
-  const size_t to = std::max(from, firstWhere([&](size_t i) { return pen(i) + inkLeft_ >= visible_.right && pen(i) >= visible_.right; }));
+  const size_t from = firstWhere(
+      [&](size_t i) { return pen(i) + inkRight_ + mostAdvance_ > visible_.left || pen(i + 1) > visible_.left; });
+  const size_t to = std::max(
+      from, firstWhere([&](size_t i) { return pen(i) + inkLeft_ >= visible_.right && pen(i) >= visible_.right; }));
   const std::string shown = text.Slice(from, to);
   const int64_t at = pen(from);
   if (!nearTicks) {
@@ -315,7 +318,8 @@ void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const st
     // Rows every inked column covers, filled by runs of inked columns; then each column's ends.
     int64_t latestFirst = 0, earliestLast = height;
     for (int64_t column = 0; column < width; ++column)
-      if (first[column] >= 0) latestFirst = std::max(latestFirst, first[column]), earliestLast = std::min(earliestLast, last[column]);
+      if (first[column] >= 0)
+        latestFirst = std::max(latestFirst, first[column]), earliestLast = std::min(earliestLast, last[column]);
     const int64_t middleTop = top + latestFirst, middleBottom = top + shift + earliestLast + 1;
     if (middleTop < middleBottom) {
       fillColumns([&](int64_t) { return middleTop; }, [&](int64_t) { return middleBottom; });

@@ -80,8 +80,8 @@ class LabelPainter {
     std::vector<int64_t> rows;
   };
   std::unordered_map<std::string, Kept> kept_;  // clear labels by place and text
-  Kept* lastKept_ = nullptr;                     // where the last Draw kept its label
-  Kept* alike_ = nullptr;                        // what every finite label at alikeColumn_ shows
+  Kept* lastKept_ = nullptr;                    // where the last Draw kept its label
+  Kept* alike_ = nullptr;                       // what every finite label at alikeColumn_ shows
   int32_t alikeColumn_ = 0;
 };
 

@@ -77,8 +77,8 @@ TickShapes LineTicks(const RECT& bounds, const TickBand& band, const ScaleLook& 
     shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
     const int32_t y = leftUp ? edges.inner - margin : edges.inner + margin, right = lineWidth / 2;
     shapes.textPoint = [y, right](int32_t at) { return POINT{at + right, y}; };
-    shapes.reach = {Lower32(shapes.first, shapes.last), Lower32(std::min(edges.outer, edges.inner),
-                                                              int64_t{edges.outer} - thickness),
+    shapes.reach = {Lower32(shapes.first, shapes.last),
+                    Lower32(std::min(edges.outer, edges.inner), int64_t{edges.outer} - thickness),
                     Higher32(int64_t{shapes.last} + thickness, int64_t{shapes.last} + 1),
                     Higher32(std::max(edges.outer, edges.inner), int64_t{edges.outer} + thickness)};
   }

@@ -197,7 +197,8 @@ TEST_F(DrawScaleTest, LabelTexts) {
     e.Label(11, 37, TA_CENTER | TA_BOTTOM, c.first).Label(187, 37, TA_CENTER | TA_BOTTOM, c.second);
     // Only the labels' rows: the ticks are the other tests' business.
     for (int32_t y = 0; y < 42; ++y)
-      for (int32_t x = 0; x < 200; ++x) ASSERT_EQ(drawn.at(x, y), e.canvas.at(x, y)) << c.what << " at " << x << "," << y;
+      for (int32_t x = 0; x < 200; ++x)
+        ASSERT_EQ(drawn.at(x, y), e.canvas.at(x, y)) << c.what << " at " << x << "," << y;
   }
 }
 
@@ -349,26 +350,42 @@ TEST_F(DrawScaleTest, TheBoundedPaintHasThePixelsOfDrawingEverythingWhole) {
     float valueInc;
   };
   const Case cases[] = {
-      {3, 1, 1, 1, 0, 3, 5, 0, 0, 0, 25.0f},        {3, 1, 1, 1, 0, 3, 5, 1, 1, 1, 25.0f},
-      {3, 1, 1, 1, 0, 3, 5, 2, 0, 1, 25.0f},        {3, 1, 1, 1, 0, 3, 5, 2, 1, 0, 25.0f},
-      {200, 3, 1, 2, 0, 3, 5, 0, 0, 0, 0.1f},       {200, 3, 1, 2, 4, 3, 0, 1, 1, 0, -7.5f},
-      {50, 0, 1, 300, 0, 2, 1, 0, 0, 0, 25.0f},     {50, 0, 1, 300, 0, 2, 1, 0, 1, 1, 1.0f},
-      {40, 2, 3, 120, 200, 1, 0, 1, 0, 1, 3.0f},    {400, 1, 1, 1, 0, 90, 5, 0, 0, 0, 25.0f},
-      {400, 1, 1, 1, 0, 90, 5, 1, 1, 0, 25.0f},     {5, 1, 1, 1, 0, 500, 2, 0, 0, 0, 25.0f},
-      {300, 1, 1, 1, 0, 3, -40, 0, 0, 0, 1.0f},     {300, 1, 1, 1, 0, 3, -40, 0, 1, 1, 1.0f},
-      {120, 2, 1, 0, 30, 3, 200, 0, 0, 1, 1e30f},   {100, 1, 1, 2, 0, 3, 5, 2, 0, 0, 0.0f},
+      {3, 1, 1, 1, 0, 3, 5, 0, 0, 0, 25.0f},
+      {3, 1, 1, 1, 0, 3, 5, 1, 1, 1, 25.0f},
+      {3, 1, 1, 1, 0, 3, 5, 2, 0, 1, 25.0f},
+      {3, 1, 1, 1, 0, 3, 5, 2, 1, 0, 25.0f},
+      {200, 3, 1, 2, 0, 3, 5, 0, 0, 0, 0.1f},
+      {200, 3, 1, 2, 4, 3, 0, 1, 1, 0, -7.5f},
+      {50, 0, 1, 300, 0, 2, 1, 0, 0, 0, 25.0f},
+      {50, 0, 1, 300, 0, 2, 1, 0, 1, 1, 1.0f},
+      {40, 2, 3, 120, 200, 1, 0, 1, 0, 1, 3.0f},
+      {400, 1, 1, 1, 0, 90, 5, 0, 0, 0, 25.0f},
+      {400, 1, 1, 1, 0, 90, 5, 1, 1, 0, 25.0f},
+      {5, 1, 1, 1, 0, 500, 2, 0, 0, 0, 25.0f},
+      {300, 1, 1, 1, 0, 3, -40, 0, 0, 0, 1.0f},
+      {300, 1, 1, 1, 0, 3, -40, 0, 1, 1, 1.0f},
+      {120, 2, 1, 0, 30, 3, 200, 0, 0, 1, 1e30f},
+      {100, 1, 1, 2, 0, 3, 5, 2, 0, 0, 0.0f},
       // Many ticks to a pixel, walked by runs of one position and labels drawn as groups:
-      {3000, 1, 1, 1, 0, 3, 5, 0, 0, 0, 25.0f},     {3000, 1, 1, 1, 0, 3, 5, 2, 0, 0, 25.0f},
-      {3000, 1, 1, 1, 0, 3, 5, 1, 1, 1, 25.0f},     {3000, 1, 1, 1, 0, 3, 0, 0, 0, 1, 25.0f},
-      {3000, 1, 7, 1, 0, 3, 5, 2, 1, 0, -3.5f},     {1500, 2, 1, 1, 0, 3, 1, 0, 1, 0, 25.0f},
+      {3000, 1, 1, 1, 0, 3, 5, 0, 0, 0, 25.0f},
+      {3000, 1, 1, 1, 0, 3, 5, 2, 0, 0, 25.0f},
+      {3000, 1, 1, 1, 0, 3, 5, 1, 1, 1, 25.0f},
+      {3000, 1, 1, 1, 0, 3, 0, 0, 0, 1, 25.0f},
+      {3000, 1, 7, 1, 0, 3, 5, 2, 1, 0, -3.5f},
+      {1500, 2, 1, 1, 0, 3, 1, 0, 1, 0, 25.0f},
       // ... a long run of auxiliary ticks between two main ticks, and auxiliary ticks past the limit:
-      {2, 5000, 1, 1, 0, 3, 5, 0, 0, 0, 1.0f},      {2, 5000, 3, 1, 0, 3, 5, 2, 1, 1, 1.0f},
-      {40, 3000, 7, 1, 0, 3, 5, 0, 0, 0, 1.0f},     {40, 3000, 7, 1, 0, 3, 5, 2, 0, 0, 1.0f},
+      {2, 5000, 1, 1, 0, 3, 5, 0, 0, 0, 1.0f},
+      {2, 5000, 3, 1, 0, 3, 5, 2, 1, 1, 1.0f},
+      {40, 3000, 7, 1, 0, 3, 5, 0, 0, 0, 1.0f},
+      {40, 3000, 7, 1, 0, 3, 5, 2, 0, 0, 1.0f},
       // ... long decimals right-aligned (only zeros show), a wide field left-aligned (only blanks),
       // sums that are not exact, and sums that overflow to infinity:
-      {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 25.0f},   {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 0.1f},
-      {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 3e35f},   {3000, 1, 1, 1, 400, 3, 5, 1, 0, 1, 1.0f},
-      {3000, 1, 1, 1, 400, 3, 5, 0, 0, 1, 3e35f},   {3000, 1, 1, 400, 0, 3, 5, 0, 1, 0, 25.0f},
+      {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 25.0f},
+      {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 0.1f},
+      {3000, 1, 1, 400, 0, 3, 5, 0, 0, 0, 3e35f},
+      {3000, 1, 1, 1, 400, 3, 5, 1, 0, 1, 1.0f},
+      {3000, 1, 1, 1, 400, 3, 5, 0, 0, 1, 3e35f},
+      {3000, 1, 1, 400, 0, 3, 5, 0, 1, 0, 25.0f},
   };
   for (const Case& c : cases)
     for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
@@ -378,8 +395,8 @@ TEST_F(DrawScaleTest, TheBoundedPaintHasThePixelsOfDrawingEverythingWhole) {
       look.scaleLineWidth = c.scaleLineWidth, look.showMargin = c.showMargin, look.scaleType = c.scaleType;
       look.scaleDirection = c.direction, look.showPosition = c.position, look.valueInc = c.valueInc;
       const std::string bounded = Drawn(look, w, h);
-      ASSERT_EQ(bounded, DrawnWhole(look, w, h)) << c.scaleNum << " " << c.floatFigure << " " << c.scaleLineWidth
-                                                 << " " << c.scaleType << " " << c.direction << " " << w;
+      ASSERT_EQ(bounded, DrawnWhole(look, w, h)) << c.scaleNum << " " << c.floatFigure << " " << c.scaleLineWidth << " "
+                                                 << c.scaleType << " " << c.direction << " " << w;
       EXPECT_NE(bounded.find('T'), std::string::npos);
     }
 }

@@ -43,9 +43,9 @@ TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
 
 TEST_F(DyScaleTest, DefaultsAfterInitNew) {
   const std::pair<const char16_t*, int> shorts[] = {
-      {u"FloatFigure", 1},  {u"ScaleNum", 3},      {u"AuxScaleNum", 1},    {u"ShowStep", 1},
-      {u"ScaleType", 0},    {u"ScaleWidth", 30},   {u"ShowPosition", 0},   {u"ScaleDirection", 0},
-      {u"ShowMargin", 5},   {u"ScaleLength", 90},  {u"ScaleLineWidth", 3}, {u"IntegerFigure", 0},
+      {u"FloatFigure", 1}, {u"ScaleNum", 3},     {u"AuxScaleNum", 1},    {u"ShowStep", 1},
+      {u"ScaleType", 0},   {u"ScaleWidth", 30},  {u"ShowPosition", 0},   {u"ScaleDirection", 0},
+      {u"ShowMargin", 5},  {u"ScaleLength", 90}, {u"ScaleLineWidth", 3}, {u"IntegerFigure", 0},
   };
   for (auto [property, value] : shorts) EXPECT_EQ(Get(property).I2(), value) << Bstr(std::u16string(property)).ToUtf8();
   EXPECT_EQ(Get(u"ScaleColor").I4(), 0);
@@ -102,10 +102,10 @@ TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {
   std::vector<uint8_t> saved = Save();
   ASSERT_GT(saved.size(), 36u);
   StreamBytes own;
-  own.U32(0).F32(0.0f).F32(25.0f);              // ScaleColor, BaseValue, ValueInc
-  own.U16(0).U16(1).U16(3).U16(1).U16(1);       // IntegerFigure, FloatFigure, ScaleNum, AuxScaleNum, ShowStep
-  own.U16(90).U16(30).U16(0).U16(3);            // ScaleLength, ScaleWidth, ScaleType, ScaleLineWidth
-  own.U16(0).U16(0).U16(5);                     // ShowPosition, ScaleDirection, ShowMargin
+  own.U32(0).F32(0.0f).F32(25.0f);         // ScaleColor, BaseValue, ValueInc
+  own.U16(0).U16(1).U16(3).U16(1).U16(1);  // IntegerFigure, FloatFigure, ScaleNum, AuxScaleNum, ShowStep
+  own.U16(90).U16(30).U16(0).U16(3);       // ScaleLength, ScaleWidth, ScaleType, ScaleLineWidth
+  own.U16(0).U16(0).U16(5);                // ShowPosition, ScaleDirection, ShowMargin
   ASSERT_EQ(own.size(), 36u);
   EXPECT_EQ(std::vector<uint8_t>(saved.end() - 36, saved.end()), own.bytes);
   StreamBytes whole = NewControlHead();
@@ -115,13 +115,20 @@ TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {
 
 TEST_F(DyScaleTest, AChangedScaleSavesLoadsBackAndResets) {
   const std::pair<const char16_t*, Variant> changes[] = {
-      {u"ScaleColor", Variant(int32_t{0x0000FF})}, {u"BaseValue", Variant(-10.5f)},
-      {u"ValueInc", Variant(0.3f)},                {u"IntegerFigure", Variant(int16_t{3})},
-      {u"FloatFigure", Variant(int16_t{2})},       {u"ScaleNum", Variant(int16_t{11})},
-      {u"AuxScaleNum", Variant(int16_t{4})},       {u"ShowStep", Variant(int16_t{5})},
-      {u"ScaleLength", Variant(int16_t{80})},      {u"ScaleWidth", Variant(int16_t{40})},
-      {u"ScaleType", Variant(int16_t{2})},         {u"ScaleLineWidth", Variant(int16_t{1})},
-      {u"ShowPosition", Variant(int16_t{1})},      {u"ScaleDirection", Variant(int16_t{1})},
+      {u"ScaleColor", Variant(int32_t{0x0000FF})},
+      {u"BaseValue", Variant(-10.5f)},
+      {u"ValueInc", Variant(0.3f)},
+      {u"IntegerFigure", Variant(int16_t{3})},
+      {u"FloatFigure", Variant(int16_t{2})},
+      {u"ScaleNum", Variant(int16_t{11})},
+      {u"AuxScaleNum", Variant(int16_t{4})},
+      {u"ShowStep", Variant(int16_t{5})},
+      {u"ScaleLength", Variant(int16_t{80})},
+      {u"ScaleWidth", Variant(int16_t{40})},
+      {u"ScaleType", Variant(int16_t{2})},
+      {u"ScaleLineWidth", Variant(int16_t{1})},
+      {u"ShowPosition", Variant(int16_t{1})},
+      {u"ScaleDirection", Variant(int16_t{1})},
       {u"ShowMargin", Variant(int16_t{0})},
   };
   for (const auto& [property, value] : changes) ASSERT_EQ(Put(property, value), S_OK);
@@ -192,7 +199,7 @@ TEST_F(DyScaleTest, ANewScaleShowsThreeMainTicksAndFiveLabels) {
   EXPECT_EQ(canvas.at(80, 189), RGB(0, 0, 0));  // ticks in the default black
   EXPECT_EQ(canvas.at(80, 101), RGB(0, 0, 0));
   EXPECT_EQ(canvas.at(90, 145), RGB(0, 0, 0));  // an auxiliary tick
-  int labelRows = 0;  // rows holding label ink
+  int labelRows = 0;                            // rows holding label ink
   for (int y = 0; y < 200; ++y) {
     bool ink = false;
     for (int x = 0; x < 66; ++x) ink |= canvas.at(x, y) == RGB(255, 0, 0);

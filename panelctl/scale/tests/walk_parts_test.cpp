@@ -18,9 +18,9 @@ TEST(PositionRuns, EveryIndexGetsMapIntsPositionInRunsOfOnePosition) {
   struct Case {
     int32_t a, b, span, from, to;
   };
-  for (const Case& c : {Case{379, 20, 32766, 0, 32766}, Case{20, 379, 32766, 0, 32766}, Case{5, 5, 100, 0, 100},
-                        Case{100, 99, 2, 1, 1}, Case{0, 4000, 3, 0, 3}, Case{-50, 7, 32768, 1, 32767},
-                        Case{10, 10, 1, 0, 0}, Case{300, -300, 999, 0, 999}}) {
+  for (const Case& c :
+       {Case{379, 20, 32766, 0, 32766}, Case{20, 379, 32766, 0, 32766}, Case{5, 5, 100, 0, 100}, Case{100, 99, 2, 1, 1},
+        Case{0, 4000, 3, 0, 3}, Case{-50, 7, 32768, 1, 32767}, Case{10, 10, 1, 0, 0}, Case{300, -300, 999, 0, 999}}) {
     std::vector<int32_t> walked;
     int32_t previous = 0;
     bool first = true;

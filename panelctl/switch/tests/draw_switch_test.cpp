@@ -48,7 +48,7 @@ TEST(DrawSwitch, TheDefaultVerticalSlideOffAndOn) {
     Canvas c(40, 80, kJunk);
     Draw(c, 40, 80, Look(stVertSlide, 1, k.on));
     ExpectBevel(c, RECT{0, 0, 40, 80}, false, "slot");
-    EXPECT_TRUE(Only(c, RECT{1, 1, 39, 3}, kFrame));   // the margin
+    EXPECT_TRUE(Only(c, RECT{1, 1, 39, 3}, kFrame));  // the margin
     EXPECT_TRUE(Only(c, RECT{1, 77, 39, 79}, kFrame));
     EXPECT_TRUE(Only(c, RECT{1, 1, 3, 79}, kFrame));
     EXPECT_TRUE(Only(c, RECT{37, 1, 39, 79}, kFrame));

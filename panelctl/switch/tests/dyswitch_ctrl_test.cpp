@@ -5,8 +5,8 @@
 
 #include "base/codepage.h"
 #include "dyswitch_fixture.h"
-#include "stream_bytes.h"
 #include "panelctl/switch/switch_type.h"
+#include "stream_bytes.h"
 
 using namespace nivaro;
 
@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 TEST_F(DySwitchTest, DispatchAndEventNumbers) {
-  const char16_t* properties[] = {u"OnColor", u"OffColor", u"Value", u"SwitchLabel",
+  const char16_t* properties[] = {u"OnColor",    u"OffColor",   u"Value",     u"SwitchLabel",
                                   u"FrameColor", u"BevelWidth", u"SwitchType"};
   DispatchCall call(dispatch());
   for (int i = 0; i < 7; ++i) {

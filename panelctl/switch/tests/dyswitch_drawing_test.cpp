@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "canvas.h"
-#include "switch_pixels.h"
 #include "dyswitch_fixture.h"
 #include "gdi/metafile.h"
 #include "panelctl/switch/switch_type.h"
+#include "switch_pixels.h"
 
 using namespace nivaro;
 
@@ -35,10 +35,6 @@ class DySwitchDrawing : public DySwitchTest {
 
   COLORREF shadow = 0;
 };
-
-
-
-
 
 TEST_F(DySwitchDrawing, ATypeOnlyAStreamCanHoldShowsTheBackground) {
   std::vector<uint8_t> bytes = Save();

@@ -123,13 +123,9 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   return Get("UTF-8", "CP932").Run(cp932, 1, "\xEF\xBF\xBD");
 }
 
-std::string Utf16ToCp932(std::u16string_view utf16) {
-  return Get("CP932", "UTF-16LE").Run(U16ToBytes(utf16), 2, "?");
-}
+std::string Utf16ToCp932(std::u16string_view utf16) { return Get("CP932", "UTF-16LE").Run(U16ToBytes(utf16), 2, "?"); }
 
-std::string Utf8ToCp932(std::string_view utf8) {
-  return Get("CP932", "UTF-8").Run(utf8, 1, "?");
-}
+std::string Utf8ToCp932(std::string_view utf8) { return Get("CP932", "UTF-8").Run(utf8, 1, "?"); }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   return BytesToU16(Get("UTF-16LE", "UTF-8").Run(utf8, 1, kReplacementUtf16));

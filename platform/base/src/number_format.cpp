@@ -23,7 +23,7 @@ std::string Printf(double value, int decimals) {
 int FractionalBits(double value) {
   if (value == 0.0) return 0;
   int exponent = 0;
-  const double mantissa = std::frexp(std::fabs(value), &exponent);  // value = mantissa * 2^exponent, 0.5 <= m < 1
+  const double mantissa = std::frexp(std::fabs(value), &exponent);    // value = mantissa * 2^exponent, 0.5 <= m < 1
   const auto bits = static_cast<uint64_t>(std::ldexp(mantissa, 53));  // exact: 53 significant bits
   const int significant = 53 - std::countr_zero(bits);                // bits after the leading one, plus one
   return std::max(0, significant - exponent);
@@ -93,4 +93,6 @@ FixedText FormatFixedText(double value, int width, int decimals) {
   return text;
 }
 
-std::string FormatFixed(double value, int width, int decimals) { return FormatFixedText(value, width, decimals).Text(); }
+std::string FormatFixed(double value, int width, int decimals) {
+  return FormatFixedText(value, width, decimals).Text();
+}

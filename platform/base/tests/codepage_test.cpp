@@ -4,10 +4,11 @@
 
 TEST(Codepage, RoundTripsJapaneseTexts) {
   // "プロパティの値が正しくありません" and half-width katakana "ﾊﾟﾈﾙ".
-  const std::string utf8 = "\u30D7\u30ED\u30D1\u30C6\u30A3\u306E\u5024\u304C\u6B63\u3057\u304F"
-                           "\u3042\u308A\u307E\u305B\u3093 \uFF8A\uFF9F\uFF88\uFF99";
+  const std::string utf8 =
+      "\u30D7\u30ED\u30D1\u30C6\u30A3\u306E\u5024\u304C\u6B63\u3057\u304F"
+      "\u3042\u308A\u307E\u305B\u3093 \uFF8A\uFF9F\uFF88\uFF99";
   std::string cp932 = Utf8ToCp932(utf8);
-  EXPECT_EQ(cp932.substr(0, 2), "\x83\x76");        // プ
+  EXPECT_EQ(cp932.substr(0, 2), "\x83\x76");                      // プ
   EXPECT_EQ(cp932.substr(cp932.size() - 4), "\xCA\xDF\xC8\xD9");  // one byte each
   EXPECT_EQ(Cp932ToUtf8(cp932), utf8);
   EXPECT_EQ(Cp932ToUtf16(cp932), Utf8ToUtf16(utf8));
@@ -22,8 +23,8 @@ TEST(Codepage, UsesTheVendorMappings) {
 }
 
 TEST(Codepage, BadBytesAreReplacedNotDropped) {
-  EXPECT_EQ(Cp932ToUtf16("A\x83"), u"A\uFFFD");   // truncated lead byte
-  EXPECT_EQ(Utf16ToCp932(u"A\u00E9B"), "A?B");    // not in the code page
+  EXPECT_EQ(Cp932ToUtf16("A\x83"), u"A\uFFFD");  // truncated lead byte
+  EXPECT_EQ(Utf16ToCp932(u"A\u00E9B"), "A?B");   // not in the code page
   EXPECT_EQ(Cp932ToUtf16(""), u"");
 }
 

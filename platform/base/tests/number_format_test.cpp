@@ -4,24 +4,49 @@
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <limits>
+#include <string>
 
 TEST(FormatFixed, ExactHalvesRoundAwayFromZero) {
-  struct Case { double value; int width, decimals; const char* text; };
-  for (Case c : {Case{2.5, 0, 0, "3"}, {3.5, 0, 0, "4"}, {-2.5, 0, 0, "-3"}, {0.5, 0, 0, "1"},
-                 {-0.5, 0, 0, "-1"}, {0.125, 0, 2, "0.13"}, {-0.125, 0, 2, "-0.13"}, {9.5, 0, 0, "10"},
-                 {99.95, 0, 1, "100.0"} /* not a tie: just above */, {0.25, 0, 1, "0.3"},
-                 {0.75, 0, 1, "0.8"}, {1.0625, 0, 3, "1.063"}, {999.5, 0, 0, "1000"}}) {
+  struct Case {
+    double value;
+    int width, decimals;
+    const char* text;
+  };
+  for (Case c : {Case{2.5, 0, 0, "3"},
+                 {3.5, 0, 0, "4"},
+                 {-2.5, 0, 0, "-3"},
+                 {0.5, 0, 0, "1"},
+                 {-0.5, 0, 0, "-1"},
+                 {0.125, 0, 2, "0.13"},
+                 {-0.125, 0, 2, "-0.13"},
+                 {9.5, 0, 0, "10"},
+                 {99.95, 0, 1, "100.0"} /* not a tie: just above */,
+                 {0.25, 0, 1, "0.3"},
+                 {0.75, 0, 1, "0.8"},
+                 {1.0625, 0, 3, "1.063"},
+                 {999.5, 0, 0, "1000"}}) {
     EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << c.value << " " << c.decimals;
   }
 }
 
 TEST(FormatFixed, EverythingElseRoundsAsPrintf) {
-  struct Case { double value; int width, decimals; const char* text; };
-  for (Case c : {Case{0.15, 0, 1, "0.1"} /* 0.1499999... */, {0.35, 0, 1, "0.3"}, {1.0, 0, 1, "1.0"},
-                 {0.3, 0, 1, "0.3"}, {-0.04, 0, 1, "-0.0"}, {1234.5678, 0, 2, "1234.57"}, {0.0, 0, 0, "0"},
-                 {-0.0, 0, 1, "-0.0"}, {0.25, 0, 2, "0.25"}, {0.25, 0, 3, "0.250"}, {7.0, 0, 0, "7"}}) {
+  struct Case {
+    double value;
+    int width, decimals;
+    const char* text;
+  };
+  for (Case c : {Case{0.15, 0, 1, "0.1"} /* 0.1499999... */,
+                 {0.35, 0, 1, "0.3"},
+                 {1.0, 0, 1, "1.0"},
+                 {0.3, 0, 1, "0.3"},
+                 {-0.04, 0, 1, "-0.0"},
+                 {1234.5678, 0, 2, "1234.57"},
+                 {0.0, 0, 0, "0"},
+                 {-0.0, 0, 1, "-0.0"},
+                 {0.25, 0, 2, "0.25"},
+                 {0.25, 0, 3, "0.250"},
+                 {7.0, 0, 0, "7"}}) {
     EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << c.value << " " << c.decimals;
   }
 }
@@ -64,9 +89,24 @@ bool ExactHalf(double value, int decimals) {
 
 // Long precisions: the exact decimals of the double, then zeros, byte for byte as printf prints them.
 TEST(FormatFixed, LongPrecisionsMatchPrintfByteForByte) {
-  const double values[] = {0.0, -0.0, 1.0, -1.0, 0.1, -0.1, 25.0, 1234.5678, 1e-5, 3.4028234663852886e38,
-                           1e300, -1e-300, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                           static_cast<double>(0.1f), static_cast<double>(-819175.0f), 2.0 / 3.0, 123456789.987654321};
+  const double values[] = {0.0,
+                           -0.0,
+                           1.0,
+                           -1.0,
+                           0.1,
+                           -0.1,
+                           25.0,
+                           1234.5678,
+                           1e-5,
+                           3.4028234663852886e38,
+                           1e300,
+                           -1e-300,
+                           std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::max(),
+                           static_cast<double>(0.1f),
+                           static_cast<double>(-819175.0f),
+                           2.0 / 3.0,
+                           123456789.987654321};
   const int precisions[] = {0, 1, 2, 7, 16, 17, 20, 52, 53, 54, 100, 1073, 1074, 1075, 1076, 2000, 32767};
   for (double value : values)
     for (int decimals : precisions)
@@ -89,10 +129,21 @@ TEST(FormatFixed, ExactHalvesStillRoundAwayAtLongPrecisions) {
 }
 
 TEST(FormatFixed, TextRunsHoldNoMoreDigitsThanTheDoubleCarries) {
-  struct Case { double value; int width, decimals; size_t blanks; const char* body; size_t zeros; };
-  for (Case c : {Case{1.0, 0, 32767, 0, "1.", 32767}, {25.0, 32767, 32767, 0, "25.", 32767},
-                 {0.5, 0, 32767, 0, "0.5", 32766}, {-0.25, 10, 3, 4, "-0.25", 1}, {2.5, 4, 0, 3, "3", 0},
-                 {0.1, 0, 2, 0, "0.10", 0}, {7.0, 5, 0, 4, "7", 0}, {1.0, 32767, 0, 32766, "1", 0}}) {
+  struct Case {
+    double value;
+    int width, decimals;
+    size_t blanks;
+    const char* body;
+    size_t zeros;
+  };
+  for (Case c : {Case{1.0, 0, 32767, 0, "1.", 32767},
+                 {25.0, 32767, 32767, 0, "25.", 32767},
+                 {0.5, 0, 32767, 0, "0.5", 32766},
+                 {-0.25, 10, 3, 4, "-0.25", 1},
+                 {2.5, 4, 0, 3, "3", 0},
+                 {0.1, 0, 2, 0, "0.10", 0},
+                 {7.0, 5, 0, 4, "7", 0},
+                 {1.0, 32767, 0, 32766, "1", 0}}) {
     const FixedText text = FormatFixedText(c.value, c.width, c.decimals);
     EXPECT_EQ(text.blanks, c.blanks) << c.value << " " << c.decimals;
     EXPECT_EQ(text.body, c.body) << c.value << " " << c.decimals;

@@ -30,8 +30,7 @@ HRESULT LoadModule(const std::string& path, LoadedModule** out, std::string* why
     void* handle = nullptr;
     HRESULT hr = OpenModuleFile(path, &handle, why);
     if (FAILED(hr)) return hr;
-    LoadedModule module{handle,
-                        reinterpret_cast<DllGetClassObjectFn>(FindEntryPoint(handle, "DllGetClassObject")),
+    LoadedModule module{handle, reinterpret_cast<DllGetClassObjectFn>(FindEntryPoint(handle, "DllGetClassObject")),
                         reinterpret_cast<DllCanUnloadNowFn>(FindEntryPoint(handle, "DllCanUnloadNow"))};
     if (!module.getClassObject || !module.canUnloadNow) {
       ::dlclose(handle);
@@ -60,8 +59,8 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** out, std::st
   hr = module->getClassObject(clsid, iid, out);
   if (FAILED(hr))
     return Explain(hr, why,
-                   "module " + registered.modulePath + " refuses the class object for " + GuidToString(clsid) +
-                       ": " + DescribeHResult(hr));
+                   "module " + registered.modulePath + " refuses the class object for " + GuidToString(clsid) + ": " +
+                       DescribeHResult(hr));
   return hr;
 }
 

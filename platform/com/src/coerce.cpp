@@ -122,8 +122,8 @@ HRESULT ObjectTo(Variant* dest, const Variant& src, VARTYPE vt) {
   }
   Variant value;
   DISPPARAMS none;
-  HRESULT hr = dispatch->Invoke(DISPID_VALUE, GUID_NULL, LOCALE_NEUTRAL, DISPATCH_PROPERTYGET, &none,
-                                &value, nullptr, nullptr);
+  HRESULT hr =
+      dispatch->Invoke(DISPID_VALUE, GUID_NULL, LOCALE_NEUTRAL, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
   if (FAILED(hr)) return DISP_E_TYPEMISMATCH;
   if (value.vt() == VT_DISPATCH || value.vt() == VT_UNKNOWN) return DISP_E_TYPEMISMATCH;
   return VariantChangeType(dest, value, 0, vt);

@@ -69,8 +69,7 @@ bool ConnectionPoint::RequestEdit(DISPID id) {
   return true;
 }
 
-HRESULT FindConnectionPointIn(std::span<ConnectionPoint* const> points, const IID& iid,
-                              IConnectionPoint** out) {
+HRESULT FindConnectionPointIn(std::span<ConnectionPoint* const> points, const IID& iid, IConnectionPoint** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   for (ConnectionPoint* p : points)
@@ -93,16 +92,12 @@ HRESULT EventSink::GetTypeInfo(uint32_t, LCID, ITypeInfo** out) {
   return E_NOTIMPL;
 }
 
-HRESULT EventSink::GetIDsOfNames(const IID&, const Bstr*, uint32_t, LCID, DISPID*) {
-  return E_NOTIMPL;
-}
+HRESULT EventSink::GetIDsOfNames(const IID&, const Bstr*, uint32_t, LCID, DISPID*) { return E_NOTIMPL; }
 
-HRESULT EventSink::Invoke(DISPID id, const IID&, LCID, uint16_t, DISPPARAMS* params, Variant*,
-                          EXCEPINFO*, uint32_t*) {
+HRESULT EventSink::Invoke(DISPID id, const IID&, LCID, uint16_t, DISPPARAMS* params, Variant*, EXCEPINFO*, uint32_t*) {
   std::vector<Variant> args;
   if (params && params->rgvarg)
-    args.assign(std::make_reverse_iterator(params->rgvarg + params->cArgs),
-                std::make_reverse_iterator(params->rgvarg));
+    args.assign(std::make_reverse_iterator(params->rgvarg + params->cArgs), std::make_reverse_iterator(params->rgvarg));
   return handler_ ? handler_(id, args) : S_OK;
 }
 

@@ -9,20 +9,18 @@ HRESULT DispatchCall::GetId(std::u16string_view name, DISPID* id) const {
 
 HRESULT DispatchCall::Get(DISPID id, Variant* result, EXCEPINFO* excepInfo) const {
   DISPPARAMS none;
-  return target_->Invoke(id, GUID_NULL, LOCALE_NEUTRAL, DISPATCH_PROPERTYGET, &none, result,
-                         excepInfo, nullptr);
+  return target_->Invoke(id, GUID_NULL, LOCALE_NEUTRAL, DISPATCH_PROPERTYGET, &none, result, excepInfo, nullptr);
 }
 
 HRESULT DispatchCall::Put(DISPID id, const Variant& value, EXCEPINFO* excepInfo) const {
   Variant arg = value;
   DISPID named = DISPID_PROPERTYPUT;
   DISPPARAMS params{&arg, &named, 1, 1};
-  return target_->Invoke(id, GUID_NULL, LOCALE_NEUTRAL, DISPATCH_PROPERTYPUT, &params, nullptr,
-                         excepInfo, nullptr);
+  return target_->Invoke(id, GUID_NULL, LOCALE_NEUTRAL, DISPATCH_PROPERTYPUT, &params, nullptr, excepInfo, nullptr);
 }
 
-HRESULT DispatchCall::Call(DISPID id, std::span<const Variant> args, Variant* result,
-                           EXCEPINFO* excepInfo, uint16_t flags) const {
+HRESULT DispatchCall::Call(DISPID id, std::span<const Variant> args, Variant* result, EXCEPINFO* excepInfo,
+                           uint16_t flags) const {
   std::vector<Variant> reversed(args.rbegin(), args.rend());
   DISPPARAMS params{reversed.data(), nullptr, static_cast<uint32_t>(reversed.size()), 0};
   return target_->Invoke(id, GUID_NULL, LOCALE_NEUTRAL, flags, &params, result, excepInfo, nullptr);

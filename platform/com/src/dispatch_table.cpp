@@ -5,8 +5,8 @@
 #include "base/codepage.h"
 #include "com/coerce.h"
 
-DispatchException::DispatchException(HRESULT scode, Bstr description, uint32_t helpContext,
-                                     Bstr helpFile, Bstr source) {
+DispatchException::DispatchException(HRESULT scode, Bstr description, uint32_t helpContext, Bstr helpFile,
+                                     Bstr source) {
   info_.scode = scode;
   info_.bstrDescription = std::move(description);
   info_.dwHelpContext = helpContext;
@@ -40,15 +40,14 @@ HRESULT DispatchTable::GetIDsOfNames(const Bstr* names, uint32_t count, DISPID* 
     ids[i] = DISPID_UNKNOWN;
     if (m)
       for (size_t p = 0; p < m->desc.params.size(); ++p)
-        if (NamesEqual(Utf8ToUtf16(m->desc.params[p].name), names[i].str()))
-          ids[i] = static_cast<DISPID>(p);
+        if (NamesEqual(Utf8ToUtf16(m->desc.params[p].name), names[i].str())) ids[i] = static_cast<DISPID>(p);
     if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
   }
   return hr;
 }
 
-HRESULT DispatchTable::Invoke(void* self, DISPID id, uint16_t flags, DISPPARAMS* params,
-                              Variant* result, EXCEPINFO* excepInfo, uint32_t* argErr) const {
+HRESULT DispatchTable::Invoke(void* self, DISPID id, uint16_t flags, DISPPARAMS* params, Variant* result,
+                              EXCEPINFO* excepInfo, uint32_t* argErr) const {
   DISPPARAMS none;
   DISPPARAMS& args = params ? *params : none;
   if (args.cArgs > 0 && !args.rgvarg) return E_INVALIDARG;
@@ -81,12 +80,10 @@ HRESULT DispatchTable::Invoke(void* self, DISPID id, uint16_t flags, DISPPARAMS*
   }
 }
 
-HRESULT DispatchTable::PutProperty(void* self, const DispatchMember& m, DISPPARAMS& args,
-                                   uint32_t* argErr) const {
+HRESULT DispatchTable::PutProperty(void* self, const DispatchMember& m, DISPPARAMS& args, uint32_t* argErr) const {
   if (!m.put) return DISP_E_MEMBERNOTFOUND;
   if (args.cArgs != 1) return DISP_E_BADPARAMCOUNT;
-  if (args.cNamedArgs != 1 || args.rgdispidNamedArgs == nullptr ||
-      args.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
+  if (args.cNamedArgs != 1 || args.rgdispidNamedArgs == nullptr || args.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
     return DISP_E_PARAMNOTFOUND;
   Variant value;
   HRESULT hr = VariantChangeType(&value, args.rgvarg[0], 0, m.desc.type);
@@ -98,8 +95,8 @@ HRESULT DispatchTable::PutProperty(void* self, const DispatchMember& m, DISPPARA
   return S_OK;
 }
 
-HRESULT DispatchTable::CallMethod(void* self, const DispatchMember& m, DISPPARAMS& args,
-                                  Variant* result, uint32_t* argErr) const {
+HRESULT DispatchTable::CallMethod(void* self, const DispatchMember& m, DISPPARAMS& args, Variant* result,
+                                  uint32_t* argErr) const {
   const auto& params = m.desc.params;
   if (args.cArgs != params.size()) return DISP_E_BADPARAMCOUNT;
   std::vector<Variant> natural(params.size());

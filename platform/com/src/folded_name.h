@@ -12,7 +12,7 @@ inline char Fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c -
 // Fold applied to each of the eight bytes of a word.
 inline uint64_t FoldWord(uint64_t word) {
   constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-  uint64_t low7 = word & ~kHigh;                         // no carry between bytes below
+  uint64_t low7 = word & ~kHigh;                        // no carry between bytes below
   uint64_t atLeastA = low7 + kOnes * (0x80 - 'a');      // high bit set where the byte is >= 'a'
   uint64_t aboveZ = low7 + kOnes * (0x80 - 'z' - 1);    // high bit set where the byte is > 'z'
   uint64_t lower = atLeastA & ~aboveZ & ~word & kHigh;  // ASCII only: bytes from 0x80 stay

@@ -13,8 +13,7 @@ namespace {
 // ("Module.Class.1"): a dot, no separators or blanks, and never a GUID or one
 // of the root's own keys ("CLSID" has no dot).
 bool ValidProgId(std::string_view id) {
-  if (id.empty() || id.size() > 39 || id.front() == '{' || id.find('.') == std::string_view::npos)
-    return false;
+  if (id.empty() || id.size() > 39 || id.front() == '{' || id.find('.') == std::string_view::npos) return false;
   for (char c : id)
     if (c == '\\' || c == ' ' || static_cast<unsigned char>(c) < 0x21) return false;
   return true;
@@ -36,47 +35,52 @@ HRESULT RegisterControlClass(const ControlClassInfo& info) {
   std::string key = ClassKey(info.clsid);
   std::string clsidText = GuidToString(info.clsid);
   // The change runs later when a transaction is open: it keeps its own copies.
-  return ApplyRegistryChange([info, key, clsidText](RegistryData& reg) {
-    reg.DeleteTree(key);  // nothing of an older registration lingers
-    reg.SetValue(key, "", info.userTypeName);
-    reg.SetValue(key + "\\InprocServer32", "", info.modulePath);
-    reg.SetValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
-    reg.SetValue(key + "\\ProgID", "", info.progId);
-    reg.CreateKey(key + "\\Control");
-    if (info.insertable) reg.CreateKey(key + "\\Insertable");
-    reg.SetValue(key + "\\MiscStatus", "", "0");
-    reg.SetValue(key + "\\MiscStatus\\1", "", std::to_string(info.miscStatus));
-    reg.SetValue(key + "\\ToolboxBitmap32", "", info.modulePath + ", " + std::to_string(info.toolboxBitmapId));
-    reg.SetValue(key + "\\TypeLib", "", GuidToString(info.typeLib));
-    reg.SetValue(key + "\\Version", "",
-                 std::to_string(info.majorVersion) + "." + std::to_string(info.minorVersion));
-    reg.DeleteTree(info.progId);
-    reg.SetValue(info.progId, "", info.userTypeName);
-    reg.SetValue(info.progId + "\\CLSID", "", clsidText);
-  }, REGDB_E_WRITEREGDB);
+  return ApplyRegistryChange(
+      [info, key, clsidText](RegistryData& reg) {
+        reg.DeleteTree(key);  // nothing of an older registration lingers
+        reg.SetValue(key, "", info.userTypeName);
+        reg.SetValue(key + "\\InprocServer32", "", info.modulePath);
+        reg.SetValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
+        reg.SetValue(key + "\\ProgID", "", info.progId);
+        reg.CreateKey(key + "\\Control");
+        if (info.insertable) reg.CreateKey(key + "\\Insertable");
+        reg.SetValue(key + "\\MiscStatus", "", "0");
+        reg.SetValue(key + "\\MiscStatus\\1", "", std::to_string(info.miscStatus));
+        reg.SetValue(key + "\\ToolboxBitmap32", "", info.modulePath + ", " + std::to_string(info.toolboxBitmapId));
+        reg.SetValue(key + "\\TypeLib", "", GuidToString(info.typeLib));
+        reg.SetValue(key + "\\Version", "",
+                     std::to_string(info.majorVersion) + "." + std::to_string(info.minorVersion));
+        reg.DeleteTree(info.progId);
+        reg.SetValue(info.progId, "", info.userTypeName);
+        reg.SetValue(info.progId + "\\CLSID", "", clsidText);
+      },
+      REGDB_E_WRITEREGDB);
 }
 
-HRESULT RegisterPropertyPageClass(const CLSID& clsid, std::string_view registryName,
-                                  std::string_view modulePath) {
+HRESULT RegisterPropertyPageClass(const CLSID& clsid, std::string_view registryName, std::string_view modulePath) {
   if (modulePath.empty()) return Refuse("class " + GuidToString(clsid) + " names no module file");
   std::string key = ClassKey(clsid);
-  return ApplyRegistryChange([key, name = std::string(registryName), module = std::string(modulePath)](RegistryData& reg) {
-    reg.DeleteTree(key);
-    reg.SetValue(key, "", name);
-    reg.SetValue(key + "\\InprocServer32", "", module);
-    reg.SetValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
-  }, REGDB_E_WRITEREGDB);
+  return ApplyRegistryChange(
+      [key, name = std::string(registryName), module = std::string(modulePath)](RegistryData& reg) {
+        reg.DeleteTree(key);
+        reg.SetValue(key, "", name);
+        reg.SetValue(key + "\\InprocServer32", "", module);
+        reg.SetValue(key + "\\InprocServer32", "ThreadingModel", "Apartment");
+      },
+      REGDB_E_WRITEREGDB);
 }
 
 HRESULT UnregisterClass(const CLSID& clsid, std::string_view progId) {
   if (!progId.empty() && !ValidProgId(progId))
     return Refuse("class " + GuidToString(clsid) + ": \"" + std::string(progId) + "\" is not a ProgID");
-  return ApplyRegistryChange([clsid, id = std::string(progId)](RegistryData& reg) {
-    reg.DeleteTree(ClassKey(clsid));
-    if (id.empty()) return;
-    auto named = reg.GetValue(id + "\\CLSID");
-    if (named && GuidFromString(*named) == clsid) reg.DeleteTree(id);
-  }, REGDB_E_WRITEREGDB);
+  return ApplyRegistryChange(
+      [clsid, id = std::string(progId)](RegistryData& reg) {
+        reg.DeleteTree(ClassKey(clsid));
+        if (id.empty()) return;
+        auto named = reg.GetValue(id + "\\CLSID");
+        if (named && GuidFromString(*named) == clsid) reg.DeleteTree(id);
+      },
+      REGDB_E_WRITEREGDB);
 }
 
 HRESULT CLSIDFromProgID(std::string_view progId, CLSID* clsid, std::string* why) {
@@ -118,8 +122,8 @@ HRESULT GetRegisteredClass(const CLSID& clsid, RegisteredClass* out, std::string
     c.modulePath = reg.GetValue(key + "\\InprocServer32").value_or("");
     c.progId = reg.GetValue(key + "\\ProgID").value_or("");
     c.control = reg.HasKey(key + "\\Control");
-    c.miscStatus = static_cast<uint32_t>(
-        std::strtoul(reg.GetValue(key + "\\MiscStatus\\1").value_or("0").c_str(), nullptr, 10));
+    c.miscStatus =
+        static_cast<uint32_t>(std::strtoul(reg.GetValue(key + "\\MiscStatus\\1").value_or("0").c_str(), nullptr, 10));
     c.toolboxBitmap = reg.GetValue(key + "\\ToolboxBitmap32").value_or("");
     c.typeLib = GuidFromString(reg.GetValue(key + "\\TypeLib").value_or("")).value_or(GUID_NULL);
     c.version = reg.GetValue(key + "\\Version").value_or("");

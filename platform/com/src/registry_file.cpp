@@ -52,7 +52,8 @@ std::optional<RegularFile> OpenForReading(const fs::path& file) {
     case RegularFile::Status::kError: errno = opened.error(); FailIo(file, "cannot open");
     default: throw RegistryError("component registry " + file.string() + " " + opened.Problem());
   }
-  if (opened.info().st_size > kMaxFileSize) throw RegistryError("component registry " + file.string() + " is too large");
+  if (opened.info().st_size > kMaxFileSize)
+    throw RegistryError("component registry " + file.string() + " is too large");
   return opened;
 }
 
@@ -153,7 +154,8 @@ void ReplaceAtomically(const fs::path& file, const std::string& text, std::optio
     FailIo(file, "cannot replace");
   }
   // Make the rename itself durable.
-  FileDescriptor dir(::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor dir(
+      ::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 
@@ -162,8 +164,7 @@ void ReplaceAtomically(const fs::path& file, const std::string& text, std::optio
 RegistryFile::RegistryFile(fs::path path) : path_(std::move(path)) {}
 
 fs::path RegistryFile::DefaultPath() {
-  if (const char* explicitFile = std::getenv("OCX_REGISTRY"); explicitFile && *explicitFile)
-    return explicitFile;
+  if (const char* explicitFile = std::getenv("OCX_REGISTRY"); explicitFile && *explicitFile) return explicitFile;
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
     return fs::path(data) / "instruments" / "registry";
   const char* home = std::getenv("HOME");

@@ -19,8 +19,7 @@ class RegistryParser {
     bytes_ = data_.arena_.Allocate(text_.size());
     std::memcpy(bytes_, text_.data(), text_.size());
     std::string_view line;
-    if (!NextLine(line) || line != kRegistryHeader)
-      Fail("missing header \"" + std::string(kRegistryHeader) + "\"");
+    if (!NextLine(line) || line != kRegistryHeader) Fail("missing header \"" + std::string(kRegistryHeader) + "\"");
     Reserve();
     size_t declared = 0;
     std::string_view previous;  // the key before, whose parents all exist
@@ -95,9 +94,8 @@ class RegistryParser {
   }
 
   void SortKeys() {
-    std::sort(data_.order_.begin(), data_.order_.end(), [this](uint32_t a, uint32_t b) {
-      return CaseInsensitiveLess()(data_.NameOf(a), data_.NameOf(b));
-    });
+    std::sort(data_.order_.begin(), data_.order_.end(),
+              [this](uint32_t a, uint32_t b) { return CaseInsensitiveLess()(data_.NameOf(a), data_.NameOf(b)); });
   }
 
   // Values come sorted from a file we wrote: then each costs one compare with the one before.

@@ -42,8 +42,8 @@ HRESULT RegistryTransaction::Commit() {
   }
   if (changes.empty()) return S_OK;
   return Update([&](RegistryData& reg) {
-           for (const auto& change : changes) change(reg);
-         })
+    for (const auto& change : changes) change(reg);
+  })
              ? S_OK
              : REGDB_E_WRITEREGDB;
 }

@@ -52,8 +52,7 @@ HRESULT MemoryStream::Seek(int64_t offset, StreamSeek origin, uint64_t* newPosit
   }
   // Positions stay within what a 32-bit size can describe, so nothing overflows.
   constexpr int64_t kLimit = std::numeric_limits<uint32_t>::max();
-  if (offset < -kLimit || offset > kLimit || base + offset < 0 || base + offset > kLimit)
-    return STG_E_INVALIDFUNCTION;
+  if (offset < -kLimit || offset > kLimit || base + offset < 0 || base + offset > kLimit) return STG_E_INVALIDFUNCTION;
   position_ = static_cast<uint64_t>(base + offset);
   if (newPosition) *newPosition = position_;
   return S_OK;

@@ -3,9 +3,7 @@
 #include "base/codepage.h"
 
 namespace {
-bool SameName(std::string_view a, std::string_view b) {
-  return NamesEqual(Utf8ToUtf16(a), Utf8ToUtf16(b));
-}
+bool SameName(std::string_view a, std::string_view b) { return NamesEqual(Utf8ToUtf16(a), Utf8ToUtf16(b)); }
 }  // namespace
 
 const MemberDesc* InterfaceDesc::FindMember(std::string_view name) const {

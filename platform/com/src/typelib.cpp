@@ -49,6 +49,4 @@ class TypeLib final : public ComObject<ITypeLib> {
 
 }  // namespace
 
-ComPtr<ITypeLib> CreateTypeLib(TypeLibraryDesc desc) {
-  return MakeComObject<TypeLib>(std::move(desc));
-}
+ComPtr<ITypeLib> CreateTypeLib(TypeLibraryDesc desc) { return MakeComObject<TypeLib>(std::move(desc)); }

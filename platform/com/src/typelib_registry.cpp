@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "com/module.h"
 #include "com/error_info.h"
+#include "com/module.h"
 #include "com/registry.h"
 #include "com/registry_transaction.h"
 #include "com/typelib.h"
@@ -25,14 +25,13 @@ std::string VersionKey(uint16_t major, uint16_t minor) { return Hex(major) + "."
 std::optional<std::pair<unsigned, unsigned>> ParseVersion(const std::string& text) {
   unsigned major = 0, minor = 0;
   int used = 0;
-  if (std::sscanf(text.c_str(), "%x.%x%n", &major, &minor, &used) != 2 || used != int(text.size()))
-    return std::nullopt;
+  if (std::sscanf(text.c_str(), "%x.%x%n", &major, &minor, &used) != 2 || used != int(text.size())) return std::nullopt;
   return std::make_pair(major, minor);
 }
 
 // The registered module file for the library, per the matching rules in typelib.h.
-HRESULT FindLibraryModule(const RegistryData& reg, const GUID& libid, uint16_t major, uint16_t minor,
-                          LCID lcid, std::string* path, std::string* why) {
+HRESULT FindLibraryModule(const RegistryData& reg, const GUID& libid, uint16_t major, uint16_t minor, LCID lcid,
+                          std::string* path, std::string* why) {
   std::string libKey = LibraryKey(libid);
   std::optional<std::string> best;
   unsigned bestMinor = 0;
@@ -62,8 +61,7 @@ HRESULT FindLibraryModule(const RegistryData& reg, const GUID& libid, uint16_t m
 
 }  // namespace
 
-HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID lcid, ITypeLib** out,
-                       std::string* why) {
+HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID lcid, ITypeLib** out, std::string* why) {
   if (!out) return E_POINTER;
   *out = nullptr;
   std::string path;
@@ -89,8 +87,7 @@ HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID l
   return S_OK;
 }
 
-HRESULT RegisterTypeLib(const TypeLibraryDesc& desc, const std::string& modulePath,
-                        const std::string& helpDir) {
+HRESULT RegisterTypeLib(const TypeLibraryDesc& desc, const std::string& modulePath, const std::string& helpDir) {
   if (desc.guid == GUID_NULL) {
     SetErrorDescription("type library " + desc.name + " has no library identifier");
     return E_INVALIDARG;
@@ -119,8 +116,7 @@ HRESULT UnRegisterTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCI
       [libKey, versionKey, locale = Hex(lcid)](RegistryData& reg) {
         reg.DeleteTree(versionKey + "\\" + locale);
         bool localeLeft = false;
-        for (const auto& name : reg.SubKeys(versionKey))
-          localeLeft |= reg.HasKey(versionKey + "\\" + name + "\\win32");
+        for (const auto& name : reg.SubKeys(versionKey)) localeLeft |= reg.HasKey(versionKey + "\\" + name + "\\win32");
         if (!localeLeft) reg.DeleteTree(versionKey);
         if (reg.SubKeys(libKey).empty()) reg.DeleteTree(libKey);
       },

@@ -19,14 +19,15 @@ struct Panel {
                        &Panel::OnValueChanged),
         MethodMember<Panel>(MemberDesc{"Explode", 3, MemberKind::Method, VT_EMPTY, {}, {}, 0, false, {}},
                             [](Panel&, std::span<Variant>) -> Variant { throw std::runtime_error("boom"); }),
-        MethodMember<Panel>(MemberDesc{"Double", 4, MemberKind::Method, VT_R8, {{"X", VT_BYREF | VT_R8}}, {}, 0, false, {}},
-                            [](Panel&, std::span<Variant> args) {
-                              args[0].StoreThrough(Variant(*args[0].RefTarget<double>() * 2));
-                              return Variant(true);
-                            }),
-        MemberProperty(MemberDesc{"FrameColor", 5, MemberKind::Property, VT_I4, {}, {}, 0, false,
-                                  std::string(kOleColorTypeName)},
-                       &Panel::frameColor),
+        MethodMember<Panel>(
+            MemberDesc{"Double", 4, MemberKind::Method, VT_R8, {{"X", VT_BYREF | VT_R8}}, {}, 0, false, {}},
+            [](Panel&, std::span<Variant> args) {
+              args[0].StoreThrough(Variant(*args[0].RefTarget<double>() * 2));
+              return Variant(true);
+            }),
+        MemberProperty(
+            MemberDesc{"FrameColor", 5, MemberKind::Property, VT_I4, {}, {}, 0, false, std::string(kOleColorTypeName)},
+            &Panel::frameColor),
     });
     return table;
   }

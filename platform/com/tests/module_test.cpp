@@ -98,8 +98,8 @@ TEST_F(ModuleTest, RegsvrFailsClearlyOnBadInput) {
   const std::pair<std::string, std::string> named[] = {
       {temp_.dir().string(), "regsvr: " + temp_.dir().string() + " is a directory, not a module file\n"},
       {"/dev/null", "regsvr: /dev/null is not a regular file, not a module file\n"},
-      {(temp_.dir() / "notes.txt").string(), "regsvr: " + (temp_.dir() / "notes.txt").string() +
-                                                   " is not a loadable module: "},
+      {(temp_.dir() / "notes.txt").string(),
+       "regsvr: " + (temp_.dir() / "notes.txt").string() + " is not a loadable module: "},
   };
   for (const auto& [path, message] : named) {
     r = Regsvr({path});
@@ -141,9 +141,11 @@ TEST_F(ModuleTest, RegistrationThatCannotWriteFailsWithTheModulesCode) {
   EXPECT_THAT(r.output, HasSubstr("0x80040200 SELFREG_E_TYPELIB"));
   EXPECT_FALSE(std::filesystem::exists(temp_.file()));
   // The file is the cause, and regsvr says so rather than blame the type library.
-  EXPECT_THAT(r.output, HasSubstr("DllRegisterServer failed in " + std::filesystem::canonical(TESTMODULE_1_PATH).string() +
-                                  ": the component registry could not be written"));
-  EXPECT_THAT(r.output, HasSubstr("regsvr: component registry " + temp_.file().string() + ".lock: cannot open lock file"));
+  EXPECT_THAT(r.output,
+              HasSubstr("DllRegisterServer failed in " + std::filesystem::canonical(TESTMODULE_1_PATH).string() +
+                        ": the component registry could not be written"));
+  EXPECT_THAT(r.output,
+              HasSubstr("regsvr: component registry " + temp_.file().string() + ".lock: cannot open lock file"));
 }
 
 // Under a file-size limit the write fails as on a full disk: a message, the
@@ -153,7 +155,9 @@ TEST_F(ModuleTest, RegistrationBeyondAFileSizeLimitFailsAndKeepsTheOldRegistry) 
   const std::string before = ReadFile(temp_.file());
   const rlim_t limit = before.size() + 200;  // room for the program's own output, not for the new registry
   auto r = RunPrepared({REGSVR_PATH, TESTMODULE_1_PATH}, temp_.dir() / "regsvr.out", [limit] {
-    struct rlimit fileSize{limit, limit};
+    struct rlimit fileSize {
+      limit, limit
+    };
     ::setrlimit(RLIMIT_FSIZE, &fileSize);
   });
   EXPECT_EQ(r.exitCode, 1) << r.output;
@@ -286,8 +290,7 @@ TEST_F(ModuleTest, DispatchReportsCallerMistakes) {
   std::vector<Variant> reversed(std::rbegin(bad), std::rend(bad));
   DISPPARAMS params{reversed.data(), nullptr, 2, 0};
   uint32_t argErr = 99;
-  EXPECT_EQ(gauge->Invoke(6, GUID_NULL, 0, DISPATCH_METHOD, &params, &out, nullptr, &argErr),
-            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(gauge->Invoke(6, GUID_NULL, 0, DISPATCH_METHOD, &params, &out, nullptr, &argErr), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(argErr, 0u);
 }
 
@@ -345,8 +348,8 @@ TEST_F(ModuleTest, EventsArriveInOrderAndByReferenceWritesReachTheModule) {
   ASSERT_EQ(call.Put(u"Value", Variant(0.5f)), S_OK);
   ASSERT_EQ(call.Put(u"Value", Variant(0.5f)), S_OK);  // unchanged: no event
   ASSERT_EQ(call.Put(u"Value", Variant(0.75f)), S_OK);
-  EXPECT_EQ(log, (std::vector<std::string>{"event 1 PrevValue=0.000000", "changed 1",
-                                           "event 1 PrevValue=0.500000", "changed 1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"event 1 PrevValue=0.000000", "changed 1", "event 1 PrevValue=0.500000",
+                                           "changed 1"}));
   Variant seen;
   ASSERT_EQ(call.Get(u"PrevSeen", &seen), S_OK);
   EXPECT_EQ(seen, Variant(0.25f));  // the module read back what the handler wrote
@@ -378,8 +381,8 @@ TEST_F(ModuleTest, TypeLibraryListsTheControlsMembers) {
   std::vector<std::string> properties, methods;
   for (const auto& m : dispatch->members)
     (m.kind == MemberKind::Method ? methods : properties).push_back(m.name + "=" + std::to_string(m.dispid));
-  EXPECT_EQ(properties, (std::vector<std::string>{"Value=1", "Level=2", "Caption=3", "Enabled=4", "PrevSeen=5",
-                                                  "_Value=0"}));
+  EXPECT_EQ(properties,
+            (std::vector<std::string>{"Value=1", "Level=2", "Caption=3", "Enabled=4", "PrevSeen=5", "_Value=0"}));
   EXPECT_EQ(methods, (std::vector<std::string>{"Add=6"}));
   EXPECT_EQ(dispatch->FindMember("level")->helpContext, 1234u);
   ASSERT_EQ(events->members.size(), 1u);

@@ -183,7 +183,8 @@ TEST(RegistryData, WritesBackByteForByteInTheFilesOrder) {
   EXPECT_EQ(reg.SubKeys("clsid"), (std::vector<std::string>{"{X}"}));
   // Keys made in any order and spelling are written in the same order.
   RegistryData made;
-  for (const char* key : {"CLSID\\{X}", "b", "AB", "A\\b\\C", "A-x", "A B", "\xE3\x83\x97", "a\\B", "A"}) made.CreateKey(key);
+  for (const char* key : {"CLSID\\{X}", "b", "AB", "A\\b\\C", "A-x", "A B", "\xE3\x83\x97", "a\\B", "A"})
+    made.CreateKey(key);
   made.SetValue("A B", "X", "1");
   made.SetValue("\xE3\x83\x97", "", "high bytes first");
   made.SetValue("a\\B", "", "b");

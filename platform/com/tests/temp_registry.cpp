@@ -25,8 +25,7 @@ TempRegistry::~TempRegistry() {
   std::filesystem::remove_all(dir_, ec);
 }
 
-Program::Program(std::vector<std::string> argv, std::filesystem::path outputFile)
-    : outputFile_(std::move(outputFile)) {
+Program::Program(std::vector<std::string> argv, std::filesystem::path outputFile) : outputFile_(std::move(outputFile)) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outputFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -24,8 +24,8 @@ DialogTemplate AboutBoxTemplate(const ControlClass& cls) {
   t.pointSize = 9;
   t.items = {
       DialogItemTemplate{WC_STATIC, "", -1, SS_ICON, RECT{11, 17, 31, 37}, 0},
-      DialogItemTemplate{WC_STATIC, Utf8ToCp932(cls.name + " Control Version " + cls.aboutVersion),
-                         kAboutVersionLine, SS_LEFT, RECT{40, 10, 170, 18}, 0},
+      DialogItemTemplate{WC_STATIC, Utf8ToCp932(cls.name + " Control Version " + cls.aboutVersion), kAboutVersionLine,
+                         SS_LEFT, RECT{40, 10, 170, 18}, 0},
       DialogItemTemplate{WC_STATIC, Utf8ToCp932(cls.aboutNote), kAboutNoteLine, SS_LEFT, RECT{40, 25, 170, 33}, 0},
       DialogItemTemplate{WC_BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{203, 7, 253, 21}, 0},
   };

@@ -15,14 +15,12 @@ MemberKind DescKind(const ControlMember& row) {
 
 VARTYPE DescType(const ControlMember& row) {
   switch (row.kind) {
-    case ControlMemberKind::CustomProperty:
-      return AutomationType(row.type);
+    case ControlMemberKind::CustomProperty: return AutomationType(row.type);
     case ControlMemberKind::StockProperty:
       if (row.stock == Stock::Font) return VT_DISPATCH;
       if (row.stock == Stock::hWnd) return VT_I4;
       return AutomationType(row.type);
-    default:
-      return row.resultType;
+    default: return row.resultType;
   }
 }
 
@@ -131,8 +129,8 @@ ControlTable::ControlTable(std::vector<ControlMember> members, std::vector<Contr
   for (const auto& e : events_) eventIds_.push_back(e.stock ? StockDispid(e.which) : next++);
   for (const auto& row : members_) {
     if (row.kind == ControlMemberKind::StockProperty) stockMask_ |= StockMaskBit(row.stock);
-    bool integer = row.kind == ControlMemberKind::CustomProperty &&
-                   (row.type == PropType::Short || row.type == PropType::Long);
+    bool integer =
+        row.kind == ControlMemberKind::CustomProperty && (row.type == PropType::Short || row.type == PropType::Long);
     if (!row.enumName.empty() && !integer)
       throw std::logic_error(row.name + ": only a Short or Long property takes its values from an enumeration");
     if (row.streamPosition > 0) {

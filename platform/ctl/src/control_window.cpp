@@ -6,9 +6,7 @@
 
 namespace {
 
-COleControl* ControlOf(HWND hwnd) {
-  return reinterpret_cast<COleControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
-}
+COleControl* ControlOf(HWND hwnd) { return reinterpret_cast<COleControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA)); }
 
 LRESULT ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -58,6 +56,5 @@ HWND CreateControlWindow(COleControl& control, HWND parent, const RECT& position
   if (!GetClassInfo(ClassName(), &existing)) g_windowClass.registered = false;
   if (!g_windowClass.Ensure()) return {};
   return CreateWindowEx(0, ClassName(), "", WS_CHILD | WS_VISIBLE, position.left, position.top,
-                        position.right - position.left, position.bottom - position.top, parent, 0, nullptr,
-                        &control);
+                        position.right - position.left, position.bottom - position.top, parent, 0, nullptr, &control);
 }

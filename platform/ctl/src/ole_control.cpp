@@ -6,9 +6,9 @@
 #include "base/numeric.h"
 #include "com/coerce.h"
 #include "com/dispatch_table.h"
+#include "com/error_info.h"
 #include "com/typelib.h"
 #include "ctl/module_state.h"
-#include "com/error_info.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
 #include "ole/extent.h"
@@ -113,15 +113,11 @@ void COleControl::InvalidateControl(const RECT* rect) {
 
 COLORREF COleControl::TranslateColor(OLE_COLOR color, HPALETTE palette) const {
   switch (color >> 24) {
-    case 0x80:
-      return GetSysColor(static_cast<int32_t>(color & 0xFF));
-    case 0x00:
-      return palette ? PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color)) : color;
+    case 0x80: return GetSysColor(static_cast<int32_t>(color & 0xFF));
+    case 0x00: return palette ? PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color)) : color;
     case 0x01:
-    case 0x02:
-      return color;  // already palette-relative
-    default:
-      return color & 0x00FFFFFFu;  // an unknown kind draws as its RGB part
+    case 0x02: return color;              // already palette-relative
+    default: return color & 0x00FFFFFFu;  // an unknown kind draws as its RGB part
   }
 }
 

@@ -144,4 +144,3 @@ HRESULT COleControl::InitNew() {
   modified_ = false;
   return S_OK;
 }
-

@@ -56,4 +56,3 @@ void COleControl::Refresh() {
 }
 
 void COleControl::DoClick() { FireClick(); }
-

@@ -14,8 +14,12 @@ namespace {
 
 int16_t ButtonOf(UINT message) {
   switch (message) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return 1;
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return 2;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK: return 1;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK: return 2;
     default: return 4;
   }
 }
@@ -51,13 +55,10 @@ HRESULT COleControl::GetWindow(HWND* window) {
 
 HRESULT COleControl::DoVerb(int32_t verb, HWND parent) {
   switch (verb) {
-    case OLEIVERB_PROPERTIES:
-      return OnProperties(parent) ? S_OK : E_NOTIMPL;
+    case OLEIVERB_PROPERTIES: return OnProperties(parent) ? S_OK : E_NOTIMPL;
     case OLEIVERB_PRIMARY:
-    case OLEIVERB_SHOW:
-      return S_OK;
-    default:
-      return E_NOTIMPL;
+    case OLEIVERB_SHOW: return S_OK;
+    default: return E_NOTIMPL;
   }
 }
 
@@ -142,9 +143,15 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
       keptPicture_.Invalidate();
       OnMouseButton(message, wParam, lParam);
       return 0;
@@ -183,16 +190,13 @@ LRESULT COleControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       OnKillFocus(HWND(static_cast<uint32_t>(wParam)));
       return 0;
     case WM_SIZE:
-    case WM_ENABLE:
-      keptPicture_.Invalidate();
-      break;
+    case WM_ENABLE: keptPicture_.Invalidate(); break;
     case WM_NCDESTROY:
       keptPicture_ = {};
       hwnd_ = {};
       buttonsDown_ = 0;
       break;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "com/stream.h"
 #include "ctl/ctl_types.h"
 #include "ole/object_stream.h"
-#include "com/stream.h"
 
 CPropExchange CPropExchange::Saving() { return CPropExchange(Mode::Saving); }
 CPropExchange CPropExchange::Loading(IStream* stream) { return CPropExchange(Mode::Loading, stream); }
@@ -50,15 +50,15 @@ bool CPropExchange::LoadObject(std::string_view what, const IID& iid, void** out
   uint64_t at = offset_;
   offset_ += Position() - before;
   if (FAILED(hr))
-    return Fail(hr, std::string(what) + " at byte " + std::to_string(at) + ": " + (why.empty() ? DescribeHResult(hr) : why));
+    return Fail(
+        hr, std::string(what) + " at byte " + std::to_string(at) + ": " + (why.empty() ? DescribeHResult(hr) : why));
   return true;
 }
 
 uint64_t CPropExchange::Remaining() {
   uint64_t position = 0;
   uint64_t size = 0;
-  if (!stream_ || FAILED(stream_->Seek(0, STREAM_SEEK_CUR, &position)) || FAILED(stream_->GetSize(&size)))
-    return 0;
+  if (!stream_ || FAILED(stream_->Seek(0, STREAM_SEEK_CUR, &position)) || FAILED(stream_->GetSize(&size))) return 0;
   return size > position ? size - position : 0;
 }
 
@@ -76,9 +76,8 @@ bool CPropExchange::ReadBlock(std::string_view what, std::vector<uint8_t>& out, 
   if (!ok()) return false;
   uint64_t left = Remaining();
   if (size > left)
-    return Fail(CTL_E_INVALIDFILEFORMAT, std::string(what) + " claims " + std::to_string(size) +
-                                                   " bytes at byte " + std::to_string(offset_) + " but only " +
-                                                   std::to_string(left) + " follow");
+    return Fail(CTL_E_INVALIDFILEFORMAT, std::string(what) + " claims " + std::to_string(size) + " bytes at byte " +
+                                             std::to_string(offset_) + " but only " + std::to_string(left) + " follow");
   out.resize(static_cast<size_t>(size));
   return size == 0 || Read(what, out.data(), out.size());
 }

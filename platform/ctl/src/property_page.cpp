@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "com/coerce.h"
 #include "base/numeric.h"
+#include "com/coerce.h"
 #include "help/winhelp.h"
 #include "user/focus.h"
 #include "user/window.h"
@@ -85,8 +85,7 @@ HRESULT COlePropertyPage::Activate(HWND parent, const RECT& position) {
   if (!hwnd_) {
     if (!CreateDialogIndirectParam(template_, parent, DialogProc, reinterpret_cast<LPARAM>(this))) return E_FAIL;
   }
-  MoveWindow(hwnd_, position.left, position.top, position.right - position.left, position.bottom - position.top,
-             true);
+  MoveWindow(hwnd_, position.left, position.top, position.right - position.left, position.bottom - position.top, true);
   return S_OK;
 }
 

@@ -97,9 +97,9 @@ bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std
     uint16_t wide = 0;
     if (!ExchangeBits(px, what, wide)) return false;
     if (wide == 0xFFFF)
-      return px.Fail(CTL_E_INVALIDFILEFORMAT,
-                     std::string(name) + ": the 32-bit string length form is not supported (at byte " +
-                         std::to_string(px.offset() - 3) + ")");
+      return px.Fail(CTL_E_INVALIDFILEFORMAT, std::string(name) +
+                                                  ": the 32-bit string length form is not supported (at byte " +
+                                                  std::to_string(px.offset() - 3) + ")");
     n = wide;
   }
   std::vector<uint8_t> text;
@@ -112,10 +112,9 @@ bool PX_Font(CPropExchange& px, std::string_view name, ComPtr<IFont>& font, cons
   if (!px.ok()) return false;
   if (px.IsLoading()) {
     ComPtr<IFont> loaded;
-    bool read = px.IsResetting()
-                    ? SUCCEEDED(OleCreateFontIndirect(defaultFont, IID_IFont, loaded.PutVoid())) ||
-                          px.Fail(E_OUTOFMEMORY, std::string(name) + ": no default font")
-                    : px.LoadObject(name, IID_IFont, loaded.PutVoid());
+    bool read = px.IsResetting() ? SUCCEEDED(OleCreateFontIndirect(defaultFont, IID_IFont, loaded.PutVoid())) ||
+                                       px.Fail(E_OUTOFMEMORY, std::string(name) + ": no default font")
+                                 : px.LoadObject(name, IID_IFont, loaded.PutVoid());
     if (read) font = loaded;
     return read;
   }
@@ -129,10 +128,9 @@ bool PX_Picture(CPropExchange& px, std::string_view name, ComPtr<IPicture>& pict
   if (!px.ok()) return false;
   if (px.IsLoading()) {
     ComPtr<IPicture> loaded;
-    bool read = px.IsResetting()
-                    ? SUCCEEDED(CreatePictureFromFileImage({}, IID_IPicture, loaded.PutVoid())) ||
-                          px.Fail(E_OUTOFMEMORY, std::string(name) + ": no empty picture")
-                    : px.LoadObject(name, IID_IPicture, loaded.PutVoid());
+    bool read = px.IsResetting() ? SUCCEEDED(CreatePictureFromFileImage({}, IID_IPicture, loaded.PutVoid())) ||
+                                       px.Fail(E_OUTOFMEMORY, std::string(name) + ": no empty picture")
+                                 : px.LoadObject(name, IID_IPicture, loaded.PutVoid());
     if (read) picture = loaded;
     return read;
   }

@@ -55,25 +55,22 @@ ControlEvent StockEvent(Stock stock) {
   std::vector<ParamDesc> params;
   switch (stock) {
     case Stock::KeyDown:
-    case Stock::KeyUp:
-      params = {{"KeyCode", VT_BYREF | VT_I2}, {"Shift", VT_I2}};
-      break;
-    case Stock::KeyPress:
-      params = {{"KeyAscii", VT_BYREF | VT_I2}};
-      break;
+    case Stock::KeyUp: params = {{"KeyCode", VT_BYREF | VT_I2}, {"Shift", VT_I2}}; break;
+    case Stock::KeyPress: params = {{"KeyAscii", VT_BYREF | VT_I2}}; break;
     case Stock::MouseDown:
     case Stock::MouseMove:
-    case Stock::MouseUp:
-      params = {{"Button", VT_I2}, {"Shift", VT_I2}, {"X", VT_I4}, {"Y", VT_I4}};
-      break;
+    case Stock::MouseUp: params = {{"Button", VT_I2}, {"Shift", VT_I2}, {"X", VT_I4}, {"Y", VT_I4}}; break;
     case Stock::Error:
       // Listed for containers that handle it; the framework raises it nowhere.
-      params = {{"Number", VT_I2},     {"Description", VT_BYREF | VT_BSTR}, {"Scode", VT_I4},
-                {"Source", VT_BSTR},   {"HelpFile", VT_BSTR},               {"HelpContext", VT_I4},
+      params = {{"Number", VT_I2},
+                {"Description", VT_BYREF | VT_BSTR},
+                {"Scode", VT_I4},
+                {"Source", VT_BSTR},
+                {"HelpFile", VT_BSTR},
+                {"HelpContext", VT_I4},
                 {"CancelDisplay", VT_BYREF | VT_BOOL}};
       break;
-    default:
-      break;
+    default: break;
   }
   ControlEvent e(Info(stock).name, std::move(params));
   e.stock = true;
@@ -132,8 +129,7 @@ ControlMember StockProperty(Stock stock) {
       row.type = PropType::Long;
       row.get = [](COleControl& c) { return Variant(static_cast<int32_t>(c.GetHwnd().id)); };
       break;
-    default:
-      break;
+    default: break;
   }
   return row;
 }

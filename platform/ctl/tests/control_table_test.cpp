@@ -43,8 +43,8 @@ TEST(ControlTable, OnlyOneDefaultMember) {
 }
 
 TEST(ControlTable, StockMaskHoldsExactlyTheDeclaredStockProperties) {
-  ControlTable table({StockProperty(Stock::BackColor), StockProperty(Stock::BorderStyle),
-                      StockProperty(Stock::Enabled), StockProperty(Stock::Appearance), StockProperty(Stock::hWnd)},
+  ControlTable table({StockProperty(Stock::BackColor), StockProperty(Stock::BorderStyle), StockProperty(Stock::Enabled),
+                      StockProperty(Stock::Appearance), StockProperty(Stock::hWnd)},
                      {});
   EXPECT_EQ(table.StockMask(), 0xE1u);  // DyLevel's mask: hWnd has no bit
 }
@@ -55,9 +55,9 @@ TEST(ControlTable, StockMaskHoldsExactlyTheDeclaredStockProperties) {
 TEST(ControlTable, TypeInformationNamesColoursFontsAndEnumerations) {
   ControlTable table({MemberProperty<PropType::Color>("Rim", &Probe::rim, 0),
                       MemberProperty<PropType::Short>("Style", &Probe::a, 0).Enum("StyleConstants"),
-                      MemberProperty<PropType::Short>("Count", &Probe::b, 0),
-                      StockProperty(Stock::BackColor), StockProperty(Stock::ForeColor), StockProperty(Stock::Font),
-                      StockProperty(Stock::BorderStyle), StockProperty(Stock::hWnd), StockMethod(Stock::Refresh)},
+                      MemberProperty<PropType::Short>("Count", &Probe::b, 0), StockProperty(Stock::BackColor),
+                      StockProperty(Stock::ForeColor), StockProperty(Stock::Font), StockProperty(Stock::BorderStyle),
+                      StockProperty(Stock::hWnd), StockMethod(Stock::Refresh)},
                      {});
   InterfaceDesc d = table.DescribeDispatch("_DProbe", GUID_NULL, "");
   struct Case {
@@ -94,8 +94,8 @@ TEST(ControlTable, TheDefaultValueEntryFollowsTheLastProperty) {
     InterfaceDesc d = table.DescribeDispatch("_DProbe", GUID_NULL, "");
     std::vector<std::string> names;
     for (const MemberDesc& m : d.members) names.push_back(m.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"BackColor", "Level", "hWnd", "Count", "_Level", "Refresh",
-                                               "AboutBox"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"BackColor", "Level", "hWnd", "Count", "_Level", "Refresh", "AboutBox"}));
     const MemberDesc* entry = d.FindMember(DISPID_VALUE);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->hidden, c.hidden);

@@ -18,8 +18,8 @@
 #include "user/focus.h"
 #include "user/headless_display.h"
 #include "user/input.h"
-#include "user/message_loop.h"
 #include "user/message_box.h"
+#include "user/message_loop.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
 
@@ -110,13 +110,14 @@ class PropertyFrameTest : public ::testing::Test {
     wc.lpszClassName = "FrameOwner";
     RegisterClass(wc);
     owner = CreateWindowEx(0, "FrameOwner", "owner", WS_VISIBLE, 0, 0, 600, 400, nullptr, 0, nullptr, nullptr);
-    RegisterPropertyPageClass(kExchangePageClsid,
-                              MakeComObject<ClassFactory>(CreateAndQuery<ExchangePage>));
+    RegisterPropertyPageClass(kExchangePageClsid, MakeComObject<ClassFactory>(CreateAndQuery<ExchangePage>));
     stub = MakeComObject<PropertyStub>();
     stub->Add("Label", VT_BSTR, Variant(Bstr::FromUtf8("panel")))
         .Add("Mode", VT_I2, Variant(int16_t{1}))
         .Add("Count", VT_I2, Variant(int16_t{4}),
-             [](const Variant& v) { return v.I2() < 0 ? std::string("プロパティの値が正しくありません") : std::string(); })
+             [](const Variant& v) {
+               return v.I2() < 0 ? std::string("プロパティの値が正しくありません") : std::string();
+             })
         .Add("Visible", VT_BOOL, Variant(true))
         .AddColor("BackColor", 0xFFFFFF);
     ClearMessageBoxes();
@@ -209,7 +210,7 @@ TEST_F(PropertyFrameTest, ApplyWritesExactlyTheChangedPropertiesInExchangeOrder)
   Then([] { Click(GetDlgItem(Frame(), kPropertyFrameApply)); });
   Then([this] {
     EXPECT_EQ(stub->puts, (std::vector<std::string>{"Mode", "Count", "Visible"}));
-    EXPECT_TRUE(IsWindowVisible(Frame()));  // Apply keeps the frame open
+    EXPECT_TRUE(IsWindowVisible(Frame()));            // Apply keeps the frame open
     Click(GetDlgItem(Frame(), kPropertyFrameApply));  // nothing changed since
   });
   Then([] { Click(GetDlgItem(Frame(), IDCANCEL)); });
@@ -255,7 +256,7 @@ TEST_F(PropertyFrameTest, ARefusedValueIsToldAndTheFrameStaysOpenWithTheFieldFoc
   // The message box waits for its answer.
   Then([this] {
     EXPECT_EQ(GetWindow(Frame(), GW_OWNER), frameWindow);  // the box, over the frame
-    EXPECT_EQ(stub->puts, std::vector<std::string>{});  // Mode and Count come before Label; Count was refused
+    EXPECT_EQ(stub->puts, std::vector<std::string>{});     // Mode and Count come before Label; Count was refused
     Press(VK_RETURN);
   });
   Then([this] {

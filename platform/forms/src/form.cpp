@@ -74,10 +74,8 @@ LRESULT Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;  // the surface covers the whole client area
-    case WM_CLOSE:
-      return 0;  // screens are closed by their keys only
+    case WM_ERASEBKGND: return 1;  // the surface covers the whole client area
+    case WM_CLOSE: return 0;       // screens are closed by their keys only
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -154,8 +152,8 @@ void Form::CreateWindows() {
     }
     const HostedControl* hosted = std::get_if<HostedControl>(&item);
     if (!hosted) continue;
-    const std::string what = name_ + "." + ItemName(hosted->name, hosted->index) + " (class " +
-                             GuidToString(hosted->clsid) + ")";
+    const std::string what =
+        name_ + "." + ItemName(hosted->name, hosted->index) + " (class " + GuidToString(hosted->clsid) + ")";
     ComPtr<IClassFactory>& factory = factories[hosted->clsid];
     std::string why;
     HRESULT hr = factory ? S_OK : CoGetClassObject(hosted->clsid, IClassFactory::kIid, factory.PutVoid(), &why);

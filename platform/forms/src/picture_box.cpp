@@ -19,7 +19,9 @@ struct PictureBoxState {
   gdi::Bitmap client;  // back colour with the picture on it, as painted
 };
 
-PictureBoxState* StateOf(HWND hwnd) { return reinterpret_cast<PictureBoxState*>(GetWindowLongPtr(hwnd, GWLP_USERDATA)); }
+PictureBoxState* StateOf(HWND hwnd) {
+  return reinterpret_cast<PictureBoxState*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+}
 
 LRESULT PictureBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -30,11 +32,8 @@ LRESULT PictureBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_LBUTTONDOWN:
-      SetFocus(hwnd);
-      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_LBUTTONDOWN: SetFocus(hwnd); return 0;
     case WM_NCDESTROY:
       delete StateOf(hwnd);
       SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
@@ -66,8 +65,8 @@ HWND CreatePictureBox(HWND parent, const PictureBox& box, const gdi::Bitmap& pic
     int32_t count = std::clamp(picture.width(), 0, state->client.width() - 2);
     std::copy(picture.row(y - 1), picture.row(y - 1) + count, row + 1);
   }
-  HWND hwnd = CreateWindowEx(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, left, top, width, height,
-                             parent, 0, nullptr, nullptr);
+  HWND hwnd = CreateWindowEx(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, left, top, width, height, parent, 0,
+                             nullptr, nullptr);
   if (!hwnd) {
     delete state;
     return hwnd;

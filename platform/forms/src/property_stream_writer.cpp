@@ -89,7 +89,7 @@ void PropertyStreamWriter::ObjectHead(const GUID& clsid) {
 PropertyStreamWriter& PropertyStreamWriter::EmptyPicture() {
   ObjectHead(kStandardPictureClsid);
   for (uint8_t b : {0x6C, 0x74, 0x00, 0x00}) U8(b);  // "lt", then two zero bytes
-  U32(0);  // no picture data
+  U32(0);                                            // no picture data
   return *this;
 }
 

@@ -14,7 +14,7 @@ TEST(PropertyStreamWriter, WritesALevelBarStreamByteForByte) {
   forms::StockValues stock;
   stock.mask = forms::kStockBackColor | forms::kStockBorderStyle | forms::kStockEnabled | forms::kStockAppearance;
   forms::PropertyStreamWriter w(1, 1, SIZE{4260, 661}, stock);
-  w.Short(0).Short(1).Short(1).Short(1);  // FrameType, BevelWidth, BorderWidth, LevelType
+  w.Short(0).Short(1).Short(1).Short(1);                // FrameType, BevelWidth, BorderWidth, LevelType
   w.Float(14.1f).Float(0).Float(16).Float(0).Float(0);  // Value, Min, Max, LoLimit, HiLimit
   w.Color(0x00FF00).Color(0x00FF00).Color(0x00FF00).Color(0xC0C0C0);
   EXPECT_EQ(w.bytes(), expected);

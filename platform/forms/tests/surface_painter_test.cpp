@@ -32,9 +32,8 @@ forms::Label MakeLabel(std::string_view text, RECT px, COLORREF fore, std::optio
 
 gdi::Bitmap Paint(std::vector<forms::Item> items, SIZE size = SIZE{120, 60}) {
   forms::FormDefinition form{"Test", "Test", "", "", std::move(items)};
-  return forms::PaintSurface(form, size, [](std::string_view) -> const gdi::Bitmap& {
-    throw forms::FormsError("no pictures here");
-  });
+  return forms::PaintSurface(
+      form, size, [](std::string_view) -> const gdi::Bitmap& { throw forms::FormsError("no pictures here"); });
 }
 
 // The columns holding any pixel of `colour` inside `box`.
@@ -67,15 +66,15 @@ TEST(SurfacePainter, OpaqueLabelFillsItsRectangleAndClipsItsText) {
 
 TEST(SurfacePainter, TransparentLabelShowsWhatLiesBelow) {
   // The opaque red label lies below (later in the list) the transparent one.
-  gdi::Bitmap b = Paint({MakeLabel("i", RECT{0, 0, 40, 20}, kWhite, std::nullopt),
-                         MakeLabel("", RECT{0, 0, 40, 20}, kBlack, kRed)});
+  gdi::Bitmap b = Paint(
+      {MakeLabel("i", RECT{0, 0, 40, 20}, kWhite, std::nullopt), MakeLabel("", RECT{0, 0, 40, 20}, kBlack, kRed)});
   EXPECT_EQ(b.at(39, 19), kRedPixel);
   EXPECT_NE(InkColumns(b, RECT{0, 0, 40, 20}, kWhitePixel).first, -1);
 }
 
 TEST(SurfacePainter, EarlierItemsLieAboveLaterOnes) {
-  gdi::Bitmap b = Paint({MakeLabel("", RECT{0, 0, 30, 20}, kBlack, kRed),
-                         MakeLabel("", RECT{20, 0, 60, 20}, kBlack, kBlue)});
+  gdi::Bitmap b =
+      Paint({MakeLabel("", RECT{0, 0, 30, 20}, kBlack, kRed), MakeLabel("", RECT{20, 0, 60, 20}, kBlack, kBlue)});
   EXPECT_EQ(b.at(25, 10), kRedPixel);
   EXPECT_EQ(b.at(35, 10), kBluePixel);
 }

@@ -21,7 +21,8 @@ int32_t UnitWidth(std::string_view cp932) {
 
 std::vector<std::string> Wrap(std::string_view utf8, int32_t width) {
   std::vector<std::string> lines;
-  for (const std::string& line : forms::WrapText(Utf8ToCp932(utf8), width, UnitWidth)) lines.push_back(Cp932ToUtf8(line));
+  for (const std::string& line : forms::WrapText(Utf8ToCp932(utf8), width, UnitWidth))
+    lines.push_back(Cp932ToUtf8(line));
   return lines;
 }
 

@@ -14,14 +14,15 @@ namespace {
 namespace fs = std::filesystem;
 
 void Save(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 gdi::Bitmap Sample(int w, int h) {
   gdi::Bitmap b(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.set(x, y, static_cast<gdi::Pixel>((x * 37) << 16 | (y * 53) << 8 | ((x ^ y) * 29)) & 0xFFFFFF);
+    for (int x = 0; x < w; ++x)
+      b.set(x, y, static_cast<gdi::Pixel>((x * 37) << 16 | (y * 53) << 8 | ((x ^ y) * 29)) & 0xFFFFFF);
   return b;
 }
 
@@ -29,10 +30,10 @@ gdi::Bitmap Sample(int w, int h) {
 std::vector<uint8_t> RunLengthBmp() {
   std::vector<uint8_t> f{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 14 + 40 + 8, 0, 0, 0};
   const uint8_t header[40] = {40, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0,
-                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0};
+                              0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0};
   f.insert(f.end(), header, header + 40);
-  const uint8_t rest[] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0,              // colour table
-                          4, 1, 0, 0, 0, 3, 1, 0, 1, 0, 0, 2, 1, 1, 2, 1, 0, 1};
+  const uint8_t rest[] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0,  // colour table
+                          4, 1, 0, 0, 0,    3,    1,    0, 1, 0, 0, 2, 1, 1, 2, 1, 0, 1};
   f.insert(f.end(), rest, rest + sizeof rest);
   return f;
 }
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   for (const char* sub : {"bmp", "ico", "png"}) fs::create_directories(dir / sub);
 
   const gdi::Bitmap sample = Sample(5, 3);
-  for (int bits : {1, 4, 8, 24, 32}) Save(dir / "bmp" / ("sample" + std::to_string(bits) + ".bmp"), *gdi::EncodeBmp(sample, bits));
+  for (int bits : {1, 4, 8, 24, 32})
+    Save(dir / "bmp" / ("sample" + std::to_string(bits) + ".bmp"), *gdi::EncodeBmp(sample, bits));
   Save(dir / "bmp" / "rle8.bmp", RunLengthBmp());
 
   gdi::Bitmap mask(6, 6);

@@ -42,7 +42,8 @@ Bitmap Crop(const Bitmap& source, int64_t x, int64_t y, int64_t w, int64_t h) {
     for (int64_t col = 0; col < w; ++col) {
       int64_t sx = x + col;
       if (sx >= 0 && sx < source.width())
-        out.set(static_cast<int32_t>(col), static_cast<int32_t>(row), source.at(static_cast<int32_t>(sx), static_cast<int32_t>(sy)));
+        out.set(static_cast<int32_t>(col), static_cast<int32_t>(row),
+                source.at(static_cast<int32_t>(sx), static_cast<int32_t>(sy)));
     }
   }
   return out;
@@ -191,8 +192,8 @@ bool DeviceContext::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, 
   return StretchBlt(x, y, width, height, source, xSrc, ySrc, width, height, rop);
 }
 
-bool DeviceContext::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, DeviceContext* source,
-                               int32_t xSrc, int32_t ySrc, int32_t widthSrc, int32_t heightSrc, uint32_t rop) {
+bool DeviceContext::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, DeviceContext* source, int32_t xSrc,
+                               int32_t ySrc, int32_t widthSrc, int32_t heightSrc, uint32_t rop) {
   if (!raster::RopUsesSource(raster::RopTable(rop))) return PatBlt(x, y, width, height, rop);
   if (!source || source->IsRecording()) return false;
   const Impl& s = source->impl();
@@ -217,7 +218,8 @@ bool DrawIconWith(DeviceContext::Impl& d, int32_t x, int32_t y, const IconObject
   int64_t iw = icon.color.width(), ih = icon.color.height();
   bool ok = true;
   if (flags & DI_MASK) ok = BlitPixels(d, x, y, w, h, icon.mask, 0, 0, iw, ih, SRCAND);
-  if (flags & DI_IMAGE) ok = BlitPixels(d, x, y, w, h, icon.color, 0, 0, iw, ih, (flags & DI_MASK) ? SRCINVERT : SRCCOPY) && ok;
+  if (flags & DI_IMAGE)
+    ok = BlitPixels(d, x, y, w, h, icon.color, 0, 0, iw, ih, (flags & DI_MASK) ? SRCINVERT : SRCCOPY) && ok;
   return ok;
 }
 

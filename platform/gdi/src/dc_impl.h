@@ -53,7 +53,7 @@ struct DeviceContext::Impl {
   std::optional<Region> visible;
   std::shared_ptr<MetafileRecord> recording;
   mutable std::optional<Region> effectiveClip;  // surface pixels; rebuilt after a clip change
-  mutable const Bitmap* clipSurface = nullptr;    // ... or when the surface is replaced or resized
+  mutable const Bitmap* clipSurface = nullptr;  // ... or when the surface is replaced or resized
   mutable SIZE clipSurfaceSize{};
 
   Bitmap* surface() const;
@@ -88,7 +88,8 @@ inline int64_t PixelOf(double v) {
 // Rounds a logical or device value back into the int range.
 inline int32_t ClampToInt(double v) {
   if (std::isnan(v)) return 0;
-  return static_cast<int32_t>(std::clamp(std::round(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+  return static_cast<int32_t>(
+      std::clamp(std::round(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 // Painting primitives (dc_paint.cpp).

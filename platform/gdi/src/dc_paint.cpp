@@ -51,8 +51,8 @@ void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pix
       continue;
     }
     // A band of one span from box.left to box.right holds all a row gives.
-    const bool wholeWidth = FastPathsEnabled() && clipSpans.size() == 1 && clipSpans[0].x0 == box.left &&
-                            clipSpans[0].x1 == box.right;
+    const bool wholeWidth =
+        FastPathsEnabled() && clipSpans.size() == 1 && clipSpans[0].x0 == box.left && clipSpans[0].x1 == box.right;
     if (singleRun) {
       for (int64_t y = top; y < bottom; ++y) {
         const Span run = shape.Run(static_cast<int32_t>(y), box.left, box.right);
@@ -142,7 +142,7 @@ void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t
   int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
   bool xMajor = adx >= ady;
-  int64_t steps = xMajor ? adx : ady;    // the end point is not drawn
+  int64_t steps = xMajor ? adx : ady;  // the end point is not drawn
   int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
   int64_t start = xMajor ? x0 : y0, step = xMajor ? sx : sy;
   int64_t lo = xMajor ? box.left : box.top, hi = xMajor ? box.right : box.bottom;  // visible along the major axis
@@ -191,10 +191,11 @@ void PaintThinLine(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t
     }
     // Bresenham in closed form: the minor offset is i * minor / major rounded,
     // halves away from the start. 128-bit: both factors can reach 2^33.
-    int64_t offset = stepped       ? stepOffset
-                     : major == 0 ? 0
-                                  : static_cast<int64_t>((static_cast<__int128>(2) * i * minor + major) /
-                                                         (2 * static_cast<__int128>(major)));
+    int64_t offset =
+        stepped ? stepOffset
+        : major == 0
+            ? 0
+            : static_cast<int64_t>((static_cast<__int128>(2) * i * minor + major) / (2 * static_cast<__int128>(major)));
     int64_t x = xMajor ? x0 + sx * i : x0 + sx * offset;
     int64_t y = xMajor ? y0 + sy * offset : y0 + sy * i;
     if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) continue;

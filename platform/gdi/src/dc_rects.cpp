@@ -23,7 +23,8 @@ PixelBox SurfaceRect(const DeviceContext::Impl& d, const RECT& rect) {
 }
 
 raster::ShapePtr FrameShape(const PixelBox& b) {
-  return raster::MakeDifference(raster::MakeBox(b.l, b.t, b.r, b.b), raster::MakeBox(b.l + 1, b.t + 1, b.r - 1, b.b - 1));
+  return raster::MakeDifference(raster::MakeBox(b.l, b.t, b.r, b.b),
+                                raster::MakeBox(b.l + 1, b.t + 1, b.r - 1, b.b - 1));
 }
 
 // A region in logical units moved to surface pixels (the mapping's offset).
@@ -130,9 +131,10 @@ bool DeviceContext::PatBlt(int32_t x, int32_t y, int32_t width, int32_t height, 
   Impl& d = *impl_;
   Bitmap* surface = d.surface();
   if (!surface) return false;
-  raster::PointD p0 = d.ToSurface(x, y), p1 = d.ToSurface(static_cast<double>(x) + width, static_cast<double>(y) + height);
-  raster::ShapePtr box = raster::MakeBox(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x),
-                                         std::max(p0.y, p1.y));
+  raster::PointD p0 = d.ToSurface(x, y),
+                 p1 = d.ToSurface(static_cast<double>(x) + width, static_cast<double>(y) + height);
+  raster::ShapePtr box =
+      raster::MakeBox(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y));
   Pixel pattern = d.s.brush && d.s.brush->style != BS_NULL ? d.Resolve(d.s.brush->color) : 0;
   Region area;
   {

@@ -209,8 +209,8 @@ ShapePtr ArcFill(ArcKind kind, const BoxD& fill, const BoxD& edges, const Radial
   if (rad.whole) return ellipse;
   PointD c = edges.Centre();
   if (kind == ArcKind::Pie)
-    return SweptRowsOnly(raster::MakeIntersection(std::move(ellipse), raster::MakeSector(c, rad.from, rad.to)), fill,
-                         c, rad);
+    return SweptRowsOnly(raster::MakeIntersection(std::move(ellipse), raster::MakeSector(c, rad.from, rad.to)), fill, c,
+                         rad);
   PointD a = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), rad.from);
   PointD e = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), rad.to);
   PointD m = raster::EllipsePointTowards(c, edges.rx(), edges.ry(), MidDirection(rad));
@@ -326,8 +326,10 @@ std::optional<raster::PieRows> PieRowsOf(const DeviceContext::Impl& d, BoxD box,
     if (HasBrush(d)) fillPart = PieFillOf(inner, inner, rad);
     const raster::EllipseD outerEllipse = raster::EllipseD::InBox(outer.l, outer.t, outer.r, outer.b);
     const PointD c = box.Inflated(-0.5).Centre();
-    ringPart = raster::PieRows::Ring{outerEllipse, raster::EllipseD::InBox(inner.l, inner.t, inner.r, inner.b),
-                                     {c, rad.from, rad.to}, Limited(outerEllipse.rows(), SweptRowLimit(outer, c, rad))};
+    ringPart = raster::PieRows::Ring{outerEllipse,
+                                     raster::EllipseD::InBox(inner.l, inner.t, inner.r, inner.b),
+                                     {c, rad.from, rad.to},
+                                     Limited(outerEllipse.rows(), SweptRowLimit(outer, c, rad))};
   }
   return raster::PieRows(fillPart, ringPart);
 }
@@ -413,7 +415,8 @@ bool DeviceContext::Polyline(const POINT* points, int32_t count) {
   if (Record(d, record::Polyline{{points, points + count}})) return true;
   std::vector<ShapePtr> wide;
   for (int32_t i = 0; i + 1 < count; ++i)
-    Stroke(d, d.PixelX(points[i].x), d.PixelY(points[i].y), d.PixelX(points[i + 1].x), d.PixelY(points[i + 1].y), &wide);
+    Stroke(d, d.PixelX(points[i].x), d.PixelY(points[i].y), d.PixelX(points[i + 1].x), d.PixelY(points[i + 1].y),
+           &wide);
   PaintStrokes(d, std::move(wide));
   return true;
 }

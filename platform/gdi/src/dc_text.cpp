@@ -24,7 +24,8 @@ std::shared_ptr<const RealizedFont> FontFor(const DeviceContext::Impl& d) {
 }
 
 int32_t ToLogical(double v, double scale) {
-  return static_cast<int32_t>(std::clamp(std::round(v / scale), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+  return static_cast<int32_t>(
+      std::clamp(std::round(v / scale), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
     advances[i] = dx ? PixelOf(dx[i] * std::abs(d.ScaleX()) + 0.5) : glyphs[i]->advance;
     width += advances[i];
   }
-  if (updateCp) d.s.position.x = ToLogical(static_cast<double>(x) * d.ScaleX() + static_cast<double>(width), d.ScaleX());
+  if (updateCp)
+    d.s.position.x = ToLogical(static_cast<double>(x) * d.ScaleX() + static_cast<double>(width), d.ScaleX());
 
   if (d.recording) {
     record::Text call{x, y, options & ~0u, std::nullopt, std::string(text), {}};
@@ -208,8 +210,10 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
     if (!meetsMask(gx, gy, g.width, g.height)) continue;
     if (fast) {
       // Only the rows and columns inside the mask.
-      const int64_t r0 = std::max<int64_t>(0, maskTop - gy), r1 = std::min<int64_t>(g.height, maskTop + maskHeight - gy);
-      const int64_t c0 = std::max<int64_t>(0, maskLeft - gx), c1 = std::min<int64_t>(g.width, maskLeft + maskWidth - gx);
+      const int64_t r0 = std::max<int64_t>(0, maskTop - gy),
+                    r1 = std::min<int64_t>(g.height, maskTop + maskHeight - gy);
+      const int64_t c0 = std::max<int64_t>(0, maskLeft - gx),
+                    c1 = std::min<int64_t>(g.width, maskLeft + maskWidth - gx);
       for (int64_t r = r0; r < r1; ++r) {
         const uint8_t* src = g.mask.data() + r * g.width;
         uint8_t* line = mask.data() + (gy + r - maskTop) * maskWidth;
@@ -267,7 +271,8 @@ bool DeviceContext::GetTextMetrics(TEXTMETRIC* metrics) {
     for (int32_t* v : {&metrics->tmHeight, &metrics->tmAscent, &metrics->tmDescent, &metrics->tmInternalLeading,
                        &metrics->tmExternalLeading})
       *v = ToLogical(*v, sy);
-    for (int32_t* v : {&metrics->tmAveCharWidth, &metrics->tmMaxCharWidth, &metrics->tmOverhang}) *v = ToLogical(*v, sx);
+    for (int32_t* v : {&metrics->tmAveCharWidth, &metrics->tmMaxCharWidth, &metrics->tmOverhang})
+      *v = ToLogical(*v, sx);
   }
   return true;
 }

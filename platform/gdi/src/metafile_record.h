@@ -1,44 +1,97 @@
 #pragma once
 // One recorded call of a recording context, and the recording itself.
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
-#include <deque>
 #include <vector>
 
 #include "object_table.h"
 
 namespace gdi::record {
 
-struct SelectPen { std::shared_ptr<const PenObject> pen; };
-struct SelectBrush { std::shared_ptr<const BrushObject> brush; };
-struct SelectFont { std::shared_ptr<const FontObject> font; };
-struct SelectPalette { std::shared_ptr<const PaletteObject> palette; bool background; };
+struct SelectPen {
+  std::shared_ptr<const PenObject> pen;
+};
+struct SelectBrush {
+  std::shared_ptr<const BrushObject> brush;
+};
+struct SelectFont {
+  std::shared_ptr<const FontObject> font;
+};
+struct SelectPalette {
+  std::shared_ptr<const PaletteObject> palette;
+  bool background;
+};
 struct RealizePalette {};
-struct SelectClip { std::optional<Region> region; };
-struct IntersectClip { RECT r; };
-struct ExcludeClip { RECT r; };
+struct SelectClip {
+  std::optional<Region> region;
+};
+struct IntersectClip {
+  RECT r;
+};
+struct ExcludeClip {
+  RECT r;
+};
 struct SaveDC {};
-struct RestoreDC { int32_t level; };
+struct RestoreDC {
+  int32_t level;
+};
 enum class Setting { TextColor, BkColor, BkMode, TextAlign, PolyFillMode, StretchMode, MapMode };
-struct Set { Setting which; uint32_t value; };
+struct Set {
+  Setting which;
+  uint32_t value;
+};
 enum class Mapping { WindowOrg, ViewportOrg, WindowExt, ViewportExt };
-struct SetMapping { Mapping which; int32_t x, y; };
-struct MoveTo { int32_t x, y; };
-struct LineTo { int32_t x, y; };
-struct Polyline { std::vector<POINT> points; };
-struct Polygon { std::vector<POINT> points; };
+struct SetMapping {
+  Mapping which;
+  int32_t x, y;
+};
+struct MoveTo {
+  int32_t x, y;
+};
+struct LineTo {
+  int32_t x, y;
+};
+struct Polyline {
+  std::vector<POINT> points;
+};
+struct Polygon {
+  std::vector<POINT> points;
+};
 enum class ShapeKind { Rectangle, Ellipse, RoundRect, Arc, Chord, Pie };
-struct Shape { ShapeKind kind; std::array<int32_t, 8> v; };
-struct FillRect { RECT r; std::shared_ptr<const BrushObject> brush; };
-struct FrameRect { RECT r; std::shared_ptr<const BrushObject> brush; };
-struct InvertRect { RECT r; };
-struct FocusRect { RECT r; };
-struct FillRgn { Region region; std::shared_ptr<const BrushObject> brush; };  // null brush: the selected one
-struct PatBlt { int32_t x, y, w, h; uint32_t rop; };
-struct SetPixel { int32_t x, y; COLORREF color; };
+struct Shape {
+  ShapeKind kind;
+  std::array<int32_t, 8> v;
+};
+struct FillRect {
+  RECT r;
+  std::shared_ptr<const BrushObject> brush;
+};
+struct FrameRect {
+  RECT r;
+  std::shared_ptr<const BrushObject> brush;
+};
+struct InvertRect {
+  RECT r;
+};
+struct FocusRect {
+  RECT r;
+};
+struct FillRgn {
+  Region region;
+  std::shared_ptr<const BrushObject> brush;
+};  // null brush: the selected one
+struct PatBlt {
+  int32_t x, y, w, h;
+  uint32_t rop;
+};
+struct SetPixel {
+  int32_t x, y;
+  COLORREF color;
+};
 struct Text {
   int32_t x, y;
   uint32_t options;
@@ -53,7 +106,11 @@ struct Blit {
   int64_t sx, sy, sw, sh;
   uint32_t rop;
 };
-struct Icon { int32_t x, y, w, h; std::shared_ptr<const IconObject> icon; uint32_t flags; };
+struct Icon {
+  int32_t x, y, w, h;
+  std::shared_ptr<const IconObject> icon;
+  uint32_t flags;
+};
 
 using Call = std::variant<SelectPen, SelectBrush, SelectFont, SelectPalette, RealizePalette, SelectClip, IntersectClip,
                           ExcludeClip, SaveDC, RestoreDC, Set, SetMapping, MoveTo, LineTo, Polyline, Polygon, Shape,

@@ -29,7 +29,9 @@ std::shared_ptr<void> ObjectTable::Remove(uint32_t id) {
   return object;
 }
 
-std::shared_ptr<const PenObject> FindPen(HPEN h) { return ObjectTable::Get().Find<PenObject>(h.value, ObjectKind::Pen); }
+std::shared_ptr<const PenObject> FindPen(HPEN h) {
+  return ObjectTable::Get().Find<PenObject>(h.value, ObjectKind::Pen);
+}
 std::shared_ptr<const BrushObject> FindBrush(HBRUSH h) {
   return ObjectTable::Get().Find<BrushObject>(h.value, ObjectKind::Brush);
 }
@@ -83,11 +85,11 @@ const StockObjects& Stock() {
     gui.lfFaceName = "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";  // "ＭＳ Ｐゴシック"
     s.guiFont = AddStock<HFONT>(ObjectKind::Font, FontObject{gui});
     // The twenty colours every palette device reserves: the classic sixteen and four more.
-    static constexpr uint8_t kColors[20][3] = {
-        {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-        {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
-        {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
-        {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+    static constexpr uint8_t kColors[20][3] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
+                                               {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
+                                               {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164},
+                                               {128, 128, 128}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
+                                               {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     PaletteObject palette;
     for (auto& c : kColors) palette.entries.push_back({c[0], c[1], c[2], 0});
     s.defaultPalette = AddStock<HPALETTE>(ObjectKind::Palette, std::move(palette));

@@ -4,13 +4,9 @@
 
 bool IsRectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-bool PtInRect(const RECT& r, POINT p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
+bool PtInRect(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
-void SetRect(RECT* r, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  *r = RECT{left, top, right, bottom};
-}
+void SetRect(RECT* r, int32_t left, int32_t top, int32_t right, int32_t bottom) { *r = RECT{left, top, right, bottom}; }
 
 void InflateRect(RECT* r, int32_t dx, int32_t dy) {
   r->left -= dx;
@@ -27,8 +23,7 @@ void OffsetRect(RECT* r, int32_t dx, int32_t dy) {
 }
 
 bool IntersectRect(RECT* out, const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (IsRectEmpty(r)) {
     *out = RECT{};
     return false;

@@ -38,7 +38,8 @@ Region Region::Ellipse(const RECT& box) {
 }
 
 Region Region::RoundRect(const RECT& box, int32_t ellipseWidth, int32_t ellipseHeight) {
-  return FromShape(*raster::MakeRoundRect(box.left, box.top, box.right, box.bottom, std::abs(static_cast<double>(ellipseWidth)) / 2,
+  return FromShape(*raster::MakeRoundRect(box.left, box.top, box.right, box.bottom,
+                                          std::abs(static_cast<double>(ellipseWidth)) / 2,
                                           std::abs(static_cast<double>(ellipseHeight)) / 2));
 }
 

@@ -15,7 +15,8 @@ RECT Normalized(int32_t l, int32_t t, int32_t r, int32_t b) {
 }  // namespace
 
 HRGN CreateRegion(Region region) {
-  return HRGN{ObjectTable::Get().Add(ObjectKind::Region, std::make_shared<RegionObject>(RegionObject{std::move(region)}))};
+  return HRGN{
+      ObjectTable::Get().Add(ObjectKind::Region, std::make_shared<RegionObject>(RegionObject{std::move(region)}))};
 }
 
 HRGN CreateRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom) {

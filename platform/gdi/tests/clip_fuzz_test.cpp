@@ -11,7 +11,8 @@ using namespace gdi::testing;
 
 TEST(ClipFuzz, NoCallPaintsOutsideTheClipRegion) {
   std::mt19937 rng(12345);
-  const int32_t extremes[] = {INT32_MIN, INT32_MIN + 1, -1000000, -1, 0, 1, 15, 31, 32, 1000000, INT32_MAX - 1, INT32_MAX};
+  const int32_t extremes[] = {INT32_MIN, INT32_MIN + 1, -1000000,      -1,       0, 1, 15, 31,
+                              32,        1000000,       INT32_MAX - 1, INT32_MAX};
   auto coord = [&]() -> int32_t {
     switch (rng() % 3) {
       case 0: return extremes[rng() % std::size(extremes)];
@@ -42,7 +43,10 @@ TEST(ClipFuzz, NoCallPaintsOutsideTheClipRegion) {
       case 5: c.dc.Arc(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
       case 6: c.dc.Polygon(pts, 2 + static_cast<int32_t>(rng() % 4)); break;
       case 7: c.dc.Polyline(pts, 2 + static_cast<int32_t>(rng() % 4)); break;
-      case 8: c.dc.MoveTo(v[0], v[1]); c.dc.LineTo(v[2], v[3]); break;
+      case 8:
+        c.dc.MoveTo(v[0], v[1]);
+        c.dc.LineTo(v[2], v[3]);
+        break;
       case 9: c.dc.FillRect(RECT{v[0], v[1], v[2], v[3]}, brushes[0]); break;
       case 10: c.dc.InvertRect(RECT{v[0], v[1], v[2], v[3]}); break;
       case 11: c.dc.SetPixel(v[0], v[1], kRed); break;

@@ -23,8 +23,9 @@ struct FastPathsOff {
 void PaintGradient(Canvas& c) {
   for (int y = 0; y < c.pixels->height(); ++y)
     for (int x = 0; x < c.pixels->width(); ++x)
-      c.dc.SetPixel(x, y, RGB(static_cast<uint8_t>(x * 7 + 3), static_cast<uint8_t>(y * 11 + 5),
-                              static_cast<uint8_t>(x * y + 9)));
+      c.dc.SetPixel(
+          x, y,
+          RGB(static_cast<uint8_t>(x * 7 + 3), static_cast<uint8_t>(y * 11 + 5), static_cast<uint8_t>(x * y + 9)));
 }
 
 enum class Clip { None, Box, TwoBoxes, Empty };
@@ -66,14 +67,14 @@ void ExpectSamePixels(Clip clip, Mapping mapping, const std::function<void(Canva
     FastPathsOff off;
     draw(general);
   }
-  EXPECT_EQ(*fast.pixels, *general.pixels) << what << " clip " << static_cast<int>(clip) << " mapping "
-                                           << static_cast<int>(mapping);
+  EXPECT_EQ(*fast.pixels, *general.pixels)
+      << what << " clip " << static_cast<int>(clip) << " mapping " << static_cast<int>(mapping);
 }
 
 const Clip kClips[] = {Clip::None, Clip::Box, Clip::TwoBoxes, Clip::Empty};
 const Mapping kMappings[] = {Mapping::Text, Mapping::Origin, Mapping::Stretched};
-const RECT kRects[] = {{0, 0, 20, 16}, {4, 3, 11, 9},   {-5, -7, 8, 6},   {12, 10, 40, 50}, {5, 5, 5, 9},
-                       {5, 5, 6, 6},   {9, 3, 2, 12},   {-100, -100, 100, 100}, {19, 15, 20, 16}};
+const RECT kRects[] = {{0, 0, 20, 16}, {4, 3, 11, 9}, {-5, -7, 8, 6},         {12, 10, 40, 50}, {5, 5, 5, 9},
+                       {5, 5, 6, 6},   {9, 3, 2, 12}, {-100, -100, 100, 100}, {19, 15, 20, 16}};
 
 }  // namespace
 
@@ -83,23 +84,34 @@ TEST(FastPaths, FillRectAndInvertRectGiveTheGeneralPathsPixels) {
       for (const RECT& r : kRects) {
         const std::string what = "rect " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                                  std::to_string(r.right) + "," + std::to_string(r.bottom);
-        ExpectSamePixels(clip, mapping, [&](Canvas& c) {
-          HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
-          c.dc.FillRect(r, brush);
-          DeleteObject(brush);
-        }, "FillRect " + what);
-        ExpectSamePixels(clip, mapping, [&](Canvas& c) { c.dc.InvertRect(r); }, "InvertRect " + what);
-        ExpectSamePixels(clip, mapping, [&](Canvas& c) {
-          c.dc.SelectObject(HPEN{GetStockObject(NULL_PEN).value});
-          c.dc.Rectangle(r.left, r.top, r.right, r.bottom);
-        }, "Rectangle " + what);
+        ExpectSamePixels(
+            clip, mapping,
+            [&](Canvas& c) {
+              HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
+              c.dc.FillRect(r, brush);
+              DeleteObject(brush);
+            },
+            "FillRect " + what);
+        ExpectSamePixels(
+            clip, mapping, [&](Canvas& c) { c.dc.InvertRect(r); }, "InvertRect " + what);
+        ExpectSamePixels(
+            clip, mapping,
+            [&](Canvas& c) {
+              c.dc.SelectObject(HPEN{GetStockObject(NULL_PEN).value});
+              c.dc.Rectangle(r.left, r.top, r.right, r.bottom);
+            },
+            "Rectangle " + what);
       }
 }
 
 TEST(FastPaths, BlitsGiveTheGeneralPathsPixels) {
-  struct Blit { int32_t x, y, w, h, sx, sy; };
-  const Blit blits[] = {{0, 0, 20, 16, 0, 0},   {3, 2, 7, 5, 1, 1},     {-4, -3, 12, 10, 0, 0}, {5, 4, 30, 30, -6, -2},
-                        {2, 2, 5, 5, 18, 14},   {0, 0, 0, 5, 0, 0},     {6, 6, 1, 1, 3, 3},     {10, 8, -5, -4, 4, 4},
+  struct Blit {
+    int32_t x, y, w, h, sx, sy;
+  };
+  const Blit blits[] = {{0, 0, 20, 16, 0, 0},   {3, 2, 7, 5, 1, 1},
+                        {-4, -3, 12, 10, 0, 0}, {5, 4, 30, 30, -6, -2},
+                        {2, 2, 5, 5, 18, 14},   {0, 0, 0, 5, 0, 0},
+                        {6, 6, 1, 1, 3, 3},     {10, 8, -5, -4, 4, 4},
                         {1, 1, 18, 14, -30, 0}, {-50, -50, 100, 100, -40, -45}};
   const uint32_t rops[] = {SRCCOPY, SRCAND, SRCPAINT, SRCINVERT, NOTSRCCOPY, MERGEPAINT};
   Canvas source(13, 11);
@@ -108,17 +120,19 @@ TEST(FastPaths, BlitsGiveTheGeneralPathsPixels) {
     for (Mapping mapping : kMappings)
       for (const Blit& b : blits)
         for (uint32_t rop : rops) {
-          const std::string what = "blit " + std::to_string(b.x) + "," + std::to_string(b.y) + " " + std::to_string(b.w) +
-                                   "x" + std::to_string(b.h) + " from " + std::to_string(b.sx) + "," +
-                                   std::to_string(b.sy) + " rop " + std::to_string(rop);
-          ExpectSamePixels(clip, mapping, [&](Canvas& c) { c.dc.BitBlt(b.x, b.y, b.w, b.h, &source.dc, b.sx, b.sy, rop); },
-                           what);
+          const std::string what = "blit " + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
+                                   std::to_string(b.w) + "x" + std::to_string(b.h) + " from " + std::to_string(b.sx) +
+                                   "," + std::to_string(b.sy) + " rop " + std::to_string(rop);
+          ExpectSamePixels(
+              clip, mapping, [&](Canvas& c) { c.dc.BitBlt(b.x, b.y, b.w, b.h, &source.dc, b.sx, b.sy, rop); }, what);
           // Within one surface: the source is the destination itself.
-          ExpectSamePixels(clip, mapping, [&](Canvas& c) { c.dc.BitBlt(b.x, b.y, b.w, b.h, &c.dc, b.sx, b.sy, rop); },
-                           "self " + what);
-          ExpectSamePixels(clip, mapping, [&](Canvas& c) {
-            c.dc.StretchBlt(b.x, b.y, b.w, b.h, &source.dc, b.sx, b.sy, b.w * 2, b.h, rop);
-          }, "stretch " + what);
+          ExpectSamePixels(
+              clip, mapping, [&](Canvas& c) { c.dc.BitBlt(b.x, b.y, b.w, b.h, &c.dc, b.sx, b.sy, rop); },
+              "self " + what);
+          ExpectSamePixels(
+              clip, mapping,
+              [&](Canvas& c) { c.dc.StretchBlt(b.x, b.y, b.w, b.h, &source.dc, b.sx, b.sy, b.w * 2, b.h, rop); },
+              "stretch " + what);
         }
 }
 
@@ -161,7 +175,8 @@ TEST(FastPaths, ShapesGiveTheGeneralPathsPixels) {
            dc.LineTo(to.x, to.y);
          }
        }},
-      {"polyline", [](gdi::DeviceContext& dc) {
+      {"polyline",
+       [](gdi::DeviceContext& dc) {
          const POINT pts[] = {{1, 1}, {18, 3}, {4, 14}, {17, 13}};
          dc.Polyline(pts, 4);
        }},
@@ -171,17 +186,20 @@ TEST(FastPaths, ShapesGiveTheGeneralPathsPixels) {
     for (Mapping mapping : kMappings)
       for (const Shape& shape : shapes)
         for (int32_t width : penWidths)
-          ExpectSamePixels(clip, mapping, [&](Canvas& c) {
-            HPEN pen = width < 0 ? CreatePen(PS_NULL, 0, 0) : CreatePen(PS_SOLID, width, RGB(250, 240, 10));
-            HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
-            HPEN oldPen = c.dc.SelectObject(pen);
-            HBRUSH oldBrush = c.dc.SelectObject(brush);
-            shape.draw(c.dc);
-            c.dc.SelectObject(oldPen);
-            c.dc.SelectObject(oldBrush);
-            DeleteObject(pen);
-            DeleteObject(brush);
-          }, std::string(shape.name) + " pen " + std::to_string(width));
+          ExpectSamePixels(
+              clip, mapping,
+              [&](Canvas& c) {
+                HPEN pen = width < 0 ? CreatePen(PS_NULL, 0, 0) : CreatePen(PS_SOLID, width, RGB(250, 240, 10));
+                HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
+                HPEN oldPen = c.dc.SelectObject(pen);
+                HBRUSH oldBrush = c.dc.SelectObject(brush);
+                shape.draw(c.dc);
+                c.dc.SelectObject(oldPen);
+                c.dc.SelectObject(oldBrush);
+                DeleteObject(pen);
+                DeleteObject(brush);
+              },
+              std::string(shape.name) + " pen " + std::to_string(width));
 }
 
 // Pies and arcs only visit the rows their sweep can reach: every pair of
@@ -197,18 +215,21 @@ TEST(FastPaths, PiesAndArcsOfEverySweepGiveTheGeneralPathsPixels) {
             const std::string what = std::string(arc ? "arc" : "pie") + " from " + std::to_string(from.x) + "," +
                                      std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
                                      std::to_string(to.y) + " pen " + std::to_string(width);
-            ExpectSamePixels(Clip::None, mapping, [&](Canvas& c) {
-              HPEN pen = width < 0 ? CreatePen(PS_NULL, 0, 0) : CreatePen(PS_SOLID, width, RGB(250, 240, 10));
-              HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
-              HPEN oldPen = c.dc.SelectObject(pen);
-              HBRUSH oldBrush = c.dc.SelectObject(brush);
-              if (arc) c.dc.Arc(1, 0, 19, 17, from.x, from.y, to.x, to.y);
-              else c.dc.Pie(1, 0, 19, 17, from.x, from.y, to.x, to.y);
-              c.dc.SelectObject(oldPen);
-              c.dc.SelectObject(oldBrush);
-              DeleteObject(pen);
-              DeleteObject(brush);
-            }, what);
+            ExpectSamePixels(
+                Clip::None, mapping,
+                [&](Canvas& c) {
+                  HPEN pen = width < 0 ? CreatePen(PS_NULL, 0, 0) : CreatePen(PS_SOLID, width, RGB(250, 240, 10));
+                  HBRUSH brush = CreateSolidBrush(RGB(10, 200, 30));
+                  HPEN oldPen = c.dc.SelectObject(pen);
+                  HBRUSH oldBrush = c.dc.SelectObject(brush);
+                  if (arc) c.dc.Arc(1, 0, 19, 17, from.x, from.y, to.x, to.y);
+                  else c.dc.Pie(1, 0, 19, 17, from.x, from.y, to.x, to.y);
+                  c.dc.SelectObject(oldPen);
+                  c.dc.SelectObject(oldBrush);
+                  DeleteObject(pen);
+                  DeleteObject(brush);
+                },
+                what);
           }
 }
 
@@ -217,10 +238,10 @@ TEST(FastPaths, RegionOperationsGiveTheGeneralPathsRegions) {
   const std::vector<gdi::Region> regions = {
       gdi::Region(),
       gdi::Region(RECT{0, 0, 10, 10}),
-      gdi::Region(RECT{10, 0, 20, 10}),    // touching the first on the right
-      gdi::Region(RECT{0, 10, 10, 20}),    // touching it below
-      gdi::Region(RECT{5, 5, 15, 15}),     // overlapping
-      gdi::Region(RECT{30, 30, 40, 35}),   // far away
+      gdi::Region(RECT{10, 0, 20, 10}),   // touching the first on the right
+      gdi::Region(RECT{0, 10, 10, 20}),   // touching it below
+      gdi::Region(RECT{5, 5, 15, 15}),    // overlapping
+      gdi::Region(RECT{30, 30, 40, 35}),  // far away
       gdi::Region::Ellipse(RECT{2, 2, 18, 12}),
       gdi::Region(RECT{0, 0, 4, 4}).Union(gdi::Region(RECT{12, 12, 16, 16})),  // its box holds the overlapping one
   };
@@ -250,15 +271,18 @@ TEST(FastPaths, ThinLinesGiveTheGeneralPathsPixels) {
       for (const POINT& from : ends)
         for (const POINT& to : ends)
           for (int32_t style : styles)
-            ExpectSamePixels(clip, mapping, [&](Canvas& c) {
-              HPEN pen = CreatePen(style, 1, RGB(250, 240, 10));
-              HPEN old = c.dc.SelectObject(pen);
-              c.dc.MoveTo(from.x, from.y);
-              c.dc.LineTo(to.x, to.y);
-              c.dc.SelectObject(old);
-              DeleteObject(pen);
-            }, "line " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
-                   std::to_string(to.y) + " style " + std::to_string(style));
+            ExpectSamePixels(
+                clip, mapping,
+                [&](Canvas& c) {
+                  HPEN pen = CreatePen(style, 1, RGB(250, 240, 10));
+                  HPEN old = c.dc.SelectObject(pen);
+                  c.dc.MoveTo(from.x, from.y);
+                  c.dc.LineTo(to.x, to.y);
+                  c.dc.SelectObject(old);
+                  DeleteObject(pen);
+                },
+                "line " + std::to_string(from.x) + "," + std::to_string(from.y) + " to " + std::to_string(to.x) + "," +
+                    std::to_string(to.y) + " style " + std::to_string(style));
 }
 
 namespace {
@@ -284,18 +308,84 @@ const TextCase kTextCases[] = {
     {"tiny font", "Arial", -3, FW_NORMAL, false, true, true, TA_LEFT | TA_TOP, 0, 0, "WWW ijk", {}},
     {"one-pixel font", kPGothic, -1, FW_BOLD, false, false, false, TA_LEFT | TA_BASELINE, 2, 8, "Mm", {}},
     {"big font, mostly outside", "Arial", -200, FW_NORMAL, false, false, false, TA_LEFT | TA_TOP, -60, -90, "Wg8", {}},
-    {"huge font, its underline showing", kPGothic, -1000, FW_BOLD, true, true, true, TA_CENTER | TA_BOTTOM, 10, 16,
-     "\x82\xa0W", {}},
-    {"right aligned, underlined", "Arial", -14, FW_NORMAL, false, true, false, TA_RIGHT | TA_BOTTOM, 19, 15, "1000 rpm", {}},
-    {"centred, struck out", "Times New Roman", -16, FW_BOLD, true, false, true, TA_CENTER | TA_TOP, 10, 0, "-250",
+    {"huge font, its underline showing",
+     kPGothic,
+     -1000,
+     FW_BOLD,
+     true,
+     true,
+     true,
+     TA_CENTER | TA_BOTTOM,
+     10,
+     16,
+     "\x82\xa0W",
      {}},
-    {"spacing array", kPGothic, -12, FW_NORMAL, false, true, false, TA_LEFT | TA_TOP, 0, 1, "a\x83\x70" "b", {9, -4, 30}},
-    {"double-byte, clipped", kPGothic, -15, FW_NORMAL, false, false, true, TA_LEFT | TA_TOP, -3, 0,
-     "\x83\x70\x83\x6c\x83\x8b\xca\xdf", {}, ETO_CLIPPED, RECT{2, 3, 13, 11}},
-    {"partly visible under an opaque box", "Arial", -40, FW_NORMAL, true, true, false, TA_RIGHT | TA_TOP, 25, -20,
-     "x9Q", {}, ETO_CLIPPED | ETO_OPAQUE, RECT{-5, 4, 18, 30}},
-    {"long tick text", "Arial", -9, FW_NORMAL, false, false, false, TA_CENTER | TA_TOP, 10, 4,
-     "0 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150", {}},
+    {"right aligned, underlined",
+     "Arial",
+     -14,
+     FW_NORMAL,
+     false,
+     true,
+     false,
+     TA_RIGHT | TA_BOTTOM,
+     19,
+     15,
+     "1000 rpm",
+     {}},
+    {"centred, struck out", "Times New Roman", -16, FW_BOLD, true, false, true, TA_CENTER | TA_TOP, 10, 0, "-250", {}},
+    {"spacing array",
+     kPGothic,
+     -12,
+     FW_NORMAL,
+     false,
+     true,
+     false,
+     TA_LEFT | TA_TOP,
+     0,
+     1,
+     "a\x83\x70"
+     "b",
+     {9, -4, 30}},
+    {"double-byte, clipped",
+     kPGothic,
+     -15,
+     FW_NORMAL,
+     false,
+     false,
+     true,
+     TA_LEFT | TA_TOP,
+     -3,
+     0,
+     "\x83\x70\x83\x6c\x83\x8b\xca\xdf",
+     {},
+     ETO_CLIPPED,
+     RECT{2, 3, 13, 11}},
+    {"partly visible under an opaque box",
+     "Arial",
+     -40,
+     FW_NORMAL,
+     true,
+     true,
+     false,
+     TA_RIGHT | TA_TOP,
+     25,
+     -20,
+     "x9Q",
+     {},
+     ETO_CLIPPED | ETO_OPAQUE,
+     RECT{-5, 4, 18, 30}},
+    {"long tick text",
+     "Arial",
+     -9,
+     FW_NORMAL,
+     false,
+     false,
+     false,
+     TA_CENTER | TA_TOP,
+     10,
+     4,
+     "0 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150",
+     {}},
 };
 
 void DrawText(Canvas& c, const TextCase& t) {
@@ -324,9 +414,12 @@ TEST(FastPaths, TextGivesTheGeneralPathsPixels) {
     for (Mapping mapping : kMappings)
       for (const TextCase& t : kTextCases)
         for (int bkMode : {TRANSPARENT, OPAQUE}) {
-          ExpectSamePixels(clip, mapping, [&](Canvas& c) {
-            c.dc.SetBkMode(bkMode);
-            DrawText(c, t);
-          }, std::string("text: ") + t.what + (bkMode == OPAQUE ? ", opaque" : ""));
+          ExpectSamePixels(
+              clip, mapping,
+              [&](Canvas& c) {
+                c.dc.SetBkMode(bkMode);
+                DrawText(c, t);
+              },
+              std::string("text: ") + t.what + (bkMode == OPAQUE ? ", opaque" : ""));
         }
 }

@@ -32,8 +32,9 @@ std::string OutputPath(const std::string& name) {
 }
 
 TEST(BmpWrite, TwentyFourBitFileFieldByField) {
-  gdi::Bitmap b = Make(3, 2, {kRed, kGreen, kBlue,  //
-                              kWhite, 0x123456, 0});
+  gdi::Bitmap b = Make(3, 2,
+                       {kRed, kGreen, kBlue,  //
+                        kWhite, 0x123456, 0});
   auto bmp = gdi::EncodeBmp(b, 24);
   ASSERT_TRUE(bmp) << bmp.error();
   const std::vector<uint8_t>& f = *bmp;
@@ -69,16 +70,17 @@ TEST(BmpWrite, EightBitMapsToNearestTableEntryExactFirst) {
   ASSERT_EQ(f.size(), 14u + 40u + 16u + 4u);
   EXPECT_EQ(ReadU32(f, 10), 70u);  // after the 4-entry table
   EXPECT_EQ(ReadU16(f, 28), 8u);
-  EXPECT_EQ(ReadU32(f, 46), 4u);  // colours used
+  EXPECT_EQ(ReadU32(f, 46), 4u);               // colours used
   EXPECT_EQ(ReadU32(f, 54 + 4), 0x00FF0000u);  // table entry 1, B G R 0 in memory
-  EXPECT_EQ(f[70], 1);  // red
-  EXPECT_EQ(f[71], 2);  // grey 0x70 is nearest to 0x80
+  EXPECT_EQ(f[70], 1);                         // red
+  EXPECT_EQ(f[71], 2);                         // grey 0x70 is nearest to 0x80
 }
 
 TEST(BmpRoundTrip, EveryWrittenFormatReadsBackTheSamePixels) {
-  gdi::Bitmap source = Make(5, 3, {kRed, kGreen, kBlue, kWhite, 0,  //
-                                   0, kWhite, kBlue, kGreen, kRed,  //
-                                   kBlue, kBlue, kRed, kRed, kWhite});
+  gdi::Bitmap source = Make(5, 3,
+                            {kRed, kGreen, kBlue, kWhite, 0,  //
+                             0, kWhite, kBlue, kGreen, kRed,  //
+                             kBlue, kBlue, kRed, kRed, kWhite});
   const std::vector<gdi::Pixel> rgbw{0, kRed, kGreen, kBlue, kWhite};
   struct Case {
     int bits;
@@ -139,31 +141,38 @@ std::vector<ReadCase> ReadCases() {
                    BmpFile({.width = 2, .height = 2, .bitCount = 1}, {0x000000, 0xFF0000},
                            {0x80, 0, 0, 0,    // bottom row: 1 0
                             0x40, 0, 0, 0}),  // top row: 0 1
-                   {0x000000, kRed, kRed, 0x000000}, 1});
+                   {0x000000, kRed, kRed, 0x000000},
+                   1});
   cases.push_back({"4-bit top-down",
-                   BmpFile({.width = 2, .height = -2, .bitCount = 4, .colorsUsed = 3},
-                           {0x000000, 0x00FF00, 0x0000FF}, {0x12, 0, 0, 0, 0x21, 0, 0, 0}),
-                   {kGreen, kBlue, kBlue, kGreen}, 4});
+                   BmpFile({.width = 2, .height = -2, .bitCount = 4, .colorsUsed = 3}, {0x000000, 0x00FF00, 0x0000FF},
+                           {0x12, 0, 0, 0, 0x21, 0, 0, 0}),
+                   {kGreen, kBlue, kBlue, kGreen},
+                   4});
   cases.push_back({"8-bit, index past the table shows black",
                    BmpFile({.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 2}, {0xFFFFFF, 0xFF0000},
                            {0, 7, 0, 0, 1, 1, 0, 0}),
-                   {kRed, kRed, kWhite, 0}, 8});
+                   {kRed, kRed, kWhite, 0},
+                   8});
   cases.push_back({"24-bit bottom-up",
                    BmpFile({.width = 2, .height = 2}, {},
-                           {0xFF, 0, 0, 0, 0xFF, 0, 0, 0,        // bottom: blue green
+                           {0xFF, 0, 0, 0, 0xFF, 0, 0, 0,          // bottom: blue green
                             0, 0, 0xFF, 0x56, 0x34, 0x12, 0, 0}),  // top: red 0x123456
-                   {kRed, 0x123456, kBlue, kGreen}, 24});
+                   {kRed, 0x123456, kBlue, kGreen},
+                   24});
   cases.push_back({"32-bit, fourth byte dropped",
                    BmpFile({.width = 2, .height = -1, .bitCount = 32}, {}, {0x11, 0x22, 0x33, 0xFF, 1, 2, 3, 4}),
-                   {0x332211, 0x030201}, 32});
-  cases.push_back({"16-bit 5-5-5",
-                   BmpFile({.width = 2, .height = -1, .bitCount = 16}, {},
-                           {0x00, 0x7C, 0x1F, 0x00}),  // 0x7C00 red, 0x001F blue
-                   {kRed, kBlue}, 16});
+                   {0x332211, 0x030201},
+                   32});
+  cases.push_back(
+      {"16-bit 5-5-5",
+       BmpFile({.width = 2, .height = -1, .bitCount = 16}, {}, {0x00, 0x7C, 0x1F, 0x00}),  // 0x7C00 red, 0x001F blue
+       {kRed, kBlue},
+       16});
   cases.push_back({"16-bit 5-6-5 bitfields",
                    BmpFile({.width = 2, .height = -1, .bitCount = 16, .compression = 3}, {0xF800, 0x07E0, 0x001F},
                            {0xE0, 0x07, 0x10, 0x84}),  // 0x07E0 green, 0x8410 half grey
-                   {kGreen, 0x838183}, 16});  // 16/31, 32/63, 16/31 of 255
+                   {kGreen, 0x838183},
+                   16});  // 16/31, 32/63, 16/31 of 255
   cases.push_back({"32-bit bitfields in a long header",
                    [] {
                      image_test::Bytes dib;
@@ -175,27 +184,31 @@ std::vector<ReadCase> ReadCases() {
                      f.raw(dib.data);
                      return f.data;
                    }(),
-                   {0x112233}, 32});
+                   {0x112233},
+                   32});
   cases.push_back({"8-bit run-length",
                    BmpFile({.width = 4, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 3},
                            {0x000000, 0xFF0000, 0x0000FF},
-                           {3, 1, 0, 0,            // bottom row: three of 1, end of line
-                            0, 3, 2, 1, 2, 0,      // top row: literal 2 1 2 (padded)
-                            0, 1}),                // end of bitmap
-                   {kBlue, kRed, kBlue, 0, kRed, kRed, kRed, 0}, 8});
+                           {3, 1, 0, 0,        // bottom row: three of 1, end of line
+                            0, 3, 2, 1, 2, 0,  // top row: literal 2 1 2 (padded)
+                            0, 1}),            // end of bitmap
+                   {kBlue, kRed, kBlue, 0, kRed, kRed, kRed, 0},
+                   8});
   cases.push_back({"4-bit run-length with a delta",
                    BmpFile({.width = 4, .height = 2, .bitCount = 4, .compression = 2, .colorsUsed = 3},
                            {0x000000, 0xFF0000, 0x0000FF},
-                           {0, 2, 1, 1,            // delta: right 1, up 1
-                            4, 0x12,               // run 1 2 1 (cut at the edge)
+                           {0, 2, 1, 1,  // delta: right 1, up 1
+                            4, 0x12,     // run 1 2 1 (cut at the edge)
                             0, 1}),
-                   {0, kRed, kBlue, kRed, 0, 0, 0, 0}, 4});
+                   {0, kRed, kBlue, kRed, 0, 0, 0, 0},
+                   4});
   cases.push_back({"4-bit run-length, odd literal padded to a word",
                    BmpFile({.width = 5, .height = 1, .bitCount = 4, .compression = 2, .colorsUsed = 3},
                            {0x000000, 0xFF0000, 0x0000FF},
                            {0, 5, 0x12, 0x12, 0x10, 0x00,  // literal 1 2 1 2 1 and one pad byte
                             0, 1}),
-                   {kRed, kBlue, kRed, kBlue, kRed}, 4});
+                   {kRed, kBlue, kRed, kBlue, kRed},
+                   4});
   cases.push_back({"124-byte header, pixels after a gap",
                    [] {
                      image_test::Bytes dib;
@@ -206,7 +219,8 @@ std::vector<ReadCase> ReadCases() {
                      f.raw(dib.data);
                      return f.data;
                    }(),
-                   {0x030201}, 24});
+                   {0x030201},
+                   24});
   return cases;
 }
 
@@ -273,8 +287,8 @@ TEST(BmpRead, AMalformedFileDecodedIntoATargetIsAnError) {
 }
 
 TEST(BmpRead, ColourTableIsKept) {
-  auto r = gdi::DecodeBmp(BmpFile({.width = 1, .height = 1, .bitCount = 4, .colorsUsed = 2}, {0x010203, 0x040506},
-                                  {0x10, 0, 0, 0}));
+  auto r = gdi::DecodeBmp(
+      BmpFile({.width = 1, .height = 1, .bitCount = 4, .colorsUsed = 2}, {0x010203, 0x040506}, {0x10, 0, 0, 0}));
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(r->colorTable, (std::vector<gdi::Pixel>{0x010203, 0x040506}));
   EXPECT_EQ(r->at(0, 0), 0x040506u);
@@ -315,7 +329,13 @@ TEST(BmpRead, MalformedFilesGiveErrors) {
   const std::vector<Bad> cases = {
       {"empty", {}, "file header cut short"},
       {"shorter than the file header", {'B', 'M', 0, 0}, "file header cut short"},
-      {"wrong magic", [&] { auto f = good; f[0] = 'X'; return f; }(), "not a BMP file"},
+      {"wrong magic",
+       [&] {
+         auto f = good;
+         f[0] = 'X';
+         return f;
+       }(),
+       "not a BMP file"},
       {"truncated info header", truncated(good, 30), "bitmap header cut short"},
       {"last row missing", truncated(good, good.size() - 1), "pixel data is truncated"},
       {"header claims more rows", BmpFile({.width = 2, .height = 3}, {}, twoByTwo24), "pixel data is truncated"},
@@ -324,23 +344,49 @@ TEST(BmpRead, MalformedFilesGiveErrors) {
       {"zero height", BmpFile({.width = 2, .height = 0}, {}, twoByTwo24), "out of range"},
       {"height INT32_MIN", BmpFile({.width = 2, .height = INT32_MIN}, {}, twoByTwo24), "out of range"},
       {"huge width", BmpFile({.width = 1 << 30, .height = 1}, {}, twoByTwo24), "out of range"},
-      {"too many pixels", BmpFile({.width = 30000, .height = 30000, .bitCount = 1}, {0, 0}, twoByTwo24), "out of range"},
+      {"too many pixels", BmpFile({.width = 30000, .height = 30000, .bitCount = 1}, {0, 0}, twoByTwo24),
+       "out of range"},
       {"pixel data offset past the end", withOffset(good, 5000), "past the end"},
       {"pixel data offset inside the header", withOffset(good, 20), "inside the header"},
-      {"colour table count larger than the file", BmpFile({.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 200}, {0, 0}, twoByTwo24), "colour table of 200 entries is truncated"},
-      {"colour table count absurd", BmpFile({.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 0xFFFFFFFF}, {}, twoByTwo24), "colour table count"},
-      {"unknown header size", BmpFile({.size = 44, .width = 2, .height = 2}, {}, twoByTwo24), "unknown bitmap header size"},
-      {"old 12-byte header", [] { image_test::Bytes b; b.raw({'B', 'M'}).u32(40).u32(0).u32(26).u32(12).u16(1).u16(1).u16(1).u16(24).raw({0, 0, 0, 0}); return b.data; }(), "not supported"},
+      {"colour table count larger than the file",
+       BmpFile({.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 200}, {0, 0}, twoByTwo24),
+       "colour table of 200 entries is truncated"},
+      {"colour table count absurd",
+       BmpFile({.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 0xFFFFFFFF}, {}, twoByTwo24),
+       "colour table count"},
+      {"unknown header size", BmpFile({.size = 44, .width = 2, .height = 2}, {}, twoByTwo24),
+       "unknown bitmap header size"},
+      {"old 12-byte header",
+       [] {
+         image_test::Bytes b;
+         b.raw({'B', 'M'}).u32(40).u32(0).u32(26).u32(12).u16(1).u16(1).u16(1).u16(24).raw({0, 0, 0, 0});
+         return b.data;
+       }(),
+       "not supported"},
       {"7 bits per pixel", BmpFile({.width = 2, .height = 2, .bitCount = 7}, {}, twoByTwo24), "unsupported format"},
-      {"run-length compression on 24 bits", BmpFile({.width = 2, .height = 2, .compression = 1}, {}, twoByTwo24), "unsupported format"},
+      {"run-length compression on 24 bits", BmpFile({.width = 2, .height = 2, .compression = 1}, {}, twoByTwo24),
+       "unsupported format"},
       {"embedded JPEG", BmpFile({.width = 2, .height = 2, .compression = 4}, {}, twoByTwo24), "not supported"},
-      {"bitfields with masks cut off", truncated(BmpFile({.width = 1, .height = 1, .bitCount = 32, .compression = 3}, {}, {}), 14 + 44), "channel masks cut short"},
-      {"non-contiguous mask", BmpFile({.width = 1, .height = 1, .bitCount = 32, .compression = 3}, {0xF0F000, 0xFF, 0xFF00}, {0, 0, 0, 0}), "not contiguous"},
-      {"16-bit mask wider than the pixel", BmpFile({.width = 1, .height = 1, .bitCount = 16, .compression = 3}, {0x1F0000, 0x3E0, 0x1F}, {0, 0, 0, 0}), "wider than the pixel"},
-      {"run-length stream cut mid-command", BmpFile({.width = 2, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 1}, {0}, {2, 0, 0}), "run-length data cut short"},
-      {"run-length literal longer than the data", BmpFile({.width = 8, .height = 1, .bitCount = 8, .compression = 1, .colorsUsed = 1}, {0}, {0, 8, 1, 2}), "run-length literal cut short"},
-      {"run-length stream without its end", BmpFile({.width = 2, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 1}, {0}, {2, 0, 0, 0}), "run-length data cut short"},
-      {"run-length top-down", BmpFile({.width = 2, .height = -2, .bitCount = 8, .compression = 1}, {}, {0, 1}), "cannot be top-down"},
+      {"bitfields with masks cut off",
+       truncated(BmpFile({.width = 1, .height = 1, .bitCount = 32, .compression = 3}, {}, {}), 14 + 44),
+       "channel masks cut short"},
+      {"non-contiguous mask",
+       BmpFile({.width = 1, .height = 1, .bitCount = 32, .compression = 3}, {0xF0F000, 0xFF, 0xFF00}, {0, 0, 0, 0}),
+       "not contiguous"},
+      {"16-bit mask wider than the pixel",
+       BmpFile({.width = 1, .height = 1, .bitCount = 16, .compression = 3}, {0x1F0000, 0x3E0, 0x1F}, {0, 0, 0, 0}),
+       "wider than the pixel"},
+      {"run-length stream cut mid-command",
+       BmpFile({.width = 2, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 1}, {0}, {2, 0, 0}),
+       "run-length data cut short"},
+      {"run-length literal longer than the data",
+       BmpFile({.width = 8, .height = 1, .bitCount = 8, .compression = 1, .colorsUsed = 1}, {0}, {0, 8, 1, 2}),
+       "run-length literal cut short"},
+      {"run-length stream without its end",
+       BmpFile({.width = 2, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 1}, {0}, {2, 0, 0, 0}),
+       "run-length data cut short"},
+      {"run-length top-down", BmpFile({.width = 2, .height = -2, .bitCount = 8, .compression = 1}, {}, {0, 1}),
+       "cannot be top-down"},
   };
   for (const Bad& c : cases) {
     SCOPED_TRACE(c.name);

@@ -45,8 +45,8 @@ std::vector<uint8_t> TinyIconImage() {
   image_test::Bytes b;
   image_test::AppendInfoHeader(b, {.width = 2, .height = 4, .bitCount = 4, .colorsUsed = 2});
   b.u32(kRed).u32(kBlue);
-  b.raw({0x10, 0, 0, 0, 0x01, 0, 0, 0});       // colour rows, bottom-up
-  b.raw({0x00, 0, 0, 0, 0x40, 0, 0, 0});       // mask rows, bottom-up: top row's second pixel
+  b.raw({0x10, 0, 0, 0, 0x01, 0, 0, 0});  // colour rows, bottom-up
+  b.raw({0x00, 0, 0, 0, 0x40, 0, 0, 0});  // mask rows, bottom-up: top row's second pixel
   return b.data;
 }
 
@@ -65,8 +65,8 @@ TEST(IcoWrite, SixteenColourIconFieldByField) {
   EXPECT_EQ(f[7], 32);          // height
   EXPECT_EQ(f[8], 16);          // colours
   EXPECT_EQ(f[9], 0);
-  EXPECT_EQ(ReadU16(f, 10), 1);   // planes
-  EXPECT_EQ(ReadU16(f, 12), 4);   // bits
+  EXPECT_EQ(ReadU16(f, 10), 1);  // planes
+  EXPECT_EQ(ReadU16(f, 12), 4);  // bits
   EXPECT_EQ(ReadU32(f, 14), image);
   EXPECT_EQ(ReadU32(f, 18), 22u);  // offset
   EXPECT_EQ(ReadU32(f, 22), 40u);  // info header
@@ -76,7 +76,8 @@ TEST(IcoWrite, SixteenColourIconFieldByField) {
   EXPECT_EQ(ReadU32(f, 62 + 4 * 9), 0x00FF0000u);  // table entry 9: bright red
   // Bottom mask row: every pixel transparent; the next: only the two edges.
   const size_t mask = 22 + 40 + 64 + 512;
-  EXPECT_EQ(std::vector<uint8_t>(f.begin() + mask, f.begin() + mask + 4), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(std::vector<uint8_t>(f.begin() + mask, f.begin() + mask + 4),
+            (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(std::vector<uint8_t>(f.begin() + mask + 4, f.begin() + mask + 8), (std::vector<uint8_t>{0x80, 0, 0, 0x01}));
 }
 
@@ -216,8 +217,20 @@ TEST(IcoRead, MalformedFilesGiveErrors) {
       {"image past the end", patched(18, {0xF0, 0x00, 0x00, 0x00}), "past the end"},
       {"offset plus size wraps around", patched(14, {0x20, 0, 0, 0, 0xF0, 0xFF, 0xFF, 0xFF}), "past the end"},
       {"image size larger than the file", patched(14, {0xFF, 0xFF, 0, 0}), "past the end"},
-      {"mask cut off", [&] { auto f = truncated(good.size() - 4); f[14] -= 4; return f; }(), "mask is truncated"},
-      {"colour rows cut off", [&] { auto f = truncated(good.size() - 12); f[14] -= 12; return f; }(), "truncated"},
+      {"mask cut off",
+       [&] {
+         auto f = truncated(good.size() - 4);
+         f[14] -= 4;
+         return f;
+       }(),
+       "mask is truncated"},
+      {"colour rows cut off",
+       [&] {
+         auto f = truncated(good.size() - 12);
+         f[14] -= 12;
+         return f;
+       }(),
+       "truncated"},
       {"run-length icon image", IcoFile(rle), "run-length"},
       {"image wider than an icon", IcoFile(tooBig.data), "larger than 256"},
       {"PNG entry wider than an icon", IcoFile(*gdi::EncodePng(gdi::Bitmap(300, 1))), "larger than 256"},
@@ -243,7 +256,8 @@ TEST(IcoRead, ManyEntriesSharingOneImageStayBounded) {
   image_test::Bytes f;
   f.u16(0).u16(1).u16(count);
   const uint32_t offset = 6 + 16u * count;
-  for (int i = 0; i < count; ++i) f.u8(0).u8(0).u8(2).u8(0).u16(1).u16(1).u32(static_cast<uint32_t>(image.data.size())).u32(offset);
+  for (int i = 0; i < count; ++i)
+    f.u8(0).u8(0).u8(2).u8(0).u16(1).u16(1).u32(static_cast<uint32_t>(image.data.size())).u32(offset);
   f.raw(image.data);
   auto r = gdi::DecodeIco(f.data);
   ASSERT_FALSE(r);

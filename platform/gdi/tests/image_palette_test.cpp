@@ -10,9 +10,8 @@ namespace {
 TEST(StandardPalette, VgaColoursInTheirCustomaryOrder) {
   auto vga = gdi::Vga16Palette();
   ASSERT_EQ(vga.size(), 16u);
-  const gdi::Pixel expected[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                   0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                   0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  const gdi::Pixel expected[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                                   0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(vga[i], expected[i]) << i;
 }
 
@@ -20,12 +19,12 @@ TEST(StandardPalette, TwoHundredFiftySixLayout) {
   auto table = gdi::StandardPalette256();
   ASSERT_EQ(table.size(), 256u);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(table[i], gdi::Vga16Palette()[i]);
-  EXPECT_EQ(table[16], 0x000000u);               // cube starts at black
-  EXPECT_EQ(table[17], 0x000033u);               // blue varies fastest
-  EXPECT_EQ(table[16 + 36], 0x330000u);          // red slowest
-  EXPECT_EQ(table[231], 0xFFFFFFu);              // cube ends at white
-  EXPECT_EQ(table[232], 0x080808u);              // first grey
-  EXPECT_EQ(table[255], 0xEEEEEEu);              // last grey
+  EXPECT_EQ(table[16], 0x000000u);       // cube starts at black
+  EXPECT_EQ(table[17], 0x000033u);       // blue varies fastest
+  EXPECT_EQ(table[16 + 36], 0x330000u);  // red slowest
+  EXPECT_EQ(table[231], 0xFFFFFFu);      // cube ends at white
+  EXPECT_EQ(table[232], 0x080808u);      // first grey
+  EXPECT_EQ(table[255], 0xEEEEEEu);      // last grey
   // Cube and greys never repeat each other: every entry from 16 on is distinct.
   std::set<gdi::Pixel> distinct(table.begin() + 16, table.end());
   EXPECT_EQ(distinct.size(), 240u);
@@ -37,10 +36,10 @@ TEST(NearestPaletteIndex, ExactFirstThenNearestTiesToLowerIndex) {
     gdi::Pixel color;
     int expected;
   };
-  for (Case c : {Case{0x808080, 1},    // exact, first of two
-                 Case{0x000000, 0},    // exact
-                 Case{0x7F7F7F, 1},    // nearest
-                 Case{0xC00000, 2},    // nearer red than grey
+  for (Case c : {Case{0x808080, 1},     // exact, first of two
+                 Case{0x000000, 0},     // exact
+                 Case{0x7F7F7F, 1},     // nearest
+                 Case{0xC00000, 2},     // nearer red than grey
                  Case{0x404040, 0}}) {  // exactly between black and grey: lower index
     EXPECT_EQ(gdi::NearestPaletteIndex(table, c.color), c.expected) << std::hex << c.color;
   }

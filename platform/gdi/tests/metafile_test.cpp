@@ -53,8 +53,8 @@ void DrawPanel(gdi::DeviceContext& dc, gdi::DeviceContext& picture) {
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
   dc.SelectObject(oldFont);
-  for (HGDIOBJ o : {HGDIOBJ(nullPen), HGDIOBJ(wide), HGDIOBJ(thin), HGDIOBJ(back), HGDIOBJ(green), HGDIOBJ(shadow),
-                    HGDIOBJ(font)})
+  for (HGDIOBJ o :
+       {HGDIOBJ(nullPen), HGDIOBJ(wide), HGDIOBJ(thin), HGDIOBJ(back), HGDIOBJ(green), HGDIOBJ(shadow), HGDIOBJ(font)})
     DeleteObject(o);
 }
 

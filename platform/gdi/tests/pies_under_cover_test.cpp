@@ -96,7 +96,11 @@ void DrawInOneCall(gdi::DeviceContext& dc, const Case& k, const Objects& o) {
   for (size_t i = 0; i < k.slices.size(); ++i)
     slices.push_back({o.pens[i % 3], o.brushes[i % 3], k.slices[i].start, k.slices[i].end});
   dc.PiesUnderCover(k.box, slices,
-                    {.box = k.cover.box, .pie = k.cover.pie, .start = k.cover.start, .end = k.cover.end, .pen = o.none,
+                    {.box = k.cover.box,
+                     .pie = k.cover.pie,
+                     .start = k.cover.start,
+                     .end = k.cover.end,
+                     .pen = o.none,
                      .brush = o.panel});
 }
 
@@ -140,8 +144,9 @@ std::string Text(const RECT& r) {
 
 TEST(PiesUnderCover, GiveThePixelsOfTheCallsOneByOne) {
   // Ring-like boxes, tiny ones (radii of 0, 1 and 2 pixels), a reversed box, ones past the bitmap and the int range.
-  const RECT boxes[] = {{1, 1, 25, 21}, {3, 2, 21, 20}, {10, 9, 10, 9},    {10, 9, 12, 11}, {9, 8, 13, 12},
-                        {23, 19, 2, 1}, {-20, -15, 44, 38}, {-2000000000, -1900000000, 2000000000, 1900000000}};
+  const RECT boxes[] = {
+      {1, 1, 25, 21}, {3, 2, 21, 20}, {10, 9, 10, 9},     {10, 9, 12, 11},
+      {9, 8, 13, 12}, {23, 19, 2, 1}, {-20, -15, 44, 38}, {-2000000000, -1900000000, 2000000000, 1900000000}};
   // Sets of consecutive radials (each slice from one to the previous, as the dials make them),
   // given as offsets from the box's centre: three belts, one belt, a whole turn (equal radials), half a
   // turn, more than half a turn, and a radial through the centre itself.

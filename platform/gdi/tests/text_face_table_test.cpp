@@ -50,12 +50,8 @@ TEST(TextFaceTable, RealizedFontsUseTheMappedFace) {
     std::string actual;
   };
   const Case cases[] = {
-      {kMsPGothicCp932, "IPAPGothic"},
-      {kMsGothicCp932, "IPAGothic"},
-      {"Arial", "Liberation Sans"},
-      {"Times New Roman", "Liberation Serif"},
-      {"Courier New", "Liberation Mono"},
-      {"", "IPAPGothic"},
+      {kMsPGothicCp932, "IPAPGothic"},         {kMsGothicCp932, "IPAGothic"},      {"Arial", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}, {"", "IPAPGothic"},
       {"Unknown", "Liberation Sans"},
   };
   for (const Case& c : cases) {

@@ -28,7 +28,8 @@ LOGFONT Font(std::string face, int32_t height, int32_t weight = FW_NORMAL) {
 }
 
 int32_t SumOfAdvances(const std::vector<const gdi::Glyph*>& glyphs) {
-  return std::accumulate(glyphs.begin(), glyphs.end(), 0, [](int32_t sum, const gdi::Glyph* g) { return sum + g->advance; });
+  return std::accumulate(glyphs.begin(), glyphs.end(), 0,
+                         [](int32_t sum, const gdi::Glyph* g) { return sum + g->advance; });
 }
 
 TEST(TextFontEngine, PGothicAtNinePointHasATwelvePixelCell) {
@@ -137,8 +138,8 @@ TEST(TextFontEngine, RealBoldFaceIsUsedWhereItExists) {
 }
 
 TEST(TextFontEngine, MeasureIsTheSumOfTheShapedAdvances) {
-  const std::string texts[] = {"", "Hello, World", kFullWidthPanel, kHalfWidthPanel, "0.5 mA \x81\x8b",
-                               "\x82\xa0\x82\xa2 mixed ABC"};
+  const std::string texts[] = {
+      "", "Hello, World", kFullWidthPanel, kHalfWidthPanel, "0.5 mA \x81\x8b", "\x82\xa0\x82\xa2 mixed ABC"};
   for (const auto& face : {kMsPGothic, std::string("Arial"), std::string("Courier New")}) {
     for (int32_t weight : {FW_NORMAL, FW_BOLD}) {
       const auto font = gdi::RealizedFont::Realize(Font(face, -12, weight));
@@ -242,7 +243,7 @@ TEST(TextFontEngine, InvalidBytesGiveReplacementGlyphs) {
 TEST(TextFontEngine, ExtremeLogicalFontsGiveUsableFonts) {
   const int32_t heights[] = {INT_MIN, -100000, -1001, -1, 0, 1, 2, 1001, INT_MAX};
   const int32_t weights[] = {INT_MIN, -1, 0, 1, 550, 1000, 1001, INT_MAX};
-  const std::string faces[] = {"", kMsPGothic, "\xff\xff\xff", std::string("Ari\0al", 6), std::string(300, 'x'),
+  const std::string faces[] = {"",    kMsPGothic, "\xff\xff\xff", std::string("Ari\0al", 6), std::string(300, 'x'),
                                "\x82"};
   for (int32_t height : heights) {
     for (int32_t weight : weights) {
@@ -324,8 +325,8 @@ TEST(TextFontEngine, AGlyphMeasuredThenDrawnIsLoadedOnceWithTheSameMask) {
     bool italic;
   };
   for (const Case& c : {Case{kMsPGothic, -15, FW_NORMAL, false}, Case{kMsPGothic, -13, FW_BOLD, false},
-                        Case{kMsPGothic, -12, FW_NORMAL, true},
-                        Case{"Arial", -12, FW_BOLD, true}, Case{"Arial", -21, FW_NORMAL, false}}) {
+                        Case{kMsPGothic, -12, FW_NORMAL, true}, Case{"Arial", -12, FW_BOLD, true},
+                        Case{"Arial", -21, FW_NORMAL, false}}) {
     SCOPED_TRACE(c.face + " " + std::to_string(c.height));
     std::vector<gdi::Glyph> masks[2];
     for (bool fast : {false, true}) {

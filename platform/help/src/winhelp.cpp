@@ -31,17 +31,16 @@ const std::vector<HelpRequest>& RecordedHelpRequests() { return State().requests
 
 void ClearHelpRequests() { State().requests.clear(); }
 
-HelpPresenter SetHelpPresenter(HelpPresenter presenter) { return std::exchange(State().presenter, std::move(presenter)); }
+HelpPresenter SetHelpPresenter(HelpPresenter presenter) {
+  return std::exchange(State().presenter, std::move(presenter));
+}
 
 std::string DescribeHelpRequest(const HelpRequest& request) {
   std::string file = Cp932ToUtf8(request.file);
   switch (request.command) {
     case HELP_CONTEXT:
-    case HELP_CONTEXTPOPUP:
-      return "Help: " + file + ", context " + std::to_string(request.data);
-    case HELP_QUIT:
-      return "Help closed";
-    default:
-      return "Help: " + file;
+    case HELP_CONTEXTPOPUP: return "Help: " + file + ", context " + std::to_string(request.data);
+    case HELP_QUIT: return "Help closed";
+    default: return "Help: " + file;
   }
 }

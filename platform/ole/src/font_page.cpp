@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "base/codepage.h"
-#include "gdi/font_engine.h"
 #include "base/numeric.h"
+#include "gdi/font_engine.h"
 #include "ole/font.h"
 #include "ole/standard_pages.h"
 #include "standard_page.h"
@@ -74,7 +74,8 @@ bool ParsePoints(const std::string& text, CY* size) {
 // By name: the controls edited together need not number their members alike.
 ComPtr<IFont> FontOf(IDispatch* object, const PageProperty& property) {
   Variant value;
-  if (!object || FAILED(DispatchCall(object).Get(Bstr::FromUtf8(property.name).str(), &value)) || value.BaseType() != VT_DISPATCH || !value.Dispatch())
+  if (!object || FAILED(DispatchCall(object).Get(Bstr::FromUtf8(property.name).str(), &value)) ||
+      value.BaseType() != VT_DISPATCH || !value.Dispatch())
     return nullptr;
   return ComPtr<IDispatch>(value.Dispatch()).As<IFont>();
 }
@@ -121,7 +122,8 @@ class FontPage final : public StandardPage {
     const FontFields& now = edited_[i];
     CY size;
     if (now.size != was.size && !ParsePoints(now.size, &size)) {
-      if (error) *error = EXCEPINFO{0, {}, Bstr::FromUtf8("サイズには正の数値を入力してください。"), {}, 0, E_INVALIDARG};
+      if (error)
+        *error = EXCEPINFO{0, {}, Bstr::FromUtf8("サイズには正の数値を入力してください。"), {}, 0, E_INVALIDARG};
       return E_INVALIDARG;
     }
     HRESULT hr = S_OK;
@@ -149,9 +151,8 @@ class FontPage final : public StandardPage {
     edited_ = loaded_;
   }
   void AddFace(const std::string& faceCp932) {
-    if (faceCp932.empty() ||
-        SendDlgItemMessage(hwnd(), kFaceList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                           reinterpret_cast<LPARAM>(faceCp932.c_str())) != CB_ERR)
+    if (faceCp932.empty() || SendDlgItemMessage(hwnd(), kFaceList, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(faceCp932.c_str())) != CB_ERR)
       return;
     SendDlgItemMessage(hwnd(), kFaceList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(faceCp932.c_str()));
   }
@@ -161,7 +162,8 @@ class FontPage final : public StandardPage {
     if (face >= 0) {
       auto length = SendDlgItemMessage(hwnd(), kFaceList, CB_GETLBTEXTLEN, static_cast<WPARAM>(face), 0);
       std::string text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-      SendDlgItemMessage(hwnd(), kFaceList, CB_GETLBTEXT, static_cast<WPARAM>(face), reinterpret_cast<LPARAM>(text.data()));
+      SendDlgItemMessage(hwnd(), kFaceList, CB_GETLBTEXT, static_cast<WPARAM>(face),
+                         reinterpret_cast<LPARAM>(text.data()));
       text.resize(std::char_traits<char>::length(text.c_str()));
       f.face = text;
     }

@@ -55,7 +55,8 @@ HRESULT LoadObjectFromStream(IStream* stream, const IID& iid, void** out, std::s
   const CLSID clsid = GuidFromBytes(guid);
   if (clsid == CLSID_StdFont)
     return LoadInto(MakeComObject<ole::StdFont>(ole::StdFont::DefaultState()), stream, iid, out, error);
-  if (clsid == CLSID_StdPicture) return LoadInto(MakeComObject<ole::StdPicture>(ole::PictureContent{}), stream, iid, out, error);
+  if (clsid == CLSID_StdPicture)
+    return LoadInto(MakeComObject<ole::StdPicture>(ole::PictureContent{}), stream, iid, out, error);
   return ole::Fail(CLASS_E_CLASSNOTAVAILABLE, error,
                    "the stream holds an object of the unknown class " + GuidToString(clsid));
 }

@@ -1,7 +1,7 @@
 #include "page_preview.h"
 
-#include <unordered_map>
 #include <optional>
+#include <unordered_map>
 
 #include "gdi/gdi.h"
 #include "user/paint.h"
@@ -41,8 +41,8 @@ void Paint(HWND hwnd, const Preview& preview) {
     Fill(*dc, r, RGB(0, 0, 0));  // the frame
     RECT inside{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     Fill(*dc, inside, GetSysColor(COLOR_WINDOW));
-    if (preview.color) Fill(*dc, RECT{inside.left + 2, inside.top + 2, inside.right - 2, inside.bottom - 2},
-                            ColorOf(*preview.color));
+    if (preview.color)
+      Fill(*dc, RECT{inside.left + 2, inside.top + 2, inside.right - 2, inside.bottom - 2}, ColorOf(*preview.color));
     if (preview.picture) RenderPicture(preview.picture.Get(), ps.hdc, inside);
   }
   EndPaint(hwnd, &ps);
@@ -50,12 +50,8 @@ void Paint(HWND hwnd, const Preview& preview) {
 
 LRESULT PreviewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      Paint(hwnd, Previews()[hwnd]);
-      return 0;
-    case WM_NCDESTROY:
-      Previews().erase(hwnd);
-      break;
+    case WM_PAINT: Paint(hwnd, Previews()[hwnd]); return 0;
+    case WM_NCDESTROY: Previews().erase(hwnd); break;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -100,12 +100,9 @@ HRESULT PictureContent::FromFileImage(std::vector<uint8_t> bytes, PictureContent
     return S_OK;
   }
   HRESULT hr;
-  if (StartsWith(bytes, {'B', 'M'}))
-    hr = FromBmp(bytes, &content, error);
-  else if (StartsWith(bytes, {0, 0, 1, 0}) || StartsWith(bytes, {0, 0, 2, 0}))
-    hr = FromIco(bytes, &content, error);
-  else
-    hr = Fail(CTL_E_INVALIDPICTURE, error, "the picture data is neither a BMP nor an icon file");
+  if (StartsWith(bytes, {'B', 'M'})) hr = FromBmp(bytes, &content, error);
+  else if (StartsWith(bytes, {0, 0, 1, 0}) || StartsWith(bytes, {0, 0, 2, 0})) hr = FromIco(bytes, &content, error);
+  else hr = Fail(CTL_E_INVALIDPICTURE, error, "the picture data is neither a BMP nor an icon file");
   if (FAILED(hr)) return hr;
   content.himetric = PixelsToHimetric(content.pixels);
   content.fileImage = std::move(bytes);
@@ -119,8 +116,7 @@ HRESULT PictureContent::FromDesc(const PICTDESC& desc, bool own, PictureContent*
   content.type = desc.picType;
   switch (desc.picType) {
     case PICTYPE_NONE:
-    case PICTYPE_UNINITIALIZED:
-      break;
+    case PICTYPE_UNINITIALIZED: break;
     case PICTYPE_BITMAP: {
       BITMAP info;
       if (!GetObject(desc.hbitmap, &info)) return E_INVALIDARG;
@@ -144,10 +140,10 @@ HRESULT PictureContent::FromDesc(const PICTDESC& desc, bool own, PictureContent*
         return E_INVALIDARG;
       content.metafile = desc.hmeta;
       content.himetric = {desc.xExt, desc.yExt};
-      content.pixels = {MulDiv(desc.xExt, kLogPixels, kHimetricPerInch), MulDiv(desc.yExt, kLogPixels, kHimetricPerInch)};
+      content.pixels = {MulDiv(desc.xExt, kLogPixels, kHimetricPerInch),
+                        MulDiv(desc.yExt, kLogPixels, kHimetricPerInch)};
       break;
-    default:
-      return E_INVALIDARG;  // enhanced metafiles are not offered by the drawing layer
+    default: return E_INVALIDARG;  // enhanced metafiles are not offered by the drawing layer
   }
   *out = std::move(content);
   return S_OK;

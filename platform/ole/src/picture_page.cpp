@@ -9,8 +9,8 @@
 #include "user/controls.h"
 #include "user/dialog.h"
 #include "user/focus.h"
-#include "user/message_loop.h"
 #include "user/message_box.h"
+#include "user/message_loop.h"
 #include "user/window.h"
 
 namespace ole {

@@ -159,19 +159,12 @@ intptr_t FrameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case IDOK:
           if (ApplyAll(*frame)) EndDialog(dialog, IDOK);
           return 1;
-        case IDCANCEL:
-          EndDialog(dialog, IDCANCEL);
-          return 1;
-        case kPropertyFrameApply:
-          ApplyAll(*frame);
-          return 1;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return 1;
+        case kPropertyFrameApply: ApplyAll(*frame); return 1;
       }
       return 0;
-    case WM_HELP:
-      return 1;  // help a page does not give ends here: the frame itself has none
-    case WM_NCDESTROY:
-      SetWindowLongPtr(dialog, GWLP_USERDATA, 0);
-      return 0;
+    case WM_HELP: return 1;  // help a page does not give ends here: the frame itself has none
+    case WM_NCDESTROY: SetWindowLongPtr(dialog, GWLP_USERDATA, 0); return 0;
   }
   return 0;
 }

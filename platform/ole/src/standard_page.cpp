@@ -126,8 +126,7 @@ intptr_t StandardPage::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       page->hwnd_ = {};
       SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -135,8 +134,7 @@ HRESULT StandardPage::Activate(HWND parent, const RECT& position) {
   RegisterPagePreviewClass();
   if (!hwnd_ && !CreateDialogIndirectParam(template_, parent, DialogProc, reinterpret_cast<LPARAM>(this)))
     return E_FAIL;
-  MoveWindow(hwnd_, position.left, position.top, position.right - position.left, position.bottom - position.top,
-             true);
+  MoveWindow(hwnd_, position.left, position.top, position.right - position.left, position.bottom - position.top, true);
   return S_OK;
 }
 

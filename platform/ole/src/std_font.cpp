@@ -12,8 +12,8 @@ namespace {
 
 constexpr int16_t kMaxWeight = 1000;
 constexpr int64_t kMaxSize = std::numeric_limits<int32_t>::max();
-constexpr size_t kMaxFaceBytes = 255;   // the length byte of the stream
-constexpr size_t kFontsKept = 8;        // handed-out heights kept alive at once
+constexpr size_t kMaxFaceBytes = 255;    // the length byte of the stream
+constexpr size_t kFontsKept = 8;         // handed-out heights kept alive at once
 constexpr double kMaxPixelHeight = 1e5;  // far above any font the drawing layer makes
 constexpr double kHimetricPerPoint = 2540.0 / 72.0;
 
@@ -35,8 +35,7 @@ MemberDesc Describe(const char* name, DISPID id, VARTYPE type) {
 }
 
 // A boolean property of the font: get and put through the interface's pair.
-DispatchMember FlagMember(const char* name, DISPID id, HRESULT (StdFont::*get)(bool*),
-                          HRESULT (StdFont::*put)(bool)) {
+DispatchMember FlagMember(const char* name, DISPID id, HRESULT (StdFont::*get)(bool*), HRESULT (StdFont::*put)(bool)) {
   return PropertyMember<StdFont>(
       Describe(name, id, VT_BOOL),
       [get](StdFont& f) {
@@ -81,8 +80,8 @@ FontData StdFont::DefaultState() {
 HRESULT StdFont::StateFromDesc(const FONTDESC& desc, FontData* state) {
   FontData d;
   d.faceName = Bstr(desc.lpstrName).ToCp932();
-  if (d.faceName.size() > kMaxFaceBytes || desc.cySize.int64 < 0 || desc.cySize.int64 > kMaxSize ||
-      desc.sWeight < 0 || desc.sWeight > kMaxWeight)
+  if (d.faceName.size() > kMaxFaceBytes || desc.cySize.int64 < 0 || desc.cySize.int64 > kMaxSize || desc.sWeight < 0 ||
+      desc.sWeight > kMaxWeight)
     return E_INVALIDARG;
   d.size = static_cast<uint32_t>(desc.cySize.int64);
   d.weight = desc.sWeight;

@@ -32,10 +32,8 @@ DispatchMember ReadOnly(const char* name, DISPID id, VARTYPE type, HRESULT (StdP
       [get](StdPicture& p) {
         T value{};
         (p.*get)(&value);
-        if constexpr (std::is_same_v<T, int16_t>)
-          return Variant(static_cast<int16_t>(value));
-        else
-          return Variant(static_cast<int32_t>(value));  // handles travel as their 32-bit number
+        if constexpr (std::is_same_v<T, int16_t>) return Variant(static_cast<int16_t>(value));
+        else return Variant(static_cast<int32_t>(value));  // handles travel as their 32-bit number
       },
       nullptr);
 }
@@ -117,8 +115,7 @@ HRESULT StdPicture::get_Height(OLE_YSIZE_HIMETRIC* height) {
 // ---- drawing -------------------------------------------------------------
 
 HRESULT StdPicture::Render(HDC hdc, int32_t x, int32_t y, int32_t cx, int32_t cy, OLE_XSIZE_HIMETRIC xSrc,
-                           OLE_YSIZE_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc,
-                           const RECT*) {
+                           OLE_YSIZE_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc, const RECT*) {
   gdi::DeviceContext* dc = gdi::DeviceContextFromHandle(hdc);
   if (!dc) return E_INVALIDARG;
   switch (content_.type) {
@@ -178,9 +175,7 @@ HRESULT StdPicture::FileImage(const std::vector<uint8_t>** bytes) {
   static const std::vector<uint8_t> kNothing;
   switch (content_.type) {
     case PICTYPE_UNINITIALIZED:
-    case PICTYPE_NONE:
-      *bytes = &kNothing;
-      return S_OK;
+    case PICTYPE_NONE: *bytes = &kNothing; return S_OK;
     case PICTYPE_BITMAP:
       if (content_.fileImage.empty()) {
         auto pixels = GetBitmapPixels(content_.bitmap);
@@ -196,8 +191,7 @@ HRESULT StdPicture::FileImage(const std::vector<uint8_t>** bytes) {
       if (content_.fileImage.empty()) return E_NOTIMPL;
       *bytes = &content_.fileImage;
       return S_OK;
-    default:
-      return E_NOTIMPL;  // metafiles are drawn, not saved
+    default: return E_NOTIMPL;  // metafiles are drawn, not saved
   }
 }
 
@@ -279,8 +273,7 @@ HRESULT OleCreatePictureIndirect(const PICTDESC* desc, const IID& iid, bool own,
   return picture->QueryInterface(iid, out);
 }
 
-HRESULT CreatePictureFromFileImage(std::span<const uint8_t> fileImage, const IID& iid, void** out,
-                                   std::string* error) {
+HRESULT CreatePictureFromFileImage(std::span<const uint8_t> fileImage, const IID& iid, void** out, std::string* error) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (fileImage.size() > kMaxPictureFileImage)

@@ -23,9 +23,8 @@ class StdPicture final : public TableDispatchObject<StdPicture, IPicture, IPictu
   HRESULT get_Type(int16_t* type) override;
   HRESULT get_Width(OLE_XSIZE_HIMETRIC* width) override;
   HRESULT get_Height(OLE_YSIZE_HIMETRIC* height) override;
-  HRESULT Render(HDC dc, int32_t x, int32_t y, int32_t cx, int32_t cy, OLE_XSIZE_HIMETRIC xSrc,
-                 OLE_YSIZE_HIMETRIC ySrc, OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc,
-                 const RECT* bounds) override;
+  HRESULT Render(HDC dc, int32_t x, int32_t y, int32_t cx, int32_t cy, OLE_XSIZE_HIMETRIC xSrc, OLE_YSIZE_HIMETRIC ySrc,
+                 OLE_XSIZE_HIMETRIC cxSrc, OLE_YSIZE_HIMETRIC cySrc, const RECT* bounds) override;
   HRESULT SaveAsFile(IStream* stream, uint32_t* size) override;
 
   // What automation reaches (TableDispatchObject serves it).
@@ -45,8 +44,8 @@ class StdPicture final : public TableDispatchObject<StdPicture, IPicture, IPictu
  private:
   // The file image Save writes: kept, or encoded now from the bitmap.
   HRESULT FileImage(const std::vector<uint8_t>** bytes);
-  HRESULT RenderBitmap(gdi::DeviceContext& dc, int32_t x, int32_t y, int32_t cx, int32_t cy, int64_t xSrc,
-                       int64_t ySrc, int64_t cxSrc, int64_t cySrc);
+  HRESULT RenderBitmap(gdi::DeviceContext& dc, int32_t x, int32_t y, int32_t cx, int32_t cy, int64_t xSrc, int64_t ySrc,
+                       int64_t cxSrc, int64_t cySrc);
   HRESULT RenderMetafile(gdi::DeviceContext& dc, int32_t x, int32_t y, int32_t cx, int32_t cy);
 
   PictureContent content_;

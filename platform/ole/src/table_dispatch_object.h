@@ -25,8 +25,8 @@ class TableDispatchObject : public ComObject<Interfaces...> {
     return Object::Table().GetIDsOfNames(names, count, ids);
   }
 
-  HRESULT Invoke(DISPID id, const IID&, LCID, uint16_t flags, DISPPARAMS* params, Variant* result,
-                 EXCEPINFO* excepInfo, uint32_t* argErr) override {
+  HRESULT Invoke(DISPID id, const IID&, LCID, uint16_t flags, DISPPARAMS* params, Variant* result, EXCEPINFO* excepInfo,
+                 uint32_t* argErr) override {
     return Object::Table().Invoke(static_cast<Object*>(this), id, flags, params, result, excepInfo, argErr);
   }
 };

@@ -222,7 +222,7 @@ TEST(FontObject, SinksHearOfEveryPropertyThatChangesAndOfNothingElse) {
   EXPECT_EQ(font.As<IPersistStreamInit>()->IsDirty(), S_FALSE);
 
   font->put_Size(CY{120000});
-  font->put_Bold(true);  // the weight changes with it
+  font->put_Bold(true);        // the weight changes with it
   font->put_Weight(FW_HEAVY);  // still bold: only the weight changes
   DispatchCall(font.As<IDispatch>().Get()).Put(u"Strikethrough", Variant(true));
   font->put_Name(Bstr::FromUtf8("Arial"));

@@ -72,9 +72,7 @@ Bytes SaveObject(IUnknown* object) {
   return stream->bytes();
 }
 
-Bytes LittleEndian32(uint32_t v) {
-  return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-}
+Bytes LittleEndian32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
 
 TEST(PictureObject, BitmapFromABmpFileImage) {
   ComPtr<IPicture> picture = PictureFrom(TinyBmp());

@@ -35,7 +35,8 @@ class PropertyStub final : public ComObject<IDispatch> {
   // A colour: a 32-bit integer the type information calls OLE_COLOR.
   PropertyStub& AddColor(std::string name, uint32_t value,
                          std::function<std::string(const Variant&)> refuse = nullptr) {
-    return Add(std::move(name), VT_I4, Variant(static_cast<int32_t>(value)), std::move(refuse)).Typed(kOleColorTypeName);
+    return Add(std::move(name), VT_I4, Variant(static_cast<int32_t>(value)), std::move(refuse))
+        .Typed(kOleColorTypeName);
   }
   // Names the type of the property added last ("IFontDisp", an enumeration).
   PropertyStub& Typed(std::string_view typeName) {
@@ -71,8 +72,8 @@ class PropertyStub final : public ComObject<IDispatch> {
     ids[0] = p ? static_cast<DISPID>(p - properties.data() + 1) : DISPID_UNKNOWN;
     return p ? S_OK : DISP_E_UNKNOWNNAME;
   }
-  HRESULT Invoke(DISPID id, const IID&, LCID, uint16_t flags, DISPPARAMS* params, Variant* result,
-                 EXCEPINFO* error, uint32_t*) override {
+  HRESULT Invoke(DISPID id, const IID&, LCID, uint16_t flags, DISPPARAMS* params, Variant* result, EXCEPINFO* error,
+                 uint32_t*) override {
     if (id < 1 || static_cast<size_t>(id) > properties.size()) return DISP_E_MEMBERNOTFOUND;
     Property& p = properties[static_cast<size_t>(id - 1)];
     if (flags & DISPATCH_PROPERTYGET) {

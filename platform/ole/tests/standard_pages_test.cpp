@@ -121,9 +121,9 @@ TEST_F(StandardPageTest, EachPageListsThePropertiesOfItsKindAndHasItsCaption) {
     std::vector<std::string> properties;
     std::string caption;
   };
-  for (const Case& c : {Case{CLSID_StockColorPage, {"BackColor", "FrameColor"}, "色"},
-                        Case{CLSID_StockFontPage, {"Font"}, "フォント"},
-                        Case{CLSID_StockPicturePage, {"PanelPicture"}, "ピクチャ"}}) {
+  for (const Case& c :
+       {Case{CLSID_StockColorPage, {"BackColor", "FrameColor"}, "色"}, Case{CLSID_StockFontPage, {"Font"}, "フォント"},
+        Case{CLSID_StockPicturePage, {"PanelPicture"}, "ピクチャ"}}) {
     Open(c.clsid);
     EXPECT_EQ(ListItems(sp::kPropertyList), c.properties) << c.caption;
     EXPECT_EQ(SendDlgItemMessage(dialog, sp::kPropertyList, CB_GETCURSEL, 0, 0), 0);
@@ -283,9 +283,9 @@ TEST_F(StandardPageTest, PicturePageLoadsABitmapOrIconFileAndClears) {
     std::vector<uint8_t> image;
     int16_t type;
   };
-  for (const Case& c : {Case{"standard_page_picture.bmp", *gdi::EncodeBmp(red, 24), PICTYPE_BITMAP},
-                        Case{"standard_page_picture.ico", *gdi::EncodeIco(std::vector{gdi::MakeIcon(red)}),
-                             PICTYPE_ICON}}) {
+  for (const Case& c :
+       {Case{"standard_page_picture.bmp", *gdi::EncodeBmp(red, 24), PICTYPE_BITMAP},
+        Case{"standard_page_picture.ico", *gdi::EncodeIco(std::vector{gdi::MakeIcon(red)}), PICTYPE_ICON}}) {
     stub->puts.clear();
     std::string path = TempPath(c.file);
     {
@@ -322,7 +322,11 @@ TEST_F(StandardPageTest, PicturePageLoadsABitmapOrIconFileAndClears) {
 
 TEST_F(StandardPageTest, PicturePageTellsWhyAFileDoesNotLoadAndWritesNothing) {
   std::string path = TempPath("standard_page_not_a_picture.bmp");
-  { std::FILE* f = std::fopen(path.c_str(), "wb"); std::fputs("not a picture", f); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+  }
   for (const std::string& name : {path, TempPath("standard_page_missing.bmp"), std::string()}) {
     ClearMessageBoxes();
     Open(CLSID_StockPicturePage);

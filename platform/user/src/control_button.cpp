@@ -25,7 +25,7 @@ namespace {
 
 struct ButtonState {
   WPARAM check = BST_UNCHECKED;
-  bool pressed = false;   // drawn pushed in
+  bool pressed = false;  // drawn pushed in
   bool spaceDown = false;
 };
 
@@ -85,7 +85,9 @@ void PaintButton(HWND hwnd, const ButtonState& state, ControlPainter& p) {
       }
       RECT label{r.left + kBox + 4, r.top, r.right, r.bottom};
       p.Label(label, text, ink, 0);
-      if (focused) p.dc().DrawFocusRect(RECT{label.left - 1, label.top, label.left + p.TextWidth(WithoutMnemonic(text)) + 1, label.bottom});
+      if (focused)
+        p.dc().DrawFocusRect(
+            RECT{label.left - 1, label.top, label.left + p.TextWidth(WithoutMnemonic(text)) + 1, label.bottom});
       return;
     }
     default: {
@@ -129,8 +131,7 @@ LRESULT ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       // Controls inside a group box lie beneath it: it must not hide them.
       if (groupBox) SetWindowLongPtr(hwnd, GWL_EXSTYLE, GetWindowLongPtr(hwnd, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
       return 0;
-    case WM_PAINT:
-      return PaintControl(hwnd, [&](ControlPainter& painter) { PaintButton(hwnd, *state, painter); });
+    case WM_PAINT: return PaintControl(hwnd, [&](ControlPainter& painter) { PaintButton(hwnd, *state, painter); });
     case WM_GETDLGCODE:
       if (groupBox) return DLGC_STATIC;
       if (IsCheckBox(hwnd)) return DLGC_BUTTON;
@@ -145,17 +146,14 @@ LRESULT ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOUSEMOVE:
       if (GetCapture() == hwnd) SetPressed(hwnd, *state, PointInside(hwnd, lParam));
       return 0;
-    case WM_LBUTTONUP:
-    {
+    case WM_LBUTTONUP: {
       if (GetCapture() != hwnd) return 0;
       bool clicked = state->pressed && PointInside(hwnd, lParam);
       ReleaseCapture();  // WM_CAPTURECHANGED draws the button up again
       if (clicked) Click(hwnd);
       return 0;
     }
-    case WM_CAPTURECHANGED:
-      SetPressed(hwnd, *state, false);
-      return 0;
+    case WM_CAPTURECHANGED: SetPressed(hwnd, *state, false); return 0;
     case WM_KEYDOWN:
       if (wParam == VK_SPACE && !groupBox) {
         state->spaceDown = true;
@@ -175,14 +173,11 @@ LRESULT ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       InvalidateRect(hwnd, nullptr, true);
       return 0;
     case WM_SETFOCUS:
-    case WM_ENABLE:
-      InvalidateRect(hwnd, nullptr, true);
-      return 0;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, true); return 0;
     case BM_CLICK:
       if (!groupBox && IsWindowEnabled(hwnd)) Click(hwnd);
       return 0;
-    case BM_GETCHECK:
-      return IsCheckBox(hwnd) ? static_cast<LRESULT>(state->check) : 0;
+    case BM_GETCHECK: return IsCheckBox(hwnd) ? static_cast<LRESULT>(state->check) : 0;
     case BM_SETCHECK:
       if (IsCheckBox(hwnd) && state->check != wParam) {
         state->check = wParam;
@@ -198,11 +193,8 @@ LRESULT ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       if (lParam) InvalidateRect(hwnd, nullptr, true);
       return 0;
     }
-    case WM_NCDESTROY:
-      DropControlState<ButtonState>(hwnd);
-      return 0;
-    default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: DropControlState<ButtonState>(hwnd); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }
 

@@ -6,10 +6,10 @@
 
 #include "control_painting.h"
 #include "control_state.h"
-#include "gdi/objects.h"
 #include "dialog_state.h"
-#include "standard_controls.h"
 #include "gdi/font_engine.h"
+#include "gdi/objects.h"
+#include "standard_controls.h"
 #include "user/capture.h"
 #include "user/controls.h"
 #include "user/focus.h"
@@ -29,7 +29,7 @@ constexpr int32_t kMaxVisibleItems = 8;
 struct ComboState {
   std::vector<std::string> items;
   intptr_t selected = -1;
-  HWND list;  // the dropped list, when shown
+  HWND list;               // the dropped list, when shown
   int32_t listHeight = 0;  // the height the box was made with: box and dropped list together
 };
 
@@ -161,7 +161,8 @@ void PaintBox(HWND hwnd, const ComboState& state, ControlPainter& p) {
   // A small downward triangle in the middle of the button.
   int32_t cx = (arrow.left + arrow.right) / 2, cy = (arrow.top + arrow.bottom) / 2 - 1;
   for (int32_t row = 0; row < 4; ++row)
-    p.Fill(RECT{cx - 3 + row, cy + row, cx + 4 - row, cy + row + 1}, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    p.Fill(RECT{cx - 3 + row, cy + row, cx + 4 - row, cy + row + 1},
+           GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   RECT field{r.left + 3, r.top + 3, arrow.left - 1, r.bottom - 3};
   bool focused = GetFocus() == hwnd;
   COLORREF ink = GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
@@ -210,12 +211,11 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       SetWindowPos(hwnd, HWND_TOP, 0, 0, create->cx, ItemHeight(hwnd) + 6, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
-    case WM_PAINT:
-      return PaintControl(hwnd, [&](ControlPainter& painter) { PaintBox(hwnd, *state, painter); });
-    case CB_ADDSTRING:
-      return InsertItem(hwnd, *state, -1, reinterpret_cast<const char*>(lParam));
+    case WM_PAINT: return PaintControl(hwnd, [&](ControlPainter& painter) { PaintBox(hwnd, *state, painter); });
+    case CB_ADDSTRING: return InsertItem(hwnd, *state, -1, reinterpret_cast<const char*>(lParam));
     case CB_INSERTSTRING:
-      return InsertItem(hwnd, *state, index < 0 ? count : std::min(index, count), reinterpret_cast<const char*>(lParam));
+      return InsertItem(hwnd, *state, index < 0 ? count : std::min(index, count),
+                        reinterpret_cast<const char*>(lParam));
     case CB_DELETESTRING:
       if (index < 0 || index >= count) return CB_ERR;
       state->items.erase(state->items.begin() + index);
@@ -228,17 +228,16 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       state->selected = -1;
       ShowSelection(hwnd, *state);
       return 0;
-    case CB_GETCOUNT:
-      return count;
-    case CB_GETCURSEL:
-      return state->selected;
+    case CB_GETCOUNT: return count;
+    case CB_GETCURSEL: return state->selected;
     case CB_SETCURSEL:
       // Out of range clears the selection and reports an error; no notification.
       state->selected = (index >= 0 && index < count) ? index : -1;
       ShowSelection(hwnd, *state);
       return state->selected == index ? index : CB_ERR;
     case CB_GETLBTEXTLEN:
-      return (index >= 0 && index < count) ? static_cast<LRESULT>(state->items[static_cast<size_t>(index)].size()) : CB_ERR;
+      return (index >= 0 && index < count) ? static_cast<LRESULT>(state->items[static_cast<size_t>(index)].size())
+                                           : CB_ERR;
     case CB_GETLBTEXT: {
       if (index < 0 || index >= count || !lParam) return CB_ERR;
       const std::string& item = state->items[static_cast<size_t>(index)];
@@ -258,10 +257,8 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam) OpenList(hwnd, *state);
       else CloseList(hwnd, *state);
       return 1;
-    case CB_GETDROPPEDSTATE:
-      return state->list ? 1 : 0;
-    case WM_SETTEXT:
-      return 0;  // a drop-down list shows only its items
+    case CB_GETDROPPEDSTATE: return state->list ? 1 : 0;
+    case WM_SETTEXT: return 0;  // a drop-down list shows only its items
     case WM_LBUTTONDOWN:
       if (state->list) {
         ClickWhileDropped(hwnd, *state, lParam);
@@ -285,17 +282,10 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, true);
       return 0;
     case WM_SETFOCUS:
-    case WM_ENABLE:
-      InvalidateRect(hwnd, nullptr, true);
-      return 0;
-    case WM_DESTROY:
-      CloseList(hwnd, *state);
-      return 0;
-    case WM_NCDESTROY:
-      DropControlState<ComboState>(hwnd);
-      return 0;
-    default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, true); return 0;
+    case WM_DESTROY: CloseList(hwnd, *state); return 0;
+    case WM_NCDESTROY: DropControlState<ComboState>(hwnd); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }
 

@@ -5,10 +5,10 @@
 
 #include "control_painting.h"
 #include "control_state.h"
-#include "gdi/objects.h"
 #include "dialog_state.h"
-#include "standard_controls.h"
 #include "gdi/font_engine.h"
+#include "gdi/objects.h"
+#include "standard_controls.h"
 #include "user/capture.h"
 #include "user/controls.h"
 #include "user/focus.h"
@@ -193,10 +193,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   EditState* state = ControlStateOf<EditState>(hwnd);
   if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
   switch (message) {
-    case WM_GETDLGCODE:
-      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    case WM_PAINT:
-      return PaintControl(hwnd, [&](ControlPainter& painter) { PaintEdit(hwnd, *state, painter); });
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    case WM_PAINT: return PaintControl(hwnd, [&](ControlPainter& painter) { PaintEdit(hwnd, *state, painter); });
     case WM_SETTEXT: {
       LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
       state->caret = state->anchor = 0;
@@ -205,12 +203,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       NotifyParent(hwnd, EN_CHANGE);
       return result;
     }
-    case WM_CHAR:
-      OnChar(hwnd, *state, wParam);
-      return 0;
-    case WM_KEYDOWN:
-      OnKeyDown(hwnd, *state, wParam);
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_CHAR: OnChar(hwnd, *state, wParam); return 0;
+    case WM_KEYDOWN: OnKeyDown(hwnd, *state, wParam); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN: {
       SetFocus(hwnd);
       size_t at = CharacterAt(hwnd, *state, GET_X_LPARAM(lParam));
@@ -220,7 +214,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (GetCapture() == hwnd) SetSelection(hwnd, *state, state->anchor, CharacterAt(hwnd, *state, GET_X_LPARAM(lParam)));
+      if (GetCapture() == hwnd)
+        SetSelection(hwnd, *state, state->anchor, CharacterAt(hwnd, *state, GET_X_LPARAM(lParam)));
       return 0;
     case WM_LBUTTONUP:
       if (GetCapture() == hwnd) ReleaseCapture();
@@ -244,14 +239,9 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (lParam) *reinterpret_cast<DWORD*>(lParam) = to;
       return MAKELPARAM(static_cast<WORD>(from), static_cast<WORD>(to));
     }
-    case EM_REPLACESEL:
-      ReplaceSelection(hwnd, *state, lParam ? reinterpret_cast<const char*>(lParam) : "");
-      return 0;
-    case EM_LIMITTEXT:
-      state->limit = wParam ? static_cast<size_t>(wParam) : 0x7FFFFFFE;
-      return 0;
-    case EM_GETFIRSTVISIBLELINE:
-      return static_cast<LRESULT>(FirstVisibleCharacter(hwnd, *state));
+    case EM_REPLACESEL: ReplaceSelection(hwnd, *state, lParam ? reinterpret_cast<const char*>(lParam) : ""); return 0;
+    case EM_LIMITTEXT: state->limit = wParam ? static_cast<size_t>(wParam) : 0x7FFFFFFE; return 0;
+    case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(FirstVisibleCharacter(hwnd, *state));
     case WM_SETFOCUS:
       InvalidateRect(hwnd, nullptr, true);
       NotifyParent(hwnd, EN_SETFOCUS);
@@ -260,11 +250,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, true);
       NotifyParent(hwnd, EN_KILLFOCUS);
       return 0;
-    case WM_NCDESTROY:
-      DropControlState<EditState>(hwnd);
-      return 0;
-    default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: DropControlState<EditState>(hwnd); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }
 

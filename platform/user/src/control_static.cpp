@@ -11,8 +11,7 @@ namespace user {
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_GETDLGCODE:
-      return DLGC_STATIC;
+    case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_PAINT:
       return PaintControl(hwnd, [hwnd](ControlPainter& painter) {
         DWORD style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE)) & 0xF;
@@ -36,10 +35,8 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, true);
       return old;
     }
-    case STM_GETICON:
-      return GetWindowLongPtr(hwnd, 0);
-    default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    case STM_GETICON: return GetWindowLongPtr(hwnd, 0);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }
 

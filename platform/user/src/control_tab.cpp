@@ -95,10 +95,8 @@ LRESULT TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto count = static_cast<intptr_t>(state->tabs.size());
   auto index = static_cast<intptr_t>(wParam);
   switch (message) {
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
-    case TCM_GETITEMCOUNT:
-      return count;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case TCM_GETITEMCOUNT: return count;
     case TCM_INSERTITEM: {
       auto* item = reinterpret_cast<const TCITEM*>(lParam);
       if (!item) return -1;
@@ -129,8 +127,7 @@ LRESULT TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       state->selected = -1;
       InvalidateRect(hwnd, nullptr, true);
       return 1;
-    case TCM_GETCURSEL:
-      return state->selected;
+    case TCM_GETCURSEL: return state->selected;
     case TCM_SETCURSEL: {
       // From code: no notification.
       if (index < 0 || index >= count) return -1;
@@ -171,16 +168,10 @@ LRESULT TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_RIGHT) ChooseByUser(hwnd, *state, state->selected + 1);
       return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(hwnd, nullptr, true);
-      return 0;
-    case WM_PAINT:
-      return PaintControl(hwnd, [&](ControlPainter& painter) { Paint(hwnd, *state, painter); });
-    case WM_NCDESTROY:
-      DropControlState<TabState>(hwnd);
-      return 0;
-    default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, true); return 0;
+    case WM_PAINT: return PaintControl(hwnd, [&](ControlPainter& painter) { Paint(hwnd, *state, painter); });
+    case WM_NCDESTROY: DropControlState<TabState>(hwnd); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }
 

@@ -23,9 +23,9 @@ struct CursorRecord {
 
 struct CursorTable {
   std::unordered_map<uint32_t, CursorRecord> cursors;
-  std::map<int, HCURSOR> stock;  // created on first use, then shared for good
+  std::map<int, HCURSOR> stock;                    // created on first use, then shared for good
   std::unordered_map<uint32_t, HCURSOR> fromIcon;  // by icon handle value
-  uint32_t nextHandle = 0x00100000;  // never reused
+  uint32_t nextHandle = 0x00100000;                // never reused
   HCURSOR current;
 };
 
@@ -34,9 +34,9 @@ CursorTable& Table() {
   return table;
 }
 
-constexpr int kStockIds[] = {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZE,
-                             IDC_ICON, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS, IDC_SIZEALL,
-                             IDC_NO, IDC_HAND, IDC_APPSTARTING, IDC_HELP};
+constexpr int kStockIds[] = {IDC_ARROW, IDC_IBEAM,    IDC_WAIT,        IDC_CROSS,  IDC_UPARROW, IDC_SIZE,
+                             IDC_ICON,  IDC_SIZENWSE, IDC_SIZENESW,    IDC_SIZEWE, IDC_SIZENS,  IDC_SIZEALL,
+                             IDC_NO,    IDC_HAND,     IDC_APPSTARTING, IDC_HELP};
 
 HCURSOR AddCursor(CursorRecord record) {
   CursorTable& table = Table();
@@ -50,7 +50,8 @@ CursorRecord RecordFromArt(const StockCursorArt& art, int stockId) {
   int32_t width = 0;
   for (auto row : art.rows) width = std::max<int32_t>(width, static_cast<int32_t>(row.size()));
   auto height = static_cast<int32_t>(art.rows.size());
-  CursorRecord record{stockId, HICON{}, gdi::Bitmap(width, height), std::vector<uint8_t>(static_cast<size_t>(width * height), 1), art.hotSpot};
+  CursorRecord record{stockId, HICON{}, gdi::Bitmap(width, height),
+                      std::vector<uint8_t>(static_cast<size_t>(width * height), 1), art.hotSpot};
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < static_cast<int32_t>(art.rows[y].size()); ++x) {
       char c = art.rows[y][x];
@@ -66,7 +67,6 @@ bool ValidMask(const gdi::Bitmap& image, const std::vector<uint8_t>& transparent
   return transparent.empty() ||
          transparent.size() == static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
 }
-
 
 // A cursor made from an icon lives as long as its icon.
 bool Alive(HCURSOR cursor) {
@@ -135,7 +135,8 @@ HCURSOR CreateCursorFromImage(const gdi::Bitmap& image, std::vector<uint8_t> tra
 bool DestroyCursor(HCURSOR cursor) {
   CursorTable& table = Table();
   auto it = table.cursors.find(cursor.id);
-  if (it == table.cursors.end() || it->second.stockId != 0 || it->second.icon) return false;  // the icon's owner destroys it
+  if (it == table.cursors.end() || it->second.stockId != 0 || it->second.icon)
+    return false;  // the icon's owner destroys it
   table.cursors.erase(it);
   if (table.current == cursor) SetCursor(nullptr);
   return true;

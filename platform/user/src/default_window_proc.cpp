@@ -62,18 +62,15 @@ LRESULT SendHelp(HWND hwnd) {
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      return 1;
+    case WM_NCCREATE: return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(hwnd, &ps);
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return EraseBackground(hwnd, HDC{static_cast<uint32_t>(wParam)}) ? 1 : 0;
-    case WM_SETCURSOR:
-      return DefaultSetCursor(hwnd, wParam, lParam);
+    case WM_ERASEBKGND: return EraseBackground(hwnd, HDC{static_cast<uint32_t>(wParam)}) ? 1 : 0;
+    case WM_SETCURSOR: return DefaultSetCursor(hwnd, wParam, lParam);
     case WM_ACTIVATE: {
       HWND focus = GetFocus();
       if (wParam != WA_INACTIVE && focus != hwnd && !IsChild(hwnd, focus)) SetFocus(hwnd);
@@ -88,9 +85,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HELP:
       if (HWND parent = GetParent(hwnd)) return SendMessage(parent, WM_HELP, wParam, lParam);
       return 0;
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SETTEXT:
       if (Window* w = Lookup(hwnd)) {
         w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
@@ -108,10 +103,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       buffer[n] = '\0';
       return static_cast<LRESULT>(n);
     }
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(GetWindowText(hwnd).size());
-    default:
-      return 0;
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(GetWindowText(hwnd).size());
+    default: return 0;
   }
 }
 

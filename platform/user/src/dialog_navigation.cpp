@@ -183,15 +183,13 @@ bool IsDialogMessage(HWND dialog, MSG* msg) {
             PressButton(dialog, GetDlgCtrlID(focus));
           } else {
             LRESULT def = SendMessage(dialog, DM_GETDEFID, 0, 0);
-            PressButton(dialog, HIWORD(static_cast<uintptr_t>(def)) == DC_HASDEFID ? LOWORD(static_cast<uintptr_t>(def)) : IDOK);
+            PressButton(dialog, HIWORD(static_cast<uintptr_t>(def)) == DC_HASDEFID ? LOWORD(static_cast<uintptr_t>(def))
+                                                                                   : IDOK);
           }
           return true;
         }
-        case VK_ESCAPE:
-          PressButton(dialog, IDCANCEL);
-          return true;
-        default:
-          break;
+        case VK_ESCAPE: PressButton(dialog, IDCANCEL); return true;
+        default: break;
       }
       break;
     case WM_SYSCHAR:

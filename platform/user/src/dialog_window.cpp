@@ -21,13 +21,11 @@ LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefaultDialogHandling(HWND hwnd, DialogState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
-      PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), static_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL).id));
+      PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                  static_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL).id));
       return 0;
-    case DM_GETDEFID:
-      return MAKELPARAM(static_cast<WORD>(state.defaultId), DC_HASDEFID);
-    case DM_SETDEFID:
-      state.defaultId = static_cast<int32_t>(wParam);
-      return 1;
+    case DM_GETDEFID: return MAKELPARAM(static_cast<WORD>(state.defaultId), DC_HASDEFID);
+    case DM_SETDEFID: state.defaultId = static_cast<int32_t>(wParam); return 1;
     case WM_ACTIVATE:
       if (wParam == WA_INACTIVE) {
         HWND focus = GetFocus();
@@ -37,8 +35,9 @@ LRESULT DefaultDialogHandling(HWND hwnd, DialogState& state, UINT message, WPARA
       [[fallthrough]];
     case WM_SETFOCUS: {
       // Give the focus back to the control that had it, else the first tab stop.
-      HWND target = IsWindow(state.savedFocus) && IsChild(hwnd, state.savedFocus) ? state.savedFocus
-                                                                                   : GetNextDlgTabItem(hwnd, HWND(), false);
+      HWND target = IsWindow(state.savedFocus) && IsChild(hwnd, state.savedFocus)
+                        ? state.savedFocus
+                        : GetNextDlgTabItem(hwnd, HWND(), false);
       HWND focus = GetFocus();
       if (target && focus != target && !IsChild(hwnd, focus)) SetFocus(target);
       return 0;
@@ -49,8 +48,7 @@ LRESULT DefaultDialogHandling(HWND hwnd, DialogState& state, UINT message, WPARA
       w->extra[0] = 0;
       return 0;
     }
-    default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }
 

@@ -108,7 +108,8 @@ HWND MouseTarget(POINT screen, UINT mouseMessage, int* hit) {
     return nullptr;
   }
   *hit = HitTest(under, screen);
-  SendMessage(under, WM_SETCURSOR, static_cast<WPARAM>(under.id), MAKELPARAM(static_cast<WORD>(*hit), static_cast<WORD>(mouseMessage)));
+  SendMessage(under, WM_SETCURSOR, static_cast<WPARAM>(under.id),
+              MAKELPARAM(static_cast<WORD>(*hit), static_cast<WORD>(mouseMessage)));
   Window* w = Lookup(under);
   if (!w || (w->style & WS_DISABLED)) return nullptr;  // a disabled window (a modal dialog's owner) takes no clicks
   return under;
@@ -138,7 +139,8 @@ bool RouteMouse(WindowSystem::Queued& q) {
   POINT client = screen;
   ScreenToClient(target, &client);
   m.hwnd = target;
-  m.lParam = MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(client.x)), static_cast<WORD>(static_cast<int16_t>(client.y)));
+  m.lParam =
+      MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(client.x)), static_cast<WORD>(static_cast<int16_t>(client.y)));
   return true;
 }
 

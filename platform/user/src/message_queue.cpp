@@ -3,9 +3,9 @@
 
 #include "user/dialog.h"
 #include "user/keyboard.h"
-#include "user/virtual_keys.h"
 #include "user/message_loop.h"
 #include "user/paint.h"
+#include "user/virtual_keys.h"
 #include "window_system.h"
 
 using namespace user;

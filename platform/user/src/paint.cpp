@@ -92,7 +92,8 @@ gdi::Region VisibleClientRegion(const Window& w) {
   gdi::Region area = VisibleArea(w, ClientOnScreen(w));
   for (HWND h : w.children) {
     const Window* c = Lookup(h);
-    if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT)) area.Subtract(gdi::Region(WindowRectOnScreen(*c)));
+    if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT))
+      area.Subtract(gdi::Region(WindowRectOnScreen(*c)));
   }
   return area;
 }

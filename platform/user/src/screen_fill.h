@@ -1,8 +1,8 @@
 #pragma once
 // Direct fills of the screen surface, for what the window system paints
 // itself: the desktop and the default background erase.
-#include "gdi/types.h"
 #include "gdi/region.h"
+#include "gdi/types.h"
 
 namespace user {
 

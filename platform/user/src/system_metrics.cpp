@@ -16,10 +16,20 @@ using namespace user;
 int32_t GetSystemMetrics(int index) {
   const gdi::Bitmap& screen = *System().screen;
   const std::pair<int, int32_t> fixed[] = {
-      {SM_CXVSCROLL, 16}, {SM_CYCAPTION, 18}, {SM_CXBORDER, 1},  {SM_CYBORDER, 1},
-      {SM_CXDLGFRAME, 3}, {SM_CYDLGFRAME, 3}, {SM_CXICON, 32},   {SM_CYICON, 32},
-      {SM_CXCURSOR, 32},  {SM_CYCURSOR, 32},  {SM_CXFRAME, 4},   {SM_CYFRAME, 4},
-      {SM_CXDOUBLECLK, kDoubleClickBox},      {SM_CYDOUBLECLK, kDoubleClickBox},
+      {SM_CXVSCROLL, 16},
+      {SM_CYCAPTION, 18},
+      {SM_CXBORDER, 1},
+      {SM_CYBORDER, 1},
+      {SM_CXDLGFRAME, 3},
+      {SM_CYDLGFRAME, 3},
+      {SM_CXICON, 32},
+      {SM_CYICON, 32},
+      {SM_CXCURSOR, 32},
+      {SM_CYCURSOR, 32},
+      {SM_CXFRAME, 4},
+      {SM_CYFRAME, 4},
+      {SM_CXDOUBLECLK, kDoubleClickBox},
+      {SM_CYDOUBLECLK, kDoubleClickBox},
   };
   if (index == SM_CXSCREEN) return screen.width();
   if (index == SM_CYSCREEN) return screen.height();

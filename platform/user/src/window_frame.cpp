@@ -29,7 +29,8 @@ void PaintFrame(const Window& w) {
   gdi::Region caption;
   int32_t frameWidth = insets.left;
   if (insets.top > frameWidth)
-    caption.Union(gdi::Region(RECT{whole.left + frameWidth, whole.top + frameWidth, whole.right - frameWidth, client.top - 1}));
+    caption.Union(
+        gdi::Region(RECT{whole.left + frameWidth, whole.top + frameWidth, whole.right - frameWidth, client.top - 1}));
 
   auto fill = [&visible](gdi::Region area, COLORREF color) {
     area.Intersect(visible);

@@ -187,8 +187,8 @@ bool ShowWindow(HWND hwnd, int command) {
   if (!w) return false;
   bool wasVisible = (w->style & WS_VISIBLE) != 0;
   bool show = command != SW_HIDE;
-  bool activate = show && !w->parent && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
-                  !(w->exStyle & WS_EX_NOACTIVATE);
+  bool activate =
+      show && !w->parent && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && !(w->exStyle & WS_EX_NOACTIVATE);
 
   if (command == SW_SHOWMAXIMIZED && !w->parent) {
     SIZE screen{System().screen->width(), System().screen->height()};

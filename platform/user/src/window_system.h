@@ -45,11 +45,11 @@ struct Window {
   HWND owner;                  // a top-level window's owner: it stays above it and dies with it
   std::vector<HWND> children;  // front (top of the z-order) first
   RECT rect;                   // parent's client coordinates (screen for top-level)
-  gdi::Region update;              // client coordinates
+  gdi::Region update;          // client coordinates
   bool erasePending = false;
-  bool framePending = false;   // the frame and caption need painting
-  uint32_t paintsBegun = 0;    // BeginPaint calls, to see whether a WM_PAINT handler painted
-  gdi::Region paintClip;           // screen coordinates: where the current (or last) paint may draw
+  bool framePending = false;  // the frame and caption need painting
+  uint32_t paintsBegun = 0;   // BeginPaint calls, to see whether a WM_PAINT handler painted
+  gdi::Region paintClip;      // screen coordinates: where the current (or last) paint may draw
   bool destroying = false;
   LONG_PTR userData = 0;
   DWORD helpContextId = 0;
@@ -110,9 +110,9 @@ struct WindowSystem {
 
   std::unique_ptr<Display> display;
   std::shared_ptr<gdi::Bitmap> screen = std::make_shared<gdi::Bitmap>();  // shared with window DCs
-  std::unordered_map<uint32_t, WindowDC> windowDCs;  // by HDC value
-  gdi::Region desktopUpdate;  // screen area showing the desktop that needs painting
-  RECT screenDirty{};     // painted since the last present
+  std::unordered_map<uint32_t, WindowDC> windowDCs;                       // by HDC value
+  gdi::Region desktopUpdate;            // screen area showing the desktop that needs painting
+  RECT screenDirty{};                   // painted since the last present
   uint64_t visibilitySubtractions = 0;  // siblings taken from a visible area, counted for tests
   // Moves on whenever a window is made, destroyed, moved, restacked, shown,
   // hidden or restyled (NoteLayoutChanged); every SiblingLayout older is stale.

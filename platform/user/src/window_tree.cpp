@@ -28,9 +28,9 @@ void CollectSubtree(HWND hwnd, std::vector<HWND>& out) {
 
 }  // namespace
 
-HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view windowName, DWORD style,
-                    int32_t x, int32_t y, int32_t width, int32_t height, HWND parent, int32_t id,
-                    const void* instance, void* createParam) {
+HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view windowName, DWORD style, int32_t x,
+                    int32_t y, int32_t width, int32_t height, HWND parent, int32_t id, const void* instance,
+                    void* createParam) {
   WindowSystem& sys = System();
   auto cls = sys.classes.find(std::string(className));
   if (cls == sys.classes.end()) return nullptr;

@@ -10,8 +10,9 @@
 using CursorTest = WindowTest;
 
 TEST_F(CursorTest, StockCursorsAreSharedAndNeverDestroyed) {
-  const int ids[] = {IDC_ARROW, IDC_CROSS, IDC_IBEAM, IDC_ICON, IDC_SIZEALL, IDC_SIZENWSE, IDC_SIZENESW,
-                     IDC_SIZEWE, IDC_SIZENS, IDC_UPARROW, IDC_WAIT, IDC_NO, IDC_APPSTARTING, IDC_HELP, IDC_SIZE};
+  const int ids[] = {IDC_ARROW,    IDC_CROSS,    IDC_IBEAM,       IDC_ICON,   IDC_SIZEALL,
+                     IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE,      IDC_SIZENS, IDC_UPARROW,
+                     IDC_WAIT,     IDC_NO,       IDC_APPSTARTING, IDC_HELP,   IDC_SIZE};
   for (int id : ids) {
     HCURSOR cursor = LoadCursor(nullptr, id);
     ASSERT_TRUE(cursor) << id;

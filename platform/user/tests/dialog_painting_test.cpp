@@ -60,7 +60,7 @@ TEST_F(DialogTest, TheControlsPaintTheirStateAndTheCaptionItsTitle) {
   SetWindowText(edit, "123.5");
   PumpWaitingMessages();
   EXPECT_GT(CountPixels(check, black), blackInCheckBefore + 10);  // the tick
-  EXPECT_GT(CountPixels(edit, black), blackInEditBefore + 10);     // the digits
+  EXPECT_GT(CountPixels(edit, black), blackInEditBefore + 10);    // the digits
   EXPECT_GT(CountPixels(list, black), 10);                        // the chosen item
 
   // The caption bar carries the title in white.

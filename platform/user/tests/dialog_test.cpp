@@ -46,8 +46,8 @@ TEST_F(DialogTest, ATemplateIsLaidOutInPixelsThroughTheDialogFont) {
     int id;
     RECT pixels;  // client coordinates of the dialog
   } cases[] = {
-      {kEdit, {88, 11, 263, 29}},    // x 50 * 7 / 4 = 87.5 rounds to 88
-      {kList, {88, 38, 263, 58}},    // one line high: the template's height is for the dropped list
+      {kEdit, {88, 11, 263, 29}},  // x 50 * 7 / 4 = 87.5 rounds to 88
+      {kList, {88, 38, 263, 58}},  // one line high: the template's height is for the dropped list
       {kCheck, {25, 80, 140, 95}},
       {IDOK, {271, 11, 341, 32}},
   };

@@ -11,8 +11,7 @@ DialogRecord* dialogRecord = nullptr;
 intptr_t RecordingDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!dialogRecord) return 0;
   switch (message) {
-    case WM_INITDIALOG:
-      return 1;
+    case WM_INITDIALOG: return 1;
     case WM_COMMAND:
       dialogRecord->commands.emplace_back(LOWORD(wParam), HIWORD(wParam));
       if (LOWORD(wParam) == IDOK && dialogRecord->endOnOk) EndDialog(hwnd, dialogRecord->endOnOk);
@@ -23,11 +22,8 @@ intptr_t RecordingDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       dialogRecord->notifications.push_back(code);
       return code == TCN_SELCHANGING && dialogRecord->refuseTabChange ? 1 : 0;
     }
-    case WM_HELP:
-      dialogRecord->helps.push_back(*reinterpret_cast<const HELPINFO*>(lParam));
-      return 1;
-    default:
-      return 0;
+    case WM_HELP: dialogRecord->helps.push_back(*reinterpret_cast<const HELPINFO*>(lParam)); return 1;
+    default: return 0;
   }
 }
 

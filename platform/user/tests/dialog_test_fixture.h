@@ -14,7 +14,7 @@
 struct DialogRecord {
   std::vector<std::pair<int, int>> commands;  // (id, notification)
   std::vector<HELPINFO> helps;
-  intptr_t endOnOk = 0;  // nonzero: IDOK ends the dialog with this result
+  intptr_t endOnOk = 0;             // nonzero: IDOK ends the dialog with this result
   std::vector<UINT> notifications;  // WM_NOTIFY codes
   bool refuseTabChange = false;
 };

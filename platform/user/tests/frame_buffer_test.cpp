@@ -64,7 +64,8 @@ LRESULT ScreenProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 gdi::Bitmap Picture(gdi::Pixel seed) {
   gdi::Bitmap b(kSize.cx, kSize.cy);
   for (int32_t y = 0; y < kSize.cy; ++y)
-    for (int32_t x = 0; x < kSize.cx; ++x) b.set(x, y, (seed * 31 + static_cast<gdi::Pixel>(x * 7 + y * 13)) & 0xFFFFFF);
+    for (int32_t x = 0; x < kSize.cx; ++x)
+      b.set(x, y, (seed * 31 + static_cast<gdi::Pixel>(x * 7 + y * 13)) & 0xFFFFFF);
   return b;
 }
 
@@ -85,8 +86,8 @@ TEST(FrameBufferTest, ScreensPaintStraightIntoALentFrameAndElseIntoTheirOwnSurfa
     screens[1] = &b;
     a.window = CreateWindowEx(0, "FrameBufferScreen", "", WS_POPUP | WS_VISIBLE, 0, 0, kSize.cx, kSize.cy, HWND(), 0,
                               nullptr, nullptr);
-    b.window = CreateWindowEx(0, "FrameBufferScreen", "", WS_POPUP, 0, 0, kSize.cx, kSize.cy, HWND(), 0, nullptr,
-                              nullptr);
+    b.window =
+        CreateWindowEx(0, "FrameBufferScreen", "", WS_POPUP, 0, 0, kSize.cx, kSize.cy, HWND(), 0, nullptr, nullptr);
     PumpWaitingMessages();
     const gdi::Bitmap& screen = GetScreenSurface();
     EXPECT_EQ(screen.pixels().data() == display.frame().data(), lend);

@@ -25,7 +25,7 @@ TEST_F(MessageBoxTest, TheAnswerComesFromTheKeyPressedAndEveryBoxIsJournalled) {
       {MB_OK | MB_ICONEXCLAMATION, VK_RETURN, IDOK},
       {MB_OK, VK_ESCAPE, IDOK},  // no Cancel: Escape still closes it
       {MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
-      {MB_YESNO, 'N', IDNO},     // the mnemonic of "いいえ(&N)"
+      {MB_YESNO, 'N', IDNO},  // the mnemonic of "いいえ(&N)"
       {MB_YESNO, VK_RETURN, IDYES},
   };
   for (const Case& c : cases) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "user/message_loop.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
 #include "user/focus.h"
+#include "user/message_loop.h"
 #include "user/paint.h"
 #include "user/system_colors.h"
 #include "user/window.h"
@@ -27,8 +27,9 @@ void ExpectPaintedExactly(const std::vector<RECT>& expectedPainted) {
   int wrong = 0;
   for (int32_t y = 0; y < screen.height(); ++y) {
     for (int32_t x = 0; x < screen.width(); ++x) {
-      bool inside = std::any_of(expectedPainted.begin(), expectedPainted.end(),
-                                [&](const RECT& r) { return PtInRect(r, POINT{x, y}); });
+      bool inside = std::any_of(expectedPainted.begin(), expectedPainted.end(), [&](const RECT& r) {
+        return PtInRect(r, POINT{x, y});
+      });
       if (screen.at(x, y) != (inside ? kWhite : kBlack) && wrong++ < 5)
         ADD_FAILURE() << "pixel " << x << "," << y << (inside ? " should be painted" : " should be untouched");
     }
@@ -132,8 +133,8 @@ TEST_F(PaintTest, TheDesktopShowsWhereNoWindowIs) {
 }
 
 TEST_F(PaintTest, CaptionedWindowsGetAFrameAndACaptionShowingActivation) {
-  HWND first = CreateWindowEx(0, kClass, "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 80, 60, HWND(), 0,
-                              nullptr, nullptr);
+  HWND first =
+      CreateWindowEx(0, kClass, "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 80, 60, HWND(), 0, nullptr, nullptr);
   PumpWaitingMessages();
   RECT client;
   GetClientRect(first, &client);

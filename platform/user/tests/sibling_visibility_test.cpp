@@ -79,10 +79,10 @@ class SiblingVisibility : public WindowTest {
 TEST_F(SiblingVisibility, FastPathPaintsExactlyTheGeneralPixels) {
   const std::vector<Placed> overlapping = {
       {-1, {10, 10, 190, 140}},  // a parent with five children, two of them overlapping others
-      {0, {5, 5, 60, 50}},     {0, {40, 30, 110, 90}}, {0, {100, 5, 170, 40}},
-      {0, {150, 60, 200, 140}},  // reaches past the parent's client
-      {0, {0, 80, 50, 130}},   {2, {10, 10, 40, 40}},  // a grandchild
-      {-1, {120, 90, 180, 149}},  // a top-level window over the parent
+      {0, {5, 5, 60, 50}},       {0, {40, 30, 110, 90}},
+      {0, {100, 5, 170, 40}},    {0, {150, 60, 200, 140}},  // reaches past the parent's client
+      {0, {0, 80, 50, 130}},     {2, {10, 10, 40, 40}},     // a grandchild
+      {-1, {120, 90, 180, 149}},                            // a top-level window over the parent
   };
   const Layout layouts[] = {
       {"overlapping siblings, a grandchild and a window on top", overlapping, nullptr},
@@ -129,7 +129,8 @@ TEST_F(SiblingVisibility, OnlyOverlappingSiblingsAreSubtracted) {
     HWND parent = MakeWindow(nullptr, {0, 0, 200, 150});
     std::vector<Placed> tiles;
     if (c.overlapping) tiles.push_back({-1, {185, 95, 200, 110}});
-    for (int i = 0; i < 200; ++i) tiles.push_back({-1, {(i % 20) * 10, (i / 20) * 10, (i % 20) * 10 + 10, (i / 20) * 10 + 10}});
+    for (int i = 0; i < 200; ++i)
+      tiles.push_back({-1, {(i % 20) * 10, (i / 20) * 10, (i % 20) * 10 + 10, (i / 20) * 10 + 10}});
     std::vector<HWND> made;
     for (const Placed& t : tiles) made.push_back(MakeWindow(parent, t.rect));
     PumpWaitingMessages();

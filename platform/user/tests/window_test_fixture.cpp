@@ -45,8 +45,8 @@ void WindowTest::TearDown() {
 
 HWND WindowTest::MakeWindow(HWND parent, RECT rect, int32_t id, DWORD extraStyle) {
   DWORD style = WS_VISIBLE | extraStyle | (parent ? WS_CHILD : WS_POPUP);
-  return CreateWindowEx(0, kClass, "", style, rect.left, rect.top, rect.Width(), rect.Height(), parent, id,
-                        nullptr, nullptr);
+  return CreateWindowEx(0, kClass, "", style, rect.left, rect.top, rect.Width(), rect.Height(), parent, id, nullptr,
+                        nullptr);
 }
 
 std::vector<LoggedMessage> WindowTest::Logged(UINT message) const {

@@ -28,7 +28,6 @@ class WindowTest : public ::testing::Test {
   static constexpr COLORREF kBackground = RGB(255, 255, 255);
 
  protected:
-
   void SetUp() override;
   void TearDown() override;
 
@@ -40,7 +39,6 @@ class WindowTest : public ::testing::Test {
   std::vector<LoggedMessage> Logged(UINT message) const;
   void ClearLog();
   void Handle(HWND hwnd, MessageHandler handler);
-
 
  public:
   static std::vector<LoggedMessage>* log_;

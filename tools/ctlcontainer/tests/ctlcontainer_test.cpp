@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "gdi/image_io.h"
 #include "container_script_test.h"
+#include "gdi/image_io.h"
 
 namespace {
 
@@ -34,13 +34,21 @@ TEST_F(ContainerTest, ScriptDrivesTheTestControl) {
       "call Span\n"
       "size 40 20\n"
       "put Value 0.5\n"
-      "paint " + Out("paint.png") + "\n"
-      "metafile 80 40 " + Out("meta.png") + "\n"
-      "save " + Out("gauge.bin") + "\n"
+      "paint " +
+      Out("paint.png") +
+      "\n"
+      "metafile 80 40 " +
+      Out("meta.png") +
+      "\n"
+      "save " +
+      Out("gauge.bin") +
+      "\n"
       "modified\n"
       "drag 5 5 60 5\n"
       "click 5 5\n"
-      "load TESTCTL.TestGaugeCtrl.1 " + Out("gauge.bin") + "\n"
+      "load TESTCTL.TestGaugeCtrl.1 " +
+      Out("gauge.bin") +
+      "\n"
       "get Value\n"
       "get Caption\n";
   auto r = RunScript(script);
@@ -65,21 +73,25 @@ TEST_F(ContainerTest, ScriptDrivesTheTestControl) {
             "size 40 x 20\n"
             "event Change PrevValue=0.3\n"
             "Value := 0.5\n"
-            "painted 40 x 20 " + Out("paint.png") + "\n"
-            "metafile 80 x 40 " + Out("meta.png") + "\n"
-            "saved 137 bytes\n"
-            "modified = False\n"
-            "event MouseDown Button=1 Shift=0 X=5 Y=5\n"
-            "event MouseMove Button=1 Shift=0 X=60 Y=5\n"
-            "event MouseUp Button=1 Shift=0 X=60 Y=5\n"
-            "dragged 5 5 60 5\n"
-            "event MouseDown Button=1 Shift=0 X=5 Y=5\n"
-            "event MouseUp Button=1 Shift=0 X=5 Y=5\n"
-            "event Click\n"
-            "clicked 5 5\n"
-            "loaded TESTCTL.TestGaugeCtrl.1 {6B1C9D40-5E3A-4C1F-9A62-3F7E0D2B8C11} 40 x 20\n"
-            "Value = 0.5\n"
-            "Caption = メーター\n");
+            "painted 40 x 20 " +
+                Out("paint.png") +
+                "\n"
+                "metafile 80 x 40 " +
+                Out("meta.png") +
+                "\n"
+                "saved 137 bytes\n"
+                "modified = False\n"
+                "event MouseDown Button=1 Shift=0 X=5 Y=5\n"
+                "event MouseMove Button=1 Shift=0 X=60 Y=5\n"
+                "event MouseUp Button=1 Shift=0 X=60 Y=5\n"
+                "dragged 5 5 60 5\n"
+                "event MouseDown Button=1 Shift=0 X=5 Y=5\n"
+                "event MouseUp Button=1 Shift=0 X=5 Y=5\n"
+                "event Click\n"
+                "clicked 5 5\n"
+                "loaded TESTCTL.TestGaugeCtrl.1 {6B1C9D40-5E3A-4C1F-9A62-3F7E0D2B8C11} 40 x 20\n"
+                "Value = 0.5\n"
+                "Caption = メーター\n");
 
   // The bar: red (ForeColor) in the lower half, black above, inside a sunk frame.
   auto paint = gdi::ReadPng(Out("paint.png"));
@@ -94,21 +106,22 @@ TEST_F(ContainerTest, ScriptDrivesTheTestControl) {
 }
 
 TEST_F(ContainerTest, PagesEditPropertiesAndGiveHelp) {
-  auto r = RunScript("create TESTCTL.TestGaugeCtrl.1\n"
-                     "page 0\n"
-                     "field 202 6\n"
-                     "field 201 4\n"
-                     "field 207 ランプ\n"
-                     "apply\n"
-                     "get BevelWidth\n"
-                     "get FrameType\n"
-                     "get Caption\n"
-                     "field 202 -3\n"
-                     "apply\n"
-                     "get BevelWidth\n"
-                     "help 204\n"
-                     "help 999\n"
-                     "page 1\n");
+  auto r = RunScript(
+      "create TESTCTL.TestGaugeCtrl.1\n"
+      "page 0\n"
+      "field 202 6\n"
+      "field 201 4\n"
+      "field 207 ランプ\n"
+      "apply\n"
+      "get BevelWidth\n"
+      "get FrameType\n"
+      "get Caption\n"
+      "field 202 -3\n"
+      "apply\n"
+      "get BevelWidth\n"
+      "help 204\n"
+      "help 999\n"
+      "page 1\n");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_THAT(r.output, HasSubstr("page 0 全般\n"
                                   "field 202 := 6\n"
@@ -128,12 +141,13 @@ TEST_F(ContainerTest, PagesEditPropertiesAndGiveHelp) {
 }
 
 TEST_F(ContainerTest, KeysReachTheControlBeforeTranslation) {
-  auto r = RunScript("create TESTCTL.TestGaugeCtrl.1\n"
-                     "key 38\n"
-                     "key 38\n"
-                     "get BevelWidth\n"
-                     "modified\n"
-                     "key 65\n");
+  auto r = RunScript(
+      "create TESTCTL.TestGaugeCtrl.1\n"
+      "key 38\n"
+      "key 38\n"
+      "get BevelWidth\n"
+      "modified\n"
+      "key 65\n");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   // The control takes Up before translation: no KeyDown for it, only its KeyUp.
   EXPECT_THAT(r.output, HasSubstr("event KeyUp KeyCode=38 Shift=0\nkey 38\n"
@@ -145,14 +159,19 @@ TEST_F(ContainerTest, KeysReachTheControlBeforeTranslation) {
 
 TEST_F(ContainerTest, BadInputGivesErrorsNotCrashes) {
   WriteFile(temp_.dir() / "short.bin", std::string("\x01\x00\x01\x00\xa4", 5));
-  auto r = RunScript("get Value\n"
-                     "create NO.SuchCtrl.1\n"
-                     "load TESTCTL.TestGaugeCtrl.1 " + Out("short.bin") + "\n"
-                     "load TESTCTL.TestGaugeCtrl.1 " + Out("missing.bin") + "\n"
-                     "create {6B1C9D40-5E3A-4C1F-9A62-3F7E0D2B8C11}\n"
-                     "get NoSuchProperty\n"
-                     "size -1 5\n"
-                     "frobnicate\n");
+  auto r = RunScript(
+      "get Value\n"
+      "create NO.SuchCtrl.1\n"
+      "load TESTCTL.TestGaugeCtrl.1 " +
+      Out("short.bin") +
+      "\n"
+      "load TESTCTL.TestGaugeCtrl.1 " +
+      Out("missing.bin") +
+      "\n"
+      "create {6B1C9D40-5E3A-4C1F-9A62-3F7E0D2B8C11}\n"
+      "get NoSuchProperty\n"
+      "size -1 5\n"
+      "frobnicate\n");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_THAT(r.output, HasSubstr("error 0x8000FFFF 0 no control"));
   EXPECT_THAT(r.output, HasSubstr("error 0x800401F3 0"));  // CO_E_CLASSSTRING

@@ -16,9 +16,14 @@ enum FrameTypeConstants : int16_t {
 
 // The enumeration as NivaroLib describes it.
 inline EnumDesc FrameTypeConstantsDesc() {
-  return {"FrameTypeConstants", "", 0,
-          {{"ftNone", ftNone, "なし"}, {"ftSunk", ftSunk, "窪み"}, {"ftRaised", ftRaised, "浮き"},
-           {"ftGroove", ftGroove, "凹型"}, {"ftBank", ftBank, "凸型"}}};
+  return {"FrameTypeConstants",
+          "",
+          0,
+          {{"ftNone", ftNone, "なし"},
+           {"ftSunk", ftSunk, "窪み"},
+           {"ftRaised", ftRaised, "浮き"},
+           {"ftGroove", ftGroove, "凹型"},
+           {"ftBank", ftBank, "凸型"}}};
 }
 
 // The FrameType list of the controls' pages. Each item begins with its value,

@@ -10,8 +10,8 @@
 namespace nivaro {
 
 enum class RoundFrameNone : uint8_t {
-  NothingDrawn,     // DyMeter: the square comes back without inset
-  FillAndInset,     // DyLamp: the square filled with BackColor, inset by the border width
+  NothingDrawn,  // DyMeter: the square comes back without inset
+  FillAndInset,  // DyLamp: the square filled with BackColor, inset by the border width
 };
 
 struct RoundFrameSpec {

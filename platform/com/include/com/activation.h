@@ -15,8 +15,7 @@
 
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** out, std::string* why = nullptr);
 // outer must be null: aggregation is not supported (CLASS_E_NOAGGREGATION).
-HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, const IID& iid, void** out,
-                         std::string* why = nullptr);
+HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, const IID& iid, void** out, std::string* why = nullptr);
 
 template <class T>
 HRESULT CoCreateInstance(const CLSID& clsid, ComPtr<T>* out, std::string* why = nullptr) {

@@ -19,8 +19,7 @@ class ComPtr {
   ComPtr(ComPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
   // From a pointer to an implementing class or a derived interface.
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  ComPtr(ComPtr<U> o) : p_(o.Detach()) {}
+  requires std::is_convertible_v<U*, T*> ComPtr(ComPtr<U> o) : p_(o.Detach()) {}
   ~ComPtr() { Reset(); }
 
   ComPtr& operator=(ComPtr o) noexcept {

@@ -89,8 +89,7 @@ class ConnectionPoint final : public IConnectionPoint {
 };
 
 // Finds the point for iid among an object's points.
-HRESULT FindConnectionPointIn(std::span<ConnectionPoint* const> points, const IID& iid,
-                              IConnectionPoint** out);
+HRESULT FindConnectionPointIn(std::span<ConnectionPoint* const> points, const IID& iid, IConnectionPoint** out);
 
 // A sink for a dispatch event interface that hands every event to a function:
 // id and the arguments in declaration order (by-reference ones writable).
@@ -102,8 +101,8 @@ class EventSink final : public ComObject<IDispatch> {
   HRESULT GetTypeInfoCount(uint32_t* count) override;
   HRESULT GetTypeInfo(uint32_t, LCID, ITypeInfo** out) override;
   HRESULT GetIDsOfNames(const IID&, const Bstr*, uint32_t, LCID, DISPID*) override;
-  HRESULT Invoke(DISPID id, const IID& riid, LCID lcid, uint16_t flags, DISPPARAMS* params,
-                 Variant* result, EXCEPINFO* excepInfo, uint32_t* argErr) override;
+  HRESULT Invoke(DISPID id, const IID& riid, LCID lcid, uint16_t flags, DISPPARAMS* params, Variant* result,
+                 EXCEPINFO* excepInfo, uint32_t* argErr) override;
 
  protected:
   bool QueryExtraInterface(const IID& iid, void** out) override;

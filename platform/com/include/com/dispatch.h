@@ -56,12 +56,11 @@ struct IDispatch : IUnknown {
   virtual HRESULT GetTypeInfoCount(uint32_t* count) = 0;
   virtual HRESULT GetTypeInfo(uint32_t index, LCID lcid, ITypeInfo** out) = 0;
   // names[0] is the member, names[1..] its parameters; ids receives one DISPID each.
-  virtual HRESULT GetIDsOfNames(const IID& riid, const Bstr* names, uint32_t count, LCID lcid,
-                                DISPID* ids) = 0;
+  virtual HRESULT GetIDsOfNames(const IID& riid, const Bstr* names, uint32_t count, LCID lcid, DISPID* ids) = 0;
   // On DISP_E_EXCEPTION, excepInfo (when given) holds the error; on a bad
   // argument, argErr (when given) holds its index in rgvarg.
-  virtual HRESULT Invoke(DISPID id, const IID& riid, LCID lcid, uint16_t flags, DISPPARAMS* params,
-                         Variant* result, EXCEPINFO* excepInfo, uint32_t* argErr) = 0;
+  virtual HRESULT Invoke(DISPID id, const IID& riid, LCID lcid, uint16_t flags, DISPPARAMS* params, Variant* result,
+                         EXCEPINFO* excepInfo, uint32_t* argErr) = 0;
 };
 
 // Calling side helpers: arguments in natural order, the reversal done here.
@@ -72,8 +71,8 @@ class DispatchCall {
   HRESULT GetId(std::u16string_view name, DISPID* id) const;
   HRESULT Get(DISPID id, Variant* result, EXCEPINFO* excepInfo = nullptr) const;
   HRESULT Put(DISPID id, const Variant& value, EXCEPINFO* excepInfo = nullptr) const;
-  HRESULT Call(DISPID id, std::span<const Variant> args, Variant* result = nullptr,
-               EXCEPINFO* excepInfo = nullptr, uint16_t flags = DISPATCH_METHOD) const;
+  HRESULT Call(DISPID id, std::span<const Variant> args, Variant* result = nullptr, EXCEPINFO* excepInfo = nullptr,
+               uint16_t flags = DISPATCH_METHOD) const;
 
   // By name: GetIDsOfNames, then the call.
   HRESULT Get(std::u16string_view name, Variant* result, EXCEPINFO* excepInfo = nullptr) const;

@@ -13,8 +13,7 @@
 // it into DISP_E_EXCEPTION with this EXCEPINFO for the caller.
 class DispatchException : public std::exception {
  public:
-  DispatchException(HRESULT scode, Bstr description, uint32_t helpContext = 0, Bstr helpFile = {},
-                    Bstr source = {});
+  DispatchException(HRESULT scode, Bstr description, uint32_t helpContext = 0, Bstr helpFile = {}, Bstr source = {});
   const EXCEPINFO& info() const { return info_; }
   const char* what() const noexcept override { return "automation error"; }
 
@@ -45,19 +44,17 @@ class DispatchTable {
   HRESULT GetIDsOfNames(const Bstr* names, uint32_t count, DISPID* ids) const;
   // self must point at the very class the members were declared for (the T of
   // PropertyMember<T>): pass static_cast<T*>(this), never a base class pointer.
-  HRESULT Invoke(void* self, DISPID id, uint16_t flags, DISPPARAMS* params, Variant* result,
-                 EXCEPINFO* excepInfo, uint32_t* argErr) const;
+  HRESULT Invoke(void* self, DISPID id, uint16_t flags, DISPPARAMS* params, Variant* result, EXCEPINFO* excepInfo,
+                 uint32_t* argErr) const;
 
   // The interface's type information, from the same table.
-  InterfaceDesc Describe(std::string name, const IID& iid, std::string helpString = {},
-                         uint32_t helpContext = 0) const;
+  InterfaceDesc Describe(std::string name, const IID& iid, std::string helpString = {}, uint32_t helpContext = 0) const;
 
   std::span<const DispatchMember> members() const { return members_; }
 
  private:
   HRESULT PutProperty(void* self, const DispatchMember& m, DISPPARAMS& params, uint32_t* argErr) const;
-  HRESULT CallMethod(void* self, const DispatchMember& m, DISPPARAMS& params, Variant* result,
-                     uint32_t* argErr) const;
+  HRESULT CallMethod(void* self, const DispatchMember& m, DISPPARAMS& params, Variant* result, uint32_t* argErr) const;
 
   std::vector<DispatchMember> members_;
   std::vector<std::u16string> names_;  // members_' names, converted once for lookups
@@ -111,7 +108,5 @@ template <class T>
 DispatchMember MethodMember(MemberDesc desc, std::function<Variant(T&, std::span<Variant>)> call) {
   desc.kind = MemberKind::Method;
   return DispatchMember{std::move(desc), nullptr, nullptr,
-                        [call](void* self, std::span<Variant> args) {
-                          return call(*static_cast<T*>(self), args);
-                        }};
+                        [call](void* self, std::span<Variant> args) { return call(*static_cast<T*>(self), args); }};
 }

@@ -38,8 +38,7 @@ struct ControlClassInfo {
 // REGDB_E_WRITEREGDB when the registry cannot be read or written, E_INVALIDARG for bad input.
 HRESULT RegisterControlClass(const ControlClassInfo& info);
 // A property page: its class key with the registry name, and its module. No ProgID.
-HRESULT RegisterPropertyPageClass(const CLSID& clsid, std::string_view registryName,
-                                  std::string_view modulePath);
+HRESULT RegisterPropertyPageClass(const CLSID& clsid, std::string_view registryName, std::string_view modulePath);
 // Removes CLSID\{clsid} and, when progId is not empty, the ProgID's key
 // (only while it still names this class). Removing what is absent succeeds.
 HRESULT UnregisterClass(const CLSID& clsid, std::string_view progId);

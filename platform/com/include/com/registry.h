@@ -92,8 +92,8 @@ class RegistryData {
  private:
   friend class RegistryParser;
   struct Key {
-    std::string_view name;  // in arena_
-    uint32_t hash = 0;      // FoldedNameIndex::Hash(name)
+    std::string_view name;    // in arena_
+    uint32_t hash = 0;        // FoldedNameIndex::Hash(name)
     uint32_t firstValue = 0;  // values_[firstValue, firstValue + valueCount), sorted by name
     uint32_t valueCount = 0;
     bool madeAsParent = false;  // while parsing: made before its own line

@@ -47,8 +47,7 @@ HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID l
 // TYPE_E_REGISTRYACCESS when the registry cannot be written. Both calls join
 // the thread's open RegistryTransaction and leave the reason of a failure as
 // the thread's error description.
-HRESULT RegisterTypeLib(const TypeLibraryDesc& desc, const std::string& modulePath,
-                        const std::string& helpDir);
+HRESULT RegisterTypeLib(const TypeLibraryDesc& desc, const std::string& modulePath, const std::string& helpDir);
 // Removes the locale's keys, the version when no locale is left and the
 // library when no version is left. Removing what is not there succeeds.
 HRESULT UnRegisterTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID lcid);

@@ -34,8 +34,6 @@ struct IClassFactory : IUnknown {
 template <class I>
 constexpr bool InterfaceAnswers(const IID& iid) {
   if (iid == I::kIid) return true;
-  if constexpr (requires { typename I::Base; })
-    return InterfaceAnswers<typename I::Base>(iid);
-  else
-    return false;
+  if constexpr (requires { typename I::Base; }) return InterfaceAnswers<typename I::Base>(iid);
+  else return false;
 }

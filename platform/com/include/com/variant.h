@@ -41,7 +41,7 @@ class Variant {
   explicit Variant(bool v) : vt_(VT_BOOL) { u_.boolean = v ? VARIANT_TRUE : VARIANT_FALSE; }
   explicit Variant(Bstr v) : vt_(VT_BSTR), bstr_(std::move(v)) {}
   explicit Variant(const char16_t* v) : Variant(Bstr(v)) {}
-  Variant(const char*) = delete;  // would silently become a bool
+  Variant(const char*) = delete;   // would silently become a bool
   explicit Variant(IDispatch* v);  // adds a reference
   explicit Variant(IUnknown* v);   // adds a reference
   static Variant Error(HRESULT code);

@@ -25,17 +25,15 @@ const DispatchTable& Gauge::Table() {
     return std::vector<DispatchMember>{
         MemberProperty(Member("Value", 1, VT_R4, 1201), &Gauge::value_, &Gauge::OnValueChanged),
         PropertyMember<Gauge>(
-            Member("Level", 2, VT_I2, kLevelHelpContext),
-            [](Gauge& g) { return Variant(g.GetLevel()); },
+            Member("Level", 2, VT_I2, kLevelHelpContext), [](Gauge& g) { return Variant(g.GetLevel()); },
             [](Gauge& g, const Variant& v) { g.SetLevel(v.I2()); }),
         MemberProperty(Member("Caption", 3, VT_BSTR, 1203), &Gauge::caption_),
         MemberProperty(Member("Enabled", 4, VT_BOOL, 1204), &Gauge::enabled_),
-        PropertyMember<Gauge>(Member("PrevSeen", 5, VT_R4, 1205),
-                              [](Gauge& g) { return Variant(g.prevSeenAfterChange_); }, nullptr),
-        MethodMember<Gauge>(Member("Add", 6, VT_I4, 1206, {{"A", VT_I2}, {"B", VT_I2}}),
-                            [](Gauge&, std::span<Variant> args) {
-                              return Variant(int32_t{args[0].I2()} + args[1].I2());
-                            }),
+        PropertyMember<Gauge>(
+            Member("PrevSeen", 5, VT_R4, 1205), [](Gauge& g) { return Variant(g.prevSeenAfterChange_); }, nullptr),
+        MethodMember<Gauge>(
+            Member("Add", 6, VT_I4, 1206, {{"A", VT_I2}, {"B", VT_I2}}),
+            [](Gauge&, std::span<Variant> args) { return Variant(int32_t{args[0].I2()} + args[1].I2()); }),
         MemberProperty(std::move(hiddenValue), &Gauge::value_, &Gauge::OnValueChanged),
     };
   }());
@@ -61,8 +59,8 @@ const TypeLibraryDesc& Gauge::Library() {
     events.members.push_back(change);
     lib.interfaces = {dispatch, events};
     lib.enums = {{"GaugeStyleConstants", "Gauge styles", 0, {{"gsFlat", 0, "Flat"}, {"gsRaised", 1, "Raised"}}}};
-    lib.coclasses = {{"Gauge", kGaugeClsid, "Gauge Control", 1200,
-                      TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL, kDispatchIid, kEventsIid}};
+    lib.coclasses = {{"Gauge", kGaugeClsid, "Gauge Control", 1200, TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL,
+                      kDispatchIid, kEventsIid}};
     return lib;
   }();
   return library;

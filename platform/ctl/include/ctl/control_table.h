@@ -40,28 +40,70 @@ class CPropExchange;
 // The value types a property can have, with the C++ type that holds it.
 enum class PropType : uint8_t { Short, Long, Color, Float, Double, Bool, String, Picture };
 
-template <PropType P> struct PropStorage;
-template <> struct PropStorage<PropType::Short> { using type = int16_t; };
-template <> struct PropStorage<PropType::Long> { using type = int32_t; };
-template <> struct PropStorage<PropType::Color> { using type = OLE_COLOR; };
-template <> struct PropStorage<PropType::Float> { using type = float; };
-template <> struct PropStorage<PropType::Double> { using type = double; };
-template <> struct PropStorage<PropType::Bool> { using type = BOOL; };
-template <> struct PropStorage<PropType::String> { using type = std::string; };  // code page 932
+template <PropType P>
+struct PropStorage;
+template <>
+struct PropStorage<PropType::Short> {
+  using type = int16_t;
+};
+template <>
+struct PropStorage<PropType::Long> {
+  using type = int32_t;
+};
+template <>
+struct PropStorage<PropType::Color> {
+  using type = OLE_COLOR;
+};
+template <>
+struct PropStorage<PropType::Float> {
+  using type = float;
+};
+template <>
+struct PropStorage<PropType::Double> {
+  using type = double;
+};
+template <>
+struct PropStorage<PropType::Bool> {
+  using type = BOOL;
+};
+template <>
+struct PropStorage<PropType::String> {
+  using type = std::string;
+};  // code page 932
 // A picture property holds the picture object, or none; automation sees its IPictureDisp.
-template <> struct PropStorage<PropType::Picture> { using type = ComPtr<IPicture>; };
-template <PropType P> using PropValue = typename PropStorage<P>::type;
+template <>
+struct PropStorage<PropType::Picture> {
+  using type = ComPtr<IPicture>;
+};
+template <PropType P>
+using PropValue = typename PropStorage<P>::type;
 
 VARTYPE AutomationType(PropType type);
 
 // Stock members: the framework serves them, a control lists the ones it has.
 enum class Stock : uint8_t {
   // properties
-  BackColor, ForeColor, Font, BorderStyle, Enabled, Appearance, hWnd,
+  BackColor,
+  ForeColor,
+  Font,
+  BorderStyle,
+  Enabled,
+  Appearance,
+  hWnd,
   // methods
-  Refresh, DoClick, AboutBox,
+  Refresh,
+  DoClick,
+  AboutBox,
   // events
-  Click, DblClick, KeyDown, KeyPress, KeyUp, MouseDown, MouseMove, MouseUp, Error,
+  Click,
+  DblClick,
+  KeyDown,
+  KeyPress,
+  KeyUp,
+  MouseDown,
+  MouseMove,
+  MouseUp,
+  Error,
 };
 DISPID StockDispid(Stock stock);
 const char* StockName(Stock stock);
@@ -94,7 +136,7 @@ struct ControlMember {
   // An integer property whose values are an enumeration of the type library:
   // its name, so callers reading the type information see the constants.
   std::string enumName;
-  bool hidden = false;    // left out of what a browser lists
+  bool hidden = false;     // left out of what a browser lists
   uint32_t bindFlags = 0;  // FUNCFLAG_ bits of a bound property
 
   std::function<Variant(COleControl&)> get;
@@ -103,18 +145,39 @@ struct ControlMember {
   std::function<Variant(COleControl&, std::span<Variant>)> call;
   std::function<bool(CPropExchange&, COleControl&, const ControlMember& row)> exchange;  // PX_ with the default
 
-  ControlMember& Help(uint32_t context) { helpContext = context; return *this; }
-  ControlMember& HelpString(std::string text) { helpString = std::move(text); return *this; }
-  ControlMember& Stream(int position) { streamPosition = position; return *this; }
+  ControlMember& Help(uint32_t context) {
+    helpContext = context;
+    return *this;
+  }
+  ControlMember& HelpString(std::string text) {
+    helpString = std::move(text);
+    return *this;
+  }
+  ControlMember& Stream(int position) {
+    streamPosition = position;
+    return *this;
+  }
   ControlMember& DefaultMember(DefaultEntry entry = DefaultEntry::HiddenWithHelp) {
     isDefault = true;
     defaultEntry = entry;
     return *this;
   }
-  ControlMember& OnlyInStreamVersion(uint32_t version) { onlyInStreamVersion = version; return *this; }
-  ControlMember& Enum(std::string name) { enumName = std::move(name); return *this; }
-  ControlMember& Hidden() { hidden = true; return *this; }
-  ControlMember& Bindable(uint32_t flags) { bindFlags = flags; return *this; }
+  ControlMember& OnlyInStreamVersion(uint32_t version) {
+    onlyInStreamVersion = version;
+    return *this;
+  }
+  ControlMember& Enum(std::string name) {
+    enumName = std::move(name);
+    return *this;
+  }
+  ControlMember& Hidden() {
+    hidden = true;
+    return *this;
+  }
+  ControlMember& Bindable(uint32_t flags) {
+    bindFlags = flags;
+    return *this;
+  }
 };
 
 struct ControlEvent {
@@ -127,8 +190,14 @@ struct ControlEvent {
 
   ControlEvent(std::string eventName, std::vector<ParamDesc> eventParams = {})
       : name(std::move(eventName)), params(std::move(eventParams)) {}
-  ControlEvent& Help(uint32_t context) { helpContext = context; return *this; }
-  ControlEvent& HelpString(std::string text) { helpString = std::move(text); return *this; }
+  ControlEvent& Help(uint32_t context) {
+    helpContext = context;
+    return *this;
+  }
+  ControlEvent& HelpString(std::string text) {
+    helpString = std::move(text);
+    return *this;
+  }
 };
 ControlEvent StockEvent(Stock stock);
 
@@ -171,4 +240,3 @@ class ControlTable {
   uint32_t stockMask_ = 0;
   DispatchTable dispatch_;
 };
-

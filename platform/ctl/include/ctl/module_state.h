@@ -11,9 +11,9 @@
 struct TypeLibraryDesc;
 
 struct ModuleState {
-  std::string name;                           // "Nivaro"
-  std::map<uint32_t, std::string> strings;    // string resources, UTF-8
-  const TypeLibraryDesc* library = nullptr;   // the type library the module file carries
+  std::string name;                          // "Nivaro"
+  std::map<uint32_t, std::string> strings;   // string resources, UTF-8
+  const TypeLibraryDesc* library = nullptr;  // the type library the module file carries
 };
 
 // A module instance handle: the module's state.

@@ -24,9 +24,8 @@
 #include "user/messages.h"
 #include "user/win_types.h"
 
-class COleControl
-    : public ComObject<IDispatch, IConnectionPointContainer, IPersistStreamInit, IOleObject, IViewObject,
-                       ISpecifyPropertyPages, IOleInPlaceActiveObject> {
+class COleControl : public ComObject<IDispatch, IConnectionPointContainer, IPersistStreamInit, IOleObject, IViewObject,
+                                     ISpecifyPropertyPages, IOleInPlaceActiveObject> {
  public:
   // --- what a control class gives --------------------------------------------
   virtual const ControlClass& GetControlClass() const = 0;
@@ -191,7 +190,7 @@ class COleControl
 
   ComPtr<IOleClientSite> site_;
   uint16_t buttonsDown_ = 0;  // stock mouse buttons held: 1 left, 2 right, 4 middle
-  SIZE extent_{2646, 1323};  // 100 x 50 pixels until the container says otherwise
+  SIZE extent_{2646, 1323};   // 100 x 50 pixels until the container says otherwise
   uint32_t loadedVersion_ = 0;
   bool modified_ = false;
   std::string lastStreamError_;

@@ -11,8 +11,8 @@
 #include "com/com_ptr.h"
 #include "com/dispatch.h"
 #include "com/object.h"
-#include "ole/property_page.h"
 #include "ctl/data_exchange.h"
+#include "ole/property_page.h"
 #include "user/dialog.h"
 
 class COlePropertyPage : public ComObject<IPropertyPage> {

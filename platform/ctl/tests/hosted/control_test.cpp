@@ -15,12 +15,29 @@ TEST_F(ControlTest, DispidsFollowTheTableOrderAndStockNumbers) {
     const char16_t* name;
     DISPID id;
   };
-  for (Case k : {Case{u"Value", 1}, Case{u"Min", 2}, Case{u"Max", 3}, Case{u"FrameColor", 4}, Case{u"Caption", 5},
-                 Case{u"Flag", 6}, Case{u"Ratio", 7}, Case{u"FrameType", 8}, Case{u"BevelWidth", 9},
-                 Case{u"BorderWidth", 10}, Case{u"Span", 11}, Case{u"Needle", 12}, Case{u"_Value", DISPID_VALUE},
-                 Case{u"BackColor", -501}, Case{u"BorderStyle", -504}, Case{u"Font", -512},
-                 Case{u"ForeColor", -513}, Case{u"Enabled", -514}, Case{u"hWnd", -515}, Case{u"Appearance", -520},
-                 Case{u"Refresh", -550}, Case{u"DoClick", -551}, Case{u"AboutBox", -552}}) {
+  for (Case k : {Case{u"Value", 1},
+                 Case{u"Min", 2},
+                 Case{u"Max", 3},
+                 Case{u"FrameColor", 4},
+                 Case{u"Caption", 5},
+                 Case{u"Flag", 6},
+                 Case{u"Ratio", 7},
+                 Case{u"FrameType", 8},
+                 Case{u"BevelWidth", 9},
+                 Case{u"BorderWidth", 10},
+                 Case{u"Span", 11},
+                 Case{u"Needle", 12},
+                 Case{u"_Value", DISPID_VALUE},
+                 Case{u"BackColor", -501},
+                 Case{u"BorderStyle", -504},
+                 Case{u"Font", -512},
+                 Case{u"ForeColor", -513},
+                 Case{u"Enabled", -514},
+                 Case{u"hWnd", -515},
+                 Case{u"Appearance", -520},
+                 Case{u"Refresh", -550},
+                 Case{u"DoClick", -551},
+                 Case{u"AboutBox", -552}}) {
     DISPID id = DISPID_UNKNOWN;
     EXPECT_EQ(DispatchCall(dispatch()).GetId(k.name, &id), S_OK) << Bstr(k.name).ToUtf8();
     EXPECT_EQ(id, k.id) << Bstr(k.name).ToUtf8();
@@ -249,8 +266,8 @@ TEST_F(ControlTest, OnDrawPaintsTheFrameAndBarThroughABitmap) {
   control->Draw(canvas.dc.handle(), RECT{0, 0, 20, 12});
   EXPECT_EQ(canvas.at(0, 0), GetSysColor(COLOR_BTNSHADOW));  // sunk frame
   EXPECT_EQ(canvas.at(19, 11), RGB(255, 255, 255));
-  EXPECT_EQ(canvas.at(5, 2), RGB(0, 0, 0));     // empty part of the bar
-  EXPECT_EQ(canvas.at(5, 9), RGB(255, 0, 0));   // filled half
+  EXPECT_EQ(canvas.at(5, 2), RGB(0, 0, 0));    // empty part of the bar
+  EXPECT_EQ(canvas.at(5, 9), RGB(255, 0, 0));  // filled half
 }
 
 TEST_F(ControlTest, ItsWindowPaintsThroughOnDraw) {
@@ -260,7 +277,9 @@ TEST_F(ControlTest, ItsWindowPaintsThroughOnDraw) {
   PumpWaitingMessages();
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
-  auto screen = [&](int32_t x, int32_t y) { return gdi::ColorFromPixel(GetScreenSurface().at(origin.x + x, origin.y + y)); };
+  auto screen = [&](int32_t x, int32_t y) {
+    return gdi::ColorFromPixel(GetScreenSurface().at(origin.x + x, origin.y + y));
+  };
   EXPECT_EQ(screen(0, 0), GetSysColor(COLOR_BTNSHADOW));  // the sunk frame's top-left
   EXPECT_EQ(screen(160, 24), RGB(255, 255, 255));         // its bottom-right
   EXPECT_EQ(screen(80, 12), RGB(255, 0, 0));              // the full bar

@@ -53,13 +53,13 @@ TEST_F(InputTest, APressHeldAcrossButtonsKeepsTheCaptureUntilTheLastUp) {
   EXPECT_EQ(GetCapture(), window);
   Button(MouseButton::Right, true, 6, 6);
   Button(MouseButton::Left, false, 7, 7);
-  EXPECT_EQ(GetCapture(), window);  // the right button is still down
+  EXPECT_EQ(GetCapture(), window);    // the right button is still down
   InjectMouseMove(Screen(300, 150));  // far outside the control: still its message
   PumpWaitingMessages();
   Button(MouseButton::Right, false, 8, 8);
   EXPECT_NE(GetCapture(), window);
-  EXPECT_THAT(events, ElementsAre("-605 1 0 5 5", "-605 2 0 6 6", "-607 1 0 7 7", "-600",
-                                  "-606 2 0 300 150", "-607 2 0 8 8"));
+  EXPECT_THAT(events,
+              ElementsAre("-605 1 0 5 5", "-605 2 0 6 6", "-607 1 0 7 7", "-600", "-606 2 0 300 150", "-607 2 0 8 8"));
 }
 
 TEST_F(InputTest, AReleaseOutsideTheControlIsNoClick) {

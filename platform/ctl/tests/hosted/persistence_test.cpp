@@ -32,10 +32,10 @@ struct DefaultStream {
     fontFlag = s.size();
     std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
     s.U8(0).Guid(CLSID_StdFont).U8(1).U16(128).U8(0).U16(400).U32(90000).U8(uint8_t(face.size())).Text(face);
-    s.U16(0).U8(1).U16(0);                  // BorderStyle, Enabled, Appearance
-    s.U16(1).U16(1).U16(1);                 // FrameType, BevelWidth, BorderWidth
-    s.F32(0.0f).F32(0.0f).F32(1.0f);        // Value, Min, Max
-    s.U32(0xC0C0C0);                        // FrameColor
+    s.U16(0).U8(1).U16(0);            // BorderStyle, Enabled, Appearance
+    s.U16(1).U16(1).U16(1);           // FrameType, BevelWidth, BorderWidth
+    s.F32(0.0f).F32(0.0f).F32(1.0f);  // Value, Min, Max
+    s.U32(0xC0C0C0);                  // FrameColor
     captionLength = s.size();
     s.U8(6).Text("\x83\x51\x81\x5B\x83\x57");  // "ゲージ"
     flagByte = s.size();
@@ -100,9 +100,7 @@ class PersistenceTest : public ControlTest {
   }
 };
 
-TEST_F(PersistenceTest, DefaultsSaveInTheDocumentedLayout) {
-  EXPECT_EQ(Save(), DefaultStream().s.bytes);
-}
+TEST_F(PersistenceTest, DefaultsSaveInTheDocumentedLayout) { EXPECT_EQ(Save(), DefaultStream().s.bytes); }
 
 TEST_F(PersistenceTest, SaveThenLoadIsBitExact) {
   ChangeEverything();

@@ -26,7 +26,7 @@ struct Label {
   std::string_view text;
   int32_t left = 0, top = 0, width = 0, height = 0;
   ScreenFont font;
-  COLORREF foreColor = SystemColor(18);            // button text
+  COLORREF foreColor = SystemColor(18);                 // button text
   std::optional<COLORREF> backColor = SystemColor(15);  // button face; nullopt: transparent
   Alignment alignment = Alignment::Left;
 };
@@ -71,7 +71,7 @@ struct FormDefinition {
   std::string_view caption;  // the window title
   std::string_view icon;     // a picture name; empty: no icon
   std::string_view background;
-  std::vector<Item> items;   // top first: earlier items lie above later ones
+  std::vector<Item> items;  // top first: earlier items lie above later ones
 };
 
 }  // namespace forms

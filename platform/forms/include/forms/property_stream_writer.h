@@ -44,7 +44,7 @@ class PropertyStreamWriter {
   PropertyStreamWriter& Color(COLORREF value);
   PropertyStreamWriter& Float(float value);
   PropertyStreamWriter& Double(double value);
-  PropertyStreamWriter& Bool(uint8_t storedByte);  // 0x00 FALSE, 0x01 or 0xFF TRUE
+  PropertyStreamWriter& Bool(uint8_t storedByte);       // 0x00 FALSE, 0x01 or 0xFF TRUE
   PropertyStreamWriter& String(std::string_view utf8);  // written in code page 932
   PropertyStreamWriter& Font(const ScreenFont& font);
   PropertyStreamWriter& EmptyPicture();  // a picture object that holds no picture

@@ -56,9 +56,7 @@ class Bitmap {
   int32_t height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }
   RECT bounds() const { return RECT{0, 0, width_, height_}; }
-  bool contains(int32_t x, int32_t y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_;
-  }
+  bool contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   Pixel* row(int32_t y) { return data_ + static_cast<size_t>(y) * width_; }
   const Pixel* row(int32_t y) const { return data_ + static_cast<size_t>(y) * width_; }
@@ -101,7 +99,7 @@ class Bitmap {
   int32_t width_ = 0;
   int32_t height_ = 0;
   std::vector<Pixel, DefaultInitAllocator<Pixel>> pixels_;  // empty when the pixels are borrowed
-  Pixel* data_ = nullptr;      // the pixels: pixels_.data() or borrowed memory
+  Pixel* data_ = nullptr;                                   // the pixels: pixels_.data() or borrowed memory
 };
 
 }  // namespace gdi

@@ -53,7 +53,7 @@ class DeviceContext {
   HBRUSH SelectObject(HBRUSH brush);
   HFONT SelectObject(HFONT font);
   HBITMAP SelectObject(HBITMAP bitmap);  // memory contexts only
-  int32_t SelectObject(HRGN region);  // as SelectClipRgn
+  int32_t SelectObject(HRGN region);     // as SelectClipRgn
   HGDIOBJ SelectObject(HGDIOBJ object);
   HPEN GetCurrentPen() const;
   HBRUSH GetCurrentBrush() const;
@@ -71,8 +71,8 @@ class DeviceContext {
   int32_t GetClipBox(RECT* box) const;  // logical units
   bool PtVisible(int32_t x, int32_t y) const;
 
-  int32_t SaveDC();                  // returns the saved level (1, 2, ...), 0 on failure
-  bool RestoreDC(int32_t level);     // a level or -1 for the last one
+  int32_t SaveDC();               // returns the saved level (1, 2, ...), 0 on failure
+  bool RestoreDC(int32_t level);  // a level or -1 for the last one
 
   COLORREF SetTextColor(COLORREF color);
   COLORREF GetTextColor() const;
@@ -122,8 +122,7 @@ class DeviceContext {
   // loses its last column and row.
   bool Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom);
   bool Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom);
-  bool RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t ellipseWidth,
-                 int32_t ellipseHeight);
+  bool RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t ellipseWidth, int32_t ellipseHeight);
   bool Chord(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart, int32_t xEnd,
              int32_t yEnd);
   bool Pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart, int32_t xEnd,
@@ -172,8 +171,8 @@ class DeviceContext {
 
   // Block transfers between contexts; StretchBlt is nearest-neighbour and
   // mirrors for negative sizes.
-  bool BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, DeviceContext* source, int32_t xSrc,
-              int32_t ySrc, uint32_t rop);
+  bool BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, DeviceContext* source, int32_t xSrc, int32_t ySrc,
+              uint32_t rop);
   bool StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, DeviceContext* source, int32_t xSrc,
                   int32_t ySrc, int32_t widthSrc, int32_t heightSrc, uint32_t rop);
   // An icon at its own size, or stretched to (width, height) (0 = own size).

@@ -15,11 +15,11 @@ namespace gdi {
 // One rendered glyph: a 1-byte-per-pixel mask (0 or 1; monochrome, no
 // anti-aliasing) placed relative to the pen position on the baseline.
 struct Glyph {
-  int32_t left = 0;     // from the pen position to the mask's first column
-  int32_t top = 0;      // from the baseline up to the mask's first row (y up)
+  int32_t left = 0;  // from the pen position to the mask's first column
+  int32_t top = 0;   // from the baseline up to the mask's first row (y up)
   int32_t width = 0;
   int32_t height = 0;
-  int32_t advance = 0;  // pen advance in pixels, synthetic bold included
+  int32_t advance = 0;        // pen advance in pixels, synthetic bold included
   std::vector<uint8_t> mask;  // width * height, row-major, top row first
 };
 

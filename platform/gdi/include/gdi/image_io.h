@@ -38,8 +38,7 @@ ImageFileKind DetectImageFileKind(ByteSpan bytes);
 // ---- PNG ----
 // Written as 8-bit RGB, or RGBA when `alpha` holds width * height values.
 ImageResult<Bytes> EncodePng(const Bitmap& bitmap, std::span<const uint8_t> alpha = {});
-ImageResult<void> WritePng(const Bitmap& bitmap, const std::string& path,
-                           std::span<const uint8_t> alpha = {});
+ImageResult<void> WritePng(const Bitmap& bitmap, const std::string& path, std::span<const uint8_t> alpha = {});
 // Any PNG (palette, grey, 16-bit, interlaced) comes out as 8-bit RGB. alpha is
 // filled when the file has an alpha channel or a transparent colour;
 // bitmap.bitsPerPixel is then 32, otherwise 24.

@@ -53,8 +53,8 @@ HPEN CreatePenIndirect(const LOGPEN& pen);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateBrushIndirect(const LOGBRUSH& brush);  // BS_SOLID or BS_NULL
 HFONT CreateFontIndirect(const LOGFONT& font);
-HGDIOBJ GetStockObject(int32_t which);             // a stock object is never deleted
-COLORREF GetSysColor(int32_t index);               // 0 for an unknown index
+HGDIOBJ GetStockObject(int32_t which);  // a stock object is never deleted
+COLORREF GetSysColor(int32_t index);    // 0 for an unknown index
 HBRUSH GetSysColorBrush(int32_t index);
 
 bool GetObject(HPEN pen, LOGPEN* out);
@@ -68,7 +68,7 @@ bool GetObject(HBITMAP bitmap, BITMAP* out);
 HBITMAP CreateCompatibleBitmap(HDC dc, int32_t width, int32_t height);
 HBITMAP CreateBitmapFromPixels(gdi::Bitmap pixels);
 HBITMAP CreateBitmapOver(std::shared_ptr<gdi::Bitmap> pixels);  // draws go straight into `pixels`
-std::shared_ptr<gdi::Bitmap> GetBitmapPixels(HBITMAP bitmap);    // null for a bad handle
+std::shared_ptr<gdi::Bitmap> GetBitmapPixels(HBITMAP bitmap);   // null for a bad handle
 
 // Regions.
 HRGN CreateRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom);

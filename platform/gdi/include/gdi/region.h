@@ -28,7 +28,7 @@ class Region {
   // its right/below. Rows are limited to +-kShapeLimit so a stored giant
   // ellipse cannot make millions of bands.
   static constexpr int32_t kShapeLimit = 1 << 16;
-  static Region Ellipse(const RECT& box);                            // inscribed in [l,r] x [t,b]
+  static Region Ellipse(const RECT& box);  // inscribed in [l,r] x [t,b]
   static Region RoundRect(const RECT& box, int32_t ellipseWidth, int32_t ellipseHeight);
   static Region Polygon(std::span<const POINT> points, bool winding);
   // The union of any rectangles, overlapping or not.

@@ -12,8 +12,7 @@ namespace gdi::image_detail {
 
 class ByteReader {
  public:
-  explicit ByteReader(std::span<const uint8_t> bytes, size_t offset = 0)
-      : bytes_(bytes), offset_(offset) {
+  explicit ByteReader(std::span<const uint8_t> bytes, size_t offset = 0) : bytes_(bytes), offset_(offset) {
     Require(offset <= bytes.size(), "offset past the end of the data");
   }
 
@@ -30,9 +29,7 @@ class ByteReader {
     return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
   }
   int32_t I32(const char* what) { return static_cast<int32_t>(U32(what)); }
-  std::span<const uint8_t> Bytes(size_t count, const char* what) {
-    return {Take(count, what), count};
-  }
+  std::span<const uint8_t> Bytes(size_t count, const char* what) { return {Take(count, what), count}; }
   void Skip(size_t count, const char* what) { Take(count, what); }
 
  private:

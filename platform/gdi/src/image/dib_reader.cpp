@@ -71,9 +71,7 @@ struct Channel {
   }
 };
 
-uint64_t RowStride(const DibHeader& h) {
-  return (uint64_t{static_cast<uint32_t>(h.width)} * h.bitCount + 31) / 32 * 4;
-}
+uint64_t RowStride(const DibHeader& h) { return (uint64_t{static_cast<uint32_t>(h.width)} * h.bitCount + 31) / 32 * 4; }
 
 Pixel TableColor(const std::vector<Pixel>& table, uint32_t index) {
   // An index past the table is a fault of the file; it shows as black.
@@ -148,9 +146,9 @@ size_t DecodeUncompressed(const DibHeader& h, std::span<const uint8_t> dib, size
         case 16:
         case 32: {
           const uint8_t* p = src + (h.bitCount / 8) * x;
-          uint32_t v = h.bitCount == 16 ? uint32_t{p[0]} | (uint32_t{p[1]} << 8)
-                                        : uint32_t{p[0]} | (uint32_t{p[1]} << 8) |
-                                              (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+          uint32_t v = h.bitCount == 16
+                           ? uint32_t{p[0]} | (uint32_t{p[1]} << 8)
+                           : uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
           dst[x] = (Pixel{r.Extract(v)} << 16) | (Pixel{g.Extract(v)} << 8) | b.Extract(v);
           if (alphaRow) alphaRow[x] = plain32 ? static_cast<uint8_t>(v >> 24) : a.Extract(v);
           break;

@@ -13,9 +13,7 @@ namespace {
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr Pixel kBlackWhite[] = {0x000000, 0xFFFFFF};
 
-size_t RowStride(int32_t width, int bitCount) {
-  return (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
-}
+size_t RowStride(int32_t width, int bitCount) { return (static_cast<size_t>(width) * bitCount + 31) / 32 * 4; }
 
 }  // namespace
 
@@ -29,9 +27,7 @@ std::vector<Pixel> ResolveColorTable(int bitCount, std::span<const Pixel> table)
     default: Fail("cannot write " + std::to_string(bitCount) + " bits per pixel");
   }
   if (table.empty()) {
-    table = bitCount == 1 ? std::span<const Pixel>(kBlackWhite)
-            : bitCount == 4 ? Vga16Palette()
-                            : StandardPalette256();
+    table = bitCount == 1 ? std::span<const Pixel>(kBlackWhite) : bitCount == 4 ? Vga16Palette() : StandardPalette256();
   }
   if (table.size() > (size_t{1} << bitCount)) Fail("colour table larger than the pixel format allows");
   std::vector<Pixel> resolved(table.begin(), table.end());
@@ -39,8 +35,8 @@ std::vector<Pixel> ResolveColorTable(int bitCount, std::span<const Pixel> table)
   return resolved;
 }
 
-void AppendDib(std::vector<uint8_t>& out, const Bitmap& bitmap, int bitCount,
-               std::span<const Pixel> table, int32_t storedHeight, std::span<const uint8_t> alpha) {
+void AppendDib(std::vector<uint8_t>& out, const Bitmap& bitmap, int bitCount, std::span<const Pixel> table,
+               int32_t storedHeight, std::span<const uint8_t> alpha) {
   if (bitmap.empty()) Fail("cannot write an empty bitmap");
   // The readers refuse larger images; never write one they cannot read back.
   if (!ImageSizeAcceptable(bitmap.width(), bitmap.height())) Fail("bitmap too large to write");

@@ -19,7 +19,7 @@ std::vector<Pixel> ResolveColorTable(int bitCount, std::span<const Pixel> table)
 // bytes. `storedHeight` is the height written in the header (icons store
 // twice the image height). For 32 bits `alpha` (empty, or one value per
 // pixel) fills the fourth byte.
-void AppendDib(std::vector<uint8_t>& out, const Bitmap& bitmap, int bitCount,
-               std::span<const Pixel> table, int32_t storedHeight, std::span<const uint8_t> alpha = {});
+void AppendDib(std::vector<uint8_t>& out, const Bitmap& bitmap, int bitCount, std::span<const Pixel> table,
+               int32_t storedHeight, std::span<const uint8_t> alpha = {});
 
 }  // namespace gdi::image_detail

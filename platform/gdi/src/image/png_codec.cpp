@@ -26,9 +26,7 @@ int PngReadHeader(png_image* image, const uint8_t* data, size_t size) {
 }
 
 // Decodes the pixels into `out` (PNG_IMAGE_SIZE bytes of the format asked for).
-int PngReadPixels(png_image* image, uint8_t* out) {
-  return png_image_finish_read(image, nullptr, out, 0, nullptr);
-}
+int PngReadPixels(png_image* image, uint8_t* out) { return png_image_finish_read(image, nullptr, out, 0, nullptr); }
 
 // Encodes `rows` (8-bit RGB or RGBA) into `out`, whose capacity is *size;
 // *size becomes the length of the file.
@@ -39,8 +37,7 @@ int PngWrite(png_image* image, const uint8_t* rows, uint8_t* out, png_alloc_size
 }  // namespace
 
 bool LooksLikePng(ByteSpan bytes) {
-  return bytes.size() >= sizeof kPngSignature &&
-         std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
+  return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
 }
 
 ImageResult<Bytes> EncodePng(const Bitmap& bitmap, std::span<const uint8_t> alpha) {
@@ -75,8 +72,7 @@ ImageResult<Bytes> EncodePng(const Bitmap& bitmap, std::span<const uint8_t> alph
   });
 }
 
-ImageResult<void> WritePng(const Bitmap& bitmap, const std::string& path,
-                           std::span<const uint8_t> alpha) {
+ImageResult<void> WritePng(const Bitmap& bitmap, const std::string& path, std::span<const uint8_t> alpha) {
   auto encoded = EncodePng(bitmap, alpha);
   if (!encoded) return ImageError{encoded.error()};
   return image_detail::WriteFileBytes(path, *encoded);
@@ -94,8 +90,7 @@ ImageResult<Image> DecodePng(ByteSpan bytes) {
     } release{&image};
 
     if (!image_detail::ImageSizeAcceptable(image.width, image.height)) {
-      Fail("image size " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-           " out of range");
+      Fail("image size " + std::to_string(image.width) + " x " + std::to_string(image.height) + " out of range");
     }
     const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;

@@ -83,7 +83,7 @@ void PieRows::LimitToOutside(const EllipseD& cover) {
   const SweepD& sweep = ring_ ? ring_->sweep : fill_->sweep;
   const EllipseD& rim = ring_ ? ring_->outer : fill_->ellipse;
   const PointD apex = sweep.centre;
-  const double values[] = {cover.cx, cover.cy, cover.rx, cover.ry, rim.cx,       rim.cy,       rim.rx,
+  const double values[] = {cover.cx, cover.cy, cover.rx, cover.ry,     rim.cx,       rim.cy,     rim.rx,
                            rim.ry,   apex.x,   apex.y,   sweep.from.x, sweep.from.y, sweep.to.x, sweep.to.y};
   for (double v : values)
     if (!std::isfinite(v)) return;

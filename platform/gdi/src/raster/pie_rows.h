@@ -83,9 +83,9 @@ class PieRows {
   std::optional<Fill> fill_;
   std::optional<Ring> ring_;
   std::optional<SectorRuns> fillSweep_, ringSweep_;
-  bool holeIsFill_ = false;    // the ring's inner ellipse is the fill's ellipse
-  bool sweepIsFill_ = false;   // the ring's sweep is the fill's
-  bool joined_ = false;        // the ring's rows give the fill's pixels too, into `fill`
+  bool holeIsFill_ = false;   // the ring's inner ellipse is the fill's ellipse
+  bool sweepIsFill_ = false;  // the ring's sweep is the fill's
+  bool joined_ = false;       // the ring's rows give the fill's pixels too, into `fill`
   RowRange rows_{};
 };
 

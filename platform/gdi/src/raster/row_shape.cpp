@@ -81,8 +81,7 @@ class Ellipse final : public RowShape {
 
 class RoundRect final : public RowShape {
  public:
-  RoundRect(double x0, double y0, double x1, double y1, double rx, double ry)
-      : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {
+  RoundRect(double x0, double y0, double x1, double y1, double rx, double ry) : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {
     rx_ = std::clamp(rx, 0.0, std::max(0.0, (x1 - x0) / 2));
     ry_ = std::clamp(ry, 0.0, std::max(0.0, (y1 - y0) / 2));
   }
@@ -168,7 +167,8 @@ class Polygon final : public RowShape {
     }
     // Few crossings per row: insertion sort beats the general one there.
     for (size_t i = 1; i < crossings_.size(); ++i)
-      for (size_t j = i; j > 0 && crossings_[j].x < crossings_[j - 1].x; --j) std::swap(crossings_[j], crossings_[j - 1]);
+      for (size_t j = i; j > 0 && crossings_[j].x < crossings_[j - 1].x; --j)
+        std::swap(crossings_[j], crossings_[j - 1]);
     int count = 0;
     for (size_t i = 0; i + 1 < crossings_.size(); ++i) {
       count += winding_ ? crossings_[i].winding : 1;
@@ -539,7 +539,7 @@ SectorRuns::SectorRuns(PointD c, PointD from, PointD to) {
   if ((cross == 0 && dot >= 0) || (u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0)) return;
   // Left of a directed line through the centre (y up) = within half a turn counter-clockwise.
   auto left_of = [&](PointD dir) {  // dir in screen coordinates
-    PointD normal{dir.y, -dir.x};  // screen vector a quarter turn counter-clockwise
+    PointD normal{dir.y, -dir.x};   // screen vector a quarter turn counter-clockwise
     return HalfPlaneRuns(c, {c.x + dir.x, c.y + dir.y}, {c.x + normal.x, c.y + normal.y});
   };
   auto right_of = [&](PointD dir) {
@@ -653,9 +653,7 @@ void ComplementSpans(const SpanList& a, int32_t lo, int32_t hi, SpanList& out) {
 
 ShapePtr MakeBox(double x0, double y0, double x1, double y1) { return std::make_unique<Box>(x0, y0, x1, y1); }
 
-ShapePtr MakeEllipse(double cx, double cy, double rx, double ry) {
-  return std::make_unique<Ellipse>(cx, cy, rx, ry);
-}
+ShapePtr MakeEllipse(double cx, double cy, double rx, double ry) { return std::make_unique<Ellipse>(cx, cy, rx, ry); }
 
 ShapePtr MakeEllipseInBox(double x0, double y0, double x1, double y1) {
   return MakeEllipse((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2);

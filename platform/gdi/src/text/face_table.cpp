@@ -85,8 +85,6 @@ namespace gdi {
 
 std::vector<std::string> SystemFaceNames() { return text::OfferedFaceNames(); }
 
-std::string MapFaceName(std::string_view faceUtf8) {
-  return std::string(text::LookUpFace(faceUtf8).installedFamily);
-}
+std::string MapFaceName(std::string_view faceUtf8) { return std::string(text::LookUpFace(faceUtf8).installedFamily); }
 
 }  // namespace gdi

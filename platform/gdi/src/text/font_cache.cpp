@@ -14,8 +14,8 @@ constexpr size_t kFontsKeptIdle = 256;
 
 auto KeyOf(const LOGFONT& f) {
   return std::tie(f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight, f.lfItalic, f.lfUnderline,
-                  f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision, f.lfQuality,
-                  f.lfPitchAndFamily, f.lfFaceName);
+                  f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision, f.lfQuality, f.lfPitchAndFamily,
+                  f.lfFaceName);
 }
 
 struct LogFontLess {

@@ -8,8 +8,8 @@ namespace gdi::text {
 
 struct FontFile {
   std::string path;
-  int index = 0;          // face index inside a collection file
-  std::string family;     // the family fontconfig matched, which may differ from the one asked for
+  int index = 0;       // face index inside a collection file
+  std::string family;  // the family fontconfig matched, which may differ from the one asked for
 };
 
 // fontconfig's best match for the family (asking for the bold and italic

@@ -16,8 +16,8 @@ inline constexpr int32_t kDefaultEmPixels = 12;
 // A face's vertical design metrics, in font units.
 struct DesignMetrics {
   int32_t unitsPerEm = 2048;
-  int32_t ascender = 1638;   // above the baseline, > 0
-  int32_t descender = 410;   // below the baseline, as a positive number
+  int32_t ascender = 1638;  // above the baseline, > 0
+  int32_t descender = 410;  // below the baseline, as a positive number
   int32_t lineGap = 0;
 };
 

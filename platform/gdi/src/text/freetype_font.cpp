@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kBoldWeightFrom = FW_SEMIBOLD;
 constexpr int32_t kMaxWeight = 1000;
-constexpr char32_t kHiraganaA = 0x3042;  // its presence marks a face that covers Japanese
+constexpr char32_t kHiraganaA = 0x3042;       // its presence marks a face that covers Japanese
 constexpr uint8_t kTmpfVariablePitch = 0x01;  // set when the pitch is NOT fixed
 constexpr uint8_t kTmpfVector = 0x02;
 constexpr uint8_t kTmpfTrueType = 0x04;
@@ -139,15 +139,16 @@ void FreeTypeFont::SetLineMetrics() {
   lineThickness_ = std::clamp(lineThickness_, 1, std::max(1, metrics_.tmHeight / 4));
 
   // The face gives the centre of the underline, negative below the baseline.
-  const int32_t centre = face != nullptr ? -ScaleDesignUnits(face->underline_position, upem, emPixels_)
-                                         : metrics_.tmDescent / 2;
+  const int32_t centre =
+      face != nullptr ? -ScaleDesignUnits(face->underline_position, upem, emPixels_) : metrics_.tmDescent / 2;
   underlinePosition_ = std::clamp(centre - lineThickness_ / 2, 0, std::max(0, metrics_.tmDescent - lineThickness_));
 
   const TT_OS2* os2 = Os2TableOf(face);
   const int32_t strikeTop = os2 != nullptr && os2->yStrikeoutPosition > 0
                                 ? ScaleDesignUnits(os2->yStrikeoutPosition, upem, emPixels_)
                                 : metrics_.tmAscent / 3 + lineThickness_;
-  strikeoutPosition_ = std::clamp(strikeTop, std::min(lineThickness_, metrics_.tmAscent), std::max(1, metrics_.tmAscent));
+  strikeoutPosition_ =
+      std::clamp(strikeTop, std::min(lineThickness_, metrics_.tmAscent), std::max(1, metrics_.tmAscent));
 }
 
 void FreeTypeFont::SetWidthMetrics() {

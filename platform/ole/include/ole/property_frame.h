@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "com/dispatch.h"
 #include "com/com_ptr.h"
+#include "com/dispatch.h"
 #include "com/unknown.h"
 #include "ole/property_page.h"
 #include "user/win_types.h"

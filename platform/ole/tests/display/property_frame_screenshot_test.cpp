@@ -12,6 +12,7 @@
 #include "ole/picture.h"
 #include "ole/property_frame.h"
 #include "ole/standard_pages.h"
+#include "property_frame_tour.h"
 #include "property_stub.h"
 #include "user/controls.h"
 #include "user/display.h"
@@ -20,7 +21,6 @@
 #include "user/sdl_display.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
-#include "property_frame_tour.h"
 #include "xvfb_server.h"
 
 namespace {

@@ -36,17 +36,15 @@ struct PropertyFrameTour {
 
 // Shows the frame with `showFrame` (it returns once the frame closes), with
 // the pointer moved to (pointerX, 5) first; writes `shots` into `folder`.
-inline PropertyFrameTour TourPropertyFrame(const std::string& folder, std::span<const char* const> shots,
-                                           int pointerX, std::chrono::seconds limit,
-                                           const std::function<HRESULT()>& showFrame) {
+inline PropertyFrameTour TourPropertyFrame(const std::string& folder, std::span<const char* const> shots, int pointerX,
+                                           std::chrono::seconds limit, const std::function<HRESULT()>& showFrame) {
   PropertyFrameTour tour;
   const int pages = static_cast<int>(shots.size());
   std::atomic<int> handled = 0;  // F12 presses done with
   PreTranslateHook previous = SetPreTranslateHook([&](MSG& msg) {
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_F12) return false;
     PumpWaitingMessages();  // the frame and its page painted
-    if (tour.saved < pages && gdi::WritePng(GetScreenSurface(), folder + "/" + shots[tour.saved]).ok())
-      ++tour.saved;
+    if (tour.saved < pages && gdi::WritePng(GetScreenSurface(), folder + "/" + shots[tour.saved]).ok()) ++tour.saved;
     HWND frame = GetActiveWindow();
     tour.captions.push_back(GetWindowText(frame));
     HWND tabs = GetDlgItem(frame, kPropertyFrameTabs);

@@ -51,7 +51,7 @@ bool GetCursorPos(POINT* out);
 
 // What a display needs to show a cursor.
 struct CursorShape {
-  int stockId = 0;  // IDC_ value of a stock cursor, 0 for an image
+  int stockId = 0;                     // IDC_ value of a stock cursor, 0 for an image
   const gdi::Bitmap* image = nullptr;  // every cursor has one, stock ones too
   const std::vector<uint8_t>* transparent = nullptr;
   POINT hotSpot;

@@ -22,15 +22,15 @@ struct DialogItemTemplate {
   std::string className;  // WC_BUTTON, WC_EDIT, WC_COMBOBOX, WC_STATIC or a registered class
   std::string text;       // code page 932; '&' marks a mnemonic
   int32_t id = 0;
-  DWORD style = 0;        // WS_CHILD | WS_VISIBLE are implied
-  RECT dlu;               // x, y, x + cx, y + cy in dialog units
+  DWORD style = 0;  // WS_CHILD | WS_VISIBLE are implied
+  RECT dlu;         // x, y, x + cx, y + cy in dialog units
   DWORD exStyle = 0;
 };
 
 struct DialogTemplate {
   DWORD style = 0;  // WS_POPUP | WS_CAPTION | DS_MODALFRAME ... or WS_CHILD | DS_CONTROL
   DWORD exStyle = 0;
-  RECT dlu;         // position and client size in dialog units
+  RECT dlu;  // position and client size in dialog units
   std::string caption;
   std::string fontFace;  // code page 932; empty: "ＭＳ Ｐゴシック"
   int32_t pointSize = 9;

@@ -23,7 +23,10 @@ class HeadlessDisplay : public Display {
     return true;
   }
   void QueueInput(std::function<void()> action) { script_.push_back(std::move(action)); }
-  void Present(const gdi::Bitmap& screen, const RECT& dirty) override { ++presentCount_; lastDirty_ = dirty; }
+  void Present(const gdi::Bitmap& screen, const RECT& dirty) override {
+    ++presentCount_;
+    lastDirty_ = dirty;
+  }
   void ShowCursorShape(HCURSOR cursor) override { shownCursor_ = cursor; }
 
   HCURSOR shownCursor() const { return shownCursor_; }

@@ -113,8 +113,8 @@ constexpr int HELPINFO_MENUITEM = 0x0002;
 struct HELPINFO {
   UINT cbSize = sizeof(HELPINFO);
   int iContextType = HELPINFO_WINDOW;
-  int iCtrlId = 0;     // the control id of the window that had the focus
-  HWND hItemHandle;    // that window
+  int iCtrlId = 0;   // the control id of the window that had the focus
+  HWND hItemHandle;  // that window
   DWORD dwContextId = 0;
-  POINT MousePos;      // screen coordinates
+  POINT MousePos;  // screen coordinates
 };

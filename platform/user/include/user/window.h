@@ -19,7 +19,7 @@ struct WNDCLASS {
   UINT style = 0;
   WNDPROC lpfnWndProc = nullptr;
   int32_t cbWndExtra = 0;  // bytes of per-window storage, read with GetWindowLongPtr(index >= 0)
-  HCURSOR hCursor;  // set by the default WM_SETCURSOR over the client area; none when null
+  HCURSOR hCursor;         // set by the default WM_SETCURSOR over the client area; none when null
   // What the default WM_ERASEBKGND fills the client area with; CLR_INVALID
   // leaves the background to the window.
   COLORREF background = CLR_INVALID;
@@ -35,9 +35,9 @@ bool GetClassInfo(std::string_view className, WNDCLASS* out);
 // gives null), then WM_SIZE and WM_MOVE; WS_VISIBLE shows it. `id` is the
 // control id of a child. A new child goes below its older siblings, a new
 // top-level window above the others.
-HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view windowName, DWORD style,
-                    int32_t x, int32_t y, int32_t width, int32_t height, HWND parent, int32_t id,
-                    const void* instance, void* createParam);
+HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view windowName, DWORD style, int32_t x,
+                    int32_t y, int32_t width, int32_t height, HWND parent, int32_t id, const void* instance,
+                    void* createParam);
 // Sends WM_DESTROY to the window, then to its descendants, and WM_NCDESTROY
 // last; focus, capture and activation leave it; the handle dies.
 bool DestroyWindow(HWND hwnd);
@@ -45,7 +45,7 @@ bool IsWindow(HWND hwnd);
 
 HWND GetParent(HWND hwnd);
 HWND GetWindow(HWND hwnd, UINT relation);
-HWND GetTopLevelWindow(HWND hwnd);  // the window itself when it has no parent
+HWND GetTopLevelWindow(HWND hwnd);     // the window itself when it has no parent
 bool IsChild(HWND parent, HWND hwnd);  // any depth
 HWND GetDlgItem(HWND parent, int32_t id);
 int32_t GetDlgCtrlID(HWND hwnd);

@@ -69,7 +69,7 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(si
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
   impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy,
-                                    SDL_WINDOW_SHOWN | (borderless ? SDL_WINDOW_BORDERLESS : 0));
+                                   SDL_WINDOW_SHOWN | (borderless ? SDL_WINDOW_BORDERLESS : 0));
   if (impl_->window) impl_->surface = SDL_GetWindowSurface(impl_->window);
   if (!impl_->window || !impl_->surface) {
     std::string error = SDL_GetError();

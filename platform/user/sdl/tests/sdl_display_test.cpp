@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "gdi/image_io.h"
+#include "pump_until.h"
 #include "user/cursor.h"
 #include "user/focus.h"
 #include "user/message_loop.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
-#include "pump_until.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -64,7 +64,8 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   crossClass.hCursor = LoadCursor(nullptr, IDC_CROSS);
   crossClass.lpszClassName = "SdlCrossWindow";
   ASSERT_TRUE(RegisterClass(crossClass));
-  HWND field = CreateWindowEx(0, "SdlCrossWindow", "", WS_CHILD | WS_VISIBLE, 100, 80, 100, 60, top, 42, nullptr, nullptr);
+  HWND field =
+      CreateWindowEx(0, "SdlCrossWindow", "", WS_CHILD | WS_VISIBLE, 100, 80, 100, 60, top, 42, nullptr, nullptr);
   ASSERT_TRUE(field);
   SetFocus(field);
   ASSERT_TRUE(PumpUntilMapped("SdlDisplayTest"));  // the window is mapped and painted

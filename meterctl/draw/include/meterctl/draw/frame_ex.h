@@ -9,12 +9,12 @@
 namespace teskar {
 
 struct FrameDesc {
-  int16_t nType = 1;     // FrameTypeConstants; any value outside 0..4 draws only the grey line
-  int16_t nOuter = 0;    // outer bevel
-  int16_t nInner = 0;    // inner bevel (groove and bank)
-  int16_t nBorder = 0;   // flat border (none, groove and bank)
-  COLORREF crBorder = 0; // translated border colour
-  RECT rc{};             // in: the rectangle to frame; out: the rectangle inside the frame
+  int16_t nType = 1;      // FrameTypeConstants; any value outside 0..4 draws only the grey line
+  int16_t nOuter = 0;     // outer bevel
+  int16_t nInner = 0;     // inner bevel (groove and bank)
+  int16_t nBorder = 0;    // flat border (none, groove and bank)
+  COLORREF crBorder = 0;  // translated border colour
+  RECT rc{};              // in: the rectangle to frame; out: the rectangle inside the frame
 };
 
 // Light grey: the frame's last line, drawn for every type but ftNone.

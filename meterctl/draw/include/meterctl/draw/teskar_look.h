@@ -21,7 +21,7 @@ struct TeskarLook {
   COLORREF borderColor = 0xC0C0C0;
 
   // Panel
-  int16_t meterType = 0;  // 0 rectangular dial, any other value elliptic
+  int16_t meterType = 0;          // 0 rectangular dial, any other value elliptic
   COLORREF backColor = 0xFFFFFF;  // the stock BackColor: round the elliptic dial's square
   COLORREF panelColor = 0x000000;
   IPicture* panelPicture = nullptr;  // not owned; null or an empty picture draws none

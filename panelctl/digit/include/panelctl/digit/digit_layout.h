@@ -20,19 +20,19 @@ struct DigitMetrics {
 };
 
 struct DigitLayout {
-  int32_t figure;         // N
-  int32_t stroke;         // W
-  int32_t segmentMargin;  // SM
+  int32_t figure;                        // N
+  int32_t stroke;                        // W
+  int32_t segmentMargin;                 // SM
   int32_t left, top, right, baseBottom;  // L, T, R, B0: the digits' rectangle
-  int32_t dot;            // D: width of the decimal point and comma
-  int32_t bottom;         // B: bottom of the figures; the comma tails hang below it
-  int32_t height;         // H = B - T
-  int32_t slantOffset;    // S: the top of a figure lies this far right of its bottom
-  int32_t slantStep;      // sw: the shift over one stroke width
-  int32_t cellWidth;      // CW
-  int32_t midLine;        // ym: lower edge of the middle stroke
-  int32_t halfSlant;      // S / 2
-  int32_t halfSlantStep;  // sw / 2
+  int32_t dot;                           // D: width of the decimal point and comma
+  int32_t bottom;                        // B: bottom of the figures; the comma tails hang below it
+  int32_t height;                        // H = B - T
+  int32_t slantOffset;                   // S: the top of a figure lies this far right of its bottom
+  int32_t slantStep;                     // sw: the shift over one stroke width
+  int32_t cellWidth;                     // CW
+  int32_t midLine;                       // ym: lower edge of the middle stroke
+  int32_t halfSlant;                     // S / 2
+  int32_t halfSlantStep;                 // sw / 2
 
   // Left edge of cell i (0 .. N - 1).
   int32_t CellOrigin(int32_t i) const;

@@ -19,12 +19,12 @@ struct LampLook {
   int16_t roundRate = 0;         // a square face's corners, percent of half its shorter side
   bool on = false;
   std::string label{};
-  COLORREF onColor = RGB(0, 255, 0);  // the face while on
+  COLORREF onColor = RGB(0, 255, 0);    // the face while on
   COLORREF offColor = RGB(64, 64, 64);  // the face while off
   COLORREF frame = RGB(192, 192, 192);
   COLORREF back = RGB(192, 192, 192);  // around a round or rounded face
-  COLORREF fore = RGB(0, 0, 0);  // the label
-  HFONT font{};  // the stock font; a null handle keeps the context's
+  COLORREF fore = RGB(0, 0, 0);        // the label
+  HFONT font{};                        // the stock font; a null handle keeps the context's
 };
 
 }  // namespace nivaro

@@ -19,9 +19,9 @@ struct LevelLook {
   float max = 1.0f;
   float loLimit = 0.3f;
   float hiLimit = 0.7f;
-  COLORREF lo = RGB(255, 255, 0);  // the bar up to LoLimit
+  COLORREF lo = RGB(255, 255, 0);    // the bar up to LoLimit
   COLORREF middle = RGB(0, 255, 0);  // on to HiLimit
-  COLORREF hi = RGB(255, 0, 0);  // on to Value
+  COLORREF hi = RGB(255, 0, 0);      // on to Value
   COLORREF frame = RGB(192, 192, 192);
   COLORREF back = RGB(192, 192, 192);  // the rest of the bar
 };

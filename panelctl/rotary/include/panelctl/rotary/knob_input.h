@@ -35,8 +35,8 @@ int32_t ArcAngleToStep(const DialArc& arc, int32_t arcAngle, int16_t rotationDiv
 // the nearest step and moved one up or down. None when that leaves 0 .. n,
 // when there is no step at all (n < 1) or when the range or value is not a
 // number.
-std::optional<float> KeyStepValue(float value, float min, float max, int16_t scaleDivision,
-                                  int16_t auxScaleDivision, bool up);
+std::optional<float> KeyStepValue(float value, float min, float max, int16_t scaleDivision, int16_t auxScaleDivision,
+                                  bool up);
 // The number of key steps of free mode (may be below 1 for stored divisions).
 int64_t KeyStepCount(int16_t scaleDivision, int16_t auxScaleDivision);
 

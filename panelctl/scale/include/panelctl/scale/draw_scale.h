@@ -15,19 +15,19 @@ struct ScaleLook {
   int16_t scaleNum = 3;
   int16_t auxScaleNum = 1;
   int16_t showStep = 1;
-  int16_t scaleLength = 90;     // percent of the length, centred
-  int16_t scaleWidth = 30;      // percent of the breadth: the tick band
-  int16_t scaleLineWidth = 3;   // pixels
-  int16_t scaleType = 0;        // ScaleTypeConstants
-  int16_t showPosition = 0;     // ShowPositionConstants
-  int16_t scaleDirection = 0;   // ScaleDirectionConstants
-  int16_t showMargin = 5;       // pixels between the band and the labels
+  int16_t scaleLength = 90;    // percent of the length, centred
+  int16_t scaleWidth = 30;     // percent of the breadth: the tick band
+  int16_t scaleLineWidth = 3;  // pixels
+  int16_t scaleType = 0;       // ScaleTypeConstants
+  int16_t showPosition = 0;    // ShowPositionConstants
+  int16_t scaleDirection = 0;  // ScaleDirectionConstants
+  int16_t showMargin = 5;      // pixels between the band and the labels
   COLORREF back = 0;
-  COLORREF scale = 0;           // ticks, base line, dots
-  COLORREF fore = 0;            // labels
+  COLORREF scale = 0;  // ticks, base line, dots
+  COLORREF fore = 0;   // labels
   float baseValue = 0.0f;
   float valueInc = 25.0f;
-  HFONT font{};                 // the labels' font; none keeps the context's
+  HFONT font{};  // the labels' font; none keeps the context's
 };
 
 // The most ticks one scale draws: a scale that would draw more leaves out its
@@ -37,11 +37,11 @@ inline constexpr int64_t kMaxScaleTicks = 65536;
 
 // The work one paint did, for tests that check a paint stays bounded.
 struct ScaleWork {
-  int64_t ticksDrawn = 0;        // main and auxiliary ticks drawn (a repeat that changes no pixel is left out)
-  int64_t linesDrawn = 0;        // one-pixel lines of ticks and base line
-  int64_t labelsFormatted = 0;   // labels whose number was formatted
-  int64_t labelsDrawn = 0;       // text outputs
-  int64_t labelCharacters = 0;   // characters handed to those outputs
+  int64_t ticksDrawn = 0;       // main and auxiliary ticks drawn (a repeat that changes no pixel is left out)
+  int64_t linesDrawn = 0;       // one-pixel lines of ticks and base line
+  int64_t labelsFormatted = 0;  // labels whose number was formatted
+  int64_t labelsDrawn = 0;      // text outputs
+  int64_t labelCharacters = 0;  // characters handed to those outputs
 };
 
 // Does only the work that can reach the clip: on an unscaled raster context

@@ -28,13 +28,17 @@ inline EnumDesc ScaleDirectionConstantsDesc() {
   return {"ScaleDirectionConstants", "", 0, {{"sdVert", sdVert, "縦方向"}, {"sdHorz", sdHorz, "横方向"}}};
 }
 inline EnumDesc ScaleTypeConstantsDesc() {
-  return {"ScaleTypeConstants", "", 0,
+  return {"ScaleTypeConstants",
+          "",
+          0,
           {{"stLine", stLine, "線目盛りのみ"},
            {"stBaseLine", stBaseLine, "線目盛り＋ベースライン"},
            {"stDot", stDot, "丸目盛りのみ"}}};
 }
 inline EnumDesc ShowPositionConstantsDesc() {
-  return {"ShowPositionConstants", "", 0,
+  return {"ShowPositionConstants",
+          "",
+          0,
           {{"spLeftUp", spLeftUp, "目盛りの左／上側"}, {"spRightDown", spRightDown, "目盛りの右／下側"}}};
 }
 

@@ -19,15 +19,15 @@ struct SwitchLook {
   int16_t bevelWidth = 1;
   int16_t slotMargin = kSlideSlotMargin;  // a metafile scales it with the bevel
   bool on = false;
-  bool enabled = true;  // a disabled switch embosses its label
+  bool enabled = true;   // a disabled switch embosses its label
   bool focused = false;  // a labelled switch with the focus marks its label
   std::string label{};
-  COLORREF onColor = RGB(192, 192, 192);  // the face while on
+  COLORREF onColor = RGB(192, 192, 192);   // the face while on
   COLORREF offColor = RGB(192, 192, 192);  // the face while off
   COLORREF frame = RGB(192, 192, 192);
   COLORREF back = RGB(192, 192, 192);  // around a round push button
-  COLORREF fore = RGB(0, 0, 0);  // the label
-  HFONT font{};  // the stock font; a null handle keeps the context's
+  COLORREF fore = RGB(0, 0, 0);        // the label
+  HFONT font{};                        // the stock font; a null handle keeps the context's
 };
 
 }  // namespace nivaro
