@@ -163,23 +163,7 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sw
     OffsetTextByExtent(at, extent, tickAngle);
     return at;
   };
-  TickValueSource source;
-  // The anchor's row does not depend on the text's width.
-  source.top = [&](int32_t i) -> std::optional<int64_t> {
-    const double tickAngle = angle(i);
-    if (!shown(i, tickAngle)) return std::nullopt;
-    return anchor(tickAngle, {0, font.height}).y;
-  };
-  source.place = [&](int32_t i) -> std::optional<TickPlacement> {
-    const double tickAngle = angle(i);
-    if (!shown(i, tickAngle)) return std::nullopt;
-    TickPlacement placement;
-    placement.text = TickValue(shownValue(i), look);
-    ++work.valuesFormatted;
-    placement.extent = TickTextExtent(dc, font, placement.text);
-    placement.at = anchor(tickAngle, placement.extent);
-    return placement;
-  };
+  TickValueSource source = DialTickValues(dc, font, look, angle, shown, shownValue, anchor);
   VisibleValues visible(dc, font, geometry.square, TA_TOP | TA_CENTER, look, ticks.main, std::move(source));
   double previous = sweep.minAngle;
   for (int32_t i = 0; i <= ticks.main; ++i) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gdi/device_context.h"
+#include "meterctl/draw/draw_work.h"
 #include "tick_value.h"
 
 namespace teskar {
@@ -61,6 +62,31 @@ struct TickValueSource {
   std::function<std::optional<int64_t>(int32_t)> top;
   std::function<std::optional<TickPlacement>(int32_t)> place;
 };
+
+// A dial's source: the i-th value at `angle(i)` when `shown(i, angle)`, its
+// number `value(i)`, placed at `anchor(angle, extent)`. The anchor's row does
+// not depend on the text's width, so `top` places a text of no width.
+template <class Angle, class Shown, class Value, class Anchor>
+TickValueSource DialTickValues(gdi::DeviceContext& dc, const TickFont& font, const TeskarLook& look, Angle angle,
+                               Shown shown, Value value, Anchor anchor) {
+  TickValueSource source;
+  source.top = [=, &font](int32_t i) -> std::optional<int64_t> {
+    const double tickAngle = angle(i);
+    if (!shown(i, tickAngle)) return std::nullopt;
+    return anchor(tickAngle, SIZE{0, font.height}).y;
+  };
+  source.place = [=, &dc, &font, &look](int32_t i) -> std::optional<TickPlacement> {
+    const double tickAngle = angle(i);
+    if (!shown(i, tickAngle)) return std::nullopt;
+    TickPlacement placement;
+    placement.text = TickValue(value(i), look);
+    ++ThreadDrawWork().valuesFormatted;
+    placement.extent = TickTextExtent(dc, font, placement.text);
+    placement.at = anchor(tickAngle, placement.extent);
+    return placement;
+  };
+  return source;
+}
 
 // A tick value to draw, and the clip to draw it in: the dial's, or only
 // the rows of it that later values do not paint over.

@@ -100,23 +100,8 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLoo
     return look.showScaleValue &&
            CanMeetClip(font, value(i), look, geometry.At(tickAngle, geometry.radius), geometry.panel);
   };
-  TickValueSource source;
-  // The anchor's row does not depend on the text's width.
-  source.top = [&](int32_t i) -> std::optional<int64_t> {
-    const double tickAngle = angle(i);
-    if (!shown(i, tickAngle)) return std::nullopt;
-    return ValueAnchor(geometry, tickAngle, {0, font.height}).y;
-  };
-  source.place = [&](int32_t i) -> std::optional<TickPlacement> {
-    const double tickAngle = angle(i);
-    if (!shown(i, tickAngle)) return std::nullopt;
-    TickPlacement placement;
-    placement.text = TickValue(value(i), look);
-    ++work.valuesFormatted;
-    placement.extent = TickTextExtent(dc, font, placement.text);
-    placement.at = ValueAnchor(geometry, tickAngle, placement.extent);
-    return placement;
-  };
+  auto anchor = [&](double tickAngle, SIZE extent) { return ValueAnchor(geometry, tickAngle, extent); };
+  TickValueSource source = DialTickValues(dc, font, look, angle, shown, value, anchor);
   VisibleValues values(dc, font, geometry.panel, TA_BOTTOM | TA_CENTER, look, ticks.main, std::move(source));
   double previous = kMinEnd;
   for (int32_t i = 0; i <= ticks.main; ++i) {
