@@ -117,10 +117,7 @@ void CDyLampCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const LampLook
 // BevelWidth and BorderWidth scale with target width / control width;
 // RoundRate is a percentage and keeps its value.
 LampLook CDyLampCtrl::MetafileLook(LampLook look, const RECT& bounds, int32_t controlWidth) {
-  const int32_t targetWidth = bounds.right - bounds.left;
-  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
-  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
-  return look;
+  return WithMetafileWidths(look, bounds, controlWidth, &LampLook::bevelWidth, &LampLook::borderWidth);
 }
 
 }  // namespace nivaro

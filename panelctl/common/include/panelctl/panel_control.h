@@ -17,6 +17,16 @@ namespace nivaro {
 //   static void DrawLook(gdi::DeviceContext& dc, const RECT& r, const Look& look);
 //   static Look MetafileLook(Look look, const RECT& bounds, int32_t controlWidth);
 //     the look a metafile on bounds draws for a control controlWidth pixels wide
+// A copy of look for a metafile drawn on bounds for a control controlWidth
+// pixels wide: each pixel width named scaled by MetafileWidth, the rest
+// (percentages, counts, colours) as they are.
+template <class Look, class... Width>
+Look WithMetafileWidths(Look look, const RECT& bounds, int32_t controlWidth, Width Look::*... widths) {
+  const int32_t targetWidth = bounds.right - bounds.left;
+  ((look.*widths = MetafileWidth(look.*widths, targetWidth, controlWidth)), ...);
+  return look;
+}
+
 template <class Derived>
 class CPanelControl : public COleControl {
  public:
