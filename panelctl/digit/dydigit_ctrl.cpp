@@ -17,8 +17,6 @@ const CDyDigitCtrl& Digit(const COleControl& c) { return static_cast<const CDyDi
 
 }  // namespace
 
-CDyDigitCtrl::CDyDigitCtrl() { InitializeIIDs(kDyDigitIdentity.dispatchIid, kDyDigitIdentity.eventsIid); }
-
 const ControlClass& CDyDigitCtrl::Class() {
   static const ControlClass cls = NivaroControlClass(kDyDigitIdentity, kPanelMiscStatus, {kStockColorPageClsid});
   return cls;

@@ -17,8 +17,6 @@ constexpr OnOffEventIds kLampEvents{.change = 1, .on = 2, .off = 3};
 
 }  // namespace
 
-CDyLampCtrl::CDyLampCtrl() { InitializeIIDs(kDyLampIdentity.dispatchIid, kDyLampIdentity.eventsIid); }
-
 const ControlClass& CDyLampCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDyLampIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});

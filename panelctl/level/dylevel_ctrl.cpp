@@ -16,8 +16,6 @@ constexpr LimitEventIds kLevelEvents{.change = 5, .insideLimit = 1, .overLimit =
 
 }  // namespace
 
-CDyLevelCtrl::CDyLevelCtrl() { InitializeIIDs(kDyLevelIdentity.dispatchIid, kDyLevelIdentity.eventsIid); }
-
 const ControlClass& CDyLevelCtrl::Class() {
   static const ControlClass cls = NivaroControlClass(kDyLevelIdentity, kPanelMiscStatus, {kStockColorPageClsid},
                                                      "Copyright (C) Nivaro panel controls");

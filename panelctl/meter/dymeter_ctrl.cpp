@@ -18,8 +18,6 @@ constexpr LimitEventIds kMeterEvents{.change = 1, .insideLimit = 2, .overLimit =
 
 }  // namespace
 
-CDyMeterCtrl::CDyMeterCtrl() { InitializeIIDs(kDyMeterIdentity.dispatchIid, kDyMeterIdentity.eventsIid); }
-
 const ControlClass& CDyMeterCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDyMeterIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});

@@ -24,8 +24,6 @@ bool Differs(float value, float prevValue) { return IsValueChange(prevValue, val
 
 }  // namespace
 
-CDyRotaryCtrl::CDyRotaryCtrl() { InitializeIIDs(kDyRotaryIdentity.dispatchIid, kDyRotaryIdentity.eventsIid); }
-
 const ControlClass& CDyRotaryCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDyRotaryIdentity, kOperablePanelMiscStatus, {kStockColorPageClsid});

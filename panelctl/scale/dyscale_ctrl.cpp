@@ -9,8 +9,6 @@
 
 namespace nivaro {
 
-CDyScaleCtrl::CDyScaleCtrl() { InitializeIIDs(kDyScaleIdentity.dispatchIid, kDyScaleIdentity.eventsIid); }
-
 const ControlClass& CDyScaleCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDyScaleIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});

@@ -1,12 +1,14 @@
 #pragma once
-// What every panel control's class shares: its class and table are constants
-// of its type, and it paints its look record, double-buffered on the screen
+// What every panel control's class shares: its identity names the interfaces
+// it dispatches and fires, its class and table are constants of its type, and
+// it paints its look record, double-buffered on the screen
 // and, for a metafile, from a copy whose pixel widths are scaled (the members
 // are never changed in place).
 #include <cstdint>
 
 #include "ctl/ole_control.h"
 #include "ctlmodule/control_drawing.h"
+#include "ctlmodule/control_identity.h"
 
 namespace nivaro {
 
@@ -27,9 +29,11 @@ Look WithMetafileWidths(Look look, const RECT& bounds, int32_t controlWidth, Wid
   return look;
 }
 
-template <class Derived>
+template <class Derived, const ControlIdentity& kIdentity>
 class CPanelControl : public COleControl {
  public:
+  CPanelControl() { InitializeIIDs(kIdentity.dispatchIid, kIdentity.eventsIid); }
+
   const ControlClass& GetControlClass() const final { return Derived::Class(); }
   const ControlTable& GetControlTable() const final { return Derived::Table(); }
 
