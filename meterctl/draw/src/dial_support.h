@@ -117,4 +117,13 @@ inline void ClippedText(gdi::DeviceContext& dc, POINT at, const RECT& clip, std:
   dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
 }
 
+// TitleLabel above and UnitLabel below `middle`, in LabelColor, clipped to `clip`.
+inline void DrawTitleAndUnitAround(gdi::DeviceContext& dc, POINT middle, const RECT& clip, const TeskarLook& look) {
+  dc.SetTextColor(look.labelColor);
+  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
+  ClippedText(dc, middle, clip, look.titleLabel);
+  dc.SetTextAlign(TA_TOP | TA_CENTER);
+  ClippedText(dc, middle, clip, look.unitLabel);
+}
+
 }  // namespace teskar

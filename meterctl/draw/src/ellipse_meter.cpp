@@ -221,12 +221,7 @@ void DrawLabels(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& s
 
 // The title above and the unit below the point half a radius below the centre.
 void DrawTitleAndUnit(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
-  dc.SetTextColor(look.labelColor);
-  const POINT middle{geometry.centre.x, geometry.square.bottom - geometry.radius / 2};
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, middle, geometry.square, look.titleLabel);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  ClippedText(dc, middle, geometry.square, look.unitLabel);
+  DrawTitleAndUnitAround(dc, {geometry.centre.x, geometry.square.bottom - geometry.radius / 2}, geometry.square, look);
 }
 
 // From a tail a quarter radius behind the centre to the level's point on the

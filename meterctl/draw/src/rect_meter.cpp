@@ -212,12 +212,7 @@ void DrawLabels(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLo
 
 // The title above and the unit below the middle of the needle's length.
 void DrawTitleAndUnit(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
-  dc.SetTextColor(look.labelColor);
-  const POINT middle{geometry.centre.x, geometry.centre.y - geometry.radius / 2};
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, middle, geometry.panel, look.titleLabel);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  ClippedText(dc, middle, geometry.panel, look.unitLabel);
+  DrawTitleAndUnitAround(dc, {geometry.centre.x, geometry.centre.y - geometry.radius / 2}, geometry.panel, look);
 }
 
 // A line from just above the pivot to the level's point on the needle circle.
