@@ -117,6 +117,19 @@ inline void ClippedText(gdi::DeviceContext& dc, POINT at, const RECT& clip, std:
   dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
 }
 
+// `steps` drawn in the scale pen of `width` (the selection put back after),
+// their text transparent in ScaleValueColor with `align`.
+template <class Steps>
+void InScalePen(gdi::DeviceContext& dc, const TeskarLook& look, int32_t width, uint32_t align, Steps steps) {
+  const OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, width, look.scaleColor));
+  const ctlmodule::KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(scalePen));
+  dc.SetTextColor(look.scaleValueColor);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextAlign(align);
+  steps();
+}
+
 // TitleLabel above and UnitLabel below `middle`, in LabelColor, clipped to `clip`.
 inline void DrawTitleAndUnitAround(gdi::DeviceContext& dc, POINT middle, const RECT& clip, const TeskarLook& look) {
   dc.SetTextColor(look.labelColor);

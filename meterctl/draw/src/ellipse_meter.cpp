@@ -179,13 +179,8 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sw
 // The ticks in the scale pen, their values in ScaleValueColor.
 void DrawScale(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
                const ValueFrame& values) {
-  OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, geometry.scaleLineWidth, look.scaleColor));
-  KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(scalePen));
-  dc.SetTextColor(look.scaleValueColor);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  DrawTicks(dc, geometry, sweep, look, values);
+  InScalePen(dc, look, geometry.scaleLineWidth, TA_TOP | TA_CENTER,
+             [&] { DrawTicks(dc, geometry, sweep, look, values); });
 }
 
 // The belts with the panel's colour for their inside.

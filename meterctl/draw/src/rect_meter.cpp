@@ -128,16 +128,13 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLoo
 // The scale arc and its ticks in the scale pen; tick values and limit labels
 // go out in ScaleValueColor.
 void DrawScale(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
-  OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, geometry.scaleLineWidth, look.scaleColor));
-  KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(scalePen));
-  dc.SetTextColor(look.scaleValueColor);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  const RECT arc = Square(geometry.centre, geometry.scaleRadius);
-  const POINT arcFrom = geometry.At(kMaxEnd, geometry.scaleRadius), arcTo = geometry.At(kMinEnd, geometry.scaleRadius);
-  dc.Arc(arc.left, arc.top, arc.right, arc.bottom, arcFrom.x, arcFrom.y, arcTo.x, arcTo.y);
-  DrawTicks(dc, geometry, look);
+  InScalePen(dc, look, geometry.scaleLineWidth, TA_BOTTOM | TA_CENTER, [&] {
+    const RECT arc = Square(geometry.centre, geometry.scaleRadius);
+    const POINT arcFrom = geometry.At(kMaxEnd, geometry.scaleRadius);
+    const POINT arcTo = geometry.At(kMinEnd, geometry.scaleRadius);
+    dc.Arc(arc.left, arc.top, arc.right, arc.bottom, arcFrom.x, arcFrom.y, arcTo.x, arcTo.y);
+    DrawTicks(dc, geometry, look);
+  });
 }
 
 // The Lo, Middle and Hi sectors out to the belt radius, then the panel colour
