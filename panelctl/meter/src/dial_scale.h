@@ -1,7 +1,7 @@
 #pragma once
 // What the two dials share: the look made drawable, points on the dial by
 // angle, where the needle and the red zone's start lie on the scale, the
-// needle's line and the measures of texts.
+// needle's line, the measures of texts and the title and unit lines.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -89,11 +89,28 @@ inline void DrawNeedleLine(gdi::DeviceContext& dc, const MeterLook& look, POINT 
   dc.LineTo(tip.x, tip.y);
 }
 
+// The height of one line of text in a font of these metrics.
+inline int32_t LineHeight(const TEXTMETRIC& metrics) { return metrics.tmExternalLeading + metrics.tmHeight; }
+
 // The extent of a text in the selected font, measured on the attribute context.
 inline SIZE TextExtent(gdi::DeviceContext& dc, std::string_view text) {
   SIZE size{0, 0};
   dc.AttributeDC().GetTextExtentPoint(text, &size);
   return size;
+}
+
+// A text at `at` in the context's alignment, clipped to `clip`.
+inline void DrawClippedText(gdi::DeviceContext& dc, POINT at, const RECT& clip, std::string_view text) {
+  dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
+}
+
+// TitleLabel on the line whose top is `titleTop` and UnitLabel on the line
+// below, both centred on `x` and clipped to `clip`.
+inline void DrawTitleAndUnitLines(gdi::DeviceContext& dc, const MeterLook& look, const TEXTMETRIC& metrics, int32_t x,
+                                  int32_t titleTop, const RECT& clip) {
+  dc.SetTextAlign(TA_TOP | TA_CENTER);
+  DrawClippedText(dc, {x, titleTop}, clip, look.titleLabel);
+  DrawClippedText(dc, {x, titleTop + LineHeight(metrics)}, clip, look.unitLabel);
 }
 
 // percent * length / 100 with a stored percentage, in wide arithmetic.

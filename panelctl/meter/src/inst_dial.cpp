@@ -127,7 +127,7 @@ RedZoneStart DrawScale(gdi::DeviceContext& dc, const InstDial& dial, const Meter
 
 void DrawText(gdi::DeviceContext& dc, POINT at, uint32_t align, const RECT& clip, std::string_view text) {
   dc.SetTextAlign(align);
-  dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
+  DrawClippedText(dc, at, clip, text);
 }
 
 // The middle label over the arc, the end labels beside its ends and
@@ -148,11 +148,10 @@ void DrawLabels(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& l
 // The unit line's top about midway between the joint's top and the ticks'
 // inner ends, the title line directly above it.
 void DrawTitleAndUnit(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
-  const int32_t lineHeight = dial.metrics.tmExternalLeading + dial.metrics.tmHeight;
   const int64_t percentBelowPivot = (look.scaleSize + look.jointSize - 100) / 2 - look.jointSize;
-  const int32_t titleTop = dial.pivot.y + static_cast<int32_t>(percentBelowPivot * dial.radius / 100) - lineHeight;
-  DrawText(dc, {dial.pivot.x, titleTop}, TA_TOP | TA_CENTER, dial.face, look.titleLabel);
-  DrawText(dc, {dial.pivot.x, titleTop + lineHeight}, TA_TOP | TA_CENTER, dial.face, look.unitLabel);
+  const int32_t titleTop =
+      dial.pivot.y + static_cast<int32_t>(percentBelowPivot * dial.radius / 100) - LineHeight(dial.metrics);
+  DrawTitleAndUnitLines(dc, look, dial.metrics, dial.pivot.x, titleTop, dial.face);
 }
 
 // The needle, from just above the pivot row for a wide pen.

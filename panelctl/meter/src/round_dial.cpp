@@ -113,13 +113,9 @@ void DrawTicks(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& l
   FillWithoutOutline(dc, look.panel, [&] { dc.Ellipse(dial.inside); });
 }
 
-void DrawClipped(gdi::DeviceContext& dc, POINT at, const RECT& clip, std::string_view text) {
-  dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
-}
-
 // A label at `degrees` just inside the ticks.
 void DrawLabel(gdi::DeviceContext& dc, const RoundDial& dial, std::string_view text, int32_t degrees) {
-  DrawClipped(dc, GetLabelPos(dc, dial.inside, text, degrees), dial.inside, text);
+  DrawClippedText(dc, GetLabelPos(dc, dial.inside, text, degrees), dial.inside, text);
 }
 
 // The end labels, the middle label half-way round and LimitLabel where the
@@ -138,12 +134,9 @@ void DrawLabels(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& 
 
 // The unit line's top midway between the joint's lower edge and the rim.
 void DrawTitleAndUnit(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  const int32_t lineHeight = dial.metrics.tmExternalLeading + dial.metrics.tmHeight;
   const int32_t belowCentre = Percent((100 - look.jointSize) / 2 + look.jointSize, dial.radius);
-  const int32_t titleTop = dial.centre.y + belowCentre - lineHeight;
-  DrawClipped(dc, {dial.centre.x, titleTop}, dial.rim, look.titleLabel);
-  DrawClipped(dc, {dial.centre.x, titleTop + lineHeight}, dial.rim, look.unitLabel);
+  const int32_t titleTop = dial.centre.y + belowCentre - LineHeight(dial.metrics);
+  DrawTitleAndUnitLines(dc, look, dial.metrics, dial.centre.x, titleTop, dial.rim);
 }
 
 // The needle from the centre to the rim.
