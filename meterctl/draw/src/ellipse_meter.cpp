@@ -194,8 +194,8 @@ void DrawBeltRing(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep&
 // A label inside the tick ends at `angle`, drawn toward the centre by half its extent.
 void DrawLabelAt(gdi::DeviceContext& dc, const Geometry& geometry, double angle, const std::string& text) {
   POINT at = geometry.At(angle, geometry.scaleInnerRadius);
-  OffsetTextByExtent(at, TextExtent(dc, text), angle);
-  ClippedText(dc, at, geometry.square, text);
+  OffsetTextByExtent(at, ctlmodule::TextExtent(dc, text), angle);
+  ctlmodule::ClippedText(dc, at, geometry.square, text);
 }
 
 // The middle, end and limit labels, drawn instead of the tick values.

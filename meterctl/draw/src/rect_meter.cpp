@@ -192,17 +192,18 @@ void DrawLimitLabel(gdi::DeviceContext& dc, const Geometry& geometry, const Valu
   const POINT at = geometry.At(angle, geometry.radius);
   const int32_t dx = at.x - geometry.centre.x;
   dc.SetTextAlign(TA_BOTTOM | (dx > 0 ? TA_LEFT : dx < 0 ? TA_RIGHT : TA_CENTER));
-  ClippedText(dc, at, geometry.panel, text);
+  ctlmodule::ClippedText(dc, at, geometry.panel, text);
 }
 
 // The middle, end and limit labels, drawn instead of the tick values.
 void DrawLabels(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look, const ValueFrame& values) {
   dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, {geometry.centre.x, geometry.centre.y - geometry.radius}, geometry.panel, look.middleLabel);
+  ctlmodule::ClippedText(dc, {geometry.centre.x, geometry.centre.y - geometry.radius}, geometry.panel,
+                         look.middleLabel);
   dc.SetTextAlign(TA_BOTTOM | TA_RIGHT);
-  ClippedText(dc, geometry.At(kMinEnd, geometry.radius), geometry.panel, look.minLabel);
+  ctlmodule::ClippedText(dc, geometry.At(kMinEnd, geometry.radius), geometry.panel, look.minLabel);
   dc.SetTextAlign(TA_BOTTOM | TA_LEFT);
-  ClippedText(dc, geometry.At(kMaxEnd, geometry.radius), geometry.panel, look.maxLabel);
+  ctlmodule::ClippedText(dc, geometry.At(kMaxEnd, geometry.radius), geometry.panel, look.maxLabel);
   DrawLimitLabel(dc, geometry, values, values.loLimit, look.loLimitLabel);
   DrawLimitLabel(dc, geometry, values, values.hiLimit, look.hiLimitLabel);
 }

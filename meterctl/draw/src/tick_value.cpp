@@ -14,7 +14,7 @@ namespace {
 // The most characters FormatFixed gives (its cap on width and decimals).
 constexpr int32_t kMostFormatted = 32767;
 
-int32_t Advance(gdi::DeviceContext& dc, std::string_view character) { return TextExtent(dc, character).cx; }
+int32_t Advance(gdi::DeviceContext& dc, std::string_view character) { return ctlmodule::TextExtent(dc, character).cx; }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ int64_t NumberWidth(const TickFont& font, std::string_view number) {
 SIZE TickTextExtent(gdi::DeviceContext& dc, const TickFont& font, const TickValueText& text) {
   // A recording measures the same way: it keeps the whole text, but its
   // extent need not be laid out glyph by glyph.
-  if (!font.extentsAdd) return TextExtent(dc, text.Whole());
+  if (!font.extentsAdd) return ctlmodule::TextExtent(dc, text.Whole());
   const int64_t width =
       int64_t{text.blanks} * font.blank + NumberWidth(font, text.number) + int64_t{text.zeros} * font.zero;
   return {static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), font.height};
@@ -148,13 +148,13 @@ void DrawTickText(gdi::DeviceContext& dc, const TickFont& font, const TickPlacem
   if (shown.whole) {
     const TickValueText& text = placement.text;
     ThreadDrawWork().valueCharacters += int64_t{text.blanks} + static_cast<int64_t>(text.number.size()) + text.zeros;
-    ClippedText(dc, placement.at, clip, text.Whole());
+    ctlmodule::ClippedText(dc, placement.at, clip, text.Whole());
     return;
   }
   if (shown.characters.empty()) return;
   ThreadDrawWork().valueCharacters += static_cast<int64_t>(shown.characters.size());
   dc.SetTextAlign((align & ~TA_HORZ_MASK) | TA_LEFT);
-  ClippedText(dc, {static_cast<int32_t>(shown.left), placement.at.y}, clip, shown.characters);
+  ctlmodule::ClippedText(dc, {static_cast<int32_t>(shown.left), placement.at.y}, clip, shown.characters);
   dc.SetTextAlign(align);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/numeric.h"
+#include "ctlmodule/control_text.h"
 #include "ctlmodule/kept_selection.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
@@ -92,25 +93,13 @@ inline void DrawNeedleLine(gdi::DeviceContext& dc, const MeterLook& look, POINT 
 // The height of one line of text in a font of these metrics.
 inline int32_t LineHeight(const TEXTMETRIC& metrics) { return metrics.tmExternalLeading + metrics.tmHeight; }
 
-// The extent of a text in the selected font, measured on the attribute context.
-inline SIZE TextExtent(gdi::DeviceContext& dc, std::string_view text) {
-  SIZE size{0, 0};
-  dc.AttributeDC().GetTextExtentPoint(text, &size);
-  return size;
-}
-
-// A text at `at` in the context's alignment, clipped to `clip`.
-inline void DrawClippedText(gdi::DeviceContext& dc, POINT at, const RECT& clip, std::string_view text) {
-  dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
-}
-
 // TitleLabel on the line whose top is `titleTop` and UnitLabel on the line
 // below, both centred on `x` and clipped to `clip`.
 inline void DrawTitleAndUnitLines(gdi::DeviceContext& dc, const MeterLook& look, const TEXTMETRIC& metrics, int32_t x,
                                   int32_t titleTop, const RECT& clip) {
   dc.SetTextAlign(TA_TOP | TA_CENTER);
-  DrawClippedText(dc, {x, titleTop}, clip, look.titleLabel);
-  DrawClippedText(dc, {x, titleTop + LineHeight(metrics)}, clip, look.unitLabel);
+  ctlmodule::ClippedText(dc, {x, titleTop}, clip, look.titleLabel);
+  ctlmodule::ClippedText(dc, {x, titleTop + LineHeight(metrics)}, clip, look.unitLabel);
 }
 
 // percent * length / 100 with a stored percentage, in wide arithmetic.

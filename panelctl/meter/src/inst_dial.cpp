@@ -49,7 +49,8 @@ struct InstDial {
 std::optional<InstDial> LayOutInstDial(gdi::DeviceContext& dc, const RECT& face, const MeterLook& look) {
   InstDial dial{.face = face, .pivot = {face.left + (face.right - face.left) / 2, face.bottom - 1}};
   dc.AttributeDC().GetTextMetrics(&dial.metrics);
-  const int32_t labelWidth = std::max(TextExtent(dc, look.minLabel).cx, TextExtent(dc, look.maxLabel).cx);
+  const int32_t labelWidth =
+      std::max(ctlmodule::TextExtent(dc, look.minLabel).cx, ctlmodule::TextExtent(dc, look.maxLabel).cx);
   const int32_t widestPen = std::max(look.needleWidth, look.scaleLineWidth);
   // One text line above the arc; the end labels beside it.
   const int64_t byHeight = int64_t{face.bottom} - face.top - dial.metrics.tmHeight;
@@ -127,7 +128,7 @@ RedZoneStart DrawScale(gdi::DeviceContext& dc, const InstDial& dial, const Meter
 
 void DrawText(gdi::DeviceContext& dc, POINT at, uint32_t align, const RECT& clip, std::string_view text) {
   dc.SetTextAlign(align);
-  DrawClippedText(dc, at, clip, text);
+  ctlmodule::ClippedText(dc, at, clip, text);
 }
 
 // The middle label over the arc, the end labels beside its ends and

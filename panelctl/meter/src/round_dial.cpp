@@ -115,7 +115,7 @@ void DrawTicks(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& l
 
 // A label at `degrees` just inside the ticks.
 void DrawLabel(gdi::DeviceContext& dc, const RoundDial& dial, std::string_view text, int32_t degrees) {
-  DrawClippedText(dc, GetLabelPos(dc, dial.inside, text, degrees), dial.inside, text);
+  ctlmodule::ClippedText(dc, GetLabelPos(dc, dial.inside, text, degrees), dial.inside, text);
 }
 
 // The end labels, the middle label half-way round and LimitLabel where the
@@ -158,7 +158,7 @@ void DrawJoint(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& l
 POINT GetLabelPos(gdi::DeviceContext& dc, const RECT& square, std::string_view text, int32_t degrees) {
   const int32_t radius = (square.right - square.left) / 2;
   const double angle = degrees * kDegreesToRadians;
-  const SIZE extent = TextExtent(dc, text);
+  const SIZE extent = ctlmodule::TextExtent(dc, text);
   const double cosine = std::cos(angle), sine = std::sin(angle);
   const int32_t x = square.left + radius + TruncToInt(radius * cosine) - TruncToInt((extent.cx / 2) * cosine);
   const int32_t y =
