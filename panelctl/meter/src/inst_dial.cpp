@@ -112,8 +112,8 @@ RedZoneStart DrawScale(gdi::DeviceContext& dc, const InstDial& dial, const Meter
   FillWithoutOutline(dc, look.panel, [&] { Cover(dc, dial, dial.tickInnerRadius); });
   if (!HasRedZone(look)) return {kMinEnd, false};
 
-  const RedZoneStart zone = RedZoneFrom(kMinEnd, kMaxEnd, look, [](const MeterLook& v) {
-    return (v.min < v.max && v.hiLimit < v.min) || (v.min > v.max && v.hiLimit > v.min);
+  const RedZoneStart zone = RedZoneFrom(kMinEnd, kMaxEnd, look, [](const MeterLook& drawn) {
+    return (drawn.min < drawn.max && drawn.hiLimit < drawn.min) || (drawn.min > drawn.max && drawn.hiLimit > drawn.min);
   });
   const int32_t outer = dial.tickInnerRadius;
   const POINT pivot = dial.pivot;

@@ -29,7 +29,9 @@ int32_t Wrapped(int32_t degrees) {
   return wrapped < 0 ? wrapped + 360 : wrapped;
 }
 
-RECT Deflated(const RECT& r, int32_t by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+RECT Deflated(const RECT& rect, int32_t by) {
+  return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
 
 // Where everything lies on one square.
 struct RoundDial {
@@ -78,8 +80,9 @@ void DrawFace(gdi::DeviceContext& dc, const RECT& square, const MeterLook& look)
 // back to HiLimit. Gives where the ring starts.
 RedZoneStart DrawRedRing(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
   if (!HasRedZone(look)) return {dial.minEnd, false};
-  const RedZoneStart zone = RedZoneFrom(dial.minEnd, dial.maxEnd, look, [](const MeterLook& v) {
-    return (v.min < v.max && v.hiLimit <= v.min) || (v.min > v.max && v.hiLimit >= v.min);
+  const RedZoneStart zone = RedZoneFrom(dial.minEnd, dial.maxEnd, look, [](const MeterLook& drawn) {
+    return (drawn.min < drawn.max && drawn.hiLimit <= drawn.min) ||
+           (drawn.min > drawn.max && drawn.hiLimit >= drawn.min);
   });
   const POINT from = PolarPoint(dial.centre, dial.maxEnd, dial.radius);
   const POINT to = PolarPoint(dial.centre, zone.angle, dial.radius);
