@@ -36,6 +36,18 @@ struct Surface {
   HBRUSH brush;
 };
 
+// A font made from `lf` and selected for the life of the scope.
+struct SelectedFont {
+  SelectedFont(gdi::DeviceContext& dc, const LOGFONT& lf)
+      : dc(dc), font(CreateFontIndirect(lf)), previous(dc.SelectObject(font)) {}
+  ~SelectedFont() {
+    dc.SelectObject(previous);
+    DeleteObject(font);
+  }
+  gdi::DeviceContext& dc;
+  HFONT font, previous;
+};
+
 void BM_FillRect(benchmark::State& state) {
   Surface s;
   for (auto _ : state) s.dc.FillRect(RECT{0, 0, kSize, kSize}, s.brush);
@@ -134,14 +146,11 @@ void BM_TextLabel(benchmark::State& state) {
   lf.lfHeight = -12;
   lf.lfCharSet = SHIFTJIS_CHARSET;
   lf.lfFaceName = "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
-  HFONT font = CreateFontIndirect(lf);
-  HFONT old = s.dc.SelectObject(font);
+  SelectedFont font(s.dc, lf);
   s.dc.SetBkMode(TRANSPARENT);
   s.dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
   RECT clip{0, 0, kSize, kSize};
   for (auto _ : state) s.dc.ExtTextOut(100, 100, ETO_CLIPPED, &clip, "Engine 3000 rpm \x83\x70\x83\x6c\x83\x8b");
-  s.dc.SelectObject(old);
-  DeleteObject(font);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TextLabel);
@@ -153,8 +162,7 @@ void BM_TextLongTickLine(benchmark::State& state) {
   LOGFONT lf;
   lf.lfHeight = -11;
   lf.lfFaceName = "Arial";
-  HFONT font = CreateFontIndirect(lf);
-  HFONT old = s.dc.SelectObject(font);
+  SelectedFont font(s.dc, lf);
   s.dc.SetBkMode(TRANSPARENT);
   std::string line;
   for (int v = 0; v <= 2000; v += 10) line += std::to_string(v) + " ";
@@ -163,8 +171,6 @@ void BM_TextLongTickLine(benchmark::State& state) {
     s.dc.GetTextExtentPoint(line, &size);
     s.dc.ExtTextOut(100 - size.cx / 2, 50, 0, nullptr, line);
   }
-  s.dc.SelectObject(old);
-  DeleteObject(font);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
 BENCHMARK(BM_TextLongTickLine);
@@ -180,11 +186,8 @@ void BM_TextHugeCaptionInSmallBox(benchmark::State& state) {
   for (auto _ : state) {
     // A new size every time, as a stream of random captions gives.
     lf.lfHeight = -(height = height % 1000 + 37);
-    HFONT font = CreateFontIndirect(lf);
-    HFONT old = s.dc.SelectObject(font);
+    SelectedFont font(s.dc, lf);
     s.dc.ExtTextOut(40, 0, ETO_CLIPPED, &box, "Caption 123 Wg");
-    s.dc.SelectObject(old);
-    DeleteObject(font);
   }
   state.SetItemsProcessed(state.iterations());
 }
