@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_font.h"
 #include "gdi/gdi.h"
 #include "reference_copies.h"
 
@@ -36,10 +37,9 @@ struct Surface {
   HBRUSH brush;
 };
 
-// A font made from `lf` and selected for the life of the scope.
+// A font selected for the life of the scope, and deleted after it.
 struct SelectedFont {
-  SelectedFont(gdi::DeviceContext& dc, const LOGFONT& lf)
-      : dc(dc), font(CreateFontIndirect(lf)), previous(dc.SelectObject(font)) {}
+  SelectedFont(gdi::DeviceContext& dc, HFONT font) : dc(dc), font(font), previous(dc.SelectObject(font)) {}
   ~SelectedFont() {
     dc.SelectObject(previous);
     DeleteObject(font);
@@ -142,11 +142,8 @@ BENCHMARK(BM_HugeShapesCostTheirVisiblePart);
 
 void BM_TextLabel(benchmark::State& state) {
   Surface s;
-  LOGFONT lf;
-  lf.lfHeight = -12;
-  lf.lfCharSet = SHIFTJIS_CHARSET;
-  lf.lfFaceName = "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
-  SelectedFont font(s.dc, lf);
+  SelectedFont font(s.dc,
+                    BenchFont(-12, "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e", SHIFTJIS_CHARSET));
   s.dc.SetBkMode(TRANSPARENT);
   s.dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
   RECT clip{0, 0, kSize, kSize};
@@ -159,10 +156,7 @@ BENCHMARK(BM_TextLabel);
 // drawn, as a scale lays out its labels.
 void BM_TextLongTickLine(benchmark::State& state) {
   Surface s;
-  LOGFONT lf;
-  lf.lfHeight = -11;
-  lf.lfFaceName = "Arial";
-  SelectedFont font(s.dc, lf);
+  SelectedFont font(s.dc, BenchFont(-11, "Arial", DEFAULT_CHARSET));
   s.dc.SetBkMode(TRANSPARENT);
   std::string line;
   for (int v = 0; v <= 2000; v += 10) line += std::to_string(v) + " ";
@@ -186,7 +180,7 @@ void BM_TextHugeCaptionInSmallBox(benchmark::State& state) {
   for (auto _ : state) {
     // A new size every time, as a stream of random captions gives.
     lf.lfHeight = -(height = height % 1000 + 37);
-    SelectedFont font(s.dc, lf);
+    SelectedFont font(s.dc, CreateFontIndirect(lf));
     s.dc.ExtTextOut(40, 0, ETO_CLIPPED, &box, "Caption 123 Wg");
   }
   state.SetItemsProcessed(state.iterations());
