@@ -110,18 +110,11 @@ TEST(Frame, RoundFrameSplitsTheDiscOnTheRisingDiagonal) {
   c.dc.SelectObject(oldPen);
 
   // Sample pixels: the halves, and the background outside the disc.
-  EXPECT_EQ(c.at(21, 29), kShadow);
-  EXPECT_EQ(c.at(49, 1), kShadow);
-  EXPECT_EQ(c.at(35, 15), kShadow);
-  EXPECT_EQ(c.at(77, 29), kWhite);
-  EXPECT_EQ(c.at(49, 57), kWhite);
-  EXPECT_EQ(c.at(65, 45), kWhite);
-  EXPECT_EQ(c.at(19, 29), kBack);
-  EXPECT_EQ(c.at(80, 29), kBack);
-  EXPECT_EQ(c.at(21, 1), kBack);
-  EXPECT_EQ(c.at(78, 58), kBack);
-  EXPECT_EQ(c.at(0, 0), kBack);
-  EXPECT_EQ(c.at(99, 59), kBack);
+  EXPECT_EQ(c.Misses({{21, 29, kShadow}, {49, 1, kShadow}, {35, 15, kShadow}}), "") << "the upper-left half";
+  EXPECT_EQ(c.Misses({{77, 29, kWhite}, {49, 57, kWhite}, {65, 45, kWhite}}), "") << "the lower-right half";
+  EXPECT_EQ(
+      c.Misses({{19, 29, kBack}, {80, 29, kBack}, {21, 1, kBack}, {78, 58, kBack}, {0, 0, kBack}, {99, 59, kBack}}), "")
+      << "outside the disc";
 
   // Every pixel of the disc belongs to exactly one half, split by the line
   // x + y = 78 through the disc's centre pixel (49, 29).
