@@ -107,13 +107,6 @@ TEST_F(ContainerTest, ScriptDrivesTheTestControl) {
   EXPECT_EQ(gdi::ColorFromPixel(meta.value().bitmap.at(40, 30)), RGB(255, 0, 0));
 }
 
-// Scripts that succeed, and runs of lines their output must hold.
-struct ScriptCase {
-  const char* what;
-  const char* script;
-  std::vector<const char*> shown;
-};
-
 TEST_F(ContainerTest, PagesAndKeysReachTheControl) {
   const ScriptCase cases[] = {
       {"pages edit properties and give help",
@@ -170,11 +163,7 @@ event KeyUp KeyCode=65 Shift=0
 key 65
 )"}},
   };
-  for (const ScriptCase& k : cases) {
-    auto r = RunScript(k.script);
-    EXPECT_EQ(r.exitCode, 0) << k.what << "\n" << r.output;
-    for (const char* lines : k.shown) EXPECT_THAT(r.output, HasSubstr(lines)) << k.what;
-  }
+  for (const ScriptCase& c : cases) RunCase(c);
 }
 
 TEST_F(ContainerTest, BadInputGivesErrorsNotCrashes) {
