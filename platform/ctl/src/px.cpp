@@ -21,7 +21,7 @@ bool ExchangeBits(CPropExchange& px, std::string_view name, U& bits) {
 
 // Resetting puts the default in and exchanges nothing.
 template <class T, class D>
-bool Reset(const CPropExchange& px, T& value, const D& defaultValue) {
+bool ResetToDefault(const CPropExchange& px, T& value, const D& defaultValue) {
   if (!px.IsResetting()) return false;
   value = defaultValue;
   return true;
@@ -31,7 +31,7 @@ bool Reset(const CPropExchange& px, T& value, const D& defaultValue) {
 template <class U, class T>
 bool ExchangeScalar(CPropExchange& px, std::string_view name, T& value, T defaultValue) {
   if (!px.ok()) return false;
-  if (Reset(px, value, defaultValue)) return true;
+  if (ResetToDefault(px, value, defaultValue)) return true;
   U bits = std::bit_cast<U>(value);
   if (!ExchangeBits(px, name, bits)) return false;
   if (px.IsLoading()) value = std::bit_cast<T>(bits);
@@ -63,7 +63,7 @@ bool PX_Double(CPropExchange& px, std::string_view name, double& value, double d
 
 bool PX_Bool(CPropExchange& px, std::string_view name, BOOL& value, BOOL defaultValue) {
   if (!px.ok()) return false;
-  if (Reset(px, value, defaultValue)) return true;
+  if (ResetToDefault(px, value, defaultValue)) return true;
   uint8_t b = static_cast<uint8_t>(value & 0xFF);
   if (!ExchangeByte(px, name, b)) return false;
   // 0xFF came from an automation TRUE: reading it back as -1 keeps a re-save identical.
@@ -73,7 +73,7 @@ bool PX_Bool(CPropExchange& px, std::string_view name, BOOL& value, BOOL default
 
 bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std::string_view defaultValue) {
   if (!px.ok()) return false;
-  if (Reset(px, value, defaultValue)) return true;
+  if (ResetToDefault(px, value, defaultValue)) return true;
   if (px.IsSaving()) {
     size_t n = value.size();
     if (n > kMaxPersistedStringLength)
