@@ -6,7 +6,7 @@
 
 namespace teskar {
 
-class CDyGeneral2PropPage final : public CModulePropPage, public TeskarPageControlIds {
+class CDyGeneral2PropPage final : public ctlmodule::CModulePropPage, public TeskarPageControlIds {
  public:
   CDyGeneral2PropPage();
 };

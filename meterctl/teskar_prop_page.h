@@ -8,7 +8,7 @@
 
 namespace teskar {
 
-class CTeskarPropPage final : public CModulePropPage, public TeskarPageControlIds {
+class CTeskarPropPage final : public ctlmodule::CModulePropPage, public TeskarPageControlIds {
  public:
   CTeskarPropPage();
 };

@@ -48,7 +48,7 @@ const ControlTable& CDyLampCtrl::Table() {
               MemberProperty<String>("LampLabel", &C::m_lampLabel, std::string(), &C::OnLookChanged)
                   .Help(kDyLampHelpLamp)
                   .Stream(10)
-                  .OnlyInStreamVersion(kNivaro.StreamVersion()),
+                  .OnlyInStreamVersion(ctlmodule::kNivaro.StreamVersion()),
               MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
                   .Help(kDyLampHelpFrame)
                   .Stream(6),

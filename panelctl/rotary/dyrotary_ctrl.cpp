@@ -20,7 +20,7 @@ namespace {
 const CDyRotaryCtrl& Rotary(const COleControl& c) { return static_cast<const CDyRotaryCtrl&>(c); }
 
 // Whether Value moved away from the last reported m_prevValue.
-bool Differs(float value, float prevValue) { return IsValueChange(prevValue, value); }
+bool Differs(float value, float prevValue) { return ctlmodule::IsValueChange(prevValue, value); }
 
 }  // namespace
 

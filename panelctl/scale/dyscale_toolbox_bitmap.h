@@ -5,7 +5,7 @@
 namespace nivaro {
 
 // One character per pixel, top row first.
-const ToolboxRows& DyScaleToolboxRows();
+const ctlmodule::ToolboxRows& DyScaleToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyScaleToolboxBitmap();
 

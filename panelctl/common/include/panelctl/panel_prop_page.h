@@ -9,9 +9,9 @@
 
 namespace nivaro {
 
-class CPanelPropPage : public CModulePropPage, public NivaroPageControlIds {
+class CPanelPropPage : public ctlmodule::CModulePropPage, public NivaroPageControlIds {
  protected:
-  CPanelPropPage(const PageTable& table, const CLSID& pageClsid, uint32_t pageHelpContext);
+  CPanelPropPage(const ctlmodule::PageTable& table, const CLSID& pageClsid, uint32_t pageHelpContext);
 };
 
 }  // namespace nivaro
