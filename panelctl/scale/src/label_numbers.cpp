@@ -19,6 +19,12 @@ int LowestBitExponent(float value) {
 
 }  // namespace
 
+NumberKind NumberKindOf(float number) {
+  if (std::isfinite(number)) return kFinite;
+  if (std::isinf(number)) return number > 0 ? kPlusInfinity : kMinusInfinity;
+  return std::signbit(number) ? kMinusNan : kPlusNan;
+}
+
 LabelNumbers::LabelNumbers(float base, float inc, int64_t most) : number_(base), inc_(inc) {
   if (!std::isfinite(base) || !std::isfinite(inc)) return;
   if (inc == 0.0f) {

@@ -8,6 +8,11 @@
 
 namespace nivaro {
 
+// The kinds of number whose labels differ in more than their digits: every
+// number of a kind other than kFinite prints one same text.
+enum NumberKind { kFinite, kPlusInfinity, kMinusInfinity, kPlusNan, kMinusNan, kNumberKinds };
+NumberKind NumberKindOf(float number);
+
 class LabelNumbers {
  public:
   // `most`: the most numbers the paint can ask for.

@@ -22,14 +22,6 @@ constexpr int kMostFloatDecimals = 149;
 // The most different labels held before they are drawn.
 constexpr size_t kMostKeptTexts = 1024;
 
-// The kinds of number whose texts differ in more than their digits.
-enum NumberKind { kFinite, kPlusInfinity, kMinusInfinity, kPlusNan, kMinusNan };
-int KindOf(float number) {
-  if (std::isfinite(number)) return kFinite;
-  if (std::isinf(number)) return number > 0 ? kPlusInfinity : kMinusInfinity;
-  return std::signbit(number) ? kMinusNan : kPlusNan;
-}
-
 }  // namespace
 
 LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, LabelFormat format,
@@ -157,7 +149,7 @@ void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers)
     unsigned drawnKinds = 0;
     for (int64_t i = 0; i < count; ++i) {
       const float number = numbers.Next();
-      const int kind = KindOf(number);
+      const int kind = NumberKindOf(number);
       if (drawnKinds & (1u << kind)) continue;
       drawnKinds |= 1u << kind;
       if (kind == kFinite) drawFinite(number);

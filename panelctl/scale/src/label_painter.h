@@ -40,6 +40,9 @@ class LabelPainter {
     NearTicks,  // perhaps on tick pixels (and every label of a context that is not bounded)
   };
   Reach ReachAt(POINT anchor) const;
+  // Whether every finite number's label at the anchor shows the same
+  // characters at the same place (so a label there shows only its number's kind).
+  bool LabelsLookAlike(POINT anchor) const { return bounded_ && FiniteLabelsLookAlike(anchor); }
 
   // Draws the label of `number` at the anchor clipped to the rectangle. True
   // when it may have coloured pixels inside the tick box.

@@ -67,7 +67,7 @@ void TickWalk::Tick(Kind kind, int32_t at) {
 }
 
 void TickWalk::LabelStep(int64_t counter, int32_t at) {
-  if (showStep_ == 0 || counter % showStep_ != 0) return;
+  if (!Labelled(counter)) return;
   if (labels_.Draw(shapes_.textPoint(at), static_cast<double>(numbers_.Next()))) ticksTouched_ = true;
 }
 
@@ -97,13 +97,15 @@ void TickWalk::EveryTickOfMain(int32_t i, int32_t at) {
 }
 
 void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
-  if (labels_.ReachAt(shapes_.textPoint(at)) == LabelPainter::Reach::NearTicks) {
-    for (int32_t i = from; i <= to; ++i) EveryTickOfMain(i, at);
-    return;
-  }
   const int64_t period = int64_t{countedAux_} + 1;  // counters from one main tick to the next
   Tick(Kind::Main, at);
   if (from > 0) AuxiliarySegment(from, at);
+  if (labels_.ReachAt(shapes_.textPoint(at)) == LabelPainter::Reach::NearTicks) {
+    LabelStep(from * period, at);
+    previous_ = at;
+    if (to > from) RepeatedMains(from + 1, to, at);
+    return;
+  }
   // From main tick `from`'s label on, every tick of the run stands at `at`.
   LabelGroup(from * period, to * period, auxTicks_ == 0, at);
   if (to > from) {
@@ -114,11 +116,46 @@ void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
   previous_ = at;
 }
 
+void TickWalk::RepeatedMains(int32_t from, int32_t to, int32_t at) {
+  if (!labels_.LabelsLookAlike(shapes_.textPoint(at))) {
+    for (int32_t i = from; i <= to; ++i) EveryTickOfMain(i, at);
+    return;
+  }
+  const int64_t period = int64_t{countedAux_} + 1;
+  LastDrawnOrder order;
+  for (int64_t counter = from * period; counter <= to * period; counter += period) {
+    order.Tick(LastDrawnOrder::kMainTick);
+    for (int32_t j = 1; j <= auxTicks_; ++j) {
+      order.Tick(LastDrawnOrder::kAuxTick);
+      if (Labelled(counter - period + j)) order.Label(numbers_.Next());
+    }
+    if (Labelled(counter)) order.Label(numbers_.Next());
+  }
+  Replay(order, at);
+  previous_ = at;
+}
+
+void TickWalk::Replay(const LastDrawnOrder& order, int32_t at) {
+  order.Replay([&](LastDrawnOrder::Drawing drawing, float number) {
+    if (drawing == LastDrawnOrder::kMainTick) Tick(Kind::Main, at);
+    else if (drawing == LastDrawnOrder::kAuxTick) Tick(Kind::Aux, at);
+    else if (labels_.Draw(shapes_.textPoint(at), static_cast<double>(number))) ticksTouched_ = true;
+  });
+}
+
 void TickWalk::AuxiliarySegment(int32_t i, int32_t at) {
   if (auxTicks_ == 0) return;
   const int64_t base = (int64_t{i} - 1) * (int64_t{countedAux_} + 1);  // the counter of main tick i - 1
   ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
     if (labels_.ReachAt(shapes_.textPoint(run.at)) == LabelPainter::Reach::NearTicks) {
+      if (run.to > run.from && labels_.LabelsLookAlike(shapes_.textPoint(run.at))) {
+        LastDrawnOrder order;
+        for (int32_t j = run.from; j <= run.to; ++j) {
+          order.Tick(LastDrawnOrder::kAuxTick);
+          if (Labelled(base + j)) order.Label(numbers_.Next());
+        }
+        return Replay(order, run.at);
+      }
       for (int32_t j = run.from; j <= run.to; ++j) {
         Tick(Kind::Aux, run.at);
         LabelStep(base + j, run.at);

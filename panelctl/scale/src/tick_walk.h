@@ -7,14 +7,17 @@
 //
 // On an unscaled raster context the walk goes by runs of ticks that share
 // one position: a tick that repeats one drawn at its place with nothing drawn
-// over it since changes no pixel, and labels clear of the ticks are drawn as
-// groups, so the work follows the positions, not the count. A recording (and
-// a scaled mapping) gets every tick and label, in order.
+// over it since changes no pixel, labels clear of the ticks are drawn as
+// groups, and ticks and labels on them that all repeat at one place are drawn
+// once each in the order they last came, so the work follows the positions,
+// not the count. A recording (and a scaled mapping) gets every tick and
+// label, in order.
 #include <cstdint>
 
 #include "gdi/device_context.h"
 #include "label_numbers.h"
 #include "label_painter.h"
+#include "last_drawn_order.h"
 #include "panelctl/scale/draw_scale.h"
 #include "tick_shapes.h"
 
@@ -29,13 +32,19 @@ class TickWalk {
  private:
   enum class Kind { None, Main, Aux };
   void Tick(Kind kind, int32_t at);
+  bool Labelled(int64_t counter) const { return showStep_ != 0 && counter % showStep_ == 0; }
   void LabelStep(int64_t counter, int32_t at);
   // Main tick i with the auxiliary ticks before it and the label steps, one by one.
   void EveryTickOfMain(int32_t i, int32_t at);
   // Main ticks from .. to, all at `at`, with their auxiliary ticks and labels.
   void MainRun(int32_t from, int32_t to, int32_t at);
+  // Main ticks from .. to, all at `at` with all their auxiliary ticks (the previous main tick is there too),
+  // their labels perhaps on the ticks.
+  void RepeatedMains(int32_t from, int32_t to, int32_t at);
   // The auxiliary ticks and their labels between the previous main tick and main tick i at `at`.
   void AuxiliarySegment(int32_t i, int32_t at);
+  // Draws what `order` holds at `at`: each tick or label once, in the order it was last made.
+  void Replay(const LastDrawnOrder& order, int32_t at);
   // The labels of counters from .. to (every tick of them drawn, or only main ticks when
   // `mainsOnly`), all anchored at the text point of `at`.
   void LabelGroup(int64_t from, int64_t to, bool mainsOnly, int32_t at);

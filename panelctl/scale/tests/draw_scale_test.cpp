@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -444,4 +445,84 @@ TEST_F(DrawScaleTest, ARecordingTooLargeToHoldIsRefusedAndTheLoopStops) {
   HMETAFILE metafile = ordinary.Close();
   EXPECT_GT(GetMetaFileCallCount(metafile), 10u);
   DeleteMetaFile(metafile);
+}
+
+namespace {
+
+HFONT FontOf(int32_t height, int32_t weight) {
+  LOGFONT lf;
+  lf.lfHeight = -height;
+  lf.lfWeight = weight;
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  lf.lfFaceName = Utf8ToCp932("ＭＳ Ｐゴシック");
+  return CreateFontIndirect(lf);
+}
+
+}  // namespace
+
+// Ticks and labels on them, many at one position: labels with long decimals
+// (only zeros show) or a wide field (only blanks show), drawn over the ticks
+// by a negative margin or a heavy font taller than the control.
+TEST_F(DrawScaleTest, TicksAndLabelsRepeatedOnOnePositionKeepThePixelsOfDrawingEverythingWhole) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, floatFigure, integerFigure, showMargin, scaleType, position, direction;
+    int32_t fontHeight, fontWeight;
+    float baseValue, valueInc;
+  };
+  const Case cases[] = {
+      {"zeros over line ticks", 3000, 1, 1, 400, 0, -40, 0, 0, 0, 12, 400, 0.0f, 25.0f},
+      {"zeros over a base line", 3000, 1, 1, 400, 0, -40, 1, 0, 0, 12, 400, 0.0f, 25.0f},
+      {"zeros over dots", 3000, 1, 1, 400, 0, -40, 2, 0, 0, 12, 400, 0.0f, 25.0f},
+      {"every third tick, sums not exact", 3000, 1, 3, 400, 0, -40, 0, 0, 0, 12, 400, 0.0f, 0.1f},
+      {"every other main tick", 3000, 1, 4, 400, 0, -30, 0, 0, 0, 12, 400, 0.0f, 1.0f},
+      {"a label every few rows", 3000, 1, 301, 400, 0, -40, 0, 0, 0, 12, 400, 0.0f, 25.0f},
+      {"a label every few rows over dots", 3000, 1, 301, 400, 0, -40, 2, 0, 0, 12, 400, 0.0f, 25.0f},
+      {"sums that overflow", 3000, 2, 1, 400, 0, -40, 0, 0, 0, 12, 400, 0.0f, 3e35f},
+      {"infinite then not a number", 3000, 1, 2, 400, 0, -40, 0, 0, 0, 12, 400, kInf, -kInf},
+      {"blanks over line ticks", 3000, 1, 1, 1, 400, -40, 0, 1, 0, 12, 400, 0.0f, 1.0f},
+      {"a long run of auxiliary ticks", 2, 5000, 1, 400, 0, -40, 0, 0, 0, 12, 400, 0.0f, 1.0f},
+      {"auxiliary runs, a label every few rows", 2, 5000, 211, 400, 0, -40, 0, 0, 0, 12, 400, 0.0f, 1.0f},
+      {"auxiliary runs, every seventh", 20, 3000, 7, 400, 0, -40, 1, 0, 0, 12, 400, 0.0f, 1.0f},
+      {"a heavy font taller than the control", 3000, 1, 1, 400, 0, 5, 0, 0, 0, 300, 1000, 0.0f, 25.0f},
+      {"a heavy font over dots", 3000, 1, 1, 400, 0, 5, 2, 0, 0, 300, 1000, 0.0f, 25.0f},
+      {"a heavy font, horizontal", 3000, 1, 1, 400, 0, 5, 0, 0, 1, 300, 1000, 0.0f, 25.0f},
+      {"fewer ticks than rows", 30, 3, 1, 400, 0, -40, 0, 0, 0, 12, 400, 0.0f, 25.0f},
+  };
+  for (const Case& c : cases) {
+    const HFONT caseFont = FontOf(c.fontHeight, c.fontWeight);
+    ScaleLook look = Defaults(caseFont);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.floatFigure = c.floatFigure, look.integerFigure = c.integerFigure, look.showMargin = c.showMargin;
+    look.scaleType = c.scaleType, look.showPosition = c.position, look.scaleDirection = c.direction;
+    look.baseValue = c.baseValue, look.valueInc = c.valueInc;
+    for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
+      const std::string bounded = Drawn(look, w, h);
+      EXPECT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h;
+      EXPECT_NE(bounded.find('T'), std::string::npos) << c.what;
+      if (c.integerFigure == 0) {  // blanks show no ink
+        EXPECT_NE(bounded.find('x'), std::string::npos) << c.what;
+      }
+    }
+    DeleteObject(caseFont);
+  }
+}
+
+// The stored look of a 398 x 400 scale whose paint once ran for minutes: a
+// heavy font some 3500 pixels tall, so every label's ink may reach the ticks,
+// beside each of 32767 main ticks and their auxiliary ticks, with 32767
+// decimals that show only zeros. At most a few ticks and labels per row.
+TEST_F(DrawScaleTest, AHeavyFontTallerThanTheScaleBesideEveryTickDrawsAFewLabelsPerRow) {
+  const HFONT huge = FontOf(3495, 1000);
+  ScaleLook look = Defaults(huge);
+  look.scaleNum = 32767, look.floatFigure = 32767;
+  const ScaleWork work = WorkOf(look, 398, 400);
+  EXPECT_LE(work.ticksDrawn, 3 * 400);
+  EXPECT_LE(work.linesDrawn, 3 * 3 * 400);
+  EXPECT_LE(work.labelsFormatted, 3 * 400);
+  EXPECT_LE(work.labelsDrawn, 3 * 400);
+  EXPECT_LE(work.labelCharacters, 3 * 400 * 4);
+  EXPECT_GT(work.labelsDrawn, 0);
+  DeleteObject(huge);
 }
