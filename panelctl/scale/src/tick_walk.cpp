@@ -101,10 +101,8 @@ void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
   Tick(Kind::Main, at);
   if (from > 0) AuxiliarySegment(from, at);
   if (labels_.ReachAt(shapes_.textPoint(at)) == LabelPainter::Reach::NearTicks) {
-    LabelStep(from * period, at);
     previous_ = at;
-    if (to > from) RepeatedMains(from + 1, to, at);
-    return;
+    return RepeatedMains(from, to, at);
   }
   // From main tick `from`'s label on, every tick of the run stands at `at`.
   LabelGroup(from * period, to * period, auxTicks_ == 0, at);
@@ -117,13 +115,15 @@ void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
 }
 
 void TickWalk::RepeatedMains(int32_t from, int32_t to, int32_t at) {
+  const int64_t period = int64_t{countedAux_} + 1;
   if (!labels_.LabelsLookAlike(shapes_.textPoint(at))) {
-    for (int32_t i = from; i <= to; ++i) EveryTickOfMain(i, at);
+    LabelStep(from * period, at);
+    for (int32_t i = from + 1; i <= to; ++i) EveryTickOfMain(i, at);
     return;
   }
-  const int64_t period = int64_t{countedAux_} + 1;
   LastDrawnOrder order;
-  for (int64_t counter = from * period; counter <= to * period; counter += period) {
+  if (Labelled(from * period)) order.Label(numbers_.Next());
+  for (int64_t counter = (int64_t{from} + 1) * period; counter <= to * period; counter += period) {
     order.Tick(LastDrawnOrder::kMainTick);
     for (int32_t j = 1; j <= auxTicks_; ++j) {
       order.Tick(LastDrawnOrder::kAuxTick);
@@ -132,7 +132,6 @@ void TickWalk::RepeatedMains(int32_t from, int32_t to, int32_t at) {
     if (Labelled(counter)) order.Label(numbers_.Next());
   }
   Replay(order, at);
-  previous_ = at;
 }
 
 void TickWalk::Replay(const LastDrawnOrder& order, int32_t at) {

@@ -38,8 +38,8 @@ class TickWalk {
   void EveryTickOfMain(int32_t i, int32_t at);
   // Main ticks from .. to, all at `at`, with their auxiliary ticks and labels.
   void MainRun(int32_t from, int32_t to, int32_t at);
-  // Main ticks from .. to, all at `at` with all their auxiliary ticks (the previous main tick is there too),
-  // their labels perhaps on the ticks.
+  // The label of main tick `from` (drawn with its auxiliary ticks before it), then main ticks from + 1 .. to
+  // with their auxiliary ticks and labels, all at `at`: labels that may lie on the ticks.
   void RepeatedMains(int32_t from, int32_t to, int32_t at);
   // The auxiliary ticks and their labels between the previous main tick and main tick i at `at`.
   void AuxiliarySegment(int32_t i, int32_t at);
