@@ -113,6 +113,17 @@ ScaleLook ManyDots() {
 void BM_DrawScale_ManyDots(benchmark::State& state) { Paint(state, ManyDots()); }
 BENCHMARK(BM_DrawScale_ManyDots)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
 
+// The long labels in a heavy font far taller than the scale, so that every
+// label may lie on the ticks: the ticks and labels repeated at one position.
+ScaleLook LabelsOnTheTicks() {
+  static HFONT font = BenchFont(-3495, Utf8ToCp932("ＭＳ Ｐゴシック"), SHIFTJIS_CHARSET, 1000);
+  ScaleLook look = LongLabels();
+  look.font = font;
+  return look;
+}
+void BM_DrawScale_LabelsOnTheTicks(benchmark::State& state) { Paint(state, LabelsOnTheTicks()); }
+BENCHMARK(BM_DrawScale_LabelsOnTheTicks)->Arg(400)->Unit(benchmark::kMillisecond);
+
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {
   const ScaleLook look = LongLabels();
