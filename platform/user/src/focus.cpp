@@ -74,9 +74,11 @@ HWND SetActiveWindow(HWND hwnd) {
     std::vector<HWND> before = tops;
     std::erase_if(tops, [&](HWND h) { return std::find(raised.begin(), raised.end(), h) != raised.end(); });
     tops.insert(tops.begin(), raised.begin(), raised.end());
-    if (tops != before)
+    if (tops != before) {
+      NoteLayoutChanged();
       for (HWND h : raised)
         if (Window* w = Lookup(h); w && IsVisibleChain(*w)) InvalidateTreeArea(h, WindowRectOnScreen(*w));
+    }
   }
   // Captions show which window is active.
   for (HWND changed : {old, hwnd})

@@ -88,12 +88,22 @@ gdi::Region VisibleArea(const Window& w, const RECT& screenRect) {
 
 gdi::Region VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
 
+// What a window shows depends on the layout alone: the fast path keeps it
+// per window until the layout changes, so a screen shown again, or a window
+// painted again where nothing moved, does not work it out anew.
 gdi::Region VisibleClientRegion(const Window& w) {
+  const bool keep = gdi::FastPathsEnabled();
+  const uint64_t version = System().layoutVersion;
+  if (keep && w.visibleClientVersion == version) return w.visibleClient;
   gdi::Region area = VisibleArea(w, ClientOnScreen(w));
   for (HWND h : w.children) {
     const Window* c = Lookup(h);
     if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT))
       area.Subtract(gdi::Region(WindowRectOnScreen(*c)));
+  }
+  if (keep) {
+    w.visibleClient = area;
+    w.visibleClientVersion = version;
   }
   return area;
 }

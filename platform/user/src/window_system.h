@@ -55,6 +55,9 @@ struct Window {
   DWORD helpContextId = 0;
   std::vector<LONG_PTR> extra;  // the class's per-window bytes
   SiblingLayout childLayout;    // a cache of `children`, see SiblingLayoutOf
+  // VisibleClientRegion as of layout version `visibleClientVersion` (0: none yet).
+  mutable gdi::Region visibleClient;
+  mutable uint64_t visibleClientVersion = 0;
 };
 
 struct RegisteredClass {
@@ -96,6 +99,9 @@ struct WindowSystem {
   std::deque<Queued> queue;
   bool quitPosted = false;
   int quitCode = 0;
+  // Looks at the queue in a row that ended in a WM_PAINT: while windows wait
+  // to paint, the device is asked for input on every kLooksPerDeviceAsk-th look only.
+  uint32_t paintLooks = 0;
   PreTranslateHook preTranslate;
 
   HWND focus;
