@@ -84,27 +84,65 @@ gdi::Region VisibleArea(const Window& w, const RECT& screenRect) {
   return area;
 }
 
-}  // namespace
+// The window's top-level ancestor (itself when it is top-level).
+const Window& TopOf(const Window& w) {
+  const Window* at = &w;
+  while (const Window* parent = Lookup(at->parent)) at = parent;
+  return *at;
+}
 
-gdi::Region VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
-
-// What a window shows depends on the layout alone: the fast path keeps it
-// per window until the layout changes, so a screen shown again, or a window
-// painted again where nothing moved, does not work it out anew.
-gdi::Region VisibleClientRegion(const Window& w) {
-  const bool keep = gdi::FastPathsEnabled();
-  const uint64_t version = System().layoutVersion;
-  if (keep && w.visibleClientVersion == version) return w.visibleClient;
-  gdi::Region area = VisibleArea(w, ClientOnScreen(w));
+// The client area on screen within the window's own tree: clipped by its
+// ancestors, minus its siblings above at every level and its own visible
+// children, but not minus the top-level windows above its tree.
+gdi::Region VisibleInTree(const Window& w) {
+  gdi::Region area(ClientOnScreen(w));
+  area.Intersect(System().screen->bounds());
+  for (const Window* at = &w;;) {
+    const Window* parent = Lookup(at->parent);
+    if (!parent) break;
+    SubtractVisibleWindowsAbove(*at, area);
+    area.Intersect(ClientOnScreen(*parent));
+    at = parent;
+  }
   for (HWND h : w.children) {
     const Window* c = Lookup(h);
     if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT))
       area.Subtract(gdi::Region(WindowRectOnScreen(*c)));
   }
-  if (keep) {
-    w.visibleClient = area;
-    w.visibleClientVersion = version;
+  return area;
+}
+
+}  // namespace
+
+void NoteTreeChanged(const Window& w) {
+  NoteLayoutChanged();
+  const_cast<Window&>(TopOf(w)).treeVersion = System().layoutVersion;
+}
+
+gdi::Region VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
+
+// The fast path keeps the part a window's own tree leaves it until something
+// in that tree changes: a screen shown again (a top-level window shown,
+// hidden or raised), or a window painted again where nothing moved, takes
+// away only the top-level windows above it.
+gdi::Region VisibleClientRegion(const Window& w) {
+  if (!gdi::FastPathsEnabled()) {
+    gdi::Region area = VisibleArea(w, ClientOnScreen(w));
+    for (HWND h : w.children) {
+      const Window* c = Lookup(h);
+      if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT))
+        area.Subtract(gdi::Region(WindowRectOnScreen(*c)));
+    }
+    return area;
   }
+  if (!IsVisibleChain(w)) return {};
+  const Window& top = TopOf(w);
+  if (w.visibleInTreeVersion != top.treeVersion || top.treeVersion == 0) {
+    w.visibleInTree = VisibleInTree(w);
+    w.visibleInTreeVersion = top.treeVersion;
+  }
+  gdi::Region area = w.visibleInTree;
+  SubtractVisibleWindowsAbove(top, area);
   return area;
 }
 

@@ -55,9 +55,13 @@ struct Window {
   DWORD helpContextId = 0;
   std::vector<LONG_PTR> extra;  // the class's per-window bytes
   SiblingLayout childLayout;    // a cache of `children`, see SiblingLayoutOf
-  // VisibleClientRegion as of layout version `visibleClientVersion` (0: none yet).
-  mutable gdi::Region visibleClient;
-  mutable uint64_t visibleClientVersion = 0;
+  // On a top-level window: the layout version of the last change inside its
+  // tree (see NoteTreeChanged); the other top-level windows are not its tree.
+  uint64_t treeVersion = 0;
+  // The visible client area within the window's own tree (the top-level
+  // windows above it not taken away yet), as of its tree's version `visibleInTreeVersion`.
+  mutable gdi::Region visibleInTree;
+  mutable uint64_t visibleInTreeVersion = 0;
 };
 
 struct RegisteredClass {
@@ -129,6 +133,9 @@ struct WindowSystem {
 WindowSystem& System();
 Window* Lookup(HWND hwnd);
 inline void NoteLayoutChanged() { ++System().layoutVersion; }
+// A layout change inside the tree of `w` (a window of it made, destroyed,
+// moved, restacked, shown, hidden or restyled): also its tree's version moves on.
+void NoteTreeChanged(const Window& w);
 
 // Geometry shared by the modules.
 RECT NonClientInsets(DWORD style, DWORD exStyle);

@@ -105,6 +105,19 @@ TEST_F(SiblingVisibility, FastPathPaintsExactlyTheGeneralPixels) {
       {"a sibling destroyed", overlapping, [](const std::vector<HWND>& w) { DestroyWindow(w[2]); }},
       {"the lower top-level window activated (raised)", overlapping,
        [](const std::vector<HWND>& w) { SetActiveWindow(w[0]); }},
+      {"the window on top hidden, painted around and shown again", overlapping,
+       [](const std::vector<HWND>& w) {
+         ShowWindow(w[7], SW_HIDE);
+         PumpWaitingMessages();
+         ShowWindow(w[7], SW_SHOW);
+       }},
+      {"the parent hidden and shown again", overlapping,
+       [](const std::vector<HWND>& w) {
+         ShowWindow(w[0], SW_HIDE);
+         ShowWindow(w[0], SW_SHOW);
+       }},
+      {"the parent moved and made smaller", overlapping,
+       [](const std::vector<HWND>& w) { MoveWindow(w[0], 0, 0, 150, 120); }},
       {"a sibling hidden, painted around and shown again", overlapping,
        [](const std::vector<HWND>& w) {
          ShowWindow(w[2], SW_HIDE);
@@ -166,6 +179,12 @@ TEST_F(SiblingVisibility, AWindowPaintedAgainWhereNothingMovedKeepsItsVisibleAre
       {"painted again after the move", [](HWND, HWND) {}, 0, 1},
       {"the window above hidden", [](HWND top, HWND) { ShowWindow(top, SW_HIDE); }, 0, 0},
       {"the window above shown again", [](HWND top, HWND) { ShowWindow(top, SW_SHOW); }, 1, 1},
+      {"the whole screen hidden and shown again",
+       [](HWND, HWND below) {
+         ShowWindow(GetParent(below), SW_HIDE);
+         ShowWindow(GetParent(below), SW_SHOW);
+       },
+       0, 2},
   };
   for (bool fast : {true, false}) {
     FastPaths paths(fast);
