@@ -163,9 +163,13 @@ int RunMessageLoop() {
 int PumpWaitingMessages() {
   int count = 0;
   MSG msg;
-  while (PeekMessage(&msg, HWND(), 0, 0, PM_NOREMOVE)) {
-    if (msg.message == WM_QUIT) break;
-    PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE);
+  // One look per message (each look walks the windows and may ask the
+  // device); a WM_QUIT taken on the way is posted again as it was.
+  while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
     ProcessMessage(msg);
     ++count;
   }

@@ -1,6 +1,7 @@
-// Asking the display's device for input while windows paint: a screen of many
-// windows asks it now and then, not once per window painted, and a window that
-// invalidates itself in every paint cannot hold the device's input off.
+// Asking the display's device for input while messages wait: a screen of many
+// windows asks it now and then, not once per window painted, a window that
+// invalidates itself in every paint cannot hold the device's input off, and
+// pumping the waiting messages looks at the queue once per message.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,6 +85,23 @@ TEST_F(DevicePolling, AWindowThatKeepsInvalidatingItselfLetsTheDevicesInputIn) {
   }
   EXPECT_TRUE(delivered);
   EXPECT_LT(paints, 40);
+}
+
+TEST_F(DevicePolling, PumpingLooksOncePerMessageAndLeavesTheQuitQueued) {
+  AskCountingDisplay& display = Attach();
+  HWND window = MakeWindow(nullptr, {0, 0, 50, 50});
+  PumpWaitingMessages();
+  for (int i = 0; i < 10; ++i) PostMessage(window, kFromDevice, static_cast<WPARAM>(i), 0);
+  PostQuitMessage(7);
+  display.asks = 0;
+  ClearLog();
+  EXPECT_EQ(PumpWaitingMessages(), 10);
+  EXPECT_EQ(Logged(kFromDevice).size(), 10u);
+  EXPECT_EQ(display.asks, 11);  // ten messages and the quit
+  MSG msg;
+  EXPECT_EQ(GetMessage(&msg, HWND(), 0, 0), 0);
+  EXPECT_EQ(msg.message, WM_QUIT);
+  EXPECT_EQ(msg.wParam, 7u);
 }
 
 }  // namespace
