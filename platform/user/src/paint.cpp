@@ -2,6 +2,7 @@
 #include "user/paint.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gdi/fast_paths.h"
 #include "screen_fill.h"
@@ -19,6 +20,14 @@ RECT ClientOnScreen(const Window& w) {
 
 bool Overlap(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether `region` is one rectangle holding all of `r`: adding `r` to it, or
+// cutting it down to `r`'s outside, changes nothing. Only the fast path asks.
+bool CoversRect(const gdi::Region& region, const RECT& r) {
+  if (!gdi::FastPathsEnabled() || region.kind() != SIMPLEREGION) return false;
+  const RECT b = region.bounds();
+  return b.left <= r.left && b.top <= r.top && r.right <= b.right && r.bottom <= b.bottom;
 }
 
 // The window's siblings as painting sees them, built again after any change of layout.
@@ -157,7 +166,7 @@ void InvalidateTreeArea(HWND hwnd, const RECT& screenArea) {
   RECT part;
   if (!IntersectRect(&part, client, screenArea)) return;
   OffsetRect(&part, -client.left, -client.top);
-  w->update.Union(gdi::Region(part));
+  if (!CoversRect(w->update, part)) w->update.Union(gdi::Region(part));
   w->erasePending = true;
   for (HWND child : w->children) InvalidateTreeArea(child, screenArea);
 }
@@ -266,17 +275,23 @@ bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   Window* w = Lookup(hwnd);
   if (!w || !ps) return false;
   RECT client = ClientRectInWindow(*w);
-  gdi::Region area = w->update;
-  area.Intersect(RECT{0, 0, client.Width(), client.Height()});
+  const RECT wholeClient{0, 0, client.Width(), client.Height()};
+  gdi::Region area = std::move(w->update);
+  area.Intersect(wholeClient);
   bool erase = w->erasePending;
   ++w->paintsBegun;
   w->update = gdi::Region();
   w->erasePending = false;
 
   POINT origin = ClientOriginOnScreen(*w);
-  gdi::Region clip = area;
-  clip.Offset(origin.x, origin.y);
-  clip.Intersect(VisibleClientRegion(*w));
+  gdi::Region clip;
+  if (CoversRect(area, wholeClient)) {
+    clip = VisibleClientRegion(*w);  // a whole window to paint: where it shows is all of it
+  } else {
+    clip = area;
+    clip.Offset(origin.x, origin.y);
+    clip.Intersect(VisibleClientRegion(*w));
+  }
   w->paintClip = clip;
   ps->hdc = OpenWindowDC(hwnd, origin, clip);
   ps->rcPaint = area.bounds();
