@@ -82,7 +82,7 @@ HWND SetActiveWindow(HWND hwnd) {
   }
   // Captions show which window is active.
   for (HWND changed : {old, hwnd})
-    if (Window* w = Lookup(changed)) w->framePending = true;
+    if (Window* w = Lookup(changed)) w->framePending = sys.framesPending = true;
   if (old && Lookup(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(hwnd.id));
   if (hwnd && sys.active == hwnd) SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE, static_cast<LPARAM>(old.id));
   // Keys go to the focus window: one outside the active window keeps none.

@@ -161,7 +161,7 @@ void InvalidateTreeArea(HWND hwnd, const RECT& screenArea) {
   RECT whole = WindowRectOnScreen(*w), touched;
   if (!(ClientRectInWindow(*w) == RECT{0, 0, whole.Width(), whole.Height()}) &&
       IntersectRect(&touched, whole, screenArea))
-    w->framePending = true;
+    w->framePending = System().framesPending = true;
   RECT client = ClientOnScreen(*w);
   RECT part;
   if (!IntersectRect(&part, client, screenArea)) return;

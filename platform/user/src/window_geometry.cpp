@@ -210,6 +210,7 @@ bool ShowWindow(HWND hwnd, int command) {
     if (!(w = Lookup(hwnd))) return wasVisible;
     if (show) {
       w->style |= WS_VISIBLE;
+      System().framesPending = true;  // frames left pending while it was hidden may show now
       NoteVisibilityChanged(*w);
       if (IsVisibleChain(*w)) InvalidateTreeArea(hwnd, WindowRectOnScreen(*w));
     } else {

@@ -121,8 +121,12 @@ struct WindowSystem {
   std::unique_ptr<Display> display;
   std::shared_ptr<gdi::Bitmap> screen = std::make_shared<gdi::Bitmap>();  // shared with window DCs
   std::unordered_map<uint32_t, WindowDC> windowDCs;                       // by HDC value
-  gdi::Region desktopUpdate;            // screen area showing the desktop that needs painting
-  RECT screenDirty{};                   // painted since the last present
+  gdi::Region desktopUpdate;  // screen area showing the desktop that needs painting
+  RECT screenDirty{};         // painted since the last present
+  // Some window may have its frame to paint (set with every framePending, and
+  // when a window is shown): until then PaintPendingFrames has nothing to look for.
+  bool framesPending = false;
+  uint64_t frameSearches = 0;           // walks of the window tree looking for frames to paint, counted for tests
   uint64_t visibilitySubtractions = 0;  // siblings taken from a visible area, counted for tests
   // Moves on whenever a window is made, destroyed, moved, restacked, shown,
   // hidden or restyled (NoteLayoutChanged); every SiblingLayout older is stale.
