@@ -22,8 +22,8 @@ bool Overlap(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Whether `region` is one rectangle holding all of `r`: adding `r` to it, or
-// cutting it down to `r`'s outside, changes nothing. Only the fast path asks.
+// Whether `region` is one rectangle holding all of `r` (adding `r` to it
+// changes nothing). Only the fast path asks.
 bool CoversRect(const gdi::Region& region, const RECT& r) {
   if (!gdi::FastPathsEnabled() || region.kind() != SIMPLEREGION) return false;
   const RECT b = region.bounds();
@@ -123,9 +123,12 @@ gdi::Region VisibleInTree(const Window& w) {
 
 }  // namespace
 
-void NoteTreeChanged(const Window& w) {
+void NoteTreeChanged(HWND within) {
   NoteLayoutChanged();
-  const_cast<Window&>(TopOf(w)).treeVersion = System().layoutVersion;
+  Window* top = Lookup(within);
+  if (!top) return;
+  while (Window* parent = Lookup(top->parent)) top = parent;
+  top->treeVersion = System().layoutVersion;
 }
 
 gdi::Region VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }

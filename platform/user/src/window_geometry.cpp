@@ -65,7 +65,7 @@ namespace {
 // their own tree leaves them.
 void NoteVisibilityChanged(const Window& w) {
   if (w.parent) {
-    NoteTreeChanged(w);
+    NoteTreeChanged(w.handle);
   } else {
     NoteLayoutChanged();
   }
@@ -89,7 +89,7 @@ void ApplyPlacement(HWND hwnd, HWND insertAfter, const RECT& rect, UINT flags) {
     siblings.insert(at, hwnd);
   }
   w->rect = rect;
-  NoteTreeChanged(*w);
+  NoteTreeChanged(hwnd);
   if (visible) {
     InvalidateBeneath(w->parent, oldScreen);
     InvalidateTreeArea(hwnd, WindowRectOnScreen(*w));

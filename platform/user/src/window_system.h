@@ -137,9 +137,9 @@ struct WindowSystem {
 WindowSystem& System();
 Window* Lookup(HWND hwnd);
 inline void NoteLayoutChanged() { ++System().layoutVersion; }
-// A layout change inside the tree of `w` (a window of it made, destroyed,
+// A layout change inside the tree of `within` (a window of it made, destroyed,
 // moved, restacked, shown, hidden or restyled): also its tree's version moves on.
-void NoteTreeChanged(const Window& w);
+void NoteTreeChanged(HWND within);
 
 // Geometry shared by the modules.
 RECT NonClientInsets(DWORD style, DWORD exStyle);

@@ -61,7 +61,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   } else {
     sys.topLevel.insert(sys.topLevel.begin(), hwnd);
   }
-  NoteTreeChanged(*Lookup(hwnd));
+  NoteTreeChanged(hwnd);
 
   std::string nameCopy(windowName);
   CREATESTRUCT cs;
@@ -116,11 +116,7 @@ bool DestroyWindow(HWND hwnd) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
   }
   for (HWND h : subtree) sys.windows.erase(h.id);
-  if (const Window* p = Lookup(parent)) {
-    NoteTreeChanged(*p);
-  } else {
-    NoteLayoutChanged();
-  }
+  NoteTreeChanged(parent);  // only the layout version when it was top-level
   // Messages queued for the dead windows go with them.
   std::erase_if(sys.queue, [](const WindowSystem::Queued& q) { return q.msg.hwnd && !Lookup(q.msg.hwnd); });
   return true;
@@ -216,11 +212,11 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     // repaint and move the focus; the style word keeps the rest.
     case GWL_STYLE:
       w->style = (static_cast<DWORD>(value) & ~(WS_VISIBLE | WS_DISABLED)) | (w->style & (WS_VISIBLE | WS_DISABLED));
-      NoteTreeChanged(*w);
+      NoteTreeChanged(hwnd);
       return old;
     case GWL_EXSTYLE:
       w->exStyle = static_cast<DWORD>(value);
-      NoteTreeChanged(*w);
+      NoteTreeChanged(hwnd);
       return old;
     case GWLP_USERDATA: w->userData = value; return old;
   }
