@@ -167,7 +167,28 @@ bool LabelPainter::Draw(POINT anchor, double number) {
   const Box bound = MostBox(x, y);
   if (!Meets(bound, visible_)) return false;
   const bool nearTicks = Meets(bound, ticks_);
+  const auto [at, shown] = ShownAt(x, number);
+  if (!nearTicks) {
+    Kept& kept = kept_[std::to_string(at) + ',' + shown];
+    if (kept.rows.empty()) kept.left = at, kept.shown = shown;
+    kept.rows.push_back(y);
+    lastKept_ = &kept;
+    // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
+    if (kept_.size() > kMostKeptTexts) Finish();
+    return false;
+  }
+  DrawText(at, y, shown);
+  return true;
+}
 
+std::optional<std::string> LabelPainter::LookOf(POINT anchor, double number) {
+  if (!bounded_) return std::nullopt;
+  if (!Meets(MostBox(anchor.x, anchor.y), visible_)) return std::string();
+  const Shown shown = ShownAt(anchor.x, number);
+  return std::to_string(shown.left) + ',' + shown.text;
+}
+
+LabelPainter::Shown LabelPainter::ShownAt(int64_t x, double number) {
   const FixedText text = FormatFixedText(number, format_.width, format_.decimals);
   if (work_) ++work_->labelsFormatted;
   // Pen positions: blanks, then the body, then zeros, each glyph advancing the pen.
@@ -201,19 +222,7 @@ bool LabelPainter::Draw(POINT anchor, double number) {
       [&](size_t i) { return pen(i) + inkRight_ + mostAdvance_ > visible_.left || pen(i + 1) > visible_.left; });
   const size_t to = std::max(
       from, firstWhere([&](size_t i) { return pen(i) + inkLeft_ >= visible_.right && pen(i) >= visible_.right; }));
-  const std::string shown = text.Slice(from, to);
-  const int64_t at = pen(from);
-  if (!nearTicks) {
-    Kept& kept = kept_[std::to_string(at) + ',' + shown];
-    if (kept.rows.empty()) kept.left = at, kept.shown = shown;
-    kept.rows.push_back(y);
-    lastKept_ = &kept;
-    // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
-    if (kept_.size() > kMostKeptTexts) Finish();
-    return false;
-  }
-  DrawText(at, y, shown);
-  return true;
+  return Shown{pen(from), text.Slice(from, to)};
 }
 
 void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown) {

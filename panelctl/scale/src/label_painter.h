@@ -8,6 +8,7 @@
 // its rows. The pixels are those of drawing every label whole.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,9 +41,15 @@ class LabelPainter {
     NearTicks,  // perhaps on tick pixels (and every label of a context that is not bounded)
   };
   Reach ReachAt(POINT anchor) const;
+  // Whether only what can show is drawn (otherwise every label is drawn whole).
+  bool Bounded() const { return bounded_; }
   // Whether every finite number's label at the anchor shows the same
   // characters at the same place (so a label there shows only its number's kind).
   bool LabelsLookAlike(POINT anchor) const { return bounded_ && FiniteLabelsLookAlike(anchor); }
+  // What the label of `number` at the anchor shows, as text that differs when
+  // its pixels may (formatting it): empty when it cannot meet the clip, none
+  // when the painter is not bounded.
+  std::optional<std::string> LookOf(POINT anchor, double number);
 
   // Draws the label of `number` at the anchor clipped to the rectangle. True
   // when it may have coloured pixels inside the tick box.
@@ -61,6 +68,12 @@ class LabelPainter {
   Box MostBox(int64_t x, int64_t y) const;
   int64_t Advance(char c) const;
   bool DrawWhole(POINT anchor, double number);
+  // The characters of the label of `number` at (x, y) that can show, and the pen before the first.
+  struct Shown {
+    int64_t left;
+    std::string text;
+  };
+  Shown ShownAt(int64_t x, double number);
   bool FiniteLabelsLookAlike(POINT anchor) const;
   void DrawText(int64_t left, int64_t y, const std::string& shown);
   void DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown);

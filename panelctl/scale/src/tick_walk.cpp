@@ -116,22 +116,34 @@ void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
 
 void TickWalk::RepeatedMains(int32_t from, int32_t to, int32_t at) {
   const int64_t period = int64_t{countedAux_} + 1;
-  if (!labels_.LabelsLookAlike(shapes_.textPoint(at))) {
+  if (!labels_.Bounded()) {
     LabelStep(from * period, at);
     for (int32_t i = from + 1; i <= to; ++i) EveryTickOfMain(i, at);
     return;
   }
+  const bool alike = labels_.LabelsLookAlike(shapes_.textPoint(at));
   LastDrawnOrder order;
-  if (Labelled(from * period)) order.Label(numbers_.Next());
+  LabelInto(order, from * period, at, alike);
   for (int64_t counter = (int64_t{from} + 1) * period; counter <= to * period; counter += period) {
     order.Tick(LastDrawnOrder::kMainTick);
     for (int32_t j = 1; j <= auxTicks_; ++j) {
       order.Tick(LastDrawnOrder::kAuxTick);
-      if (Labelled(counter - period + j)) order.Label(numbers_.Next());
+      LabelInto(order, counter - period + j, at, alike);
     }
-    if (Labelled(counter)) order.Label(numbers_.Next());
+    LabelInto(order, counter, at, alike);
   }
   Replay(order, at);
+}
+
+void TickWalk::LabelInto(LastDrawnOrder& order, int64_t counter, int32_t at, bool alike) {
+  if (!Labelled(counter)) return;
+  const float number = numbers_.Next();
+  if (alike) order.Label(number);
+  else order.Label(number, labels_.LookOf(shapes_.textPoint(at), number).value_or(std::string()));
+  if (!order.Full()) return;
+  // What was made so far is drawn; the rest follows it.
+  Replay(order, at);
+  order = LastDrawnOrder();
 }
 
 void TickWalk::Replay(const LastDrawnOrder& order, int32_t at) {
@@ -147,11 +159,12 @@ void TickWalk::AuxiliarySegment(int32_t i, int32_t at) {
   const int64_t base = (int64_t{i} - 1) * (int64_t{countedAux_} + 1);  // the counter of main tick i - 1
   ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
     if (labels_.ReachAt(shapes_.textPoint(run.at)) == LabelPainter::Reach::NearTicks) {
-      if (run.to > run.from && labels_.LabelsLookAlike(shapes_.textPoint(run.at))) {
+      if (run.to > run.from && labels_.Bounded()) {
+        const bool alike = labels_.LabelsLookAlike(shapes_.textPoint(run.at));
         LastDrawnOrder order;
         for (int32_t j = run.from; j <= run.to; ++j) {
           order.Tick(LastDrawnOrder::kAuxTick);
-          if (Labelled(base + j)) order.Label(numbers_.Next());
+          LabelInto(order, base + j, run.at, alike);
         }
         return Replay(order, run.at);
       }

@@ -43,6 +43,9 @@ class TickWalk {
   void RepeatedMains(int32_t from, int32_t to, int32_t at);
   // The auxiliary ticks and their labels between the previous main tick and main tick i at `at`.
   void AuxiliarySegment(int32_t i, int32_t at);
+  // Adds the label of `counter` at `at` to `order` (drawing what it holds once it is full): `alike` when
+  // every finite number's label there shows alike.
+  void LabelInto(LastDrawnOrder& order, int64_t counter, int32_t at, bool alike);
   // Draws what `order` holds at `at`: each tick or label once, in the order it was last made.
   void Replay(const LastDrawnOrder& order, int32_t at);
   // The labels of counters from .. to (every tick of them drawn, or only main ticks when

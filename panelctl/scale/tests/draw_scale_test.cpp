@@ -488,6 +488,10 @@ TEST_F(DrawScaleTest, TicksAndLabelsRepeatedOnOnePositionKeepThePixelsOfDrawingE
       {"a heavy font taller than the control", 3000, 1, 1, 400, 0, 5, 0, 0, 0, 300, 1000, 0.0f, 25.0f},
       {"a heavy font over dots", 3000, 1, 1, 400, 0, 5, 2, 0, 0, 300, 1000, 0.0f, 25.0f},
       {"a heavy font, horizontal", 3000, 1, 1, 400, 0, 5, 0, 0, 1, 300, 1000, 0.0f, 25.0f},
+      {"short labels over line ticks", 3000, 1, 1, 1, 0, -40, 0, 0, 0, 12, 400, 0.0f, 25.0f},
+      {"short labels that print alike", 3000, 2, 1, 0, 0, -20, 0, 0, 0, 12, 400, 0.0f, 1e-30f},
+      {"short labels over a base line, every fifth", 3000, 1, 5, 1, 0, -40, 1, 0, 0, 12, 400, 0.0f, 0.1f},
+      {"auxiliary runs of short labels", 2, 5000, 3, 1, 0, -40, 0, 0, 0, 12, 400, 0.0f, 1.0f},
       {"fewer ticks than rows", 30, 3, 1, 400, 0, -40, 0, 0, 0, 12, 400, 0.0f, 25.0f},
   };
   for (const Case& c : cases) {
@@ -509,20 +513,33 @@ TEST_F(DrawScaleTest, TicksAndLabelsRepeatedOnOnePositionKeepThePixelsOfDrawingE
   }
 }
 
-// The stored look of a 398 x 400 scale whose paint once ran for minutes: a
-// heavy font some 3500 pixels tall, so every label's ink may reach the ticks,
-// beside each of 32767 main ticks and their auxiliary ticks, with 32767
-// decimals that show only zeros. At most a few ticks and labels per row.
+// Stored looks of a 398 x 400 scale whose paint once ran for minutes: a heavy
+// font some 3500 pixels tall, so every label's ink may reach the ticks,
+// beside each of 32767 main ticks and their auxiliary ticks, the labels
+// showing only zeros (32767 decimals) or all printing "0" (no decimals, tiny
+// numbers). At most a few ticks and labels drawn per row; labels that do not
+// all show alike are each formatted once to tell them apart.
 TEST_F(DrawScaleTest, AHeavyFontTallerThanTheScaleBesideEveryTickDrawsAFewLabelsPerRow) {
+  struct Case {
+    const char* what;
+    int16_t floatFigure, integerFigure;
+    float baseValue, valueInc;
+    int64_t mostFormatted;
+  };
   const HFONT huge = FontOf(3495, 1000);
-  ScaleLook look = Defaults(huge);
-  look.scaleNum = 32767, look.floatFigure = 32767;
-  const ScaleWork work = WorkOf(look, 398, 400);
-  EXPECT_LE(work.ticksDrawn, 3 * 400);
-  EXPECT_LE(work.linesDrawn, 3 * 3 * 400);
-  EXPECT_LE(work.labelsFormatted, 3 * 400);
-  EXPECT_LE(work.labelsDrawn, 3 * 400);
-  EXPECT_LE(work.labelCharacters, 3 * 400 * 4);
-  EXPECT_GT(work.labelsDrawn, 0);
+  for (const Case& c :
+       {Case{"32767 decimals", 32767, 0, 0.0f, 25.0f, 3 * 400},
+        Case{"tiny numbers without decimals", -22016, -7267, 8.756e-32f, 3.259e-28f, 65533 + 3 * 400}}) {
+    ScaleLook look = Defaults(huge);
+    look.scaleNum = 32767, look.floatFigure = c.floatFigure, look.integerFigure = c.integerFigure;
+    look.baseValue = c.baseValue, look.valueInc = c.valueInc;
+    const ScaleWork work = WorkOf(look, 398, 400);
+    EXPECT_LE(work.ticksDrawn, 3 * 400) << c.what;
+    EXPECT_LE(work.linesDrawn, 3 * 3 * 400) << c.what;
+    EXPECT_LE(work.labelsFormatted, c.mostFormatted) << c.what;
+    EXPECT_LE(work.labelsDrawn, 3 * 400) << c.what;
+    EXPECT_LE(work.labelCharacters, 3 * 400 * 4) << c.what;
+    EXPECT_GT(work.labelsDrawn, 0) << c.what;
+  }
   DeleteObject(huge);
 }
