@@ -29,7 +29,12 @@ class LastDrawnOrder {
     same->last = ++made_, same->number = number;
   }
   // The label of `number`, where every finite number's label shows alike.
-  void Label(float number) { Label(number, std::string(1, static_cast<char>('0' + NumberKindOf(number)))); }
+  void Label(float number) { Label(number, KindLook(number)); }
+  static std::string KindLook(float number) { return std::string(1, static_cast<char>('0' + NumberKindOf(number))); }
+  // Leaves out the label showing `look`: it is made again later, and only its last making counts.
+  void Forget(const std::string& look) {
+    std::erase_if(labels_, [&](const Made& m) { return m.look == look; });
+  }
   bool Full() const { return labels_.size() >= kMostLabels; }
 
   // Calls visit(drawing, number) for each drawing made, in the order of its last making.

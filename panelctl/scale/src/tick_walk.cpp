@@ -132,7 +132,19 @@ void TickWalk::RepeatedMains(int32_t from, int32_t to, int32_t at) {
     }
     LabelInto(order, counter, at, alike);
   }
+  if (const std::optional<std::string> look = LookOfNextAuxLabelAt(to, at, alike)) order.Forget(*look);
   Replay(order, at);
+}
+
+std::optional<std::string> TickWalk::LookOfNextAuxLabelAt(int32_t to, int32_t at, bool alike) {
+  if (auxTicks_ == 0 || to + 1 >= mainTicks_) return std::nullopt;
+  if (!Labelled(int64_t{to} * (int64_t{countedAux_} + 1) + 1)) return std::nullopt;
+  const int32_t next = MapInt(shapes_.first, shapes_.last, 0, mainTicks_ - 1, to + 1);
+  if (MapInt(at, next, 0, auxTicks_ + 1, 1) != at) return std::nullopt;
+  LabelNumbers ahead = numbers_;
+  const float number = ahead.Next();
+  if (alike) return LastDrawnOrder::KindLook(number);
+  return labels_.LookOf(shapes_.textPoint(at), number).value_or(std::string());
 }
 
 void TickWalk::LabelInto(LastDrawnOrder& order, int64_t counter, int32_t at, bool alike) {

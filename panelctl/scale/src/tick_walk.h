@@ -13,6 +13,8 @@
 // not the count. A recording (and a scaled mapping) gets every tick and
 // label, in order.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "gdi/device_context.h"
 #include "label_numbers.h"
@@ -43,6 +45,9 @@ class TickWalk {
   void RepeatedMains(int32_t from, int32_t to, int32_t at);
   // The auxiliary ticks and their labels between the previous main tick and main tick i at `at`.
   void AuxiliarySegment(int32_t i, int32_t at);
+  // What the label of the first auxiliary tick after main tick `to` shows, when that tick stands at `at`
+  // too (so the label drawn there then is one of the drawings made at `at` now); none otherwise.
+  std::optional<std::string> LookOfNextAuxLabelAt(int32_t to, int32_t at, bool alike);
   // Adds the label of `counter` at `at` to `order` (drawing what it holds once it is full): `alike` when
   // every finite number's label there shows alike.
   void LabelInto(LastDrawnOrder& order, int64_t counter, int32_t at, bool alike);
