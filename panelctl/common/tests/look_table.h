@@ -1,0 +1,35 @@
+#pragma once
+// A control's whole drawing pinned over a table of looks: each case is loaded
+// from a stream (the head a new control saves, then the case's own values),
+// drawn, and fingerprinted; the fingerprints must be those the drawing gave
+// when the table was pinned, and a failure prints the new list ready to paste.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "pixel_fingerprint.h"
+#include "stream_bytes.h"
+
+// The first headSize bytes of what a new control saved, then own.
+inline std::vector<uint8_t> HeadThen(const std::vector<uint8_t>& saved, size_t headSize, const StreamBytes& own) {
+  std::vector<uint8_t> bytes(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(headSize));
+  bytes.insert(bytes.end(), own.bytes.begin(), own.bytes.end());
+  return bytes;
+}
+
+// Calls fingerprintCase(c, fingerprint) for each case (it loads, draws and
+// fingerprints; a fatal failure in it stops the table) and checks the list.
+template <class Case, class FingerprintCase>
+void ExpectEachLookFingerprint(const std::vector<Case>& cases, std::span<const uint64_t> expected,
+                               FingerprintCase&& fingerprintCase) {
+  std::vector<uint64_t> fingerprints;
+  for (const Case& c : cases) {
+    uint64_t fingerprint = kEmptyFingerprint;
+    fingerprintCase(c, fingerprint);
+    if (::testing::Test::HasFatalFailure()) return;
+    fingerprints.push_back(fingerprint);
+  }
+  EXPECT_EQ(fingerprints, std::vector<uint64_t>(expected.begin(), expected.end())) << FingerprintList(fingerprints);
+}
