@@ -32,45 +32,29 @@ using ::testing::ElementsAreArray;
 
 // One row per control: its value property, the type it stores the value in,
 // and the events (by DISPID) a put of 0.5 over a stored NaN fires.
-struct DyLevelRow {
-  using Control = CDyLevelCtrl;
-  using Value = float;
-  static constexpr const IID& kEvents = kDyLevelIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Value";
-  // Change; a NaN is in no zone below or inside the band, so the previous
-  // value is judged as coming from above: InsideLimit, PassLimit (3).
-  static std::vector<DISPID> Fired() { return {5, 1, 4}; }
+template <class ControlClass, const ControlIdentity& identity, const char16_t* property, class StoredValue,
+          DISPID... fired>
+struct ValueControlRow {
+  using Control = ControlClass;
+  using Value = StoredValue;
+  static constexpr const IID& kEvents = identity.eventsIid;
+  static constexpr const char16_t* kProperty = property;
+  static std::vector<DISPID> Fired() { return {fired...}; }
 };
-struct DyDigitRow {
-  using Control = CDyDigitCtrl;
-  using Value = float;
-  static constexpr const IID& kEvents = kDyDigitIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Value";
-  static std::vector<DISPID> Fired() { return {1, 2, 5}; }  // as DyLevel
-};
-struct DyMeterRow {
-  using Control = CDyMeterCtrl;
-  using Value = float;
-  static constexpr const IID& kEvents = kDyMeterIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Value";
-  // Decided by the new value's zone (the band), from which a NaN is neither below nor above.
-  static std::vector<DISPID> Fired() { return {1}; }
-};
-struct DyRotaryRow {
-  using Control = CDyRotaryCtrl;
-  using Value = float;
-  static constexpr const IID& kEvents = kDyRotaryIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Value";
-  static std::vector<DISPID> Fired() { return {1}; }
-};
-struct TeskarRow {
-  using Control = CTeskarCtrl;
-  using Value = double;
-  static constexpr const IID& kEvents = kTeskarIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Level";
-  // A NaN lies in the middle zones (every comparison is false), as does 0.5.
-  static std::vector<DISPID> Fired() { return {1}; }
-};
+
+constexpr char16_t kValue[] = u"Value";
+constexpr char16_t kLevel[] = u"Level";
+
+// Change; a NaN is in no zone below or inside the band, so the previous
+// value is judged as coming from above: InsideLimit, PassLimit (3).
+using DyLevelRow = ValueControlRow<CDyLevelCtrl, kDyLevelIdentity, kValue, float, 5, 1, 4>;
+using DyDigitRow = ValueControlRow<CDyDigitCtrl, kDyDigitIdentity, kValue, float, 1, 2, 5>;  // as DyLevel
+// Decided by the new value's zone (the band), from which a NaN is neither below nor above.
+using DyMeterRow = ValueControlRow<CDyMeterCtrl, kDyMeterIdentity, kValue, float, 1>;
+using DyRotaryRow = ValueControlRow<CDyRotaryCtrl, kDyRotaryIdentity, kValue, float, 1>;
+// Teskar stores its Level as a double. A NaN lies in the middle zones (every
+// comparison is false), as does 0.5.
+using TeskarRow = ValueControlRow<CTeskarCtrl, kTeskarIdentity, kLevel, double, 1>;
 
 // A value as read from the control: a float (panel controls) or a double (Teskar).
 double Number(const Variant& v) { return v.vt() == VT_R4 ? v.R4() : v.R8(); }
