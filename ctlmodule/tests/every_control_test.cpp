@@ -16,6 +16,7 @@
 #include "ctl/ole_control.h"
 #include "ole/embedding.h"
 #include "ole/standard_pages.h"
+#include "registered_module.h"
 #include "temp_registry.h"
 #include "user/display.h"
 #include "user/headless_display.h"
@@ -206,10 +207,7 @@ class EveryControlTest : public ::testing::TestWithParam<ControlRow> {
  protected:
   static void SetUpTestSuite() {
     registry_ = new TempRegistry;
-    for (const char* module : {NIVARO_PATH, TESKAR_PATH}) {
-      auto r = ::Run({REGSVR_PATH, module}, registry_->dir() / "regsvr.out");
-      ASSERT_EQ(r.exitCode, 0) << r.output;
-    }
+    for (const char* module : {NIVARO_PATH, TESKAR_PATH}) ASSERT_TRUE(RunRegsvr(*registry_, {module}));
   }
   static void TearDownTestSuite() {
     CoFreeUnusedLibraries();
@@ -276,9 +274,7 @@ TEST_P(EveryControlTest, RegistersItsOwnPagesAndItsClassInTheTypeLibrary) {
   for (const std::string& progId : row.absentPageProgIds) EXPECT_FALSE(reg.HasKey(progId)) << progId;
 
   ComPtr<ITypeLib> lib;
-  std::string why;
-  ASSERT_EQ(LoadRegTypeLib(row.typeLibrary, row.majorVersion, row.minorVersion, LOCALE_JAPANESE, lib.Put(), &why), S_OK)
-      << why;
+  ASSERT_TRUE(LoadRegisteredLibrary(row.typeLibrary, row.majorVersion, row.minorVersion, lib));
   const CoClassDesc* coclass = lib->Description().FindCoClass(row.clsid);
   ASSERT_NE(coclass, nullptr);
   EXPECT_EQ(coclass->name, row.name);

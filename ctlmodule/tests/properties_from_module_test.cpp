@@ -13,6 +13,7 @@
 #include "ole/embedding.h"
 #include "ole/property_frame.h"
 #include "ole/standard_pages.h"
+#include "registered_module.h"
 #include "temp_registry.h"
 #include "user/controls.h"
 #include "user/dialog.h"
@@ -56,8 +57,7 @@ void Choose(HWND list, LRESULT index) {
 class PropertiesFromModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto r = ::Run({REGSVR_PATH, TESTCTL_PATH}, temp_.dir() / "regsvr.out");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_TRUE(RunRegsvr(temp_, {TESTCTL_PATH}));
     auto display = std::make_unique<HeadlessDisplay>(SIZE{800, 600});
     display_ = display.get();
     AttachDisplay(std::move(display));
