@@ -6,6 +6,7 @@
 // repaints), its events heard, real mouse input and its about box.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -210,6 +211,38 @@ class PageOnControlTest : public Fixture {
 
   std::string Field(int32_t id) { return Cp932ToUtf8(GetDlgItemText(dialog, id)); }
   void SetField(int32_t id, const std::string& utf8) { SetDlgItemText(dialog, id, Utf8ToCp932(utf8)); }
+  // The index a list shows as chosen.
+  LRESULT Choice(int32_t list) { return SendDlgItemMessage(dialog, list, CB_GETCURSEL, 0, 0); }
+  void Choose(int32_t list, int32_t index) { SendDlgItemMessage(dialog, list, CB_SETCURSEL, index, 0); }
+
+  // What the page shows of the control when it opens: each list's choice
+  // and each field's text.
+  struct ShownChoice {
+    int32_t list;
+    LRESULT index;
+  };
+  struct ShownText {
+    int32_t field;
+    std::string text;
+  };
+  void ExpectShown(std::initializer_list<ShownChoice> choices, std::initializer_list<ShownText> texts) {
+    for (const ShownChoice& c : choices) EXPECT_EQ(Choice(c.list), c.index) << "list " << c.list;
+    for (const ShownText& t : texts) EXPECT_EQ(Field(t.field), t.text) << "field " << t.field;
+  }
+
+  // A field set to text the control refuses: Apply reports the invalid-value
+  // error at the property's help context, and the property keeps its value.
+  void ExpectApplyRefuses(int32_t field, const std::string& text, std::u16string_view property, int16_t kept,
+                          uint32_t helpContext) {
+    const std::string what = Bstr(std::u16string(property)).ToUtf8() + " " + text;
+    SetField(field, text);
+    EXCEPINFO error;
+    EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION) << what;
+    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE) << what;
+    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません") << what;
+    EXPECT_EQ(error.dwHelpContext, helpContext) << what;
+    EXPECT_EQ(this->Get(property).I2(), kept) << what;
+  }
 
   ComPtr<Page> page;
   HWND dialog;

@@ -21,14 +21,12 @@ using P = CDySwitchPropPage;
 using DySwitchPageOnControl = PageOnControlTest<DySwitchTest, CDySwitchPropPage>;
 
 TEST_F(DySwitchPageOnControl, ListsAndFieldsShowTheControl) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_GETCURSEL, 0, 0), 2);
-  EXPECT_EQ(Field(P::kBevelWidthEdit), "1");
-  EXPECT_EQ(Field(P::kValueCheck), "Value（On/Off）");
+  ExpectShown({{P::kSwitchTypeList, 2}}, {{P::kBevelWidthEdit, "1"}, {P::kValueCheck, "Value（On/Off）"}});
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kValueCheck, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
 TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
-  SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_SETCURSEL, 3, 0);
+  Choose(P::kSwitchTypeList, 3);
   SendDlgItemMessage(dialog, P::kValueCheck, BM_SETCHECK, BST_CHECKED, 0);
   SetField(P::kSwitchLabelEdit, "ポンプ");
   EXCEPINFO error;
@@ -39,11 +37,7 @@ TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
   EXPECT_THAT(events, ElementsAre("Change", "On"));
   EXPECT_TRUE(control->IsModified());
 
-  SetField(P::kBevelWidthEdit, "-1");
-  EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION);
-  EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-  EXPECT_EQ(error.dwHelpContext, 1602u);
-  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+  ExpectApplyRefuses(P::kBevelWidthEdit, "-1", u"BevelWidth", 1, 1602);
 }
 
 TEST(DySwitchToolbox, ASunkSlotWithARaisedKnobWithARedFaceInItsLowerHalf) {
