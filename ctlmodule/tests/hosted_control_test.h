@@ -181,6 +181,19 @@ class HostedControlTest : public ::testing::Test {
     return control->Load(stream.Get());
   }
 
+  // A new control of the class loaded from bytes, which it saves back byte
+  // for byte; null when it cannot load them.
+  ComPtr<Control> LoadedCopy(const std::vector<uint8_t>& bytes) {
+    auto copy = MakeComObject<Control>();
+    const HRESULT loaded = copy->Load(MakeComObject<MemoryStream>(bytes).Get());
+    EXPECT_EQ(loaded, S_OK) << copy->LastStreamError();
+    if (loaded != S_OK) return nullptr;
+    auto out = MakeComObject<MemoryStream>();
+    EXPECT_EQ(copy->Save(out.Get(), true), S_OK) << copy->LastStreamError();
+    EXPECT_EQ(out->bytes(), bytes) << "what the copy saves back";
+    return copy;
+  }
+
   AboutBoxSeen ShowAboutBox() { return ::ShowAboutBox(dispatch()); }
 
   HWND form;

@@ -44,12 +44,8 @@ TEST_F(DyDigitTest, DefaultsSaveAsFiftyNineBytesAndLoadBackExactly) {
   std::vector<uint8_t> changed = Save();
   ASSERT_EQ(changed.size(), 59u);
 
-  auto other = MakeComObject<CDyDigitCtrl>();
-  auto in = MakeComObject<MemoryStream>(changed);
-  ASSERT_EQ(other->Load(in.Get()), S_OK) << other->LastStreamError();
-  auto out = MakeComObject<MemoryStream>();
-  ASSERT_EQ(other->Save(out.Get(), true), S_OK);
-  EXPECT_EQ(out->bytes(), changed);
+  const ComPtr<CDyDigitCtrl> other = LoadedCopy(changed);
+  ASSERT_TRUE(other);
   EXPECT_EQ(other->PrevValue(), 1234.567f);
 }
 

@@ -6,21 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
-#include "colour_box.h"
+#include "lamp_pixels.h"
 #include "panelctl/lamp/round_rect_frame.h"
 
 using namespace nivaro;
 
 namespace {
-
-using gdi::testing::Canvas;
-
-constexpr COLORREF kBack = RGB(0, 0, 128);
-constexpr COLORREF kOn = RGB(0, 255, 0);
-constexpr COLORREF kOff = RGB(64, 64, 64);
-constexpr COLORREF kFrame = RGB(192, 192, 192);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 
 TEST(DrawLamp, TheSquareFaceFillsExactlyThePlainFramesInside) {
   Canvas canvas(10, 10, kUntouched);

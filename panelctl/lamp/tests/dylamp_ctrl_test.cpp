@@ -198,12 +198,12 @@ TEST_F(DyLampEvents, EachChangeBetweenOffAndOnReportsChangeThenOnOrOff) {
     bool modified;
   };
   const Step steps[] = {
-      {Variant(true), {kChange, kOn}, true},
+      {Variant(true), {kChangeEvent, kOnEvent}, true},
       {Variant(true), {}, false},
       {Variant(int32_t{5}), {}, false},  // any non-zero value is on
-      {Variant(false), {kChange, kOff}, true},
+      {Variant(false), {kChangeEvent, kOffEvent}, true},
       {Variant(false), {}, false},
-      {Variant(int32_t{1}), {kChange, kOn}, true},
+      {Variant(int32_t{1}), {kChangeEvent, kOnEvent}, true},
   };
   for (const Step& s : steps) {
     heard.clear();
@@ -228,16 +228,16 @@ TEST_F(DyLampEvents, ALoadedTrueIsOnWhateverItsByteAndLoadingFiresNothing) {
     EXPECT_TRUE(heard.empty()) << int(stored);
     EXPECT_FALSE(control->IsModified());
     ASSERT_EQ(Put(u"Value", Variant(false)), S_OK);
-    EXPECT_THAT(heard, ElementsAre(kChange, kOff)) << int(stored);
+    EXPECT_THAT(heard, ElementsAre(kChangeEvent, kOffEvent)) << int(stored);
   }
 }
 
 TEST_F(DyLampEvents, AChangeHandlerThatSetsValueDecidesBetweenOnAndOff) {
   handler = [this](DISPID id) {
-    if (id == kChange && heard.size() == 1) Put(u"Value", Variant(false));
+    if (id == kChangeEvent && heard.size() == 1) Put(u"Value", Variant(false));
   };
   ASSERT_EQ(Put(u"Value", Variant(true)), S_OK);
-  EXPECT_THAT(heard, ElementsAre(kChange, kOff));
+  EXPECT_THAT(heard, ElementsAre(kChangeEvent, kOffEvent));
   EXPECT_FALSE(control->PrevValue());
   EXPECT_FALSE(Get(u"Value").Bool());
 }

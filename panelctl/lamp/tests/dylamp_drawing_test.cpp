@@ -5,7 +5,7 @@
 #include <string>
 
 #include "canvas.h"
-#include "colour_box.h"
+#include "lamp_pixels.h"
 #include "dylamp_fixture.h"
 #include "dylamp_toolbox_bitmap.h"
 #include "panelctl/lamp/draw_lamp.h"
@@ -14,15 +14,7 @@ using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
-
-constexpr COLORREF kBack = RGB(0, 0, 128);
 constexpr COLORREF kFore = RGB(255, 0, 0);
-constexpr COLORREF kOn = RGB(0, 255, 0);
-constexpr COLORREF kOff = RGB(64, 64, 64);
-constexpr COLORREF kFrame = RGB(192, 192, 192);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 
 class DyLampDrawing : public DyLampTest {
  protected:

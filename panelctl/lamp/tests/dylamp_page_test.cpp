@@ -40,7 +40,7 @@ TEST_F(DyLampPageOnControl, ApplyLightsTheLampLabelsItAndReportsARefusal) {
   EXPECT_TRUE(Get(u"Value").Bool());
   EXPECT_EQ(Get(u"LampLabel").Str().ToUtf8(), "運転中");
   EXPECT_EQ(Get(u"LampType").I2(), 0);
-  EXPECT_THAT(heard, ElementsAre(kChange, kOn));
+  EXPECT_THAT(heard, ElementsAre(kChangeEvent, kOnEvent));
 
   ExpectApplyRefuses(P::kRoundRateEdit, "101", u"RoundRate", 0, 1204);
 }

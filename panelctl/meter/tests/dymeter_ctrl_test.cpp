@@ -74,12 +74,8 @@ TEST_F(DyMeterTest, AChangedStreamLoadsBackToTheSameBytes) {
   std::vector<uint8_t> changed = Save();
   EXPECT_EQ(changed.size(), DefaultStream().size() + 6 + 7 - 2);  // longer title and unit, shorter max
 
-  auto other = MakeComObject<CDyMeterCtrl>();
-  auto in = MakeComObject<MemoryStream>(changed);
-  ASSERT_EQ(other->Load(in.Get()), S_OK) << other->LastStreamError();
-  auto out = MakeComObject<MemoryStream>();
-  ASSERT_EQ(other->Save(out.Get(), true), S_OK);
-  EXPECT_EQ(out->bytes(), changed);
+  const ComPtr<CDyMeterCtrl> other = LoadedCopy(changed);
+  ASSERT_TRUE(other);
   EXPECT_EQ(other->PrevValue(), 3.25f);
   Variant title;
   ASSERT_EQ(DispatchCall(static_cast<IDispatch*>(other.Get())).Get(u"TitleLabel", &title), S_OK);

@@ -13,14 +13,6 @@ using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
-
-constexpr COLORREF kFrame = RGB(0, 0, 255);
-constexpr COLORREF kOff = RGB(0, 255, 0);
-constexpr COLORREF kBack = RGB(255, 255, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kJunk = RGB(1, 2, 3);
-
 class DySwitchDrawing : public DySwitchTest {
  protected:
   void SetUp() override {
