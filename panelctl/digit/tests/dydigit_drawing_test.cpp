@@ -8,6 +8,7 @@
 #include "ctl/about_box.h"
 #include "dydigit_fixture.h"
 #include "dydigit_toolbox_bitmap.h"
+#include "toolbox_checks.h"
 #include "user/dialog.h"
 #include "user/focus.h"
 #include "user/input.h"
@@ -51,8 +52,7 @@ TEST_F(DyDigitTest, MetafileDrawsWithTheWidthsScaledToTheBounds) {
 
 TEST(DyDigitToolbox, TwoGreenEightsOnLightGrey) {
   auto bitmap = DyDigitToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
+  ASSERT_TRUE(IsToolboxPicture(*bitmap));
   int green = 0;
   for (gdi::Pixel p : bitmap->pixels()) {
     const COLORREF c = gdi::ColorFromPixel(p);
@@ -61,9 +61,7 @@ TEST(DyDigitToolbox, TwoGreenEightsOnLightGrey) {
   }
   EXPECT_EQ(green, 2 * (3 + 8 + 4 + 8 + 3));
   // Two cells: the left column of the upper halves leans one pixel right of the lower.
-  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(3, 4)), RGB(0, 255, 0));
-  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(2, 9)), RGB(0, 255, 0));
-  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(10, 4)), RGB(0, 255, 0));
+  ExpectPixelColours(*bitmap, {{3, 4, RGB(0, 255, 0)}, {2, 9, RGB(0, 255, 0)}, {10, 4, RGB(0, 255, 0)}});
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The lamp's pixels as the control hands its look to the drawing: each shape
 // lit and unlit, with and without a label in the stock font; a shape only a
 // stream can hold; the toolbox picture.
-#include <set>
 #include <string>
 
 #include "canvas.h"
-#include "lamp_pixels.h"
 #include "dylamp_fixture.h"
 #include "dylamp_toolbox_bitmap.h"
+#include "lamp_pixels.h"
 #include "panelctl/lamp/draw_lamp.h"
+#include "toolbox_checks.h"
 
 using namespace nivaro;
 
@@ -119,19 +119,15 @@ TEST(DyLampToolbox, AGreenFaceInARaisedThenSunkFrameOnLightGrey) {
   const auto& rows = DyLampToolboxRows();
   for (const char* row : rows) EXPECT_EQ(std::string(row).size(), 16u);
   auto bitmap = DyLampToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
-  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
-  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
-  EXPECT_EQ(at(7, 7), RGB(0, 255, 0));
-  EXPECT_EQ(at(1, 7), RGB(255, 255, 255));   // outer bevel: light on the left
-  EXPECT_EQ(at(14, 7), RGB(128, 128, 128));  // and dark on the right
-  EXPECT_EQ(at(3, 7), RGB(128, 128, 128));   // inner bevel: dark on the left
-  EXPECT_EQ(at(12, 7), RGB(255, 255, 255));  // and light on the right
-  std::set<COLORREF> colours;
-  for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 16; ++x) colours.insert(at(x, y));
-  EXPECT_LE(colours.size(), 16u);
+  ASSERT_TRUE(IsToolboxPicture(*bitmap));
+  ExpectPixelColours(*bitmap, {
+                                  {0, 0, RGB(192, 192, 192)},
+                                  {7, 7, RGB(0, 255, 0)},
+                                  {1, 7, RGB(255, 255, 255)},   // outer bevel: light on the left
+                                  {14, 7, RGB(128, 128, 128)},  // and dark on the right
+                                  {3, 7, RGB(128, 128, 128)},   // inner bevel: dark on the left
+                                  {12, 7, RGB(255, 255, 255)},  // and light on the right
+                              });
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+
+#include "toolbox_checks.h"
 
 using namespace nivaro;
 
@@ -13,14 +14,16 @@ namespace {
 
 TEST(DyLevelToolbox, ABarInASunkFrameOnLightGrey) {
   auto bitmap = DyLevelToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
-  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
-  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
+  ASSERT_TRUE(IsToolboxPicture(*bitmap));
+  ExpectPixelColours(*bitmap, {
+                                  {0, 0, RGB(192, 192, 192)},
+                                  {5, 7, RGB(128, 128, 128)},   // shadow on the left
+                                  {10, 7, RGB(255, 255, 255)},  // highlight on the right
+                              });
   // Column 7 inside the frame, top to bottom.
   std::string bar;
   for (int y = 0; y < 15; ++y) {
-    COLORREF c = at(7, y);
+    COLORREF c = ColourAt(*bitmap, 7, y);
     bar += c == RGB(255, 0, 0)       ? 'r'
            : c == RGB(255, 255, 0)   ? 'y'
            : c == RGB(0, 255, 0)     ? 'n'
@@ -29,12 +32,6 @@ TEST(DyLevelToolbox, ABarInASunkFrameOnLightGrey) {
                                      : 'g';
   }
   EXPECT_EQ(bar, "gsrrryyyyynnnwg");
-  EXPECT_EQ(at(5, 7), RGB(128, 128, 128));   // shadow on the left
-  EXPECT_EQ(at(10, 7), RGB(255, 255, 255));  // highlight on the right
-  std::set<COLORREF> colours;
-  for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 16; ++x) colours.insert(at(x, y));
-  EXPECT_LE(colours.size(), 16u);
 }
 
 }  // namespace

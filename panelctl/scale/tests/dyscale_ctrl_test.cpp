@@ -12,6 +12,7 @@
 #include "gdi/metafile.h"
 #include "new_control_head.h"
 #include "stream_bytes.h"
+#include "toolbox_checks.h"
 #include "user/focus.h"
 #include "user/input.h"
 #include "user/virtual_keys.h"
@@ -228,16 +229,16 @@ TEST_F(DyScaleTest, PaintingSurvivesEveryValueAStreamCanHold) {
 TEST(DyScaleToolbox, TwoBlackRulersWithBlueAndRedMarksOnGrey) {
   for (const char* row : DyScaleToolboxRows()) EXPECT_EQ(std::string(row).size(), 16u);
   auto bitmap = DyScaleToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
-  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
-  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
+  ASSERT_TRUE(IsToolboxPicture(*bitmap));
+  ExpectPixelColours(*bitmap, {
+                                  {0, 0, RGB(192, 192, 192)},
+                                  {1, 5, RGB(0, 0, 255)},  // blue left of a main tick
+                                  {6, 5, RGB(255, 0, 0)},  // red right of it
+                              });
   for (int y = 1; y <= 13; ++y) {
-    EXPECT_EQ(at(5, y), RGB(0, 0, 0)) << y;   // the first ruler's spine
-    EXPECT_EQ(at(13, y), RGB(0, 0, 0)) << y;  // the second's
+    EXPECT_EQ(ColourAt(*bitmap, 5, y), RGB(0, 0, 0)) << y;   // the first ruler's spine
+    EXPECT_EQ(ColourAt(*bitmap, 13, y), RGB(0, 0, 0)) << y;  // the second's
   }
-  EXPECT_EQ(at(1, 5), RGB(0, 0, 255));  // blue left of a main tick
-  EXPECT_EQ(at(6, 5), RGB(255, 0, 0));  // red right of it
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // help per field are rows of the Nivaro pages table) and its toolbox picture.
 #include <gmock/gmock.h>
 
-#include <set>
 
 #include "ctl/about_box.h"
 #include "dyswitch_fixture.h"
 #include "dyswitch_prop_page.h"
 #include "dyswitch_toolbox_bitmap.h"
+#include "toolbox_checks.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 
@@ -42,27 +42,23 @@ TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
 
 TEST(DySwitchToolbox, ASunkSlotWithARaisedKnobWithARedFaceInItsLowerHalf) {
   auto bitmap = DySwitchToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
-  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
-  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
-  EXPECT_EQ(at(4, 3), RGB(128, 128, 128));  // the slot sunk: shadow left, white right
-  EXPECT_EQ(at(11, 3), RGB(255, 255, 255));
-  EXPECT_EQ(at(7, 4), RGB(192, 192, 192));  // the empty upper half
-  EXPECT_EQ(at(5, 9), RGB(255, 255, 255));  // the knob raised: white left, shadow right
-  EXPECT_EQ(at(10, 9), RGB(128, 128, 128));
+  ASSERT_TRUE(IsToolboxPicture(*bitmap));
+  ExpectPixelColours(*bitmap, {
+                                  {0, 0, RGB(192, 192, 192)},
+                                  {4, 3, RGB(128, 128, 128)},  // the slot sunk: shadow left, white right
+                                  {11, 3, RGB(255, 255, 255)},
+                                  {7, 4, RGB(192, 192, 192)},  // the empty upper half
+                                  {5, 9, RGB(255, 255, 255)},  // the knob raised: white left, shadow right
+                                  {10, 9, RGB(128, 128, 128)},
+                              });
   int red = 0;
-  std::set<COLORREF> colours;
   for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 16; ++x) {
-      colours.insert(at(x, y));
-      if (at(x, y) == RGB(255, 0, 0)) {
+    for (int x = 0; x < 16; ++x)
+      if (ColourAt(*bitmap, x, y) == RGB(255, 0, 0)) {
         ++red;
         EXPECT_GT(y, 7);
       }
-    }
   EXPECT_GT(red, 8);
-  EXPECT_LE(colours.size(), 16u);
 }
 
 }  // namespace
