@@ -33,12 +33,8 @@ TEST(HiddenValues, BothDialsDrawTheSamePixelsAsWithEveryValueDrawnWhole) {
       const TeskarLook k = ValuesLook(c, meterType, font);
       Canvas plain(160, 130, kBackground), mapped(160, 130, kBackground);
       mapped.dc.SetMapMode(MM_ANISOTROPIC);
-      ThreadDrawWork() = {};
-      DrawMeter(plain.dc, {0, 0, 160, 130}, k);
-      const int64_t drawn = ThreadDrawWork().valuesDrawn;
-      ThreadDrawWork() = {};
-      DrawMeter(mapped.dc, {0, 0, 160, 130}, k);
-      leftOut += ThreadDrawWork().valuesDrawn - drawn;
+      const int64_t drawn = CountedPaint(plain, {0, 0, 160, 130}, k).valuesDrawn;
+      leftOut += CountedPaint(mapped, {0, 0, 160, 130}, k).valuesDrawn - drawn;
     }
   EXPECT_GT(leftOut, 1000);
 }

@@ -11,6 +11,7 @@
 #include "com/com_ptr.h"
 #include "gdi/gdi.h"
 #include "meterctl/draw/draw_meter.h"
+#include "meterctl/draw/draw_work.h"
 #include "ole/picture.h"
 #include "twelve_pixel_font.h"
 
@@ -91,6 +92,33 @@ inline std::string Describe(const RECT& r) {
          std::to_string(r.bottom) + ")";
 }
 
+// Every pixel of a canvas as text, row by row: two pictures compared.
+inline std::string PixelText(const Canvas& c) {
+  std::string text;
+  for (int32_t y = 0; y < c.pixels->height(); ++y)
+    for (int32_t x = 0; x < c.pixels->width(); ++x) text += std::to_string(c.at(x, y)) + ",";
+  return text;
+}
+
+// The work one paint of the meter on bounds of c does.
+inline DrawWork CountedPaint(Canvas& c, const RECT& bounds, const TeskarLook& look) {
+  ThreadDrawWork() = {};
+  DrawMeter(c.dc, bounds, look);
+  return ThreadDrawWork();
+}
+
+// A dial crowded with tick values: the most divisions a setter accepts,
+// hairline ticks, values with floatFigure decimals.
+inline TeskarLook CrowdedDial(const TwelvePixelFont& font, int16_t meterType, int16_t floatFigure) {
+  TeskarLook k;
+  k.font = font.handle;
+  k.meterType = meterType;
+  k.scaleDivision = 32767;
+  k.floatFigure = floatFigure;
+  k.scaleLineWidth = 0;
+  return k;
+}
+
 // The meter drawn on a plain context and, as the reference, on a context
 // whose mapping is one to one but not MM_TEXT, where every tick value is
 // formatted, measured and drawn whole, and every one of them is drawn.
@@ -104,13 +132,7 @@ inline std::pair<std::string, std::string> BoundedAndWhole(const TeskarLook& k, 
   whole.dc.SetViewportExt(w, h);
   if (clip) whole.dc.IntersectClipRect(clip->left, clip->top, clip->right, clip->bottom);
   DrawMeter(whole.dc, {0, 0, w, h}, k);
-  std::string a, b;
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) {
-      a += std::to_string(bounded.at(x, y)) + ",";
-      b += std::to_string(whole.at(x, y)) + ",";
-    }
-  return {a, b};
+  return {PixelText(bounded), PixelText(whole)};
 }
 
 // A dial of tick values in the twelve-pixel font: its figures, divisions,
