@@ -7,7 +7,7 @@
 
 namespace teskar {
 
-class CDyGeneral2PropPage final : public CModulePropPage {
+class CDyGeneral2PropPage final : public ctlmodule::CModulePropPage {
  public:
   CDyGeneral2PropPage();
 

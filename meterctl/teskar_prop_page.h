@@ -9,7 +9,7 @@
 
 namespace teskar {
 
-class CTeskarPropPage final : public CModulePropPage {
+class CTeskarPropPage final : public ctlmodule::CModulePropPage {
  public:
   CTeskarPropPage();
 

@@ -9,6 +9,8 @@
 #include "gdi/fast_paths.h"
 #include "gdi/objects.h"
 
+namespace ctlmodule {
+
 void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RECT& invalid, const DrawRoutine& draw) {
   RECT b = bounds;
   RECT i = invalid;
@@ -61,3 +63,5 @@ int16_t MetafileWidth(int32_t width, int32_t targetWidth, int32_t controlWidth) 
   // A short width cannot hold more; clamp rather than wrap.
   return static_cast<int16_t>(std::clamp<int32_t>(MulDiv(width, targetWidth, controlWidth), INT16_MIN, INT16_MAX));
 }
+
+}  // namespace ctlmodule

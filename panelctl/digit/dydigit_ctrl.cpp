@@ -120,7 +120,7 @@ void CDyDigitCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const DigitLo
 DigitLook CDyDigitCtrl::MetafileLook(DigitLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
   for (int16_t* width : {&look.bevelWidth, &look.borderWidth, &look.frameMargin, &look.ledWidth, &look.segmentMargin})
-    *width = MetafileWidth(*width, targetWidth, controlWidth);
+    *width = ctlmodule::MetafileWidth(*width, targetWidth, controlWidth);
   return look;
 }
 

@@ -50,7 +50,7 @@ const ControlTable& CDyLampCtrl::Table() {
               MemberProperty<String>("LampLabel", &C::m_lampLabel, std::string(), &C::OnLookChanged)
                   .Help(kDyLampHelpLamp)
                   .Stream(10)
-                  .OnlyInStreamVersion(kNivaro.StreamVersion()),
+                  .OnlyInStreamVersion(ctlmodule::kNivaro.StreamVersion()),
               MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
                   .Help(kDyLampHelpFrame)
                   .Stream(6),
@@ -118,8 +118,8 @@ void CDyLampCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const LampLook
 // RoundRate is a percentage and keeps its value.
 LampLook CDyLampCtrl::MetafileLook(LampLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
-  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
+  look.bevelWidth = ctlmodule::MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
+  look.borderWidth = ctlmodule::MetafileWidth(look.borderWidth, targetWidth, controlWidth);
   return look;
 }
 

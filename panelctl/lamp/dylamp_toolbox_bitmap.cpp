@@ -6,13 +6,13 @@ namespace {
 
 // g light grey, w white, s shadow grey, n green. Outer bevel raised (white
 // top and left, shadow bottom and right), inner bevel sunk (the reverse).
-constexpr ToolboxRows kRows = {
+constexpr ctlmodule::ToolboxRows kRows = {
     "gggggggggggggggg", "gwwwwwwwwwwwwwsg", "gwggggggggggggsg", "gwgssssssssswgsg", "gwgsnnnnnnnnwgsg",
     "gwgsnnnnnnnnwgsg", "gwgsnnnnnnnnwgsg", "gwgsnnnnnnnnwgsg", "gwgsnnnnnnnnwgsg", "gwgsnnnnnnnnwgsg",
     "gwgsnnnnnnnnwgsg", "gwgswwwwwwwwwgsg", "gwggggggggggggsg", "gssssssssssssssg", "gggggggggggggggg",
 };
 
-constexpr ToolboxInk kLegend[] = {
+constexpr ctlmodule::ToolboxInk kLegend[] = {
     {'w', RGB(255, 255, 255)},
     {'s', RGB(128, 128, 128)},
     {'n', RGB(0, 255, 0)},
@@ -20,8 +20,8 @@ constexpr ToolboxInk kLegend[] = {
 
 }  // namespace
 
-const ToolboxRows& DyLampToolboxRows() { return kRows; }
+const ctlmodule::ToolboxRows& DyLampToolboxRows() { return kRows; }
 
-std::shared_ptr<gdi::Bitmap> DyLampToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+std::shared_ptr<gdi::Bitmap> DyLampToolboxBitmap() { return ctlmodule::ToolboxBitmap(kRows, kLegend); }
 
 }  // namespace nivaro

@@ -7,7 +7,7 @@
 namespace nivaro {
 
 // One character per pixel, top row first (legend in the .cpp).
-const ToolboxRows& DyLampToolboxRows();
+const ctlmodule::ToolboxRows& DyLampToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyLampToolboxBitmap();
 

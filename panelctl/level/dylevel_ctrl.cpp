@@ -127,8 +127,8 @@ void CDyLevelCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const LevelLo
 // The bevel and border widths scale with target width / control width.
 LevelLook CDyLevelCtrl::MetafileLook(LevelLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
-  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
+  look.bevelWidth = ctlmodule::MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
+  look.borderWidth = ctlmodule::MetafileWidth(look.borderWidth, targetWidth, controlWidth);
   return look;
 }
 

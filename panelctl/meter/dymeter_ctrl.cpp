@@ -197,7 +197,7 @@ void CDyMeterCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const MeterLo
 MeterLook CDyMeterCtrl::MetafileLook(MeterLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
   for (int16_t* width : {&look.bevelWidth, &look.borderWidth, &look.needleWidth, &look.scaleLineWidth})
-    *width = MetafileWidth(*width, targetWidth, controlWidth);
+    *width = ctlmodule::MetafileWidth(*width, targetWidth, controlWidth);
   return look;
 }
 

@@ -5,13 +5,13 @@ namespace nivaro {
 namespace {
 
 // g light grey, s shadow grey, w white, k black, r red.
-constexpr ToolboxRows kRows = {
+constexpr ctlmodule::ToolboxRows kRows = {
     "gggggggggggggggg", "ssssssssssssssss", "skkkkkkkkkkkkkkw", "skkkkkwwwwkkkkkw", "skkkwwkkkkrrkkkw",
     "skkwkkkkkkkkrkkw", "skwkkkkkkkkkkrkw", "skwkkkkkkkkrkrkw", "skkkkkkkkkrkkkkw", "skkkkkkkkrkkkkkw",
     "skkkkkkkrkkkkkkw", "skkkkkkrkkkkkkkw", "skkkkkkkkkkkkkkw", "swwwwwwwwwwwwwww", "gggggggggggggggg",
 };
 
-constexpr ToolboxInk kLegend[] = {
+constexpr ctlmodule::ToolboxInk kLegend[] = {
     {'s', RGB(128, 128, 128)},
     {'w', RGB(255, 255, 255)},
     {'k', RGB(0, 0, 0)},
@@ -20,6 +20,6 @@ constexpr ToolboxInk kLegend[] = {
 
 }  // namespace
 
-std::shared_ptr<gdi::Bitmap> DyMeterToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+std::shared_ptr<gdi::Bitmap> DyMeterToolboxBitmap() { return ctlmodule::ToolboxBitmap(kRows, kLegend); }
 
 }  // namespace nivaro

@@ -20,7 +20,7 @@ namespace {
 const CDyRotaryCtrl& Rotary(const COleControl& c) { return static_cast<const CDyRotaryCtrl&>(c); }
 
 // Whether Value moved away from the last reported m_prevValue.
-bool Differs(float value, float prevValue) { return IsValueChange(prevValue, value); }
+bool Differs(float value, float prevValue) { return ctlmodule::IsValueChange(prevValue, value); }
 
 }  // namespace
 
@@ -280,7 +280,7 @@ void CDyRotaryCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const Rotary
 RotaryLook CDyRotaryCtrl::MetafileLook(RotaryLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
   for (int16_t* width : {&look.bevelWidth, &look.scaleLength, &look.scaleLineWidth})
-    *width = MetafileWidth(*width, targetWidth, controlWidth);
+    *width = ctlmodule::MetafileWidth(*width, targetWidth, controlWidth);
   look.scaleNum = targetWidth;
   look.scaleDen = controlWidth;
   return look;

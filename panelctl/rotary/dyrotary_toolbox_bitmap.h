@@ -7,7 +7,7 @@
 namespace nivaro {
 
 // One character per pixel, top row first (legend in the .cpp).
-const ToolboxRows& DyRotaryToolboxRows();
+const ctlmodule::ToolboxRows& DyRotaryToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyRotaryToolboxBitmap();
 

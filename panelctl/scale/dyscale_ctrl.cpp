@@ -114,8 +114,8 @@ void CDyScaleCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const ScaleLo
 // The pixel widths scale with the target; ScaleLength and ScaleWidth are percentages and keep their values.
 ScaleLook CDyScaleCtrl::MetafileLook(ScaleLook look, const RECT& bounds, int32_t controlWidth) {
   const int32_t targetWidth = bounds.right - bounds.left;
-  look.scaleLineWidth = MetafileWidth(look.scaleLineWidth, targetWidth, controlWidth);
-  look.showMargin = MetafileWidth(look.showMargin, targetWidth, controlWidth);
+  look.scaleLineWidth = ctlmodule::MetafileWidth(look.scaleLineWidth, targetWidth, controlWidth);
+  look.showMargin = ctlmodule::MetafileWidth(look.showMargin, targetWidth, controlWidth);
   return look;
 }
 

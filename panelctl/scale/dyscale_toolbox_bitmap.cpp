@@ -6,13 +6,13 @@ namespace {
 
 // g grey, k black, b blue, r red. Each ruler is a spine with main ticks
 // (three wide) every fourth row and auxiliary ticks (two wide) between.
-constexpr ToolboxRows kRows = {
+constexpr ctlmodule::ToolboxRows kRows = {
     "gggggggggggggggg", "gbgkkkrggbgkkkrg", "gggggkgggggggkgg", "ggggkkggggggkkgg", "gggggkgggggggkgg",
     "gbgkkkrggbgkkkrg", "gggggkgggggggkgg", "ggggkkggggggkkgg", "gggggkgggggggkgg", "gbgkkkrggbgkkkrg",
     "gggggkgggggggkgg", "ggggkkggggggkkgg", "gggggkgggggggkgg", "gbgkkkrggbgkkkrg", "gggggggggggggggg",
 };
 
-constexpr ToolboxInk kLegend[] = {
+constexpr ctlmodule::ToolboxInk kLegend[] = {
     {'k', RGB(0, 0, 0)},
     {'b', RGB(0, 0, 255)},
     {'r', RGB(255, 0, 0)},
@@ -20,8 +20,8 @@ constexpr ToolboxInk kLegend[] = {
 
 }  // namespace
 
-const ToolboxRows& DyScaleToolboxRows() { return kRows; }
+const ctlmodule::ToolboxRows& DyScaleToolboxRows() { return kRows; }
 
-std::shared_ptr<gdi::Bitmap> DyScaleToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+std::shared_ptr<gdi::Bitmap> DyScaleToolboxBitmap() { return ctlmodule::ToolboxBitmap(kRows, kLegend); }
 
 }  // namespace nivaro

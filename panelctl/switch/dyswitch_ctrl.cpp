@@ -279,7 +279,7 @@ void CDySwitchCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const Switch
 // width has no ratio: it is drawn unscaled.
 SwitchLook CDySwitchCtrl::MetafileLook(SwitchLook look, const RECT& bounds, int32_t controlWidth) {
   if (controlWidth > 0) {
-    look.bevelWidth = MetafileWidth(look.bevelWidth, bounds.right - bounds.left, controlWidth);
+    look.bevelWidth = ctlmodule::MetafileWidth(look.bevelWidth, bounds.right - bounds.left, controlWidth);
     look.slotMargin = MetafileSlotMargin(bounds, controlWidth);
   }
   return look;

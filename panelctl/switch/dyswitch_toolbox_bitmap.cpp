@@ -5,13 +5,13 @@ namespace nivaro {
 namespace {
 
 // g light grey, s shadow grey, w white, r red.
-constexpr ToolboxRows kRows = {
+constexpr ctlmodule::ToolboxRows kRows = {
     "gggggggggggggggg", "ggggssssssswgggg", "ggggsggggggwgggg", "ggggsggggggwgggg", "ggggsggggggwgggg",
     "ggggsggggggwgggg", "ggggsggggggwgggg", "ggggswwwwwswgggg", "ggggswrrrrswgggg", "ggggswrrrrswgggg",
     "ggggswrrrrswgggg", "ggggswrrrrswgggg", "ggggswssssswgggg", "ggggwwwwwwwwgggg", "gggggggggggggggg",
 };
 
-constexpr ToolboxInk kLegend[] = {
+constexpr ctlmodule::ToolboxInk kLegend[] = {
     {'s', RGB(128, 128, 128)},
     {'w', RGB(255, 255, 255)},
     {'r', RGB(255, 0, 0)},
@@ -19,6 +19,6 @@ constexpr ToolboxInk kLegend[] = {
 
 }  // namespace
 
-std::shared_ptr<gdi::Bitmap> DySwitchToolboxBitmap() { return ToolboxBitmap(kRows, kLegend); }
+std::shared_ptr<gdi::Bitmap> DySwitchToolboxBitmap() { return ctlmodule::ToolboxBitmap(kRows, kLegend); }
 
 }  // namespace nivaro

@@ -16,6 +16,8 @@
 #include "ole/picture.h"
 #include "tick_value.h"
 
+using ctlmodule::KeepSelection;
+
 namespace teskar {
 
 namespace {
@@ -36,7 +38,7 @@ Sweep SweepOf(int16_t minPosition, int16_t maxPosition) {
   int32_t minDegrees = wrapped(minPosition);
   const int32_t maxDegrees = wrapped(maxPosition);
   if (maxDegrees >= minDegrees) minDegrees += 360;
-  return {minDegrees * kDegreesToRadians, maxDegrees * kDegreesToRadians};
+  return {minDegrees * ctlmodule::kDegreesToRadians, maxDegrees * ctlmodule::kDegreesToRadians};
 }
 
 struct Geometry {

@@ -14,6 +14,8 @@
 #include "ole/picture.h"
 #include "tick_value.h"
 
+using ctlmodule::KeepSelection;
+
 namespace teskar {
 
 namespace {

@@ -16,7 +16,7 @@ namespace teskar {
 
 HPALETTE PaintTeskarScreen(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid, const TeskarLook& look) {
   HPALETTE palette{};
-  DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& memory, const RECT& r) {
+  ctlmodule::DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& memory, const RECT& r) {
     palette = DrawMeter(memory, r, look);
     if (palette) {
       dc.SelectPalette(palette, false);

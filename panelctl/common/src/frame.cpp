@@ -35,7 +35,7 @@ RECT DrawFrame(gdi::DeviceContext& dc, const RECT& rect, const FrameSpec& spec) 
   OwnedObject<HBRUSH> fill(CreateSolidBrush(spec.fill));
   OwnedObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
   OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
-  KeepSelection kept(dc);  // put back before the objects go
+  ctlmodule::KeepSelection kept(dc);  // put back before the objects go
   dc.SelectObject(nullPen);
   const int32_t bw = spec.bevelWidth;
   const int32_t bd = spec.borderWidth;

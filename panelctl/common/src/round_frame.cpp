@@ -30,7 +30,7 @@ struct Ring {
 
   // Upper-left half in `upper`, lower-right half in `lower`; q shrinks by the bevel width.
   void operator()(RECT& q, HBRUSH upper, HBRUSH lower) const {
-    KeepSelection kept(dc);
+    ctlmodule::KeepSelection kept(dc);
     dc.SelectObject(upper);
     dc.Chord(q.left, q.top, q.right, q.bottom, a.x, a.y, b.x, b.y);
     dc.SelectObject(lower);
@@ -48,7 +48,7 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
   OwnedObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
   OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
   OwnedObject<HBRUSH> fill(CreateSolidBrush(spec.fill));
-  KeepSelection kept(dc);  // put back before the objects go
+  ctlmodule::KeepSelection kept(dc);  // put back before the objects go
   Ring ring{dc, {q.right, q.top}, {q.left, q.bottom}, spec.bevelWidth};
 
   if (spec.fillBackground) dc.FillRect(r, back);

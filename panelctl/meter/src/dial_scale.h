@@ -83,7 +83,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 // The needle: one line from `from` to `tip` in NeedleColor and NeedleWidth.
 inline void DrawNeedleLine(gdi::DeviceContext& dc, const MeterLook& look, POINT from, POINT tip) {
   const OwnedObject<HPEN> needlePen(CreatePen(PS_SOLID, look.needleWidth, look.needle));
-  const KeepSelection keep(dc);
+  const ctlmodule::KeepSelection keep(dc);
   dc.SelectObject(static_cast<HPEN>(needlePen));
   dc.MoveTo(from.x, from.y);
   dc.LineTo(tip.x, tip.y);

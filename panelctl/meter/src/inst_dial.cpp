@@ -12,6 +12,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
+using ctlmodule::FillWithoutOutline;
+
 namespace nivaro {
 
 namespace {
@@ -92,7 +94,7 @@ void Cover(gdi::DeviceContext& dc, const InstDial& dial, int32_t radius) {
 // Tick lines from the pivot to the arc; line 0 at the Min end.
 void DrawTicks(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
   const OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, look.scaleLineWidth, look.scale));
-  const KeepSelection keep(dc);
+  const ctlmodule::KeepSelection keep(dc);
   dc.SelectObject(static_cast<HPEN>(scalePen));
   for (int32_t i = 0; i <= look.scaleDivision; ++i) {
     const float angle = MapIndexToFloat(kMinEnd, kMaxEnd, 0, look.scaleDivision, i);
@@ -174,7 +176,7 @@ void DrawJoint(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& lo
 void DrawInstMeter(gdi::DeviceContext& dc, const RECT& face, const MeterLook& anyLook) {
   const MeterLook look = Drawable(anyLook);
   DrawFace(dc, face, look);
-  const KeepSelection keep(dc);
+  const ctlmodule::KeepSelection keep(dc);
   if (look.font) dc.SelectObject(look.font);
   const std::optional<InstDial> dial = LayOutInstDial(dc, face, look);
   if (!dial) return;

@@ -13,6 +13,10 @@
 #include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
+using ctlmodule::FillWithoutOutline;
+using ctlmodule::kDegreesToRadians;
+using ctlmodule::KeepSelection;
+
 namespace nivaro {
 
 namespace {

@@ -24,8 +24,9 @@ class CPanelControl : public COleControl {
   const ControlTable& GetControlTable() const final { return Derived::Table(); }
 
   void OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) final {
-    DrawDoubleBuffered(dc, bounds, invalid,
-                       [this](gdi::DeviceContext& mem, const RECT& r) { Derived::DrawLook(mem, r, Self().Look()); });
+    ctlmodule::DrawDoubleBuffered(dc, bounds, invalid, [this](gdi::DeviceContext& mem, const RECT& r) {
+      Derived::DrawLook(mem, r, Self().Look());
+    });
   }
 
   void OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) final {

@@ -7,9 +7,9 @@
 
 namespace nivaro {
 
-class CPanelPropPage : public CModulePropPage {
+class CPanelPropPage : public ctlmodule::CModulePropPage {
  protected:
-  CPanelPropPage(const PageTable& table, const CLSID& pageClsid, uint32_t pageHelpContext);
+  CPanelPropPage(const ctlmodule::PageTable& table, const CLSID& pageClsid, uint32_t pageHelpContext);
 };
 
 }  // namespace nivaro
