@@ -16,7 +16,7 @@ inline COLORREF ColourAt(const gdi::Bitmap& picture, int32_t x, int32_t y) {
 
 // 16 x 15 pixels of at most 16 colours.
 inline ::testing::AssertionResult IsToolboxPicture(const gdi::Bitmap& picture) {
-  if (picture.width() != kToolboxWidth || picture.height() != kToolboxHeight)
+  if (picture.width() != ctlmodule::kToolboxWidth || picture.height() != ctlmodule::kToolboxHeight)
     return ::testing::AssertionFailure() << picture.width() << " x " << picture.height() << " pixels";
   std::set<COLORREF> colours;
   for (gdi::Pixel p : picture.pixels()) colours.insert(gdi::ColorFromPixel(p));

@@ -32,7 +32,7 @@ using ::testing::ElementsAreArray;
 
 // One row per control: its value property, the type it stores the value in,
 // and the events (by DISPID) a put of 0.5 over a stored NaN fires.
-template <class ControlClass, const ControlIdentity& identity, const char16_t* property, class StoredValue,
+template <class ControlClass, const ctlmodule::ControlIdentity& identity, const char16_t* property, class StoredValue,
           DISPID... fired>
 struct ValueControlRow {
   using Control = ControlClass;
