@@ -3,8 +3,8 @@
 // pixels of the 16-colour palette, and chosen pixels have their colours.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <set>
+#include <vector>
 
 #include "ctlmodule/toolbox_picture.h"
 #include "gdi/gdi.h"
@@ -30,6 +30,6 @@ struct PixelColour {
   COLORREF colour;
 };
 
-inline void ExpectPixelColours(const gdi::Bitmap& picture, std::initializer_list<PixelColour> pixels) {
+inline void ExpectPixelColours(const gdi::Bitmap& picture, const std::vector<PixelColour>& pixels) {
   for (const PixelColour& p : pixels) EXPECT_EQ(ColourAt(picture, p.x, p.y), p.colour) << p.x << "," << p.y;
 }

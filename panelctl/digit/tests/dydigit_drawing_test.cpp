@@ -7,8 +7,6 @@
 #include "canvas.h"
 #include "ctl/about_box.h"
 #include "dydigit_fixture.h"
-#include "dydigit_toolbox_bitmap.h"
-#include "toolbox_checks.h"
 #include "user/dialog.h"
 #include "user/focus.h"
 #include "user/input.h"
@@ -48,20 +46,6 @@ TEST_F(DyDigitTest, MetafileDrawsWithTheWidthsScaledToTheBounds) {
   EXPECT_EQ(after.frameMargin, 3);
   EXPECT_EQ(after.bevelWidth, 1);
   EXPECT_EQ(after.slant, 10);  // never scaled
-}
-
-TEST(DyDigitToolbox, TwoGreenEightsOnLightGrey) {
-  auto bitmap = DyDigitToolboxBitmap();
-  ASSERT_TRUE(IsToolboxPicture(*bitmap));
-  int green = 0;
-  for (gdi::Pixel p : bitmap->pixels()) {
-    const COLORREF c = gdi::ColorFromPixel(p);
-    EXPECT_TRUE(c == RGB(0, 255, 0) || c == RGB(192, 192, 192));
-    green += c == RGB(0, 255, 0);
-  }
-  EXPECT_EQ(green, 2 * (3 + 8 + 4 + 8 + 3));
-  // Two cells: the left column of the upper halves leans one pixel right of the lower.
-  ExpectPixelColours(*bitmap, {{3, 4, RGB(0, 255, 0)}, {2, 9, RGB(0, 255, 0)}, {10, 4, RGB(0, 255, 0)}});
 }
 
 }  // namespace

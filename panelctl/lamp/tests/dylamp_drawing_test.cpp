@@ -1,14 +1,12 @@
 // The lamp's pixels as the control hands its look to the drawing: each shape
 // lit and unlit, with and without a label in the stock font; a shape only a
-// stream can hold; the toolbox picture.
+// stream can hold (its toolbox picture is a row of the Nivaro toolbox table).
 #include <string>
 
 #include "canvas.h"
 #include "dylamp_fixture.h"
-#include "dylamp_toolbox_bitmap.h"
 #include "lamp_pixels.h"
 #include "panelctl/lamp/draw_lamp.h"
-#include "toolbox_checks.h"
 
 using namespace nivaro;
 
@@ -113,21 +111,6 @@ TEST_F(DyLampDrawing, ALampTypeOfNeitherShapeShowsTheBackground) {
   Canvas canvas(20, 20, kUntouched);
   DrawLamp(canvas.dc, RECT{0, 0, 20, 20}, control->Look());
   EXPECT_EQ(canvas.Count(kBack), 400);
-}
-
-TEST(DyLampToolbox, AGreenFaceInARaisedThenSunkFrameOnLightGrey) {
-  const auto& rows = DyLampToolboxRows();
-  for (const char* row : rows) EXPECT_EQ(std::string(row).size(), 16u);
-  auto bitmap = DyLampToolboxBitmap();
-  ASSERT_TRUE(IsToolboxPicture(*bitmap));
-  ExpectPixelColours(*bitmap, {
-                                  {0, 0, RGB(192, 192, 192)},
-                                  {7, 7, RGB(0, 255, 0)},
-                                  {1, 7, RGB(255, 255, 255)},   // outer bevel: light on the left
-                                  {14, 7, RGB(128, 128, 128)},  // and dark on the right
-                                  {3, 7, RGB(128, 128, 128)},   // inner bevel: dark on the left
-                                  {12, 7, RGB(255, 255, 255)},  // and light on the right
-                              });
 }
 
 }  // namespace

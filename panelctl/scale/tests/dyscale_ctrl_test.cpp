@@ -8,11 +8,9 @@
 #include "control_pictures.h"
 #include "ctl/about_box.h"
 #include "dyscale_fixture.h"
-#include "dyscale_toolbox_bitmap.h"
 #include "gdi/metafile.h"
 #include "new_control_head.h"
 #include "stream_bytes.h"
-#include "toolbox_checks.h"
 #include "user/focus.h"
 #include "user/input.h"
 #include "user/virtual_keys.h"
@@ -224,21 +222,6 @@ TEST_F(DyScaleTest, PaintingSurvivesEveryValueAStreamCanHold) {
       ASSERT_EQ(Load(bytes), S_OK);
       PaintAndRecord(*control.Get(), SIZE{30, 40}, RECT{0, 0, 300, 400});
     }
-}
-
-TEST(DyScaleToolbox, TwoBlackRulersWithBlueAndRedMarksOnGrey) {
-  for (const char* row : DyScaleToolboxRows()) EXPECT_EQ(std::string(row).size(), 16u);
-  auto bitmap = DyScaleToolboxBitmap();
-  ASSERT_TRUE(IsToolboxPicture(*bitmap));
-  ExpectPixelColours(*bitmap, {
-                                  {0, 0, RGB(192, 192, 192)},
-                                  {1, 5, RGB(0, 0, 255)},  // blue left of a main tick
-                                  {6, 5, RGB(255, 0, 0)},  // red right of it
-                              });
-  for (int y = 1; y <= 13; ++y) {
-    EXPECT_EQ(ColourAt(*bitmap, 5, y), RGB(0, 0, 0)) << y;   // the first ruler's spine
-    EXPECT_EQ(ColourAt(*bitmap, 13, y), RGB(0, 0, 0)) << y;  // the second's
-  }
 }
 
 }  // namespace

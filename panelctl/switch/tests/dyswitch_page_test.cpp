@@ -1,13 +1,12 @@
 // DySwitch's page on a control (its list and refusals; its exchange order and
-// help per field are rows of the Nivaro pages table) and its toolbox picture.
+// help per field are rows of the Nivaro pages table; its toolbox picture is a
+// row of the Nivaro toolbox table).
 #include <gmock/gmock.h>
 
 
 #include "ctl/about_box.h"
 #include "dyswitch_fixture.h"
 #include "dyswitch_prop_page.h"
-#include "dyswitch_toolbox_bitmap.h"
-#include "toolbox_checks.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 
@@ -38,27 +37,6 @@ TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
   EXPECT_TRUE(control->IsModified());
 
   ExpectApplyRefuses(P::kBevelWidthEdit, "-1", u"BevelWidth", 1, 1602);
-}
-
-TEST(DySwitchToolbox, ASunkSlotWithARaisedKnobWithARedFaceInItsLowerHalf) {
-  auto bitmap = DySwitchToolboxBitmap();
-  ASSERT_TRUE(IsToolboxPicture(*bitmap));
-  ExpectPixelColours(*bitmap, {
-                                  {0, 0, RGB(192, 192, 192)},
-                                  {4, 3, RGB(128, 128, 128)},  // the slot sunk: shadow left, white right
-                                  {11, 3, RGB(255, 255, 255)},
-                                  {7, 4, RGB(192, 192, 192)},  // the empty upper half
-                                  {5, 9, RGB(255, 255, 255)},  // the knob raised: white left, shadow right
-                                  {10, 9, RGB(128, 128, 128)},
-                              });
-  int red = 0;
-  for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (ColourAt(*bitmap, x, y) == RGB(255, 0, 0)) {
-        ++red;
-        EXPECT_GT(y, 7);
-      }
-  EXPECT_GT(red, 8);
 }
 
 }  // namespace
