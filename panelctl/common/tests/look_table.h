@@ -12,13 +12,6 @@
 #include "pixel_fingerprint.h"
 #include "stream_bytes.h"
 
-// The first headSize bytes of what a new control saved, then own.
-inline std::vector<uint8_t> HeadThen(const std::vector<uint8_t>& saved, size_t headSize, const StreamBytes& own) {
-  std::vector<uint8_t> bytes(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(headSize));
-  bytes.insert(bytes.end(), own.bytes.begin(), own.bytes.end());
-  return bytes;
-}
-
 // Calls fingerprintCase(c, fingerprint) for each case (it loads, draws and
 // fingerprints; a fatal failure in it stops the table) and checks the list.
 template <class Case, class FingerprintCase>

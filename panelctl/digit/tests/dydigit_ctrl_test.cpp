@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dydigit_fixture.h"
+#include "new_control_head.h"
 #include "stream_bytes.h"
 
 using namespace nivaro;
@@ -18,11 +19,7 @@ constexpr DISPID kChange = 1, kInside = 2, kOver = 3, kUnder = 4, kPass = 5;
 
 // The defaults with a 100 x 40 pixel extent: 59 bytes.
 StreamBytes DefaultStream() {
-  StreamBytes s;
-  s.U32(0x00010001).U32(2646).U32(1058);
-  s.U32(0xE1);
-  s.U32(0x8000000F);                     // BackColor
-  s.U16(0).U8(1).U16(0);                 // BorderStyle, Enabled, Appearance
+  StreamBytes s = BackColorHead(2646, 1058, 0x8000000F);
   s.U16(1).U16(1).U16(1).U16(1).U16(1);  // FrameType, BevelWidth, BorderWidth, FrameMargin, SegmentMargin
   s.U16(2).U16(5).U16(1);                // LedWidth, Figure, FloatFigure
   s.U32(0x0000FF00).U16(10);             // LedColor, Slant

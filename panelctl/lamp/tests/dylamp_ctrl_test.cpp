@@ -123,11 +123,8 @@ TEST_F(DyLampTest, TheDefaultsSaveByteForByte) {
   expected.insert(expected.end(), own.begin(), own.end());
   EXPECT_EQ(saved, expected);
   ASSERT_GT(saved.size(), 24u);
-  EXPECT_EQ(std::vector<uint8_t>(saved.end() - 24, saved.end()), DefaultOwnPart());
-  StreamBytes head;
-  head.U32(0x00010001);
-  EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + 4), head.bytes);
-  EXPECT_EQ(saved[12], 0xED);  // the stock mask
+  EXPECT_EQ(OwnValuesOf(saved, 24), DefaultOwnPart());
+  EXPECT_TRUE(BeginsWithVersionAndMask(saved, 0xED));
   ASSERT_EQ(Load(saved), S_OK);
   EXPECT_EQ(Save(), saved);
 }
@@ -158,7 +155,7 @@ TEST_F(DyLampTest, AChangedLampSavesAndLoadsBack) {
   own.U8(0xFF);  // an automation TRUE
   own.U16(100).U8(4).Text(Utf8ToCp932("警告"));
   ASSERT_GT(saved.size(), own.size());
-  EXPECT_EQ(std::vector<uint8_t>(saved.end() - own.size(), saved.end()), own.bytes);
+  EXPECT_EQ(OwnValuesOf(saved, own.size()), own.bytes);
 
   control->OnResetState();
   EXPECT_EQ(Get(u"LampType").I2(), 1);

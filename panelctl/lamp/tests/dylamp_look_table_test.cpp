@@ -54,7 +54,7 @@ std::vector<uint8_t> StreamOf(const std::vector<uint8_t> &saved, const LampLookC
   own.U16(uint16_t(c.frameType)).U16(uint16_t(c.bevelWidth)).U16(uint16_t(c.borderWidth));
   own.U32(0x00FF00).U32(0x404040).U32(c.frameColor).U16(uint16_t(c.lampType)).U8(c.on ? 1 : 0);
   own.U16(uint16_t(c.roundRate)).U8(uint8_t(c.label.size())).Text(c.label);
-  return HeadThen(saved, saved.size() - kOwnValuesSize, own);
+  return WithOwnValues(saved, kOwnValuesSize, own);
 }
 
 // The fingerprints the lamp's drawing gave when every case was pinned.

@@ -10,6 +10,7 @@
 #include "control_pictures.h"
 #include "dylevel_fixture.h"
 #include "gdi/metafile.h"
+#include "new_control_head.h"
 #include "stream_bytes.h"
 
 using namespace nivaro;
@@ -262,8 +263,7 @@ TEST_F(DyLevelTest, PaintingSurvivesEveryValueAStreamCanHold) {
   const int16_t shorts[] = {-32768, -1, 0, 2, 32767};
   for (float f : floats)
     for (int16_t s : shorts) {
-      StreamBytes b;
-      b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0).U16(0).U8(1).U16(0);
+      StreamBytes b = BackColorHead(2646, 2646, 0);
       b.U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s & 1));
       b.F32(f).F32(f).F32(-f).F32(f).F32(f);
       b.U32(0x00FFFF).U32(0x00FF00).U32(0x0000FF).U32(0xC0C0C0);

@@ -18,6 +18,7 @@ using gdi::testing::Canvas;
 
 constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr size_t kOwnValuesAt = 25;  // after the version, the extent and the stock properties
+constexpr size_t kOwnValuesSize = 44;
 
 struct LevelLookCase {
   int16_t frameType, bevelWidth, borderWidth, levelType;
@@ -61,7 +62,7 @@ std::vector<uint8_t> StreamOf(const std::vector<uint8_t> &saved, const LevelLook
   own.U16(uint16_t(c.frameType)).U16(uint16_t(c.bevelWidth)).U16(uint16_t(c.borderWidth)).U16(uint16_t(c.levelType));
   own.F32(c.value).F32(c.min).F32(c.max).F32(c.loLimit).F32(c.hiLimit);
   own.U32(0x00FFFF).U32(0x00FF00).U32(0x0000FF).U32(c.frameColor);
-  return HeadThen(saved, kOwnValuesAt, own);
+  return WithOwnValues(saved, kOwnValuesSize, own);
 }
 
 // The fingerprints the level's drawing gave when every case was pinned.
@@ -99,7 +100,7 @@ constexpr uint64_t kExpected[] = {
 
 TEST_F(DyLevelTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
   const std::vector<uint8_t> saved = Save();
-  ASSERT_EQ(saved.size(), kOwnValuesAt + 44);
+  ASSERT_EQ(saved.size(), kOwnValuesAt + kOwnValuesSize);
   ExpectEachLookFingerprint(Cases(), kExpected, [&](const LevelLookCase &c, uint64_t &fingerprint) {
     ASSERT_EQ(Load(StreamOf(saved, c)), S_OK) << control->LastStreamError();
     control->SetBackColor(c.backColor);

@@ -8,6 +8,7 @@
 #include "base/codepage.h"
 #include "canvas.h"
 #include "dymeter_fixture.h"
+#include "new_control_head.h"
 #include "ole/standard_pages.h"
 #include "panelctl/meter/draw_meter.h"
 #include "stream_bytes.h"
@@ -25,9 +26,7 @@ constexpr DISPID kChange = 1, kInside = 2, kOver = 3, kUnder = 4, kPass = 5;
 // The defaults of a 200 x 120 pixel control: the 68-byte head with the stock
 // font, then 81 bytes of its own.
 StreamBytes DefaultStream() {
-  StreamBytes s;
-  s.U32(0x00010001).U32(5292).U32(3175);
-  s.U32(0xE5);
+  StreamBytes s = VersionExtentAndMask(5292, 3175, 0xE5);
   s.U32(0x8000000F);  // BackColor
   const std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
   s.U8(0).Guid(MakeGuid("{0BE35203-8F91-11CE-9DE3-00AA004BB851}"));

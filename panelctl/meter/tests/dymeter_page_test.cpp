@@ -21,8 +21,9 @@ using P = CDyMeterPropPage;
 using DyMeterPageOnControl = PageOnControlTest<DyMeterTest, CDyMeterPropPage>;
 
 TEST_F(DyMeterPageOnControl, ListsAndFieldsShowTheControl) {
-  ExpectShown({{P::kFrameTypeList, 1}, {P::kMeterTypeList, 0}},
-              {{P::kHiLimitEdit, "0.7"}, {P::kMaxPositionEdit, "-45"}, {P::kUnitLabelEdit, "V"}, {P::kTitleLabelEdit, ""}});
+  ExpectShown(
+      {{P::kFrameTypeList, 1}, {P::kMeterTypeList, 0}},
+      {{P::kHiLimitEdit, "0.7"}, {P::kMaxPositionEdit, "-45"}, {P::kUnitLabelEdit, "V"}, {P::kTitleLabelEdit, ""}});
 }
 
 TEST_F(DyMeterPageOnControl, ApplyChangesTheMeterAndReportsARefusal) {

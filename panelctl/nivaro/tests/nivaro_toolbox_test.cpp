@@ -49,7 +49,7 @@ void ABarOfThreeZones(const gdi::Bitmap& picture) {
   std::string bar;
   for (int y = 0; y < 15; ++y) {
     COLORREF c = ColourAt(picture, 7, y);
-    bar += c == kRed                ? 'r'
+    bar += c == kRed               ? 'r'
            : c == RGB(255, 255, 0) ? 'y'
            : c == kGreen           ? 'n'
            : c == kShadow          ? 's'
@@ -92,11 +92,17 @@ void ARedFaceInTheLowerHalf(const gdi::Bitmap& picture) {
 }
 
 const ToolboxCase kPictures[] = {
-    {"DyDigit", "two green eights on light grey", DyDigitToolboxBitmap, nullptr,
+    {"DyDigit",
+     "two green eights on light grey",
+     DyDigitToolboxBitmap,
+     nullptr,
      // Two cells: the left column of the upper halves leans one pixel right of the lower.
      {{3, 4, kGreen}, {2, 9, kGreen}, {10, 4, kGreen}},
      TwoGreenEights},
-    {"DyLamp", "a green face in a raised then sunk frame on light grey", DyLampToolboxBitmap, DyLampToolboxRows,
+    {"DyLamp",
+     "a green face in a raised then sunk frame on light grey",
+     DyLampToolboxBitmap,
+     DyLampToolboxRows,
      {
          {0, 0, kGrey},
          {7, 7, kGreen},
@@ -106,15 +112,20 @@ const ToolboxCase kPictures[] = {
          {12, 7, kWhite},   // and light on the right
      },
      nullptr},
-    {"DyLevel", "a bar in a sunk frame on light grey", DyLevelToolboxBitmap, DyLevelToolboxRows,
+    {"DyLevel",
+     "a bar in a sunk frame on light grey",
+     DyLevelToolboxBitmap,
+     DyLevelToolboxRows,
      {
          {0, 0, kGrey},
          {5, 7, kShadow},  // shadow on the left
          {10, 7, kWhite},  // highlight on the right
      },
      ABarOfThreeZones},
-    {"DyMeter", "a black dial in a sunk frame with a white arc ending in red and a red needle",
-     DyMeterToolboxBitmap, nullptr,
+    {"DyMeter",
+     "a black dial in a sunk frame with a white arc ending in red and a red needle",
+     DyMeterToolboxBitmap,
+     nullptr,
      {
          {0, 1, kShadow},   // shadow at the top left
          {15, 13, kWhite},  // highlight at the bottom right
@@ -125,7 +136,10 @@ const ToolboxCase kPictures[] = {
          {8, 10, kRed},     // the needle
      },
      nullptr},
-    {"DyRotary", "a raised circle with a black mark at its upper left", DyRotaryToolboxBitmap, DyRotaryToolboxRows,
+    {"DyRotary",
+     "a raised circle with a black mark at its upper left",
+     DyRotaryToolboxBitmap,
+     DyRotaryToolboxRows,
      {
          {0, 0, kGrey},
          {1, 7, kWhite},    // lit on the left
@@ -134,20 +148,26 @@ const ToolboxCase kPictures[] = {
          {8, 8, kGrey},     // the face
      },
      AMarkAtTheUpperLeft},
-    {"DyScale", "two black rulers with blue and red marks on grey", DyScaleToolboxBitmap, DyScaleToolboxRows,
+    {"DyScale",
+     "two black rulers with blue and red marks on grey",
+     DyScaleToolboxBitmap,
+     DyScaleToolboxRows,
      {
          {0, 0, kGrey},
          {1, 5, RGB(0, 0, 255)},  // blue left of a main tick
          {6, 5, kRed},            // red right of it
      },
      TwoRulerSpines},
-    {"DySwitch", "a sunk slot with a raised knob with a red face in its lower half", DySwitchToolboxBitmap, nullptr,
+    {"DySwitch",
+     "a sunk slot with a raised knob with a red face in its lower half",
+     DySwitchToolboxBitmap,
+     nullptr,
      {
          {0, 0, kGrey},
          {4, 3, kShadow},  // the slot sunk: shadow left, white right
          {11, 3, kWhite},
-         {7, 4, kGrey},    // the empty upper half
-         {5, 9, kWhite},   // the knob raised: white left, shadow right
+         {7, 4, kGrey},   // the empty upper half
+         {5, 9, kWhite},  // the knob raised: white left, shadow right
          {10, 9, kShadow},
      },
      ARedFaceInTheLowerHalf},

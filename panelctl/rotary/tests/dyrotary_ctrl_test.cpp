@@ -9,6 +9,7 @@
 #include "control_pictures.h"
 #include "dyrotary_fixture.h"
 #include "gdi/metafile.h"
+#include "new_control_head.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "stream_bytes.h"
 
@@ -150,9 +151,7 @@ TEST_F(DyRotaryTest, ValuePutsFireChangeInFreeModeOnly) {
 
 // The stream of a control with its defaults, field by field.
 StreamBytes DefaultStream() {
-  StreamBytes b;
-  b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1);
-  b.U32(0x80000005).U16(0).U8(1).U16(0);  // BackColor, BorderStyle, Enabled, Appearance
+  StreamBytes b = BackColorHead(2646, 2646, 0x80000005);
   b.U16(1).F32(0.0f).F32(0.0f).F32(1.0f).U16(225).U16(uint16_t(-45)).U16(10).U16(2).U16(10).U16(0);
   b.U32(0xC0C0C0).U32(0xFFFFFF).U16(10).U16(1).U16(20).U16(0).U16(0).U32(0x808080);
   return b;
@@ -168,8 +167,7 @@ TEST_F(DyRotaryTest, TheDefaultStreamIsSeventyThreeBytesInItsOrder) {
 }
 
 TEST_F(DyRotaryTest, AStreamLoadsToItsValuesSetsBothPreviousValuesAndSavesBack) {
-  StreamBytes b;
-  b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0x000000).U16(0).U8(1).U16(0);
+  StreamBytes b = BackColorHead(2646, 2646, 0x000000);
   b.U16(2).F32(0.3f).F32(-1.0f).F32(1.0f).U16(300).U16(100).U16(8).U16(3).U16(6).U16(3);
   b.U32(0x123456).U32(0x00FFFF).U16(12).U16(2).U16(30).U16(1).U16(1).U32(0x0000FF);
   ASSERT_EQ(b.size(), 73u);
@@ -239,8 +237,7 @@ TEST_F(DyRotaryTest, PaintingSurvivesEveryValueAStreamCanHold) {
   const int16_t shorts[] = {-32768, -1, 0, 2, 32767};
   for (float f : floats)
     for (int16_t s : shorts) {
-      StreamBytes b;
-      b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0).U16(0).U8(1).U16(0);
+      StreamBytes b = BackColorHead(2646, 2646, 0);
       b.U16(uint16_t(s)).F32(f).F32(-f).F32(f).U16(uint16_t(s)).U16(uint16_t(-s)).U16(uint16_t(s)).U16(uint16_t(s));
       b.U16(uint16_t(s)).U16(uint16_t(s)).U32(0xC0C0C0).U32(0xFFFFFF).U16(uint16_t(s)).U16(uint16_t(s & 7));
       b.U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s)).U32(0x808080);

@@ -106,7 +106,7 @@ TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {
   own.U16(90).U16(30).U16(0).U16(3);       // ScaleLength, ScaleWidth, ScaleType, ScaleLineWidth
   own.U16(0).U16(0).U16(5);                // ShowPosition, ScaleDirection, ShowMargin
   ASSERT_EQ(own.size(), 36u);
-  EXPECT_EQ(std::vector<uint8_t>(saved.end() - 36, saved.end()), own.bytes);
+  EXPECT_EQ(OwnValuesOf(saved, 36), own.bytes);
   StreamBytes whole = NewControlHead();
   whole.bytes.insert(whole.bytes.end(), own.bytes.begin(), own.bytes.end());
   EXPECT_EQ(saved, whole.bytes);
@@ -135,7 +135,7 @@ TEST_F(DyScaleTest, AChangedScaleSavesLoadsBackAndResets) {
   StreamBytes own;
   own.U32(0x0000FF).F32(-10.5f).F32(0.3f);
   own.U16(3).U16(2).U16(11).U16(4).U16(5).U16(80).U16(40).U16(2).U16(1).U16(1).U16(1).U16(0);
-  EXPECT_EQ(std::vector<uint8_t>(saved.end() - 36, saved.end()), own.bytes);
+  EXPECT_EQ(OwnValuesOf(saved, 36), own.bytes);
 
   control->OnResetState();
   EXPECT_EQ(Get(u"ScaleNum").I2(), 3);

@@ -48,7 +48,7 @@ std::vector<uint8_t> StreamOf(const std::vector<uint8_t>& saved, const SwitchLoo
   StreamBytes own;
   own.U16(uint16_t(c.bevelWidth)).U16(uint16_t(c.switchType)).U32(0x0000FF).U32(0x00FF00).U32(c.frameColor);
   own.U8(c.on ? 1 : 0).U8(uint8_t(c.label.size())).Text(c.label);
-  return HeadThen(saved, saved.size() - kOwnValuesSize, own);
+  return WithOwnValues(saved, kOwnValuesSize, own);
 }
 
 // The fingerprints the switch's drawing gave when every case was pinned.

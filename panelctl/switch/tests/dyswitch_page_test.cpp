@@ -3,7 +3,6 @@
 // row of the Nivaro toolbox table).
 #include <gmock/gmock.h>
 
-
 #include "ctl/about_box.h"
 #include "dyswitch_fixture.h"
 #include "dyswitch_prop_page.h"
