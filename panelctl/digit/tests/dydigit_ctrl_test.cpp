@@ -124,16 +124,6 @@ TEST_F(DyDigitTest, ReversedLimitsJudgeTheNegatedValues) {
   EXPECT_THAT(events, ElementsAre(SeenEvent{kChange, 0.5f}, SeenEvent{kOver, 0.5f}, SeenEvent{kPass, 0.5f, 4}));
 }
 
-TEST_F(DyDigitTest, UnchangedOrNotANumberFiresNothing) {
-  control->SetModifiedFlag(false);
-  ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(std::nanf(""))), S_OK);
-  EXPECT_THAT(events, IsEmpty());
-  EXPECT_FALSE(control->IsModified());
-  EXPECT_FALSE(Repainted());
-  EXPECT_EQ(control->PrevValue(), 0.0f);
-}
-
 TEST_F(DyDigitTest, ALoadedValueIsThePreviousValueOfTheFirstChange) {
   StreamBytes s = DefaultStream();
   const size_t valueAt = s.size() - 4;

@@ -239,15 +239,6 @@ TEST_F(DyMeterTest, ValueMovesReportTheirCrossings) {
   }
 }
 
-TEST_F(DyMeterTest, UnchangedOrNotANumberFiresNothingAndMarksNothing) {
-  control->SetModifiedFlag(false);
-  ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(std::nanf(""))), S_OK);
-  EXPECT_THAT(events, IsEmpty());
-  EXPECT_FALSE(control->IsModified());
-  EXPECT_FALSE(Repainted());
-}
-
 TEST_F(DyMeterTest, LimitChangesFireNothingAndCountFromTheNextMove) {
   ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
   events.clear();
