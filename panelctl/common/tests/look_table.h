@@ -12,6 +12,15 @@
 #include "pixel_fingerprint.h"
 #include "stream_bytes.h"
 
+namespace look_table {
+
+using gdi::testing::Canvas;
+
+// What a screen canvas holds before the drawing: any pixel left so shows.
+inline constexpr COLORREF kUntouched = RGB(1, 2, 3);
+
+}  // namespace look_table
+
 // Calls fingerprintCase(c, fingerprint) for each case (it loads, draws and
 // fingerprints; a fatal failure in it stops the table) and checks the list.
 template <class Case, class FingerprintCase>

@@ -14,9 +14,8 @@ using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
+using namespace look_table;
 
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr size_t kOwnValuesSize = 24;  // the own values of a new lamp, its label empty
 
 struct LampLookCase {

@@ -14,9 +14,8 @@ using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
+using namespace look_table;
 
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr size_t kOwnValuesAt = 25;  // after the version, the extent and the stock properties
 constexpr size_t kOwnValuesSize = 44;
 

@@ -14,9 +14,8 @@ using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
+using namespace look_table;
 
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr size_t kOwnValuesSize = 18;  // the own values of a new switch, its label empty
 
 struct SwitchLookCase {
