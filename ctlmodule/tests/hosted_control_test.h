@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "about_box_seen.h"
@@ -19,6 +20,7 @@
 #include "com/hresult.h"
 #include "com/stream.h"
 #include "ctl/about_box.h"
+#include "ctl/control_table.h"
 #include "ole/embedding.h"
 #include "user/controls.h"
 #include "user/dialog.h"
@@ -43,6 +45,9 @@ struct AcceptedPut {
   const char16_t* property;
   int16_t value;
 };
+
+// Properties each with a value, in the order they are put or read.
+using PropertyValues = std::vector<std::pair<const char16_t*, Variant>>;
 
 // A put and what it does: whether it marks the control modified and asks
 // for a repaint.
@@ -129,6 +134,19 @@ class HostedControlTest : public ::testing::Test {
       ASSERT_EQ(call.GetId(std::u16string(name.begin(), name.end()), &id), S_OK) << name;
       EXPECT_EQ(id, DISPID(i + 1)) << name;
     }
+  }
+
+  // The control's events number 1, 2, 3, ... in the order given.
+  void ExpectEventsNumberedFromOne(const std::vector<std::string>& events) {
+    const ControlTable& table = Control::Table();
+    for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(table.EventDispid(events[i]), DISPID(i + 1)) << events[i];
+  }
+
+  // Each put in turn; every one must be taken (the first refused one stops
+  // the test when called through ASSERT_NO_FATAL_FAILURE).
+  void PutEach(const PropertyValues& puts) {
+    for (const auto& [property, value] : puts)
+      ASSERT_EQ(Put(property, value), S_OK) << Bstr(std::u16string(property)).ToUtf8();
   }
 
   // Each put in turn, with the modified flag cleared first.

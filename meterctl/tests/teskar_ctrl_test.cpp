@@ -94,8 +94,8 @@ TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
 
   const ControlTable& table = CTeskarCtrl::Table();
   EXPECT_EQ(table.StockMask(), 0xE5u);
-  const char* events[] = {"Change", "OverLimit", "UnderLimit", "InsideLimit", "OverRange", "UnderRange", "InsideRange"};
-  for (size_t i = 0; i < std::size(events); ++i) EXPECT_EQ(table.EventDispid(events[i]), DISPID(i + 1)) << events[i];
+  ExpectEventsNumberedFromOne(
+      {"Change", "OverLimit", "UnderLimit", "InsideLimit", "OverRange", "UnderRange", "InsideRange"});
   EXPECT_EQ(table.EventDispid("Click"), -600);
   EXPECT_EQ(table.EventDispid("MouseUp"), -607);
   EXPECT_EQ(table.EventDispid("Error"), -608);

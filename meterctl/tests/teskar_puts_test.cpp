@@ -89,9 +89,11 @@ TEST_F(TeskarTest, TheThreeFrameWidthsShareOneBudget) {
     // Start from zero so that the start widths go in without a cut.
     for (const char16_t* w : {u"BevelOuterWidth", u"BevelInnerWidth", u"BorderWidth"})
       ASSERT_EQ(Put(w, Variant(int16_t{0})), S_OK);
-    ASSERT_EQ(Put(u"BevelOuterWidth", Variant(s.start.outer)), S_OK);
-    ASSERT_EQ(Put(u"BevelInnerWidth", Variant(s.start.inner)), S_OK);
-    ASSERT_EQ(Put(u"BorderWidth", Variant(s.start.border)), S_OK);
+    ASSERT_NO_FATAL_FAILURE(PutEach({
+        {u"BevelOuterWidth", Variant(s.start.outer)},
+        {u"BevelInnerWidth", Variant(s.start.inner)},
+        {u"BorderWidth", Variant(s.start.border)},
+    }));
     Repainted();
     ASSERT_EQ(Put(s.property, Variant(s.value)), S_OK);
     Widths got{Get(u"BevelOuterWidth").I2(), Get(u"BevelInnerWidth").I2(), Get(u"BorderWidth").I2()};

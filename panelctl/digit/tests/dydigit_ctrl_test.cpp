@@ -32,12 +32,14 @@ TEST_F(DyDigitTest, DefaultsSaveAsFiftyNineBytesAndLoadBackExactly) {
   EXPECT_EQ(saved.size(), 59u);
   EXPECT_EQ(saved, DefaultStream().bytes);
 
-  ASSERT_EQ(Put(u"Figure", Variant(int16_t{8})), S_OK);
-  ASSERT_EQ(Put(u"FloatFigure", Variant(int16_t{3})), S_OK);
-  ASSERT_EQ(Put(u"Slant", Variant(int16_t{0})), S_OK);
-  ASSERT_EQ(Put(u"LedColor", Variant(int32_t{0x0000FF})), S_OK);
-  ASSERT_EQ(Put(u"LoLimit", Variant(-2.5f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(1234.567f)), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"Figure", Variant(int16_t{8})},
+      {u"FloatFigure", Variant(int16_t{3})},
+      {u"Slant", Variant(int16_t{0})},
+      {u"LedColor", Variant(int32_t{0x0000FF})},
+      {u"LoLimit", Variant(-2.5f)},
+      {u"Value", Variant(1234.567f)},
+  }));
   std::vector<uint8_t> changed = Save();
   ASSERT_EQ(changed.size(), 59u);
 
@@ -116,9 +118,11 @@ TEST_F(DyDigitTest, ValueChangesFireChangeThenTheCrossings) {
 }
 
 TEST_F(DyDigitTest, ReversedLimitsJudgeTheNegatedValues) {
-  ASSERT_EQ(Put(u"LoLimit", Variant(0.7f)), S_OK);
-  ASSERT_EQ(Put(u"HiLimit", Variant(0.3f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"LoLimit", Variant(0.7f)},
+      {u"HiLimit", Variant(0.3f)},
+      {u"Value", Variant(0.5f)},
+  }));
   events.clear();
   ASSERT_EQ(Put(u"Value", Variant(0.1f)), S_OK);
   EXPECT_THAT(events, ElementsAre(SeenEvent{kChange, 0.5f}, SeenEvent{kOver, 0.5f}, SeenEvent{kPass, 0.5f, 4}));

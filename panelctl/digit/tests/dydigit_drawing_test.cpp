@@ -19,9 +19,11 @@ namespace {
 using gdi::testing::Canvas;
 
 TEST_F(DyDigitTest, MetafileDrawsWithTheWidthsScaledToTheBounds) {
-  ASSERT_EQ(Put(u"Value", Variant(8.5f)), S_OK);
-  ASSERT_EQ(Put(u"SegmentMargin", Variant(int16_t{2})), S_OK);
-  ASSERT_EQ(Put(u"FrameMargin", Variant(int16_t{3})), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"Value", Variant(8.5f)},
+      {u"SegmentMargin", Variant(int16_t{2})},
+      {u"FrameMargin", Variant(int16_t{3})},
+  }));
   const DigitLook before = control->Look();
 
   Canvas metafile(300, 120);

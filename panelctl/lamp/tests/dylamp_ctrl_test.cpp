@@ -38,9 +38,7 @@ TEST_F(DyLampTest, DispatchAndEventNumbers) {
   ASSERT_EQ(call.Put(DISPID(0), Variant(true)), S_OK);  // _Value
   EXPECT_TRUE(Get(u"Value").Bool());
   const ControlTable& table = CDyLampCtrl::Table();
-  EXPECT_EQ(table.EventDispid("Change"), 1);
-  EXPECT_EQ(table.EventDispid("On"), 2);
-  EXPECT_EQ(table.EventDispid("Off"), 3);
+  ExpectEventsNumberedFromOne({"Change", "On", "Off"});
   EXPECT_EQ(table.StockMask(), 0xEDu);
   // The type library lists the stock events first, then the lamp's own.
   InterfaceDesc events = table.DescribeEvents("_DDyLampEvents", kDyLampIdentity.eventsIid, "");
@@ -141,14 +139,14 @@ bool SameValue(const Variant& got, const Variant& want) {
 }
 
 TEST_F(DyLampTest, AChangedLampSavesAndLoadsBack) {
-  const std::pair<const char16_t*, Variant> changes[] = {
+  const PropertyValues changes = {
       {u"FrameType", Variant(int16_t{3})},          {u"BevelWidth", Variant(int16_t{4})},
       {u"BorderWidth", Variant(int16_t{0})},        {u"OnColor", Variant(int32_t{0x0000FF})},
       {u"OffColor", Variant(int32_t(0x80000010u))}, {u"FrameColor", Variant(int32_t{0x123456})},
       {u"LampType", Variant(int16_t{0})},           {u"Value", Variant(true)},
       {u"RoundRate", Variant(int16_t{100})},        {u"LampLabel", Variant(Bstr::FromUtf8("警告"))},
   };
-  for (const auto& [property, value] : changes) ASSERT_EQ(Put(property, value), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach(changes));
   std::vector<uint8_t> saved = Save();
   StreamBytes own;
   own.U16(3).U16(4).U16(0).U32(0x0000FF).U32(0x80000010).U32(0x123456).U16(0);

@@ -28,11 +28,7 @@ TEST_F(DyLevelTest, DispatchAndEventNumbers) {
   ASSERT_EQ(call.Put(u"Value", Variant(0.25f)), S_OK);
   ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);  // _Value
   EXPECT_EQ(v.R4(), 0.25f);
-  EXPECT_EQ(table.EventDispid("InsideLimit"), 1);
-  EXPECT_EQ(table.EventDispid("OverLimit"), 2);
-  EXPECT_EQ(table.EventDispid("UnderLimit"), 3);
-  EXPECT_EQ(table.EventDispid("PassLimit"), 4);
-  EXPECT_EQ(table.EventDispid("Change"), 5);
+  ExpectEventsNumberedFromOne({"InsideLimit", "OverLimit", "UnderLimit", "PassLimit", "Change"});
   EXPECT_EQ(table.StockMask(), 0xE1u);
 }
 
@@ -210,9 +206,11 @@ TEST_F(DyLevelEvents, ValueMovesReportTheirCrossings) {
 
 TEST_F(DyLevelEvents, LoadingAndSettersFireNothingAndTheNextChangeComparesWithTheLoadedValue) {
   ASSERT_EQ(Load(StoredStream()), S_OK);  // Value 14.1, both limits 0
-  ASSERT_EQ(Put(u"LoLimit", Variant(10.0f)), S_OK);
-  ASSERT_EQ(Put(u"HiLimit", Variant(12.0f)), S_OK);
-  ASSERT_EQ(Put(u"FrameType", Variant(int16_t{2})), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"LoLimit", Variant(10.0f)},
+      {u"HiLimit", Variant(12.0f)},
+      {u"FrameType", Variant(int16_t{2})},
+  }));
   EXPECT_TRUE(heard.empty());
   ASSERT_EQ(Put(u"Value", Variant(11.0f)), S_OK);
   EXPECT_THAT(heard, ElementsAre(Heard{5, 14.1f, 0}, Heard{1, 14.1f, 0}, Heard{4, 14.1f, 3}));

@@ -50,11 +50,7 @@ TEST_F(DyMeterTest, DefaultsSaveByteForByteWithEightyOneBytesOfTheirOwn) {
 }
 
 TEST_F(DyMeterTest, AChangedStreamLoadsBackToTheSameBytes) {
-  struct Put_ {
-    const char16_t* name;
-    Variant value;
-  };
-  const Put_ puts[] = {
+  const PropertyValues puts = {
       {u"MeterType", Variant(int16_t{1})},
       {u"MinPosition", Variant(int16_t{-450})},
       {u"MaxPosition", Variant(int16_t{720})},
@@ -69,7 +65,7 @@ TEST_F(DyMeterTest, AChangedStreamLoadsBackToTheSameBytes) {
       {u"JointSize", Variant(int16_t{50})},
       {u"ScaleLineWidth", Variant(int16_t{3})},
   };
-  for (const Put_& p : puts) ASSERT_EQ(Put(p.name, p.value), S_OK) << Bstr(std::u16string(p.name)).ToUtf8();
+  ASSERT_NO_FATAL_FAILURE(PutEach(puts));
   std::vector<uint8_t> changed = Save();
   EXPECT_EQ(changed.size(), DefaultStream().size() + 6 + 7 - 2);  // longer title and unit, shorter max
 
@@ -94,11 +90,7 @@ TEST_F(DyMeterTest, NumbersAndIdentity) {
   ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);
   EXPECT_EQ(v.R4(), 0.25f);
   const ControlTable& table = CDyMeterCtrl::Table();
-  EXPECT_EQ(table.EventDispid("Change"), 1);
-  EXPECT_EQ(table.EventDispid("InsideLimit"), 2);
-  EXPECT_EQ(table.EventDispid("OverLimit"), 3);
-  EXPECT_EQ(table.EventDispid("UnderLimit"), 4);
-  EXPECT_EQ(table.EventDispid("PassLimit"), 5);
+  ExpectEventsNumberedFromOne({"Change", "InsideLimit", "OverLimit", "UnderLimit", "PassLimit"});
   EXPECT_EQ(table.StockMask(), 0xE5u);
 
   CLSID clsid;
@@ -223,11 +215,13 @@ TEST_F(DyMeterTest, ValueMovesReportTheirCrossings) {
       {1, 1, 0.3f, 0.7f, 0.5f, 0.9f, {{kChange, 0.5f}, {kOver, 0.5f}, {kPass, 0.5f, 4}}},
   };
   for (const Case& k : cases) {
-    ASSERT_EQ(Put(u"Min", Variant(k.min)), S_OK);
-    ASSERT_EQ(Put(u"Max", Variant(k.max)), S_OK);
-    ASSERT_EQ(Put(u"LoLimit", Variant(k.loLimit)), S_OK);
-    ASSERT_EQ(Put(u"HiLimit", Variant(k.hiLimit)), S_OK);
-    ASSERT_EQ(Put(u"Value", Variant(k.from)), S_OK);
+    ASSERT_NO_FATAL_FAILURE(PutEach({
+        {u"Min", Variant(k.min)},
+        {u"Max", Variant(k.max)},
+        {u"LoLimit", Variant(k.loLimit)},
+        {u"HiLimit", Variant(k.hiLimit)},
+        {u"Value", Variant(k.from)},
+    }));
     events.clear();
     control->SetModifiedFlag(false);
     Repainted();

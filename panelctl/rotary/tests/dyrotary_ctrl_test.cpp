@@ -131,9 +131,11 @@ TEST_F(DyRotaryTest, WhatEachChangeRepaintsAndMarks) {
 }
 
 TEST_F(DyRotaryTest, ValuePutsFireChangeInFreeModeOnly) {
-  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(std::numeric_limits<float>::quiet_NaN())), S_OK);  // counts as equal
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"Value", Variant(0.5f)},
+      {u"Value", Variant(0.5f)},
+      {u"Value", Variant(std::numeric_limits<float>::quiet_NaN())},  // counts as equal
+  }));
   EXPECT_THAT(events, ElementsAre("Change 0 0"));
   EXPECT_EQ(control->PrevValue(), 0.5f);
   // Stepped: a put of Value compares the steps, which have not moved.
@@ -211,9 +213,11 @@ TEST_F(DyRotaryTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
 }
 
 TEST_F(DyRotaryTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
-  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{2})), S_OK);
-  ASSERT_EQ(Put(u"ScaleLength", Variant(int16_t{5})), S_OK);
-  ASSERT_EQ(Put(u"ScaleLineWidth", Variant(int16_t{3})), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"BevelWidth", Variant(int16_t{2})},
+      {u"ScaleLength", Variant(int16_t{5})},
+      {u"ScaleLineWidth", Variant(int16_t{3})},
+  }));
   const auto played = PlayedRecording(*control.Get(), RECT{0, 0, 200, 200});
   const gdi::testing::Canvas& canvas = *played;
   EXPECT_EQ(Get(u"BevelWidth").I2(), 2);

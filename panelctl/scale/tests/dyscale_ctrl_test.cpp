@@ -113,7 +113,7 @@ TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {
 }
 
 TEST_F(DyScaleTest, AChangedScaleSavesLoadsBackAndResets) {
-  const std::pair<const char16_t*, Variant> changes[] = {
+  const PropertyValues changes = {
       {u"ScaleColor", Variant(int32_t{0x0000FF})},
       {u"BaseValue", Variant(-10.5f)},
       {u"ValueInc", Variant(0.3f)},
@@ -130,7 +130,7 @@ TEST_F(DyScaleTest, AChangedScaleSavesLoadsBackAndResets) {
       {u"ScaleDirection", Variant(int16_t{1})},
       {u"ShowMargin", Variant(int16_t{0})},
   };
-  for (const auto& [property, value] : changes) ASSERT_EQ(Put(property, value), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach(changes));
   std::vector<uint8_t> saved = Save();
   StreamBytes own;
   own.U32(0x0000FF).F32(-10.5f).F32(0.3f);

@@ -32,9 +32,7 @@ TEST_F(DySwitchTest, DispatchAndEventNumbers) {
   ASSERT_EQ(call.Put(DISPID(0), Variant(true)), S_OK);  // _Value
   EXPECT_TRUE(On());
   const ControlTable& table = CDySwitchCtrl::Table();
-  EXPECT_EQ(table.EventDispid("Change"), 1);
-  EXPECT_EQ(table.EventDispid("On"), 2);
-  EXPECT_EQ(table.EventDispid("Off"), 3);
+  ExpectEventsNumberedFromOne({"Change", "On", "Off"});
   EXPECT_EQ(table.StockMask(), 0xEDu);
 }
 

@@ -17,9 +17,11 @@ class DySwitchDrawing : public DySwitchTest {
  protected:
   void SetUp() override {
     DySwitchTest::SetUp();
-    ASSERT_EQ(Put(u"FrameColor", Variant(int32_t{0xFF0000})), S_OK);  // 0x00BBGGRR: blue
-    ASSERT_EQ(Put(u"OnColor", Variant(int32_t{0x0000FF})), S_OK);
-    ASSERT_EQ(Put(u"OffColor", Variant(int32_t{0x00FF00})), S_OK);
+    ASSERT_NO_FATAL_FAILURE(PutEach({
+        {u"FrameColor", Variant(int32_t{0xFF0000})},  // 0x00BBGGRR: blue
+        {u"OnColor", Variant(int32_t{0x0000FF})},
+        {u"OffColor", Variant(int32_t{0x00FF00})},
+    }));
     control->SetBackColor(0x00FFFF);
     shadow = GetSysColor(COLOR_BTNSHADOW);
   }
