@@ -51,6 +51,16 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
   ctlmodule::KeepSelection kept(dc);  // put back before the objects go
   Ring ring{dc, {q.right, q.top}, {q.left, q.bottom}, spec.bevelWidth};
 
+  // The outer ring, a disc of `fill` as wide as the border, then the inner
+  // ring with its tones swapped.
+  auto doubleRing = [&](HBRUSH upper, HBRUSH lower) {
+    ring(q, upper, lower);
+    dc.SelectObject(fill);
+    dc.Ellipse(q);
+    InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
+    ring(q, lower, upper);
+  };
+
   if (spec.fillBackground) dc.FillRect(r, back);
   dc.SelectObject(nullPen);
   switch (spec.frameType) {
@@ -62,20 +72,8 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
       break;
     case ftSunk: ring(q, shadow, white); break;
     case ftRaised: ring(q, white, shadow); break;
-    case ftGroove:
-      ring(q, shadow, white);
-      dc.SelectObject(fill);
-      dc.Ellipse(q);
-      InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
-      ring(q, white, shadow);
-      break;
-    case ftBank:
-      ring(q, white, shadow);
-      dc.SelectObject(fill);
-      dc.Ellipse(q);
-      InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
-      ring(q, shadow, white);
-      break;
+    case ftGroove: doubleRing(shadow, white); break;
+    case ftBank: doubleRing(white, shadow); break;
     default: break;
   }
   return q;
