@@ -155,40 +155,10 @@ TEST_F(DyLevelTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
   EXPECT_EQ(Get(u"LevelType").I2(), 0);
 }
 
-struct Heard {
-  DISPID id;
-  float prev;
-  int16_t passFlag;
-  bool operator==(const Heard&) const = default;
-};
-
-class DyLevelEvents : public DyLevelTest {
- protected:
-  void SetUp() override {
-    DyLevelTest::SetUp();
-    sink = MakeComObject<EventSink>(kDyLevelIdentity.eventsIid, [this](DISPID id, std::span<Variant> args) {
-      heard.push_back({id, *args[0].RefTarget<float>(), args.size() > 1 ? *args[1].RefTarget<int16_t>() : int16_t{0}});
-      if (handler) handler(id, args);
-      return S_OK;
-    });
-    ASSERT_EQ(control->FindConnectionPoint(kDyLevelIdentity.eventsIid, point.Put()), S_OK);
-    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
-  }
-  void TearDown() override {
-    point->Unadvise(cookie);
-    DyLevelTest::TearDown();
-  }
-  ComPtr<EventSink> sink;
-  ComPtr<IConnectionPoint> point;
-  uint32_t cookie = 0;
-  std::vector<Heard> heard;
-  std::function<void(DISPID, std::span<Variant>)> handler;
-};
-
 TEST_F(DyLevelEvents, ValueMovesReportTheirCrossings) {
   struct Step {
     float value;
-    std::vector<Heard> expected;
+    std::vector<SeenEvent> expected;
   };
   const Step steps[] = {
       {0.5f, {{5, 0.0f, 0}, {1, 0.0f, 0}, {4, 0.0f, 2}}},
@@ -198,9 +168,9 @@ TEST_F(DyLevelEvents, ValueMovesReportTheirCrossings) {
       {0.1f, {{5, 0.7f, 0}, {3, 0.7f, 0}, {4, 0.7f, 1}}},
   };
   for (const Step& s : steps) {
-    heard.clear();
+    events.clear();
     ASSERT_EQ(Put(u"Value", Variant(s.value)), S_OK);
-    EXPECT_EQ(heard, s.expected) << s.value;
+    EXPECT_EQ(events, s.expected) << s.value;
   }
 }
 
@@ -211,9 +181,9 @@ TEST_F(DyLevelEvents, LoadingAndSettersFireNothingAndTheNextChangeComparesWithTh
       {u"HiLimit", Variant(12.0f)},
       {u"FrameType", Variant(int16_t{2})},
   }));
-  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(events.empty());
   ASSERT_EQ(Put(u"Value", Variant(11.0f)), S_OK);
-  EXPECT_THAT(heard, ElementsAre(Heard{5, 14.1f, 0}, Heard{1, 14.1f, 0}, Heard{4, 14.1f, 3}));
+  EXPECT_THAT(events, ElementsAre(SeenEvent{5, 14.1f, 0}, SeenEvent{1, 14.1f, 0}, SeenEvent{4, 14.1f, 3}));
 }
 
 TEST_F(DyLevelEvents, AResetTakesThePreviousValueToTheDefaultValue) {
@@ -222,17 +192,17 @@ TEST_F(DyLevelEvents, AResetTakesThePreviousValueToTheDefaultValue) {
   EXPECT_EQ(control->PrevValue(), 0.0f);
   EXPECT_EQ(Get(u"Max").R4(), 1.0f);
   ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);
-  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(DyLevelEvents, AChangeHandlerMaySetValueAgain) {
   handler = [this](DISPID id, std::span<Variant>) {
-    if (id == 5 && heard.size() == 1) Put(u"Value", Variant(0.1f));
+    if (id == 5 && events.size() == 1) Put(u"Value", Variant(0.1f));
   };
   ASSERT_EQ(Put(u"Value", Variant(0.9f)), S_OK);
   // The inner change runs whole inside the outer Change; the outer one then
   // judges 0.1 against 0.1 and stores it.
-  EXPECT_THAT(heard, ElementsAre(Heard{5, 0.0f, 0}, Heard{5, 0.0f, 0}));
+  EXPECT_THAT(events, ElementsAre(SeenEvent{5, 0.0f, 0}, SeenEvent{5, 0.0f, 0}));
   EXPECT_EQ(control->PrevValue(), 0.1f);
   EXPECT_EQ(Get(u"Value").R4(), 0.1f);
 }
