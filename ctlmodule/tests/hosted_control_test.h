@@ -118,7 +118,7 @@ class HostedControlTest : public ::testing::Test {
   // Puts a value with the modified flag cleared, then checks what the put
   // did: whether it marked the control modified and asked for a repaint.
   void ExpectPutEffect(std::u16string_view name, const Variant& value, bool modified, bool repainted) {
-    const std::string what = Bstr(std::u16string(name)).ToUtf8();
+    const std::string what = Utf16ToUtf8(name);
     control->SetModifiedFlag(false);
     ASSERT_EQ(Put(name, value), S_OK) << what;
     EXPECT_EQ(control->IsModified(), modified) << what;
@@ -145,8 +145,7 @@ class HostedControlTest : public ::testing::Test {
   // Each put in turn; every one must be taken (the first refused one stops
   // the test when called through ASSERT_NO_FATAL_FAILURE).
   void PutEach(const PropertyValues& puts) {
-    for (const auto& [property, value] : puts)
-      ASSERT_EQ(Put(property, value), S_OK) << Bstr(std::u16string(property)).ToUtf8();
+    for (const auto& [property, value] : puts) ASSERT_EQ(Put(property, value), S_OK) << Utf16ToUtf8(property);
   }
 
   // Each put in turn, with the modified flag cleared first.
@@ -159,7 +158,7 @@ class HostedControlTest : public ::testing::Test {
   // mark and the picture as they were.
   void ExpectRefused(const std::vector<RefusedPut>& puts, const std::string& helpFile) {
     for (const RefusedPut& r : puts) {
-      const std::string what = Bstr(std::u16string(r.property)).ToUtf8() + " " + std::to_string(r.value);
+      const std::string what = Utf16ToUtf8(r.property) + " " + std::to_string(r.value);
       const Variant before = Get(r.property);
       const std::vector<uint8_t> stream = Save();
       EXCEPINFO error;
@@ -175,9 +174,13 @@ class HostedControlTest : public ::testing::Test {
     }
   }
 
+  // Each put taken, and the property reads the value put.
   void ExpectAccepted(const std::vector<AcceptedPut>& puts) {
-    for (const AcceptedPut& a : puts)
-      EXPECT_EQ(Put(a.property, Variant(a.value)), S_OK) << Bstr(std::u16string(a.property)).ToUtf8() << " " << a.value;
+    for (const AcceptedPut& a : puts) {
+      const std::string what = Utf16ToUtf8(a.property) + " " + std::to_string(a.value);
+      EXPECT_EQ(Put(a.property, Variant(a.value)), S_OK) << what;
+      EXPECT_EQ(Get(a.property).I2(), a.value) << what;
+    }
   }
 
   IDispatch* dispatch() { return static_cast<IDispatch*>(control.Get()); }
@@ -186,7 +189,7 @@ class HostedControlTest : public ::testing::Test {
   }
   Variant Get(std::u16string_view name) {
     Variant v;
-    EXPECT_EQ(DispatchCall(dispatch()).Get(name, &v), S_OK) << Bstr(std::u16string(name)).ToUtf8();
+    EXPECT_EQ(DispatchCall(dispatch()).Get(name, &v), S_OK) << Utf16ToUtf8(name);
     return v;
   }
   std::vector<uint8_t> Save() {
@@ -265,7 +268,7 @@ class PageOnControlTest : public Fixture {
   // error at the property's help context, and the property keeps its value.
   void ExpectApplyRefuses(int32_t field, const std::string& text, std::u16string_view property, int16_t kept,
                           uint32_t helpContext) {
-    const std::string what = Bstr(std::u16string(property)).ToUtf8() + " " + text;
+    const std::string what = Utf16ToUtf8(property) + " " + text;
     SetField(field, text);
     EXCEPINFO error;
     EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION) << what;

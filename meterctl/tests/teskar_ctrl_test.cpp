@@ -13,8 +13,6 @@ using namespace teskar;
 
 namespace {
 
-std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
-
 TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
   const std::vector<std::string> properties = {"BorderColor",
                                                "PanelColor",
@@ -79,8 +77,8 @@ TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
                   Stock{u"Enabled", -514}, Stock{u"Font", -512}, Stock{u"hWnd", -515}, Stock{u"DoClick", -551},
                   Stock{u"Refresh", -550}, Stock{u"AboutBox", -552}}) {
     DISPID id = 0;
-    ASSERT_EQ(call.GetId(s.name, &id), S_OK) << Utf8(s.name);
-    EXPECT_EQ(id, s.id) << Utf8(s.name);
+    ASSERT_EQ(call.GetId(s.name, &id), S_OK) << Utf16ToUtf8(s.name);
+    EXPECT_EQ(id, s.id) << Utf16ToUtf8(s.name);
   }
   DISPID absent;
   for (const char16_t* name : {u"ForeColor", u"Caption", u"Text"}) EXPECT_NE(call.GetId(name, &absent), S_OK);
@@ -154,8 +152,8 @@ TEST_F(TeskarTest, DefaultsAfterInitNew) {
   };
   for (const Default& d : defaults) {
     Variant got = Get(d.name);
-    EXPECT_EQ(got.vt(), d.value.vt()) << Utf8(d.name);
-    EXPECT_TRUE(got == d.value) << Utf8(d.name);
+    EXPECT_EQ(got.vt(), d.value.vt()) << Utf16ToUtf8(d.name);
+    EXPECT_TRUE(got == d.value) << Utf16ToUtf8(d.name);
   }
 }
 

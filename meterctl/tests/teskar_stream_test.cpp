@@ -15,8 +15,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
-
 // A new meter's whole stream, field by field in the order it is written.
 // Offsets of the fields the tests below corrupt are recorded on the way.
 struct DefaultStream {
@@ -135,7 +133,7 @@ TEST_F(TeskarStreamTest, EveryPropertyChangedLoadsBackToTheSameValuesAndBytes) {
       {u"Enabled", Variant(false)},
       {u"Appearance", Variant(int16_t{1})},
   };
-  for (const Change& c : changes) ASSERT_EQ(Put(c.name, c.value), S_OK) << Utf8(c.name);
+  for (const Change& c : changes) ASSERT_EQ(Put(c.name, c.value), S_OK) << Utf16ToUtf8(c.name);
   ComPtr<IPicture> icon = PictureOf(IconFile());
   ASSERT_TRUE(icon);
   ASSERT_EQ(Put(u"MouseIcon", PictureVariant(icon.Get())), S_OK);
@@ -153,7 +151,7 @@ TEST_F(TeskarStreamTest, EveryPropertyChangedLoadsBackToTheSameValuesAndBytes) {
   ASSERT_EQ(Load(saved), S_OK) << control->LastStreamError();
   for (const Change& c : changes) {
     Variant got = Get(c.name);
-    EXPECT_TRUE(got == c.value) << Utf8(c.name);
+    EXPECT_TRUE(got == c.value) << Utf16ToUtf8(c.name);
   }
   int16_t type = 0;
   ASSERT_NE(control->MouseIcon(), nullptr);

@@ -28,7 +28,7 @@ TEST_F(DyLampTest, DispatchAndEventNumbers) {
   for (int i = 0; i < 10; ++i) {
     DISPID id = 0;
     ASSERT_EQ(call.GetId(properties[i], &id), S_OK);
-    EXPECT_EQ(id, i + 1) << Bstr(std::u16string(properties[i])).ToUtf8();
+    EXPECT_EQ(id, i + 1) << Utf16ToUtf8(properties[i]);
   }
   for (auto [name, id] : {std::pair{u"ForeColor", -513}, {u"BackColor", -501}, {u"Font", -512}}) {
     DISPID found = 0;
@@ -158,8 +158,7 @@ TEST_F(DyLampTest, AChangedLampSavesAndLoadsBack) {
   control->OnResetState();
   EXPECT_EQ(Get(u"LampType").I2(), 1);
   ASSERT_EQ(Load(saved), S_OK);
-  for (const auto& [property, value] : changes)
-    EXPECT_TRUE(SameValue(Get(property), value)) << Bstr(std::u16string(property)).ToUtf8();
+  for (const auto& [property, value] : changes) EXPECT_TRUE(SameValue(Get(property), value)) << Utf16ToUtf8(property);
   EXPECT_TRUE(control->PrevValue());
   EXPECT_EQ(Save(), saved);
 }

@@ -65,7 +65,7 @@ TEST_F(DyRotaryTest, DefaultsAfterInitNew) {
   for (const Default& d : defaults) {
     Variant v = Get(d.property);
     double got = v.vt() == VT_R4 ? v.R4() : v.vt() == VT_I2 ? v.I2() : v.I4();
-    EXPECT_EQ(got, d.value) << Bstr(std::u16string(d.property)).ToUtf8();
+    EXPECT_EQ(got, d.value) << Utf16ToUtf8(d.property);
   }
 }
 

@@ -46,7 +46,7 @@ TEST_F(DyScaleTest, DefaultsAfterInitNew) {
       {u"ScaleType", 0},   {u"ScaleWidth", 30},  {u"ShowPosition", 0},   {u"ScaleDirection", 0},
       {u"ShowMargin", 5},  {u"ScaleLength", 90}, {u"ScaleLineWidth", 3}, {u"IntegerFigure", 0},
   };
-  for (auto [property, value] : shorts) EXPECT_EQ(Get(property).I2(), value) << Bstr(std::u16string(property)).ToUtf8();
+  for (auto [property, value] : shorts) EXPECT_EQ(Get(property).I2(), value) << Utf16ToUtf8(property);
   EXPECT_EQ(Get(u"ScaleColor").I4(), 0);
   EXPECT_EQ(Get(u"BaseValue").R4(), 0.0f);
   EXPECT_EQ(Get(u"ValueInc").R4(), 25.0f);
