@@ -33,6 +33,19 @@
 #include "user/virtual_keys.h"
 #include "user/window.h"
 
+// A value as a failure message shows it: its type and what it holds.
+inline std::string Describe(const Variant& v) {
+  switch (v.vt()) {
+    case VT_I2: return "I2 " + std::to_string(v.I2());
+    case VT_I4: return "I4 " + std::to_string(v.I4());
+    case VT_R4: return "R4 " + std::to_string(v.R4());
+    case VT_R8: return "R8 " + std::to_string(v.R8());
+    case VT_BOOL: return std::string("BOOL ") + (v.Bool() ? "true" : "false");
+    case VT_BSTR: return "BSTR \"" + v.Str().ToUtf8() + "\"";
+    default: return "type " + std::to_string(v.vt());
+  }
+}
+
 // A put a control refuses, with the help context of the property it names.
 struct RefusedPut {
   const char16_t* property;
@@ -146,6 +159,14 @@ class HostedControlTest : public ::testing::Test {
   // the test when called through ASSERT_NO_FATAL_FAILURE).
   void PutEach(const PropertyValues& puts) {
     for (const auto& [property, value] : puts) ASSERT_EQ(Put(property, value), S_OK) << Utf16ToUtf8(property);
+  }
+
+  // Each property reads its value: the same type and the same value.
+  void ExpectReads(const PropertyValues& values) {
+    for (const auto& [property, value] : values) {
+      const Variant got = Get(property);
+      EXPECT_TRUE(got == value) << Utf16ToUtf8(property) << " reads " << Describe(got) << ", not " << Describe(value);
+    }
   }
 
   // Each put in turn, with the modified flag cleared first.

@@ -100,11 +100,7 @@ TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
 }
 
 TEST_F(TeskarTest, DefaultsAfterInitNew) {
-  struct Default {
-    const char16_t* name;
-    Variant value;
-  };
-  const Default defaults[] = {
+  ExpectReads({
       {u"FrameType", Variant(int16_t{1})},
       {u"BevelOuterWidth", Variant(int16_t{500})},
       {u"BevelInnerWidth", Variant(int16_t{500})},
@@ -149,12 +145,7 @@ TEST_F(TeskarTest, DefaultsAfterInitNew) {
       {u"MousePointer", Variant(int16_t{0})},
       {u"MousePointer2", Variant(int16_t{0})},
       {u"TitleLabel", Variant(Bstr::FromUtf8(""))},
-  };
-  for (const Default& d : defaults) {
-    Variant got = Get(d.name);
-    EXPECT_EQ(got.vt(), d.value.vt()) << Utf16ToUtf8(d.name);
-    EXPECT_TRUE(got == d.value) << Utf16ToUtf8(d.name);
-  }
+  });
 }
 
 }  // namespace

@@ -38,35 +38,26 @@ TEST_F(DyRotaryTest, DispatchAndEventNumbers) {
 }
 
 TEST_F(DyRotaryTest, DefaultsAfterInitNew) {
-  struct Default {
-    const char16_t* property;
-    double value;
-  };
-  const Default defaults[] = {
-      {u"Value", 0.0},
-      {u"Min", 0.0},
-      {u"Max", 1.0},
-      {u"MinPosition", 225},
-      {u"MaxPosition", -45},
-      {u"VolumeColor", 0xC0C0C0},
-      {u"ScaleColor", 0xFFFFFF},
-      {u"KnobColor", 0x808080},
-      {u"BevelWidth", 1},
-      {u"RotationDivision", 10},
-      {u"RotationValue", 0},
-      {u"ScaleDivision", 10},
-      {u"ScaleLength", 10},
-      {u"AuxScaleDivision", 2},
-      {u"ScaleLineWidth", 1},
-      {u"KnobSize", 20},
-      {u"VolumeType", 0},
-      {u"KnobType", 0},
-  };
-  for (const Default& d : defaults) {
-    Variant v = Get(d.property);
-    double got = v.vt() == VT_R4 ? v.R4() : v.vt() == VT_I2 ? v.I2() : v.I4();
-    EXPECT_EQ(got, d.value) << Utf16ToUtf8(d.property);
-  }
+  ExpectReads({
+      {u"Value", Variant(0.0f)},
+      {u"Min", Variant(0.0f)},
+      {u"Max", Variant(1.0f)},
+      {u"MinPosition", Variant(int16_t{225})},
+      {u"MaxPosition", Variant(int16_t{-45})},
+      {u"VolumeColor", Variant(int32_t{0xC0C0C0})},
+      {u"ScaleColor", Variant(int32_t{0xFFFFFF})},
+      {u"KnobColor", Variant(int32_t{0x808080})},
+      {u"BevelWidth", Variant(int16_t{1})},
+      {u"RotationDivision", Variant(int16_t{10})},
+      {u"RotationValue", Variant(int16_t{0})},
+      {u"ScaleDivision", Variant(int16_t{10})},
+      {u"ScaleLength", Variant(int16_t{10})},
+      {u"AuxScaleDivision", Variant(int16_t{2})},
+      {u"ScaleLineWidth", Variant(int16_t{1})},
+      {u"KnobSize", Variant(int16_t{20})},
+      {u"VolumeType", Variant(int16_t{0})},
+      {u"KnobType", Variant(int16_t{0})},
+  });
 }
 
 TEST_F(DyRotaryTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
@@ -174,23 +165,25 @@ TEST_F(DyRotaryTest, AStreamLoadsToItsValuesSetsBothPreviousValuesAndSavesBack) 
   b.U32(0x123456).U32(0x00FFFF).U16(12).U16(2).U16(30).U16(1).U16(1).U32(0x0000FF);
   ASSERT_EQ(b.size(), 73u);
   ASSERT_EQ(Load(b.bytes), S_OK) << control->LastStreamError();
-  EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
-  EXPECT_EQ(Get(u"Value").R4(), 0.3f);
-  EXPECT_EQ(Get(u"Min").R4(), -1.0f);
-  EXPECT_EQ(Get(u"MinPosition").I2(), 300);
-  EXPECT_EQ(Get(u"MaxPosition").I2(), 100);
-  EXPECT_EQ(Get(u"ScaleDivision").I2(), 8);
-  EXPECT_EQ(Get(u"AuxScaleDivision").I2(), 3);
-  EXPECT_EQ(Get(u"RotationDivision").I2(), 6);
-  EXPECT_EQ(Get(u"RotationValue").I2(), 3);
-  EXPECT_EQ(Get(u"VolumeColor").I4(), 0x123456);
-  EXPECT_EQ(Get(u"ScaleColor").I4(), 0x00FFFF);
-  EXPECT_EQ(Get(u"ScaleLength").I2(), 12);
-  EXPECT_EQ(Get(u"ScaleLineWidth").I2(), 2);
-  EXPECT_EQ(Get(u"KnobSize").I2(), 30);
-  EXPECT_EQ(Get(u"VolumeType").I2(), 1);
-  EXPECT_EQ(Get(u"KnobType").I2(), 1);
-  EXPECT_EQ(Get(u"KnobColor").I4(), 0x0000FF);
+  ExpectReads({
+      {u"BevelWidth", Variant(int16_t{2})},
+      {u"Value", Variant(0.3f)},
+      {u"Min", Variant(-1.0f)},
+      {u"MinPosition", Variant(int16_t{300})},
+      {u"MaxPosition", Variant(int16_t{100})},
+      {u"ScaleDivision", Variant(int16_t{8})},
+      {u"AuxScaleDivision", Variant(int16_t{3})},
+      {u"RotationDivision", Variant(int16_t{6})},
+      {u"RotationValue", Variant(int16_t{3})},
+      {u"VolumeColor", Variant(int32_t(0x123456))},
+      {u"ScaleColor", Variant(int32_t(0x00FFFF))},
+      {u"ScaleLength", Variant(int16_t{12})},
+      {u"ScaleLineWidth", Variant(int16_t{2})},
+      {u"KnobSize", Variant(int16_t{30})},
+      {u"VolumeType", Variant(int16_t{1})},
+      {u"KnobType", Variant(int16_t{1})},
+      {u"KnobColor", Variant(int32_t(0x0000FF))},
+  });
   EXPECT_EQ(control->PrevValue(), 0.3f);
   EXPECT_EQ(control->PrevRotationValue(), 3);
   EXPECT_FALSE(control->IsModified());

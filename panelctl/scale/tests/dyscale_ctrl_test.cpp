@@ -41,15 +41,23 @@ TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
 }
 
 TEST_F(DyScaleTest, DefaultsAfterInitNew) {
-  const std::pair<const char16_t*, int> shorts[] = {
-      {u"FloatFigure", 1}, {u"ScaleNum", 3},     {u"AuxScaleNum", 1},    {u"ShowStep", 1},
-      {u"ScaleType", 0},   {u"ScaleWidth", 30},  {u"ShowPosition", 0},   {u"ScaleDirection", 0},
-      {u"ShowMargin", 5},  {u"ScaleLength", 90}, {u"ScaleLineWidth", 3}, {u"IntegerFigure", 0},
-  };
-  for (auto [property, value] : shorts) EXPECT_EQ(Get(property).I2(), value) << Utf16ToUtf8(property);
-  EXPECT_EQ(Get(u"ScaleColor").I4(), 0);
-  EXPECT_EQ(Get(u"BaseValue").R4(), 0.0f);
-  EXPECT_EQ(Get(u"ValueInc").R4(), 25.0f);
+  ExpectReads({
+      {u"FloatFigure", Variant(int16_t{1})},
+      {u"ScaleNum", Variant(int16_t{3})},
+      {u"AuxScaleNum", Variant(int16_t{1})},
+      {u"ShowStep", Variant(int16_t{1})},
+      {u"ScaleType", Variant(int16_t{0})},
+      {u"ScaleWidth", Variant(int16_t{30})},
+      {u"ShowPosition", Variant(int16_t{0})},
+      {u"ScaleDirection", Variant(int16_t{0})},
+      {u"ShowMargin", Variant(int16_t{5})},
+      {u"ScaleLength", Variant(int16_t{90})},
+      {u"ScaleLineWidth", Variant(int16_t{3})},
+      {u"IntegerFigure", Variant(int16_t{0})},
+      {u"ScaleColor", Variant(int32_t{0})},
+      {u"BaseValue", Variant(0.0f)},
+      {u"ValueInc", Variant(25.0f)},
+  });
 }
 
 TEST_F(DyScaleTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
