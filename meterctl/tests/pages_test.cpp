@@ -170,12 +170,10 @@ TEST_F(TeskarPagesTest, AFrameWidthBeyondTheBudgetLeftIsRefusedAndNothingApplied
     HRESULT hr = page->Apply(&error);
     if (c.accepted) {
       ASSERT_EQ(hr, S_OK);
-      ExpectReads({
-          {u"BevelOuterWidth", Variant(int16_t{6000})},
-          {u"BevelInnerWidth", Variant(int16_t{4000})},
-          {u"BorderWidth", Variant(int16_t{0})},
-          {u"Level", Variant(0.25)},
-      });
+      EXPECT_EQ(Get(u"BevelOuterWidth").I2(), 6000);
+      EXPECT_EQ(Get(u"BevelInnerWidth").I2(), 4000);
+      EXPECT_EQ(Get(u"BorderWidth").I2(), 0);
+      EXPECT_EQ(Get(u"Level").R8(), 0.25);
       continue;
     }
     EXPECT_EQ(hr, DISP_E_EXCEPTION) << c.inner;

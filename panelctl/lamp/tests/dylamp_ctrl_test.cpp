@@ -52,16 +52,14 @@ TEST_F(DyLampTest, DispatchAndEventNumbers) {
 }
 
 TEST_F(DyLampTest, ANewLampIsAnUnlitRoundLampInABankFrame) {
-  ExpectReads({
-      {u"FrameType", Variant(int16_t{4})},
-      {u"BevelWidth", Variant(int16_t{1})},
-      {u"BorderWidth", Variant(int16_t{2})},
-      {u"LampType", Variant(int16_t{1})},
-      {u"RoundRate", Variant(int16_t{0})},
-      {u"OnColor", Variant(int32_t(0x00FF00))},
-      {u"OffColor", Variant(int32_t(0x404040))},
-      {u"FrameColor", Variant(int32_t(0xC0C0C0))},
-  });
+  EXPECT_EQ(Get(u"FrameType").I2(), 4);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+  EXPECT_EQ(Get(u"BorderWidth").I2(), 2);
+  EXPECT_EQ(Get(u"LampType").I2(), 1);
+  EXPECT_EQ(Get(u"RoundRate").I2(), 0);
+  EXPECT_EQ(Get(u"OnColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"OffColor").I4(), 0x404040);
+  EXPECT_EQ(Get(u"FrameColor").I4(), 0xC0C0C0);
   EXPECT_FALSE(Get(u"Value").Bool());
   EXPECT_EQ(Get(u"LampLabel").Str().ToUtf8(), "");
   EXPECT_FALSE(control->PrevValue());

@@ -33,19 +33,17 @@ TEST_F(DyLevelTest, DispatchAndEventNumbers) {
 }
 
 TEST_F(DyLevelTest, DefaultsAfterInitNew) {
-  ExpectReads({
-      {u"FrameType", Variant(int16_t{1})},
-      {u"BevelWidth", Variant(int16_t{1})},
-      {u"BorderWidth", Variant(int16_t{1})},
-      {u"LevelType", Variant(int16_t{0})},
-      {u"Max", Variant(1.0f)},
-      {u"LoLimit", Variant(0.3f)},
-      {u"HiLimit", Variant(0.7f)},
-      {u"LoColor", Variant(int32_t(0x00FFFF))},
-      {u"MiddleColor", Variant(int32_t(0x00FF00))},
-      {u"HiColor", Variant(int32_t(0x0000FF))},
-      {u"FrameColor", Variant(int32_t(0xC0C0C0))},
-  });
+  EXPECT_EQ(Get(u"FrameType").I2(), 1);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+  EXPECT_EQ(Get(u"BorderWidth").I2(), 1);
+  EXPECT_EQ(Get(u"LevelType").I2(), 0);
+  EXPECT_EQ(Get(u"Max").R4(), 1.0f);
+  EXPECT_EQ(Get(u"LoLimit").R4(), 0.3f);
+  EXPECT_EQ(Get(u"HiLimit").R4(), 0.7f);
+  EXPECT_EQ(Get(u"LoColor").I4(), 0x00FFFF);
+  EXPECT_EQ(Get(u"MiddleColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"HiColor").I4(), 0x0000FF);
+  EXPECT_EQ(Get(u"FrameColor").I4(), 0xC0C0C0);
 }
 
 TEST_F(DyLevelTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
@@ -119,21 +117,19 @@ TEST_F(DyLevelTest, AStoredStreamLoadsToItsValuesAndSavesBackByteForByte) {
   EXPECT_EQ(control->GetBorderStyle(), 0);
   EXPECT_TRUE(control->GetEnabled());
   EXPECT_EQ(control->GetAppearance(), 0);
-  ExpectReads({
-      {u"FrameType", Variant(int16_t{0})},
-      {u"BevelWidth", Variant(int16_t{1})},
-      {u"BorderWidth", Variant(int16_t{1})},
-      {u"LevelType", Variant(int16_t{1})},
-      {u"Value", Variant(14.1f)},
-      {u"Min", Variant(0.0f)},
-      {u"Max", Variant(16.0f)},
-      {u"LoLimit", Variant(0.0f)},
-      {u"HiLimit", Variant(0.0f)},
-      {u"LoColor", Variant(int32_t(0x00FF00))},
-      {u"MiddleColor", Variant(int32_t(0x00FF00))},
-      {u"HiColor", Variant(int32_t(0x00FF00))},
-      {u"FrameColor", Variant(int32_t(0xC0C0C0))},
-  });
+  EXPECT_EQ(Get(u"FrameType").I2(), 0);
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+  EXPECT_EQ(Get(u"BorderWidth").I2(), 1);
+  EXPECT_EQ(Get(u"LevelType").I2(), 1);
+  EXPECT_EQ(Get(u"Value").R4(), 14.1f);
+  EXPECT_EQ(Get(u"Min").R4(), 0.0f);
+  EXPECT_EQ(Get(u"Max").R4(), 16.0f);
+  EXPECT_EQ(Get(u"LoLimit").R4(), 0.0f);
+  EXPECT_EQ(Get(u"HiLimit").R4(), 0.0f);
+  EXPECT_EQ(Get(u"LoColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"MiddleColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"HiColor").I4(), 0x00FF00);
+  EXPECT_EQ(Get(u"FrameColor").I4(), 0xC0C0C0);
   EXPECT_EQ(control->PrevValue(), 14.1f);
   EXPECT_FALSE(control->IsModified());
   EXPECT_EQ(Save(), stored);

@@ -61,13 +61,11 @@ TEST_F(DySwitchTest, TypeInformationListsMembersAndEventsInTheirOrder) {
 }
 
 TEST_F(DySwitchTest, DefaultsAfterInitNew) {
-  ExpectReads({
-      {u"BevelWidth", Variant(int16_t{1})},
-      {u"SwitchType", Variant(int16_t(stVertSlide))},
-      {u"OnColor", Variant(int32_t(0xC0C0C0))},
-      {u"OffColor", Variant(int32_t(0xC0C0C0))},
-      {u"FrameColor", Variant(int32_t(0xC0C0C0))},
-  });
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
+  EXPECT_EQ(Get(u"SwitchType").I2(), stVertSlide);
+  EXPECT_EQ(Get(u"OnColor").I4(), 0xC0C0C0);
+  EXPECT_EQ(Get(u"OffColor").I4(), 0xC0C0C0);
+  EXPECT_EQ(Get(u"FrameColor").I4(), 0xC0C0C0);
   EXPECT_FALSE(On());
   EXPECT_EQ(Get(u"SwitchLabel").Str().ToUtf8(), "");
   EXPECT_FALSE(control->IsModified());
@@ -155,12 +153,10 @@ TEST_F(DySwitchTest, AStoredStreamLoadsWithoutEventsAndSavesBackByteForByte) {
   std::vector<uint8_t> stored = WithOwnValues(Save(), kOwnValuesSize, OwnValues(3, stHorzSlide, 0xFF, label));
   ASSERT_EQ(Load(stored), S_OK) << control->LastStreamError();
   EXPECT_THAT(events, IsEmpty());
-  ExpectReads({
-      {u"BevelWidth", Variant(int16_t{3})},
-      {u"SwitchType", Variant(int16_t(stHorzSlide))},
-      {u"OnColor", Variant(int32_t(0x0000FF))},
-      {u"OffColor", Variant(int32_t(0x00FF00))},
-  });
+  EXPECT_EQ(Get(u"BevelWidth").I2(), 3);
+  EXPECT_EQ(Get(u"SwitchType").I2(), stHorzSlide);
+  EXPECT_EQ(Get(u"OnColor").I4(), 0x0000FF);
+  EXPECT_EQ(Get(u"OffColor").I4(), 0x00FF00);
   EXPECT_TRUE(On());
   EXPECT_EQ(Get(u"SwitchLabel").Str().ToUtf8(), "ポンプ");
   EXPECT_TRUE(IsOn(control->PrevValue()));
