@@ -176,8 +176,11 @@ class HostedControlTest : public ::testing::Test {
 
   // Each put refused with the invalid-value error at its property's help
   // context in `helpFile`, leaving the property, the stream, the modified
-  // mark and the picture as they were.
+  // mark and the picture as they were (the mark and any repaint request are
+  // cleared first).
   void ExpectRefused(const std::vector<RefusedPut>& puts, const std::string& helpFile) {
+    control->SetModifiedFlag(false);
+    Repainted();
     for (const RefusedPut& r : puts) {
       const std::string what = Utf16ToUtf8(r.property) + " " + std::to_string(r.value);
       const Variant before = Get(r.property);

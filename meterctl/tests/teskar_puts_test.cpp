@@ -15,7 +15,6 @@ using namespace teskar;
 namespace {
 
 TEST_F(TeskarTest, RefusedPutsRaiseTheirHelpContextAndChangeNothing) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"FrameType", 5, 1024},        {u"FrameType", -1, 1024},         {u"BevelOuterWidth", 10001, 1021},

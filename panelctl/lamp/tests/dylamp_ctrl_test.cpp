@@ -66,7 +66,6 @@ TEST_F(DyLampTest, ANewLampIsAnUnlitRoundLampInABankFrame) {
 }
 
 TEST_F(DyLampTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"RoundRate", 101, 1204},

@@ -47,7 +47,6 @@ TEST_F(DyLevelTest, DefaultsAfterInitNew) {
 }
 
 TEST_F(DyLevelTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"FrameType", 5, 1302},

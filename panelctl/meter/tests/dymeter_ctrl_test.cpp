@@ -114,7 +114,6 @@ TEST_F(DyMeterTest, NumbersAndIdentity) {
 }
 
 TEST_F(DyMeterTest, SetsRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"ScaleDivision", 0, 1407},

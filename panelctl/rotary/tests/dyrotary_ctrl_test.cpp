@@ -61,7 +61,6 @@ TEST_F(DyRotaryTest, DefaultsAfterInitNew) {
 }
 
 TEST_F(DyRotaryTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"BevelWidth", -1, 1502},

@@ -61,7 +61,6 @@ TEST_F(DyScaleTest, DefaultsAfterInitNew) {
 }
 
 TEST_F(DyScaleTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"ScaleNum", 1, 1703},
