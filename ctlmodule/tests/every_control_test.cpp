@@ -14,6 +14,7 @@
 #include "com/registry.h"
 #include "com/typelib.h"
 #include "ctl/ole_control.h"
+#include "headless_form.h"
 #include "ole/embedding.h"
 #include "ole/standard_pages.h"
 #include "registered_module.h"
@@ -216,12 +217,7 @@ class EveryControlTest : public ::testing::TestWithParam<ControlRow> {
   }
 
   void SetUp() override {
-    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{400, 300}));
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "EveryControlTestForm";
-    RegisterClass(wc);
-    form_ = CreateWindowEx(0, "EveryControlTestForm", "form", WS_VISIBLE, 0, 0, 300, 200, nullptr, 0, nullptr, nullptr);
+    form_ = OpenHeadlessForm(SIZE{400, 300}, "EveryControlTestForm", "form", SIZE{300, 200}).window;
     ASSERT_EQ(CoCreateInstance(GetParam().clsid, nullptr, IID_IOleObject, object_.PutVoid()), S_OK);
     ASSERT_EQ(object_.As<IPersistStreamInit>()->InitNew(), S_OK);
     ASSERT_EQ(object_->Activate(form_, RECT{10, 10, 110, 60}), S_OK);

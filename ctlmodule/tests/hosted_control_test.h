@@ -21,6 +21,7 @@
 #include "com/stream.h"
 #include "ctl/about_box.h"
 #include "ctl/control_table.h"
+#include "headless_form.h"
 #include "ole/embedding.h"
 #include "user/controls.h"
 #include "user/dialog.h"
@@ -77,12 +78,7 @@ class HostedControlTest : public ::testing::Test {
   // Makes a new control, resets it to its defaults and activates it at
   // `position` in a form. Call it from SetUp.
   void Host(const RECT& position, std::optional<SIZE> extentHimetric = std::nullopt, IOleClientSite* site = nullptr) {
-    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{400, 300}));
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "HostedControlTestForm";
-    RegisterClass(wc);
-    form = CreateWindowEx(0, "HostedControlTestForm", "form", WS_VISIBLE, 0, 0, 300, 200, nullptr, 0, nullptr, nullptr);
+    form = OpenHeadlessForm(SIZE{400, 300}, "HostedControlTestForm", "form", SIZE{300, 200}).window;
     control = MakeComObject<Control>();
     if (site) control->SetClientSite(site);
     control->InitNew();

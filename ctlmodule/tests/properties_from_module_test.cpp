@@ -9,6 +9,7 @@
 #include "com/activation.h"
 #include "com/registration.h"
 #include "com/stream.h"
+#include "headless_form.h"
 #include "identity.h"
 #include "ole/embedding.h"
 #include "ole/property_frame.h"
@@ -58,14 +59,9 @@ class PropertiesFromModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(RunRegsvr(temp_, {TESTCTL_PATH}));
-    auto display = std::make_unique<HeadlessDisplay>(SIZE{800, 600});
-    display_ = display.get();
-    AttachDisplay(std::move(display));
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "ModuleFrameOwner";
-    RegisterClass(wc);
-    owner = CreateWindowEx(0, "ModuleFrameOwner", "owner", WS_VISIBLE, 0, 0, 600, 400, nullptr, 0, nullptr, nullptr);
+    const HeadlessForm form = OpenHeadlessForm(SIZE{800, 600}, "ModuleFrameOwner", "owner", SIZE{600, 400});
+    display_ = form.desktop;
+    owner = form.window;
   }
   void TearDown() override {
     ShutdownDisplay();
