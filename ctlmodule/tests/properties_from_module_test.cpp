@@ -9,6 +9,7 @@
 #include "com/activation.h"
 #include "com/registration.h"
 #include "com/stream.h"
+#include "find_control.h"
 #include "headless_form.h"
 #include "identity.h"
 #include "ole/embedding.h"
@@ -27,14 +28,6 @@
 #include "user/window.h"
 
 namespace {
-
-HWND FindControl(HWND root, int32_t id) {
-  for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (GetDlgCtrlID(child) == id) return child;
-    if (HWND inner = FindControl(child, id)) return inner;
-  }
-  return HWND();
-}
 
 std::vector<std::string> ListItems(HWND list) {
   std::vector<std::string> items;
