@@ -17,8 +17,6 @@ constexpr OnOffEventIds kLampEvents{.change = 1, .on = 2, .off = 3};
 
 }  // namespace
 
-CDyLampCtrl::CDyLampCtrl() { InitializeIIDs(kDyLampIdentity.dispatchIid, kDyLampIdentity.eventsIid); }
-
 const ControlClass& CDyLampCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDyLampIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
@@ -117,10 +115,7 @@ void CDyLampCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const LampLook
 // BevelWidth and BorderWidth scale with target width / control width;
 // RoundRate is a percentage and keeps its value.
 LampLook CDyLampCtrl::MetafileLook(LampLook look, const RECT& bounds, int32_t controlWidth) {
-  const int32_t targetWidth = bounds.right - bounds.left;
-  look.bevelWidth = ctlmodule::MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
-  look.borderWidth = ctlmodule::MetafileWidth(look.borderWidth, targetWidth, controlWidth);
-  return look;
+  return WithMetafileWidths(look, bounds, controlWidth, &LampLook::bevelWidth, &LampLook::borderWidth);
 }
 
 }  // namespace nivaro

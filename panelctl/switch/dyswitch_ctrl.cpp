@@ -38,8 +38,6 @@ int16_t MetafileSlotMargin(const RECT& bounds, int32_t controlWidth) {
 
 }  // namespace
 
-CDySwitchCtrl::CDySwitchCtrl() { InitializeIIDs(kDySwitchIdentity.dispatchIid, kDySwitchIdentity.eventsIid); }
-
 const ControlClass& CDySwitchCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDySwitchIdentity, kOperablePanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});

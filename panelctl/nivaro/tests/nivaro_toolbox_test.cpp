@@ -1,5 +1,5 @@
 // The seven controls' toolbox pictures, one row a control: each is 16 x 15
-// pixels of the 16-colour palette, its rows (where kept) are 16 letters, and
+// pixels of the 16-colour palette, its rows are 16 letters each, and
 // the pixels that make it the control's picture have their colours.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ struct ToolboxCase {
   const char* control;
   const char* shows;
   std::shared_ptr<gdi::Bitmap> (*picture)();
-  const ctlmodule::ToolboxRows& (*rows)();  // null where the rows are not kept apart
+  const ctlmodule::ToolboxRows& (*rows)();
   std::vector<PixelColour> pixels;
   std::function<void(const gdi::Bitmap&)> moreChecks;  // what only this picture needs
 };
@@ -95,7 +95,7 @@ const ToolboxCase kPictures[] = {
     {"DyDigit",
      "two green eights on light grey",
      DyDigitToolboxBitmap,
-     nullptr,
+     DyDigitToolboxRows,
      // Two cells: the left column of the upper halves leans one pixel right of the lower.
      {{3, 4, kGreen}, {2, 9, kGreen}, {10, 4, kGreen}},
      TwoGreenEights},
@@ -125,7 +125,7 @@ const ToolboxCase kPictures[] = {
     {"DyMeter",
      "a black dial in a sunk frame with a white arc ending in red and a red needle",
      DyMeterToolboxBitmap,
-     nullptr,
+     DyMeterToolboxRows,
      {
          {0, 1, kShadow},   // shadow at the top left
          {15, 13, kWhite},  // highlight at the bottom right
@@ -161,7 +161,7 @@ const ToolboxCase kPictures[] = {
     {"DySwitch",
      "a sunk slot with a raised knob with a red face in its lower half",
      DySwitchToolboxBitmap,
-     nullptr,
+     DySwitchToolboxRows,
      {
          {0, 0, kGrey},
          {4, 3, kShadow},  // the slot sunk: shadow left, white right
@@ -181,9 +181,7 @@ class ToolboxPicture : public ::testing::TestWithParam<ToolboxCase> {};
 TEST_P(ToolboxPicture, HasTheSizePaletteAndPixelsOfItsControl) {
   const ToolboxCase& c = GetParam();
   SCOPED_TRACE(c.shows);
-  if (c.rows) {
-    for (const char* row : c.rows()) EXPECT_EQ(std::string(row).size(), 16u);
-  }
+  for (const char* row : c.rows()) EXPECT_EQ(std::string(row).size(), 16u);
   const std::shared_ptr<gdi::Bitmap> picture = c.picture();
   ASSERT_TRUE(picture);
   ASSERT_TRUE(IsToolboxPicture(*picture));
