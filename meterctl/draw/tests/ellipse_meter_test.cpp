@@ -206,7 +206,7 @@ TEST(EllipseMeter, PicturePlacements) {
     look.bevelOuterWidth = 200;
     look.needleType = 2;
     const auto c = Drawn(look);
-    EXPECT_EQ(BoxOf(*c, kPicture), k.box) << "mode " << k.mode << " drew " << Describe(BoxOf(*c, kPicture));
+    EXPECT_EQ(c->BoxOf(kPicture), k.box) << "mode " << k.mode << " drew " << Describe(c->BoxOf(kPicture));
     EXPECT_EQ(c->at(1, 1) == kPicture, k.corners) << "mode " << k.mode;
   }
 }

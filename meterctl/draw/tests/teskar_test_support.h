@@ -72,21 +72,6 @@ inline ComPtr<IPicture> MetafilePicture(COLORREF colour) {
   return picture;
 }
 
-// The bounding box of the pixels of one colour (empty when there are none).
-inline RECT BoxOf(const Canvas& c, COLORREF colour) {
-  RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (int32_t y = 0; y < c.pixels->height(); ++y)
-    for (int32_t x = 0; x < c.pixels->width(); ++x)
-      if (c.at(x, y) == colour) {
-        box.left = std::min(box.left, x);
-        box.top = std::min(box.top, y);
-        box.right = std::max(box.right, x + 1);
-        box.bottom = std::max(box.bottom, y + 1);
-      }
-  if (box.left == INT32_MAX) return RECT{};
-  return box;
-}
-
 inline std::string Describe(const RECT& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom) + ")";

@@ -17,7 +17,7 @@ TEST(DrawLamp, TheSquareFaceFillsExactlyThePlainFramesInside) {
   Canvas canvas(10, 10, kUntouched);
   DrawLamp(canvas.dc, RECT{0, 0, 10, 10},
            LampLook{.frameType = ftSunk, .bevelWidth = 1, .lampType = ltSquare, .back = kBack});
-  EXPECT_EQ(BoxOf(canvas, kOff), (RECT{1, 1, 9, 9}));
+  EXPECT_EQ(canvas.BoxOf(kOff), (RECT{1, 1, 9, 9}));
   EXPECT_EQ(canvas.Count(kOff), 64);
   EXPECT_EQ(canvas.at(0, 5), GetSysColor(COLOR_BTNSHADOW));
   EXPECT_EQ(canvas.at(9, 5), kWhite);
@@ -108,7 +108,7 @@ TEST(DrawLamp, TheRoundedFaceSitsInsideTheRoundedFrame) {
            LampLook{.frameType = ftSunk, .lampType = ltSquare, .roundRate = 50, .on = true, .back = kBack});
   EXPECT_EQ(canvas.at(50, 30), kOn);
   EXPECT_EQ(canvas.at(1, 1), kBack);  // rounded off
-  EXPECT_EQ(BoxOf(canvas, kOn), (RECT{1, 1, 98, 58}));
+  EXPECT_EQ(canvas.BoxOf(kOn), (RECT{1, 1, 98, 58}));
   EXPECT_EQ(canvas.Count(kUntouched), 0);
 }
 

@@ -70,7 +70,7 @@ TEST_F(DyLampDrawing, EachShapeLitAndUnlitWithAndWithoutALabel) {
     }
     // The label stands on the face's centre.
     if (*c.label) {
-      RECT ink = BoxOf(canvas, kFore);
+      RECT ink = canvas.BoxOf(kFore);
       ASSERT_GT(canvas.Count(kFore), 0) << what;
       EXPECT_LE(std::abs((ink.left + ink.right) - 40), 2) << what;
       const int top = 20 - FontHeight() / 2;
@@ -90,7 +90,7 @@ TEST_F(DyLampDrawing, ALabelIsClippedToTheFace) {
     Canvas canvas(20, 40, kUntouched);
     DrawLamp(canvas.dc, RECT{0, 0, 20, 40}, control->Look());
     ASSERT_GT(canvas.Count(kFore), 0);
-    RECT ink = BoxOf(canvas, kFore);
+    RECT ink = canvas.BoxOf(kFore);
     // Square: the inner (1, 1, 19, 39), widened by one as the face; round:
     // the square (0, 10, 20, 30) inside its ring.
     const RECT clip = lampType == 0 ? RECT{1, 1, 20, 40} : RECT{1, 11, 19, 29};

@@ -59,17 +59,21 @@ void ABarOfThreeZones(const gdi::Bitmap& picture) {
   EXPECT_EQ(bar, "gsrrryyyyynnnwg");
 }
 
-// Four black pixels, all in the upper left quarter.
-void AMarkAtTheUpperLeft(const gdi::Bitmap& picture) {
-  int black = 0;
+// How many pixels have the colour; each of them must lie where `within` says.
+int PixelsOfColourWithin(const gdi::Bitmap& picture, COLORREF colour, bool (*within)(int x, int y)) {
+  int count = 0;
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 16; ++x)
-      if (ColourAt(picture, x, y) == kBlack) {
-        ++black;
-        EXPECT_LT(x, 8);
-        EXPECT_LT(y, 8);
+      if (ColourAt(picture, x, y) == colour) {
+        ++count;
+        EXPECT_TRUE(within(x, y)) << x << "," << y;
       }
-  EXPECT_EQ(black, 4);
+  return count;
+}
+
+// Four black pixels, all in the upper left quarter.
+void AMarkAtTheUpperLeft(const gdi::Bitmap& picture) {
+  EXPECT_EQ(PixelsOfColourWithin(picture, kBlack, [](int x, int y) { return x < 8 && y < 8; }), 4);
 }
 
 void TwoRulerSpines(const gdi::Bitmap& picture) {
@@ -81,14 +85,7 @@ void TwoRulerSpines(const gdi::Bitmap& picture) {
 
 // More than eight red pixels, all in the lower half.
 void ARedFaceInTheLowerHalf(const gdi::Bitmap& picture) {
-  int red = 0;
-  for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (ColourAt(picture, x, y) == kRed) {
-        ++red;
-        EXPECT_GT(y, 7);
-      }
-  EXPECT_GT(red, 8);
+  EXPECT_GT(PixelsOfColourWithin(picture, kRed, [](int, int y) { return y > 7; }), 8);
 }
 
 const ToolboxCase kPictures[] = {
