@@ -51,10 +51,13 @@ TEST(DrawDigits, ZeroWithOneDecimalOnTheDefaultControl) {
     EXPECT_EQ(c.at(x0 + 8, kMidLine - 1), kBack) << x0;    // middle unlit
   }
   // The decimal point fills its box (74, 29)-(78, 34) and nothing else in the gap.
-  EXPECT_EQ(c.at(76, 31), kLed);
-  EXPECT_EQ(c.at(75, 30), kLed);
-  EXPECT_EQ(c.at(73, 31), kBack);
-  EXPECT_EQ(c.at(76, 27), kBack);
+  EXPECT_EQ(c.Misses({
+                {76, 31, kLed},
+                {75, 30, kLed},
+                {73, 31, kBack},
+                {76, 27, kBack},
+            }),
+            "");
   EXPECT_EQ(LitIn(c, RECT{74, 34, 79, 40}), 0);  // no comma tail
 }
 

@@ -75,12 +75,15 @@ TEST(DyLampRoundRectFrame, TheTonesMeetOnTheCornersDiagonals) {
   SIZE corner;
   DrawRoundRectFrame(canvas.dc, RECT{0, 0, 100, 60}, RoundRectFrameSpec{1, 1, 2, 50, kBack, kFrame}, &corner);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  EXPECT_EQ(canvas.at(0, 0), kBack);  // outside the rounded corner
-  EXPECT_EQ(canvas.at(99, 59), kBack);
-  EXPECT_EQ(canvas.at(50, 0), shadow);   // top band
-  EXPECT_EQ(canvas.at(0, 30), shadow);   // left band
-  EXPECT_EQ(canvas.at(50, 58), kWhite);  // bottom band
-  EXPECT_EQ(canvas.at(98, 30), kWhite);  // right band
+  EXPECT_EQ(canvas.Misses({
+                {0, 0, kBack},  // outside the rounded corner
+                {99, 59, kBack},
+                {50, 0, shadow},   // top band
+                {0, 30, shadow},   // left band
+                {50, 58, kWhite},  // bottom band
+                {98, 30, kWhite},  // right band
+            }),
+            "");
   // Bottom-left corner: shadow above its 45-degree point, white below it.
   EXPECT_EQ(canvas.at(2, 45), shadow);
   EXPECT_EQ(canvas.at(12, 57), kWhite);

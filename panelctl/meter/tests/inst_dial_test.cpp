@@ -80,13 +80,16 @@ TEST_F(InstDial, TicksShowOnlyTheirOuterTenPercentAndTheRedBandLiesInsideThem) {
   k.minLabel = k.maxLabel = k.middleLabel = k.limitLabel = k.unitLabel = "";
   k.value = 0.5f;
   Draw(c, k);
-  EXPECT_EQ(c.at(26, 45), kWhite);   // the first tick's last pixel
-  EXPECT_EQ(c.at(34, 53), kBlack);   // covered below radius 97
-  EXPECT_EQ(c.at(174, 45), kWhite);  // the last tick
-  EXPECT_EQ(c.at(159, 49), kRed);    // between 87 and 97 near the Max end
-  EXPECT_EQ(c.at(36, 56), kBlack);   // no red near the Min end
-  EXPECT_EQ(c.at(100, 100), kGrey);  // the joint over the pivot
-  EXPECT_EQ(c.at(100, 60), kRed);    // the needle, straight up
+  EXPECT_EQ(c.Misses({
+                {26, 45, kWhite},   // the first tick's last pixel
+                {34, 53, kBlack},   // covered below radius 97
+                {174, 45, kWhite},  // the last tick
+                {159, 49, kRed},    // between 87 and 97 near the Max end
+                {36, 56, kBlack},   // no red near the Min end
+                {100, 100, kGrey},  // the joint over the pivot
+                {100, 60, kRed},    // the needle, straight up
+            }),
+            "");
 }
 
 // The joint's flat side lies just below the pivot: the whole pivot row under

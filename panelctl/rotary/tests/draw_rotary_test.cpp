@@ -104,20 +104,26 @@ TEST(DrawRotary, TheRaisedRingAndTheFace) {
   Painted p(Defaults());
   EXPECT_EQ(p.at(50, 50), kVolume);  // the centre shows the face
   // White on the upper-left half of the ring square's circle, shadow on the lower right.
-  EXPECT_EQ(p.at(10, 50), kWhite);
-  EXPECT_EQ(p.at(50, 10), kWhite);
-  EXPECT_EQ(p.at(88, 50), kShadow);
-  EXPECT_EQ(p.at(50, 88), kShadow);
-  EXPECT_EQ(p.at(11, 50), kVolume);
-  EXPECT_EQ(p.at(87, 50), kVolume);
+  EXPECT_EQ(p.canvas.Misses({
+                {10, 50, kWhite},
+                {50, 10, kWhite},
+                {88, 50, kShadow},
+                {50, 88, kShadow},
+                {11, 50, kVolume},
+                {87, 50, kVolume},
+            }),
+            "");
   // The ring fills its square, right and bottom edges exclusive: beyond it
   // the background (or a tick) shows.
-  EXPECT_EQ(p.at(9, 50), kBack);
-  EXPECT_EQ(p.at(89, 50), kBack);
-  EXPECT_EQ(p.at(50, 89), kBack);
-  EXPECT_EQ(p.at(50, 9), kScale);  // the tick straight up
-  EXPECT_EQ(p.at(12, 12), kBack);
-  EXPECT_EQ(p.at(0, 0), kBack);
+  EXPECT_EQ(p.canvas.Misses({
+                {9, 50, kBack},
+                {89, 50, kBack},
+                {50, 89, kBack},
+                {50, 9, kScale},  // the tick straight up
+                {12, 12, kBack},
+                {0, 0, kBack},
+            }),
+            "");
 }
 
 TEST(DrawRotary, TheRoundKnobAtTheMinEnd) {
