@@ -12,10 +12,10 @@
 #include "ctlmodule/angles.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
-#include "gdi/owned_object.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
+#include "selection_probe.h"
 
 using ctlmodule::kDegreesToRadians;
 
@@ -338,18 +338,14 @@ TEST(DrawRotary, StoredValuesFarOutsideTheSettersRangesStillPaint) {
 // pen and brush it found selected.
 TEST(DrawRotary, PutsBackThePenAndBrushItFound) {
   Canvas c(100, 100);
-  const OwnedObject<HPEN> pen(CreatePen(PS_SOLID, 3, RGB(9, 9, 9)));
-  const OwnedObject<HBRUSH> brush(CreateSolidBrush(RGB(8, 8, 8)));
-  c.dc.SelectObject(static_cast<HPEN>(pen));
-  c.dc.SelectObject(static_cast<HBRUSH>(brush));
+  const SelectionProbe probe(c.dc);
   for (const int16_t knobType : {int16_t{ktEllipse}, int16_t{ktTriangle}, int16_t{5}})
     for (const bool focused : {false, true}) {
       RotaryLook look = Defaults();
       look.knobType = knobType;
       look.focused = focused;
       DrawRotary(c.dc, RECT{0, 0, 100, 100}, look);
-      EXPECT_EQ(c.dc.GetCurrentPen(), static_cast<HPEN>(pen)) << knobType << " " << focused;
-      EXPECT_EQ(c.dc.GetCurrentBrush(), static_cast<HBRUSH>(brush)) << knobType << " " << focused;
+      EXPECT_TRUE(probe.StillSelected()) << knobType << " " << focused;
     }
 }
 
