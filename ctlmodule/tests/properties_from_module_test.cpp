@@ -12,6 +12,7 @@
 #include "find_control.h"
 #include "headless_form.h"
 #include "identity.h"
+#include "injected_clicks.h"
 #include "ole/embedding.h"
 #include "ole/property_frame.h"
 #include "ole/standard_pages.h"
@@ -77,12 +78,7 @@ TEST_F(PropertiesFromModuleTest, TheColourPageListsTheControlsColoursAndWritesTh
     HWND frame = GetActiveWindow();
     HWND tabs = GetDlgItem(frame, kPropertyFrameTabs);
     ASSERT_EQ(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
-    RECT tab;
-    SendMessage(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
-    POINT p{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
-    ClientToScreen(tabs, &p);
-    InjectMouseButton(MouseButton::Left, true, p);
-    InjectMouseButton(MouseButton::Left, false, p);
+    InjectTabClick(tabs, 1);
   });
   display_->QueueInput([] {
     HWND frame = GetActiveWindow();
