@@ -95,13 +95,13 @@ inline DrawWork CountedPaint(Canvas& c, const RECT& bounds, const TeskarLook& lo
 // A dial crowded with tick values: the most divisions a setter accepts,
 // hairline ticks, values with floatFigure decimals.
 inline TeskarLook CrowdedDial(const TwelvePixelFont& font, int16_t meterType, int16_t floatFigure) {
-  TeskarLook k;
-  k.font = font.handle;
-  k.meterType = meterType;
-  k.scaleDivision = 32767;
-  k.floatFigure = floatFigure;
-  k.scaleLineWidth = 0;
-  return k;
+  TeskarLook look;
+  look.font = font.handle;
+  look.meterType = meterType;
+  look.scaleDivision = 32767;
+  look.floatFigure = floatFigure;
+  look.scaleLineWidth = 0;
+  return look;
 }
 
 // The meter drawn on a plain context and, as the reference, on a context
@@ -130,19 +130,19 @@ struct ValuesCase {
 };
 
 inline TeskarLook ValuesLook(const ValuesCase& c, int16_t meterType, const TwelvePixelFont& font) {
-  TeskarLook k;
-  k.font = font.handle;
-  k.meterType = meterType;
-  k.integerFigure = c.integerFigure;
-  k.floatFigure = c.floatFigure;
-  k.scaleDivision = c.divisions;
-  k.auxScaleDivision = c.auxDivisions;
-  k.scaleLineWidth = c.lineWidth;
-  k.min = c.min;
-  k.max = c.max;
-  k.scaleColor = c.scale;
-  k.scaleValueColor = c.values;
-  return k;
+  TeskarLook look;
+  look.font = font.handle;
+  look.meterType = meterType;
+  look.integerFigure = c.integerFigure;
+  look.floatFigure = c.floatFigure;
+  look.scaleDivision = c.divisions;
+  look.auxScaleDivision = c.auxDivisions;
+  look.scaleLineWidth = c.lineWidth;
+  look.min = c.min;
+  look.max = c.max;
+  look.scaleColor = c.scale;
+  look.scaleValueColor = c.values;
+  return look;
 }
 
 // The case's dial painted on 160 x 130 pixels gives the same pixels as with

@@ -37,11 +37,11 @@ TEST(TickValue, HeldInRunsItIsTheFormattedText) {
   const int16_t figures[][2] = {{0, 1}, {3, 0}, {0, 20}, {5, 400}, {2, 2000}, {0, 32767}, {32767, 0}, {400, 3}};
   for (double v : values)
     for (const auto& f : figures) {
-      TeskarLook k;
-      k.integerFigure = f[0];
-      k.floatFigure = f[1];
+      TeskarLook look;
+      look.integerFigure = f[0];
+      look.floatFigure = f[1];
       const int32_t width = f[0] + f[1] + (f[1] > 0 ? 1 : 0);
-      EXPECT_TRUE(teskar::TickValue(v, k).Whole() == FormatFixed(v, width, f[1])) << v << " " << f[0] << "." << f[1];
+      EXPECT_TRUE(teskar::TickValue(v, look).Whole() == FormatFixed(v, width, f[1])) << v << " " << f[0] << "." << f[1];
     }
 }
 
@@ -66,19 +66,19 @@ TEST(TickValue, ARecordingPlaysBackThePixelsOfEveryValueDrawnWhole) {
   const int16_t figures[][2] = {{0, 1}, {3, 2}, {0, 40}, {2, 300}};
   for (int16_t meterType : {0, 1})
     for (const auto& f : figures) {
-      TeskarLook k;
-      k.font = font.handle;
-      k.meterType = meterType;
-      k.integerFigure = f[0];
-      k.floatFigure = f[1];
-      k.scaleDivision = 7;
+      TeskarLook look;
+      look.font = font.handle;
+      look.meterType = meterType;
+      look.integerFigure = f[0];
+      look.floatFigure = f[1];
+      look.scaleDivision = 7;
       gdi::MetafileDC recording;
-      DrawMeter(recording, {0, 0, 160, 130}, k);
+      DrawMeter(recording, {0, 0, 160, 130}, look);
       HMETAFILE metafile = recording.Close();
       Canvas played(160, 130, kBackground);
       PlayMetaFile(played.dc, metafile);
       DeleteMetaFile(metafile);
-      const auto [bounded, whole] = BoundedAndWhole(k, 160, 130);
+      const auto [bounded, whole] = BoundedAndWhole(look, 160, 130);
       const std::string playedPixels = PixelText(played);
       EXPECT_TRUE(playedPixels == whole) << "meter type " << meterType << ", figures " << f[0] << "." << f[1];
     }

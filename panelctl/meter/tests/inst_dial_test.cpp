@@ -76,10 +76,10 @@ TEST_F(InstDial, A200By120FaceWithTheDefaultsIsDrawnAtItsExpectedPixels) {
 
 TEST_F(InstDial, TicksShowOnlyTheirOuterTenPercentAndTheRedBandLiesInsideThem) {
   Canvas c(200, 120);
-  MeterLook k = Look();
-  k.minLabel = k.maxLabel = k.middleLabel = k.limitLabel = k.unitLabel = "";
-  k.value = 0.5f;
-  Draw(c, k);
+  MeterLook look = Look();
+  look.minLabel = look.maxLabel = look.middleLabel = look.limitLabel = look.unitLabel = "";
+  look.value = 0.5f;
+  Draw(c, look);
   EXPECT_EQ(c.Misses({
                 {26, 45, kWhite},   // the first tick's last pixel
                 {34, 53, kBlack},   // covered below radius 97
@@ -97,9 +97,9 @@ TEST_F(InstDial, TicksShowOnlyTheirOuterTenPercentAndTheRedBandLiesInsideThem) {
 TEST_F(InstDial, TheJointCoversThePivotRow) {
   for (float value : {0.0f, 0.5f, 1.0f}) {
     Canvas c(200, 120);
-    MeterLook k = Look();
-    k.value = value;
-    Draw(c, k);
+    MeterLook look = Look();
+    look.value = value;
+    Draw(c, look);
     // Joint radius 21 on the square (79, 98, 121, 140), pivot (100, 119).
     for (int32_t x = 79; x <= 119; ++x) EXPECT_EQ(c.at(x, 119), kGrey) << "Value " << value << " column " << x;
     EXPECT_EQ(c.at(100, 98), kGrey) << "Value " << value;
