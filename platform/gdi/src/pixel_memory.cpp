@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr size_t kPage = 4096;
 
+std::atomic<uint64_t> g_mappings{0};
+
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
 // `bytes` (a multiple of the block size) at a block boundary, advised for huge pages.
@@ -21,6 +24,7 @@ char* MapBlocks(size_t bytes) {
   // Map one block more than asked and cut the unaligned ends off.
   void* raw = mmap(nullptr, bytes + kPixelBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) throw std::bad_alloc();
+  ++g_mappings;
   char* start = static_cast<char*>(raw);
   char* aligned = start + (kPixelBlockBytes - reinterpret_cast<uintptr_t>(start) % kPixelBlockBytes) % kPixelBlockBytes;
   if (aligned > start) munmap(start, static_cast<size_t>(aligned - start));
@@ -95,6 +99,47 @@ class SharedBlocks {
   std::vector<Block> blocks_;
 };
 
+// Buffers of kOwnBlocksFrom and more given back: kept for the next buffer of
+// the same span (a picture made and dropped on every paint), up to a budget.
+class KeptBlocks {
+ public:
+  char* Take(size_t span) {
+    std::lock_guard lock(mutex_);
+    auto same = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.span == span; });
+    if (same == kept_.end()) return nullptr;
+    char* memory = same->memory;
+    bytes_ -= span;
+    kept_.erase(same);
+    return memory;
+  }
+
+  void Give(char* memory, size_t span) {
+    std::lock_guard lock(mutex_);
+    kept_.insert(kept_.begin(), Kept{memory, span});
+    bytes_ += span;
+    while (bytes_ > kKeptBytes) {
+      munmap(kept_.back().memory, kept_.back().span);
+      bytes_ -= kept_.back().span;
+      kept_.pop_back();
+    }
+  }
+
+ private:
+  static constexpr size_t kKeptBytes = 4 * kPixelBlockBytes;
+  struct Kept {
+    char* memory;
+    size_t span;
+  };
+  std::mutex mutex_;
+  std::vector<Kept> kept_;  // most recently given first
+  size_t bytes_ = 0;
+};
+
+KeptBlocks& TheKeptBlocks() {
+  static auto* blocks = new KeptBlocks;
+  return *blocks;
+}
+
 SharedBlocks& TheSharedBlocks() {
   static auto* blocks = new SharedBlocks;  // outlives every bitmap, also static ones
   return *blocks;
@@ -105,15 +150,19 @@ SharedBlocks& TheSharedBlocks() {
 void* AllocatePixelMemory(size_t bytes) {
   if (bytes < kSharedBlockFrom) return ::operator new(bytes);
   if (bytes < kOwnBlocksFrom) return TheSharedBlocks().Take(RoundUp(bytes, kPage));
-  return MapBlocks(RoundUp(bytes, kPixelBlockBytes));
+  const size_t span = RoundUp(bytes, kPixelBlockBytes);
+  if (char* kept = TheKeptBlocks().Take(span)) return kept;
+  return MapBlocks(span);
 }
 
 void FreePixelMemory(void* memory, size_t bytes) noexcept {
   if (memory == nullptr) return;
   if (bytes < kSharedBlockFrom) return ::operator delete(memory);
   if (bytes < kOwnBlocksFrom) return TheSharedBlocks().Give(memory, RoundUp(bytes, kPage));
-  munmap(memory, RoundUp(bytes, kPixelBlockBytes));
+  TheKeptBlocks().Give(static_cast<char*>(memory), RoundUp(bytes, kPixelBlockBytes));
 }
+
+uint64_t PixelBlockMappings() { return g_mappings; }
 
 int SharedPixelBlockCount() { return TheSharedBlocks().Count(); }
 

@@ -81,3 +81,17 @@ TEST(PixelMemory, BuffersBeyondOneBlockTakeMoreAndEmptyBlocksGoBack) {
   buffers.clear();
   EXPECT_LE(gdi::SharedPixelBlockCount(), before + 1);  // one empty block kept for the next buffer
 }
+
+TEST(PixelMemory, APictureMadeAndDroppedOnEveryPaintKeepsItsBlocks) {
+  const uintptr_t first = [] {
+    gdi::Bitmap picture(800, 600, 0x00FFFFFF);
+    return Address(picture);
+  }();
+  const uint64_t mapped = gdi::PixelBlockMappings();
+  for (int paint = 0; paint < 3; ++paint) {
+    gdi::Bitmap picture(800, 600);
+    EXPECT_EQ(Address(picture), first);
+    EXPECT_EQ(gdi::PixelBlockMappings(), mapped);
+    EXPECT_EQ(picture.at(799, 599), 0u);  // cleared again, not the dropped picture's white
+  }
+}

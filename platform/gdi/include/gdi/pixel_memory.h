@@ -4,7 +4,8 @@
 // them (the screen surface, a back buffer per control). Buffers of 64 KiB
 // and more therefore live in 2 MiB blocks the kernel is asked to
 // back with huge pages: one fault for the whole block. A buffer of 1 MiB or
-// more has blocks of its own; smaller ones share blocks, and the room a freed
+// more has blocks of its own, kept when given back for the next buffer of
+// that size (up to 8 MiB); smaller ones share blocks, and the room a freed
 // buffer leaves is taken by the next. Smaller buffers come from the heap.
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,9 @@ void* AllocatePixelMemory(size_t bytes);
 // Gives back what AllocatePixelMemory(bytes) answered.
 void FreePixelMemory(void* memory, size_t bytes) noexcept;
 
-// Shared blocks mapped now (for tests).
+// For tests: the times blocks were mapped from the system so far, and the
+// shared blocks mapped now.
+uint64_t PixelBlockMappings();
 int SharedPixelBlockCount();
 
 }  // namespace gdi
