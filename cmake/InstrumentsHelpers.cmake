@@ -64,18 +64,25 @@ function(instruments_module_library name)
   endif()
 endfunction()
 
-# instruments_module_tests(NAME MODULE target SOURCES ...)
+# instruments_module_tests(NAME MODULE target [DISPLAY] SOURCES ...)
 #   Tests of a control module as a container sees it: registered by regsvr
 #   into a private registry and driven through the script container. The
 #   paths of the two programs and of the module reach the tests as
 #   CTLCONTAINER_PATH, REGSVR_PATH and <MODULE>_PATH (the target in capitals).
+#   DISPLAY: the tests drive a private X server (platform/user/sdl/tests
+#   xvfb_server) and carry the label "display".
 function(instruments_module_tests name)
-  cmake_parse_arguments(ARG "" "MODULE" "SOURCES" ${ARGN})
-  instruments_tests(${name}
-    SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/com/tests/temp_registry.cpp
-    DEPS com gdi)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/com/tests
-    ${PROJECT_SOURCE_DIR}/tools/ctlcontainer/tests)
+  cmake_parse_arguments(ARG "DISPLAY" "MODULE" "SOURCES" ${ARGN})
+  set(sources ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/com/tests/temp_registry.cpp)
+  set(includes ${PROJECT_SOURCE_DIR}/platform/com/tests ${PROJECT_SOURCE_DIR}/tools/ctlcontainer/tests)
+  set(labels)
+  if(ARG_DISPLAY)
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/platform/user/sdl/tests/xvfb_server.cpp)
+    list(APPEND includes ${PROJECT_SOURCE_DIR}/platform/user/sdl/tests)
+    set(labels LABELS display)
+  endif()
+  instruments_tests(${name} SOURCES ${sources} DEPS com gdi ${labels})
+  target_include_directories(${name} PRIVATE ${includes})
   add_dependencies(${name} ctlcontainer regsvr ${ARG_MODULE})
   string(TOUPPER ${ARG_MODULE} module)
   target_compile_definitions(${name} PRIVATE

@@ -2,14 +2,17 @@
 
 #include "teskar_identity.h"
 
+using ctlmodule::Beside;
+using ctlmodule::CheckBoxAt;
+
 namespace teskar {
 
 namespace {
 
 using P = CDyGeneral2PropPage;
-using enum FieldKind;
+using enum ctlmodule::FieldKind;
 
-constexpr PageGroup kGroups[] = {
+constexpr ctlmodule::PageGroup kGroups[] = {
     {"目盛り(&S)", RECT{7, 4, 210, 88}},
     {"ラベル(&L)", RECT{7, 92, 210, 162}},
     {"ベルト(&B)", RECT{7, 166, 210, 212}},
@@ -18,7 +21,7 @@ constexpr PageGroup kGroups[] = {
 // In tab order. Left column: labels at 13, fields from 62 or 70 to 116;
 // right column: labels at 122, fields 170..204. Every label field opens the
 // labels' help, the title and unit fields too.
-constexpr PageField kFields[] = {
+constexpr ctlmodule::PageField kFields[] = {
     {P::kScaleDivisionEdit, IntEdit, "ScaleDivision", Beside(13, 70, 116, 16), kHelpScaleDivision},
     {P::kAuxScaleDivisionEdit, IntEdit, "AuxScaleDivision", Beside(13, 70, 116, 30), kHelpScaleDivision},
     {P::kScaleLengthEdit, IntEdit, "ScaleLength", Beside(13, 70, 116, 44), kHelpScaleLength},
@@ -48,11 +51,11 @@ constexpr int32_t kExchangeOrder[] = {P::kAuxScaleDivisionEdit, P::kBeltSizeEdit
                                       P::kShowHiBeltCheck,      P::kShowLoBeltCheck,   P::kShowMiddleBeltCheck,
                                       P::kShowScaleValueCheck,  P::kTitleLabelEdit,    P::kUnitLabelEdit};
 
-constexpr PageTable kPage{SIZE{217, 219}, kFields, kExchangeOrder, PageLook{}, kGroups};
+constexpr ctlmodule::PageTable kPage{SIZE{217, 219}, kFields, kExchangeOrder, ctlmodule::PageLook{}, kGroups};
 
 }  // namespace
 
 CDyGeneral2PropPage::CDyGeneral2PropPage()
-    : CModulePropPage(kPage, "全般2", kTeskarPage2.clsid, "Teskar.hlp", kTeskarHelp) {}
+    : ctlmodule::CModulePropPage(kPage, "全般2", kTeskarPage2.clsid, "Teskar.hlp", kTeskarHelp) {}
 
 }  // namespace teskar

@@ -11,10 +11,11 @@ namespace teskar {
 
 const TypeLibraryDesc& TeskarLibrary() {
   static const TypeLibraryDesc library = [] {
-    TypeLibraryDesc lib = ModuleLibrary("TeskarLib", kTeskar, "teskar.hlp", "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
+    TypeLibraryDesc lib =
+        ctlmodule::ModuleLibrary("TeskarLib", ctlmodule::kTeskar, "teskar.hlp", "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙ");
     lib.enums = {TeskarFrameTypeConstants(), PictureModeConstants(), MousePointerConstantsDesc(), MeterTypeConstants(),
                  NeedleTypeConstants()};
-    DescribeControl(lib, CTeskarCtrl::Class(), CTeskarCtrl::Table(), kTeskarHelp);
+    ctlmodule::DescribeControl(lib, CTeskarCtrl::Class(), CTeskarCtrl::Table(), kTeskarHelp);
     return lib;
   }();
   return library;
@@ -34,9 +35,9 @@ CTeskarApp theApp;
 namespace {
 
 // The module's class objects: the control and its two pages.
-ControlFactory<CTeskarCtrl> teskarFactory(CTeskarCtrl::Class());
-PageFactory teskarPageFactory(kTeskarIdentity.page, CreateTeskarPage);
-PageFactory teskarPage2Factory(kTeskarPage2, CreateGeneral2Page);
+ctlmodule::ControlFactory<CTeskarCtrl> teskarFactory(CTeskarCtrl::Class());
+ctlmodule::PageFactory teskarPageFactory(kTeskarIdentity.page, CreateTeskarPage);
+ctlmodule::PageFactory teskarPage2Factory(kTeskarPage2, CreateGeneral2Page);
 
 }  // namespace
 

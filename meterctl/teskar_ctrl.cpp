@@ -10,6 +10,8 @@
 #include "teskar_identity.h"
 #include "width_budget.h"
 
+using ctlmodule::kTeskar;
+
 namespace teskar {
 
 namespace {
@@ -54,7 +56,7 @@ CTeskarCtrl::~CTeskarCtrl() { ForgetIconCursor(); }
 
 const ControlClass& CTeskarCtrl::Class() {
   static const ControlClass cls = [] {
-    ControlClass c = IdentifiedClass(kTeskarIdentity);
+    ControlClass c = ctlmodule::IdentifiedClass(kTeskarIdentity);
     c.miscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
                    OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ACTSLIKELABEL | OLEMISC_SETCLIENTSITEFIRST;
     c.propertyPages.insert(c.propertyPages.end(),
@@ -333,7 +335,7 @@ void CTeskarCtrl::SetPanelPicture(ComPtr<IPicture> picture) {
 // --- the level ---------------------------------------------------------------------
 
 void CTeskarCtrl::SetLevel(double v) {
-  if (!IsValueChange(m_level, v)) return;
+  if (!ctlmodule::IsValueChange(m_level, v)) return;
   m_level = v;
   InvalidateControl();
   SetModifiedFlag();

@@ -8,7 +8,7 @@
 
 namespace teskar {
 
-inline constexpr ControlIdentity kTeskarIdentity{
+inline constexpr ctlmodule::ControlIdentity kTeskarIdentity{
     .name = "Teskar",
     .clsid = MakeGuid("{725EB24B-106E-11D0-A949-0040051A7A82}"),
     .dispatchIid = MakeGuid("{725EB249-106E-11D0-A949-0040051A7A82}"),
@@ -24,8 +24,8 @@ inline constexpr ControlIdentity kTeskarIdentity{
 };
 
 // The second page, "全般2"; its ProgID has no version suffix.
-inline constexpr PageIdentity kTeskarPage2{MakeGuid("{E47E3EE1-187A-11D0-A949-0040051A7A82}"),
-                                           "Teskar.CDyGeneral2PropPage", 3, 202};
+inline constexpr ctlmodule::PageIdentity kTeskarPage2{MakeGuid("{E47E3EE1-187A-11D0-A949-0040051A7A82}"),
+                                                      "Teskar.CDyGeneral2PropPage", 3, 202};
 
 // String resources of the Teskar module.
 inline constexpr uint32_t kTeskarInvalidValueString = 101;

@@ -3,12 +3,17 @@
 #include "teskar_identity.h"
 #include "width_budget.h"
 
+using ctlmodule::Beside;
+using ctlmodule::IntRange;
+using ctlmodule::kNoItems;
+using ctlmodule::PageValues;
+
 namespace teskar {
 
 namespace {
 
 using P = CTeskarPropPage;
-using enum FieldKind;
+using enum ctlmodule::FieldKind;
 
 constexpr const char* kFrameTypeItems[] = {"0 - 平面", "1 - 窪み", "2 - 浮き", "3 - 凹型", "4 - 凸型"};
 constexpr const char* kMeterTypeItems[] = {"0 - 角型", "1 - 丸型"};
@@ -35,7 +40,7 @@ constexpr const char* kPointerItems[] = {"0 - 既定値",
                                          "15 - ｻｲｽﾞ（全方向）",
                                          "99 - ﾕｰｻﾞｰ定義"};
 
-constexpr PageGroup kGroups[] = {
+constexpr ctlmodule::PageGroup kGroups[] = {
     {"フレーム(&F)", RECT{7, 4, 130, 76}},
     {"指針(&N)", RECT{7, 96, 130, 184}},
     {"レベル(&L)", RECT{136, 4, 257, 124}},
@@ -54,7 +59,7 @@ IntRange BorderWidthRange(const PageValues& values) {
 
 // In tab order. Left column: labels at 13, fields 72..124; right column:
 // labels at 142, fields 196..251.
-constexpr PageField kFields[] = {
+constexpr ctlmodule::PageField kFields[] = {
     {P::kFrameTypeList, List, "FrameType", Beside(13, 72, 124, 16), kHelpFrameType, kFrameTypeItems},
     {P::kBevelOuterWidthEdit, IntEdit, "BevelOuterWidth", Beside(13, 72, 124, 32), kHelpFrameWidths, kNoItems, nullptr,
      OuterWidthRange},
@@ -72,9 +77,9 @@ constexpr PageField kFields[] = {
     {P::kMinEdit, FloatEdit, "Min", Beside(142, 196, 251, 30), kHelpRange},
     {P::kMaxEdit, FloatEdit, "Max", Beside(142, 196, 251, 44), kHelpRange},
     {P::kLoLimitEdit, FloatEdit, "LoLimit", Beside(142, 196, 251, 58), kHelpLimits},
-    {P::kLessThanLoCheck, Check, "LessThanLo", CheckBoxAt(142, 72, 251), kHelpLimitFlags},
+    {P::kLessThanLoCheck, Check, "LessThanLo", ctlmodule::CheckBoxAt(142, 72, 251), kHelpLimitFlags},
     {P::kHiLimitEdit, FloatEdit, "HiLimit", Beside(142, 196, 251, 86), kHelpLimits},
-    {P::kGreaterThanHiCheck, Check, "GreaterThanHi", CheckBoxAt(142, 100, 251), kHelpLimitFlags},
+    {P::kGreaterThanHiCheck, Check, "GreaterThanHi", ctlmodule::CheckBoxAt(142, 100, 251), kHelpLimitFlags},
     {P::kJointSizeEdit, IntEdit, "JointSize", Beside(142, 196, 251, 142), kHelpJointSize},
     {P::kJointBevelWidthEdit, IntEdit, "JointBevelWidth", Beside(142, 196, 251, 156), kHelpJointBevelWidth},
     {P::kPanelPictureModeList, List, "PanelPictureMode", Beside(7, 80, 257, 194), kHelpPanelPictureMode,
@@ -109,12 +114,13 @@ constexpr int32_t kExchangeOrder[] = {P::kFrameTypeList,
                                       P::kBorderWidthEdit};
 
 // Its lists are not sorted: their items are added in value order.
-constexpr PageTable kPage{SIZE{264, 236}, kFields, kExchangeOrder,
-                          PageLook{.listStyle = CBS_DROPDOWNLIST | WS_TABSTOP, .listHeight = 80}, kGroups};
+constexpr ctlmodule::PageTable kPage{SIZE{264, 236}, kFields, kExchangeOrder,
+                                     ctlmodule::PageLook{.listStyle = CBS_DROPDOWNLIST | WS_TABSTOP, .listHeight = 80},
+                                     kGroups};
 
 }  // namespace
 
 CTeskarPropPage::CTeskarPropPage()
-    : CModulePropPage(kPage, "全般", kTeskarIdentity.page.clsid, "Teskar.hlp", kTeskarHelp) {}
+    : ctlmodule::CModulePropPage(kPage, "全般", kTeskarIdentity.page.clsid, "Teskar.hlp", kTeskarHelp) {}
 
 }  // namespace teskar

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "reference_copies.h"
 
@@ -26,41 +27,47 @@ struct CairoSurface {
   cairo_t* cr;
 };
 
-void BM_Cairo_FillRect(benchmark::State& state) {
+struct Point {
+  double x, y;
+};
+
+// Traces the closed polygon and fills it.
+void FillPolygon(cairo_t* cr, std::initializer_list<Point> points) {
+  bool first = true;
+  for (Point p : points) {
+    first ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// Fills the path `trace` lays down, once per iteration.
+template <class Trace>
+void FillEachIteration(benchmark::State& state, Trace trace) {
   CairoSurface s;
   for (auto _ : state) {
-    cairo_rectangle(s.cr, 0, 0, kSize, kSize);
+    trace(s.cr);
     cairo_fill(s.cr);
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_Cairo_FillRect(benchmark::State& state) {
+  FillEachIteration(state, [](cairo_t* cr) { cairo_rectangle(cr, 0, 0, kSize, kSize); });
+}
 BENCHMARK(BM_Cairo_FillRect);
 
 void BM_Cairo_Ellipse(benchmark::State& state) {
-  CairoSurface s;
-  for (auto _ : state) {
-    cairo_arc(s.cr, kSize / 2.0, kSize / 2.0, kSize / 2.0, 0, 2 * M_PI);
-    cairo_fill(s.cr);
-  }
-  state.SetItemsProcessed(state.iterations());
+  FillEachIteration(state, [](cairo_t* cr) { cairo_arc(cr, kSize / 2.0, kSize / 2.0, kSize / 2.0, 0, 2 * M_PI); });
 }
 BENCHMARK(BM_Cairo_Ellipse);
 
 void BM_Cairo_BevelPolygons(benchmark::State& state) {
   CairoSurface s;
   for (auto _ : state) {
-    cairo_move_to(s.cr, kSize, kSize);
-    cairo_line_to(s.cr, 0, kSize);
-    cairo_line_to(s.cr, 3, kSize - 3);
-    cairo_line_to(s.cr, kSize, kSize - 3);
-    cairo_close_path(s.cr);
-    cairo_fill(s.cr);
-    cairo_move_to(s.cr, kSize, kSize);
-    cairo_line_to(s.cr, kSize, 0);
-    cairo_line_to(s.cr, kSize - 3, 3);
-    cairo_line_to(s.cr, kSize - 3, kSize);
-    cairo_close_path(s.cr);
-    cairo_fill(s.cr);
+    FillPolygon(s.cr, {{kSize, kSize}, {0, kSize}, {3, kSize - 3}, {kSize, kSize - 3}});
+    FillPolygon(s.cr, {{kSize, kSize}, {kSize, 0}, {kSize - 3, 3}, {kSize - 3, kSize}});
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }

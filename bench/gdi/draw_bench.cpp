@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_font.h"
 #include "gdi/gdi.h"
 #include "reference_copies.h"
 
@@ -34,6 +35,17 @@ struct Surface {
   gdi::DeviceContext dc;
   HBITMAP bitmap, previous;
   HBRUSH brush;
+};
+
+// A font selected for the life of the scope, and deleted after it.
+struct SelectedFont {
+  SelectedFont(gdi::DeviceContext& dc, HFONT font) : dc(dc), font(font), previous(dc.SelectObject(font)) {}
+  ~SelectedFont() {
+    dc.SelectObject(previous);
+    DeleteObject(font);
+  }
+  gdi::DeviceContext& dc;
+  HFONT font, previous;
 };
 
 void BM_FillRect(benchmark::State& state) {
@@ -130,18 +142,12 @@ BENCHMARK(BM_HugeShapesCostTheirVisiblePart);
 
 void BM_TextLabel(benchmark::State& state) {
   Surface s;
-  LOGFONT lf;
-  lf.lfHeight = -12;
-  lf.lfCharSet = SHIFTJIS_CHARSET;
-  lf.lfFaceName = "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
-  HFONT font = CreateFontIndirect(lf);
-  HFONT old = s.dc.SelectObject(font);
+  SelectedFont font(s.dc,
+                    BenchFont(-12, "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e", SHIFTJIS_CHARSET));
   s.dc.SetBkMode(TRANSPARENT);
   s.dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
   RECT clip{0, 0, kSize, kSize};
   for (auto _ : state) s.dc.ExtTextOut(100, 100, ETO_CLIPPED, &clip, "Engine 3000 rpm \x83\x70\x83\x6c\x83\x8b");
-  s.dc.SelectObject(old);
-  DeleteObject(font);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TextLabel);
@@ -150,11 +156,7 @@ BENCHMARK(BM_TextLabel);
 // drawn, as a scale lays out its labels.
 void BM_TextLongTickLine(benchmark::State& state) {
   Surface s;
-  LOGFONT lf;
-  lf.lfHeight = -11;
-  lf.lfFaceName = "Arial";
-  HFONT font = CreateFontIndirect(lf);
-  HFONT old = s.dc.SelectObject(font);
+  SelectedFont font(s.dc, BenchFont(-11, "Arial", DEFAULT_CHARSET));
   s.dc.SetBkMode(TRANSPARENT);
   std::string line;
   for (int v = 0; v <= 2000; v += 10) line += std::to_string(v) + " ";
@@ -163,8 +165,6 @@ void BM_TextLongTickLine(benchmark::State& state) {
     s.dc.GetTextExtentPoint(line, &size);
     s.dc.ExtTextOut(100 - size.cx / 2, 50, 0, nullptr, line);
   }
-  s.dc.SelectObject(old);
-  DeleteObject(font);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
 BENCHMARK(BM_TextLongTickLine);
@@ -180,11 +180,8 @@ void BM_TextHugeCaptionInSmallBox(benchmark::State& state) {
   for (auto _ : state) {
     // A new size every time, as a stream of random captions gives.
     lf.lfHeight = -(height = height % 1000 + 37);
-    HFONT font = CreateFontIndirect(lf);
-    HFONT old = s.dc.SelectObject(font);
+    SelectedFont font(s.dc, CreateFontIndirect(lf));
     s.dc.ExtTextOut(40, 0, ETO_CLIPPED, &box, "Caption 123 Wg");
-    s.dc.SelectObject(old);
-    DeleteObject(font);
   }
   state.SetItemsProcessed(state.iterations());
 }

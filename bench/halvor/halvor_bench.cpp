@@ -30,6 +30,7 @@
 
 #include "reference_copies.h"
 #include "screen_visits.h"
+#include "x_waits.h"
 #include "xvfb_server.h"
 
 extern char** environ;
@@ -130,17 +131,6 @@ void KeptSwitch(benchmark::State& state, std::string_view screen, const std::str
   AddReferenceCounters(state);
 }
 
-std::string Capture(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-  }
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
 // The process's user and system time in clock ticks; -1 once it is gone.
 long CpuTicks(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -187,11 +177,7 @@ void BM_PeakMemoryAllTenScreens(benchmark::State& state) {
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
       return state.SkipWithError("halvor did not start");
-    std::string window;
-    for (int i = 0; i < 300 && window.empty(); ++i) {
-      window = Capture("xdotool search --name 'QX4100' 2>/dev/null | head -1");
-      if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const std::string window = WaitForMappedWindow("QX4100");
     std::system("xdotool mousemove 400 300");
     WaitIdle(pid);
     for (const char* key :

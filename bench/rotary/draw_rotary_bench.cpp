@@ -7,7 +7,7 @@
 // twice the default's heap (the peak_bytes counter).
 #include <benchmark/benchmark.h>
 
-#include "paint_target.h"
+#include "paint_loop.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "peak_allocation.h"
@@ -19,12 +19,9 @@ namespace {
 
 void Paint(benchmark::State& state, RotaryLook look) {
   const int32_t size = static_cast<int32_t>(state.range(0));
-  PaintTarget target(size, size);
-  bench_memory::ResetPeak();
-  for (auto _ : state) {
-    DrawRotary(target.dc, RECT{0, 0, size, size}, look);
-    benchmark::DoNotOptimize(target.pixels->at(size / 2, size / 2));
-  }
+  PaintEachIteration(
+      state, size, size, [&](gdi::DeviceContext& dc, const RECT& r) { DrawRotary(dc, r, look); },
+      bench_memory::ResetPeak);
   state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
   AddReferenceCounters(state);
 }

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "base/codepage.h"
+#include "bench_font.h"
+#include "paint_loop.h"
 #include "paint_target.h"
 #include "panelctl/scale/draw_scale.h"
 #include "reference_copies.h"
@@ -17,11 +19,7 @@ using namespace nivaro;
 namespace {
 
 HFONT LabelFont() {
-  LOGFONT lf;
-  lf.lfHeight = -12;
-  lf.lfCharSet = SHIFTJIS_CHARSET;
-  lf.lfFaceName = Utf8ToCp932("ＭＳ Ｐゴシック");
-  static HFONT font = CreateFontIndirect(lf);
+  static HFONT font = BenchFont(-12, Utf8ToCp932("ＭＳ Ｐゴシック"), SHIFTJIS_CHARSET);
   return font;
 }
 
@@ -45,11 +43,7 @@ double PeakMemoryMiB(int32_t size, const ScaleLook& look) {
 
 void Paint(benchmark::State& state, const ScaleLook& look) {
   const int32_t size = static_cast<int32_t>(state.range(0));
-  PaintTarget target(size, size);
-  for (auto _ : state) {
-    PaintOnce(target.dc, size, look);
-    benchmark::DoNotOptimize(target.pixels->at(size / 2, size / 2));
-  }
+  PaintEachIteration(state, size, size, [&](gdi::DeviceContext& dc, const RECT&) { PaintOnce(dc, size, look); });
   state.counters["peak_MiB"] = PeakMemoryMiB(size, look);
   AddReferenceCounters(state);
 }

@@ -12,11 +12,12 @@
 // 32-bit pixels, measured in the same run, give the machine's pace (bench/reference).
 #include <benchmark/benchmark.h>
 
+#include "bench_font.h"
 #include "dylevel_ctrl.h"
 #include "gdi/metafile.h"
 #include "meterctl/draw/teskar_paint.h"
 #include "ole/picture.h"
-#include "paint_target.h"
+#include "paint_loop.h"
 #include "peak_allocation.h"
 #include "reference_copies.h"
 
@@ -27,14 +28,7 @@ namespace {
 
 // The stock font a control selects, as the drawing tests know it (also the
 // engine data monitor's top-row meters' font: System 9.75 points, bold).
-HFONT StockLikeFont() {
-  LOGFONT lf;
-  lf.lfHeight = -13;
-  lf.lfWeight = FW_BOLD;
-  lf.lfCharSet = ANSI_CHARSET;
-  lf.lfFaceName = "System";
-  return CreateFontIndirect(lf);
-}
+HFONT StockLikeFont() { return BenchFont(-13, "System", ANSI_CHARSET, FW_BOLD); }
 
 // The stored settings of the engine data monitor's top-row meters, colours
 // translated; everything else at its default.
@@ -76,12 +70,8 @@ TeskarLook EngineMonitorMeter(HFONT font) {
 void BM_TeskarEllipticMeterPaint(benchmark::State& state) {
   HFONT font = StockLikeFont();
   const TeskarLook look = EngineMonitorMeter(font);
-  PaintTarget target(177, 161);
-  const RECT r{0, 0, 177, 161};
-  for (auto _ : state) {
-    PaintTeskarScreen(target.dc, r, r, look);
-    benchmark::DoNotOptimize(target.pixels->at(88, 80));
-  }
+  PaintEachIteration(state, 177, 161,
+                     [&](gdi::DeviceContext& dc, const RECT& r) { PaintTeskarScreen(dc, r, r, look); });
   AddReferenceCounters(state);
   DeleteObject(font);
 }
@@ -90,12 +80,7 @@ BENCHMARK(BM_TeskarEllipticMeterPaint)->Unit(benchmark::kMicrosecond);
 void BM_DyLevelPaint(benchmark::State& state) {
   auto control = MakeComObject<CDyLevelCtrl>();
   control->InitNew();
-  PaintTarget target(161, 25);
-  const RECT r{0, 0, 161, 25};
-  for (auto _ : state) {
-    control->OnDraw(target.dc, r, r);
-    benchmark::DoNotOptimize(target.pixels->at(80, 12));
-  }
+  PaintEachIteration(state, 161, 25, [&](gdi::DeviceContext& dc, const RECT& r) { control->OnDraw(dc, r, r); });
 }
 BENCHMARK(BM_DyLevelPaint)->Unit(benchmark::kMicrosecond);
 
@@ -132,13 +117,9 @@ void PaintScreen(benchmark::State& state, Case c) {
   HFONT font = StockLikeFont();
   ComPtr<IPicture> picture = OnePixelPicture();
   const TeskarLook look = LookFor(c, static_cast<int16_t>(state.range(1)), font, picture.Get());
-  PaintTarget target(size, size);
-  const RECT r{0, 0, size, size};
-  bench_memory::ResetPeak();
-  for (auto _ : state) {
-    PaintTeskarScreen(target.dc, r, r, look);
-    benchmark::DoNotOptimize(target.pixels->at(size / 2, size / 2));
-  }
+  PaintEachIteration(
+      state, size, size, [&](gdi::DeviceContext& dc, const RECT& r) { PaintTeskarScreen(dc, r, r, look); },
+      bench_memory::ResetPeak);
   state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
   AddReferenceCounters(state);
   DeleteObject(font);

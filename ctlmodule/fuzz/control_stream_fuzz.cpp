@@ -6,5 +6,5 @@
 #include "test_gauge_ctrl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return stream_fuzz::Run<CTestGaugeCtrl>(data, size);
+  return ctlmodule::stream_fuzz::Run<CTestGaugeCtrl>(data, size);
 }

@@ -4,7 +4,7 @@
 #include <deque>
 #include <exception>
 
-namespace back_buffers {
+namespace ctlmodule::back_buffers {
 namespace {
 
 struct Pool {
@@ -59,4 +59,4 @@ uint64_t Allocations() { return ThePool().allocations; }
 int KeptCount() { return static_cast<int>(ThePool().kept.size()); }
 void Release() { ThePool().kept.clear(); }
 
-}  // namespace back_buffers
+}  // namespace ctlmodule::back_buffers

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace ctlmodule {
+
 namespace {
 
 bool IsInteger(FieldKind kind) { return kind == FieldKind::List || kind == FieldKind::IntEdit; }
@@ -73,3 +75,5 @@ void ExchangePageFields(CDataExchange& dx, const PageTable& table, PageValues& v
   }
   DDP_PostProcessing(dx);
 }
+
+}  // namespace ctlmodule

@@ -5,6 +5,8 @@
 
 #include "base/codepage.h"
 
+namespace ctlmodule {
+
 namespace {
 
 bool Inside(const RECT& group, const PageField& f) {
@@ -69,3 +71,5 @@ uint32_t PageFieldHelp(std::span<const PageField> fields, int32_t id, uint32_t f
     if (f.id == id) return f.helpContext;
   return fallback;
 }
+
+}  // namespace ctlmodule

@@ -1,5 +1,7 @@
 #include "ctlmodule/toolbox_picture.h"
 
+namespace ctlmodule {
+
 namespace {
 
 constexpr COLORREF kLightGrey = RGB(192, 192, 192);
@@ -18,3 +20,5 @@ std::shared_ptr<gdi::Bitmap> ToolboxBitmap(const ToolboxRows& rows, std::span<co
     for (int32_t x = 0; x < kToolboxWidth; ++x) bitmap->set(x, y, gdi::PixelFromColor(ColorOf(rows[y][x], legend)));
   return bitmap;
 }
+
+}  // namespace ctlmodule

@@ -9,6 +9,8 @@
 #include "ctlmodule/control_drawing.h"
 #include "gdi/fast_paths.h"
 
+using ctlmodule::DrawDoubleBuffered;
+
 namespace {
 
 using gdi::testing::Canvas;
@@ -19,7 +21,7 @@ struct FastPaths {
 };
 
 // Paints a square of `color` at `at` (in the buffer) and leaves the rest as the buffer came.
-DrawRoutine Square(COLORREF color, POINT at) {
+ctlmodule::DrawRoutine Square(COLORREF color, POINT at) {
   return [color, at](gdi::DeviceContext& dc, const RECT&) {
     HBRUSH brush = CreateSolidBrush(color);
     dc.FillRect(RECT{at.x, at.y, at.x + 4, at.y + 4}, brush);
@@ -37,7 +39,7 @@ struct Paint {
 // The canvas's pixels after the paints, on the fast or the general path.
 gdi::Bitmap PaintAll(const std::vector<Paint>& paints, bool fast) {
   FastPaths paths(fast);
-  back_buffers::Release();
+  ctlmodule::back_buffers::Release();
   Canvas c(40, 30, RGB(10, 20, 30));
   for (const Paint& p : paints) DrawDoubleBuffered(c.dc, p.bounds, p.invalid, Square(p.color, p.at));
   return *c.pixels;
@@ -60,24 +62,24 @@ TEST(BackBuffers, KeptBuffersPaintTheSamePixelsAsNewOnes) {
 }
 
 TEST(BackBuffers, ARepaintAtTheSameSizeMakesNoNewBuffer) {
-  back_buffers::Release();
+  ctlmodule::back_buffers::Release();
   Canvas c(40, 30);
-  const uint64_t before = back_buffers::Allocations();
+  const uint64_t before = ctlmodule::back_buffers::Allocations();
   for (int i = 0; i < 5; ++i) DrawDoubleBuffered(c.dc, RECT{0, 0, 20, 20}, RECT{0, 0, 20, 20}, Square(0xFF, {0, 0}));
-  EXPECT_EQ(back_buffers::Allocations() - before, 1u);
+  EXPECT_EQ(ctlmodule::back_buffers::Allocations() - before, 1u);
   DrawDoubleBuffered(c.dc, RECT{0, 0, 30, 20}, RECT{0, 0, 30, 20}, Square(0xFF, {0, 0}));  // a new size
-  EXPECT_EQ(back_buffers::Allocations() - before, 2u);
-  EXPECT_EQ(back_buffers::KeptCount(), 2);
+  EXPECT_EQ(ctlmodule::back_buffers::Allocations() - before, 2u);
+  EXPECT_EQ(ctlmodule::back_buffers::KeptCount(), 2);
 }
 
 TEST(BackBuffers, KeepsNoMoreThanTheBudget) {
-  back_buffers::Release();
-  back_buffers::Give(back_buffers::Take(4096, 4096));
-  back_buffers::Give(back_buffers::Take(100, 100));  // the largest one goes to make room
-  EXPECT_EQ(back_buffers::KeptCount(), 1);
-  back_buffers::Give(back_buffers::Take(4096, 4097));  // beyond the budget on its own: not kept
-  EXPECT_EQ(back_buffers::KeptCount(), 1);
-  back_buffers::Release();
+  ctlmodule::back_buffers::Release();
+  ctlmodule::back_buffers::Give(ctlmodule::back_buffers::Take(4096, 4096));
+  ctlmodule::back_buffers::Give(ctlmodule::back_buffers::Take(100, 100));  // the largest one goes to make room
+  EXPECT_EQ(ctlmodule::back_buffers::KeptCount(), 1);
+  ctlmodule::back_buffers::Give(ctlmodule::back_buffers::Take(4096, 4097));  // beyond the budget on its own: not kept
+  EXPECT_EQ(ctlmodule::back_buffers::KeptCount(), 1);
+  ctlmodule::back_buffers::Release();
 }
 
 }  // namespace

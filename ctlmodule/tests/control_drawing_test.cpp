@@ -4,6 +4,8 @@
 #include "canvas.h"
 #include "ctlmodule/control_drawing.h"
 
+using ctlmodule::DrawDoubleBuffered;
+
 namespace {
 
 using gdi::testing::Canvas;
@@ -52,7 +54,7 @@ TEST(MetafileWidth, ScalesByTargetOverControlRoundingToNearestAndClamping) {
       {-30000, 1000, 1, INT16_MIN},
   };
   for (const MetafileWidthCase& c : cases) {
-    EXPECT_EQ(MetafileWidth(c.width, c.targetWidth, c.controlWidth), c.drawn)
+    EXPECT_EQ(ctlmodule::MetafileWidth(c.width, c.targetWidth, c.controlWidth), c.drawn)
         << c.width << " at " << c.targetWidth << " / " << c.controlWidth;
   }
 }

@@ -85,7 +85,7 @@ struct ListItem {
 
 struct PageCase {
   const char* name;
-  std::function<ComPtr<CModulePropPage>()> make;
+  std::function<ComPtr<ctlmodule::CModulePropPage>()> make;
   std::vector<std::string> exchangeOrder;  // property names
   const char* helpFile;
   std::vector<FieldHelp> help;
@@ -110,7 +110,7 @@ class PageTableTest : public ::testing::Test {
   static void ExpectTheDialogItHasAlwaysHad(const PageCase& c, const std::string& expectedDialogs) {
     SCOPED_TRACE(c.name);
     const ExpectedDialog expected = ReadExpectedDialog(expectedDialogs, c.name);
-    const DialogTemplate t = BuildPageTemplate(c.make()->Table());
+    const DialogTemplate t = ctlmodule::BuildPageTemplate(c.make()->Table());
     EXPECT_EQ(t.style, WS_CHILD | DS_CONTROL | DS_SETFONT);
     EXPECT_EQ(t.exStyle, 0u);
     EXPECT_EQ(t.caption, "");
@@ -134,7 +134,7 @@ class PageTableTest : public ::testing::Test {
   // The case's page open on an object answering 1 to every read (no dialog
   // when it failed to open).
   struct OpenPage {
-    ComPtr<CModulePropPage> page;
+    ComPtr<ctlmodule::CModulePropPage> page;
     ComPtr<RecordingObject> object;
     HWND dialog{};
   };
@@ -153,19 +153,19 @@ class PageTableTest : public ::testing::Test {
   std::vector<std::string> WritesAfterChanging(const PageCase& c, const std::function<bool(size_t)>& change,
                                                std::vector<std::string>* changed) {
     OpenPage open = Open(c);
-    const ComPtr<CModulePropPage>& page = open.page;
+    const ComPtr<ctlmodule::CModulePropPage>& page = open.page;
     const HWND dialog = open.dialog;
     EXPECT_EQ(open.object->reads, c.exchangeOrder) << "what opening the page reads";
-    const std::span<const PageField> fields = page->Table().fields;
+    const std::span<const ctlmodule::PageField> fields = page->Table().fields;
     for (size_t i = 0; i < fields.size(); ++i) {
       if (!change(i)) continue;
       changed->push_back(fields[i].property);
       switch (fields[i].kind) {
-        case FieldKind::List: SendDlgItemMessage(dialog, fields[i].id, CB_SETCURSEL, 0, 0); break;
-        case FieldKind::Check: CheckDlgButton(dialog, fields[i].id, BST_UNCHECKED); break;
-        case FieldKind::IntEdit:
-        case FieldKind::FloatEdit:
-        case FieldKind::TextEdit: SetDlgItemText(dialog, fields[i].id, "2"); break;
+        case ctlmodule::FieldKind::List: SendDlgItemMessage(dialog, fields[i].id, CB_SETCURSEL, 0, 0); break;
+        case ctlmodule::FieldKind::Check: CheckDlgButton(dialog, fields[i].id, BST_UNCHECKED); break;
+        case ctlmodule::FieldKind::IntEdit:
+        case ctlmodule::FieldKind::FloatEdit:
+        case ctlmodule::FieldKind::TextEdit: SetDlgItemText(dialog, fields[i].id, "2"); break;
       }
     }
     EXCEPINFO error;

@@ -15,7 +15,7 @@ TEST(FillWithoutOutline, FillsInTheColourWithNoOutlineAndPutsThePenAndBrushBack)
   c.dc.SelectObject(static_cast<HPEN>(widePen));
   c.dc.SelectObject(static_cast<HBRUSH>(brush));
   int calls = 0;
-  FillWithoutOutline(c.dc, RGB(0, 255, 0), [&] {
+  ctlmodule::FillWithoutOutline(c.dc, RGB(0, 255, 0), [&] {
     c.dc.Rectangle(2, 2, 10, 10);
     ++calls;
   });

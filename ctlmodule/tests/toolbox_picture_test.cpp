@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr ToolboxRows kRows = {
+constexpr ctlmodule::ToolboxRows kRows = {
     "rgggggggggggggg?", "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg",
     "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg",
     "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg", "ggggggggggggggkr",
 };
-constexpr ToolboxInk kLegend[] = {{'r', RGB(255, 0, 0)}, {'k', RGB(0, 0, 0)}};
+constexpr ctlmodule::ToolboxInk kLegend[] = {{'r', RGB(255, 0, 0)}, {'k', RGB(0, 0, 0)}};
 
 TEST(ToolboxBitmap, EachLetterTakesItsLegendColourAndAnyOtherIsLightGrey) {
-  auto bitmap = ToolboxBitmap(kRows, kLegend);
+  auto bitmap = ctlmodule::ToolboxBitmap(kRows, kLegend);
   ASSERT_EQ(bitmap->width(), 16);
   ASSERT_EQ(bitmap->height(), 15);
   auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };

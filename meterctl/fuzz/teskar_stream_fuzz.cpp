@@ -15,7 +15,7 @@ namespace {
 // loaded level.
 void Operate(CTeskarCtrl& control) {
   control.SetMeterType(control.Look().meterType == 0 ? 1 : 0);
-  stream_fuzz::PaintAtItsSize(control);
+  ctlmodule::stream_fuzz::PaintAtItsSize(control);
   control.SetLevel(0.5);
   control.SetLevel(-1e308);
 }
@@ -23,5 +23,5 @@ void Operate(CTeskarCtrl& control) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return stream_fuzz::Run<CTeskarCtrl>(data, size, {.more = Operate});
+  return ctlmodule::stream_fuzz::Run<CTeskarCtrl>(data, size, {.more = Operate});
 }

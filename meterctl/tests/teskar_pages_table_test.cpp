@@ -17,7 +17,7 @@ using P1 = CTeskarPropPage;
 using P2 = CDyGeneral2PropPage;
 
 template <class Page>
-ComPtr<CModulePropPage> Make() {
+ComPtr<ctlmodule::CModulePropPage> Make() {
   return MakeComObject<Page>();
 }
 

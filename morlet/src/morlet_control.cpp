@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "com/error_info.h"
 #include "gdi/device_context.h"
+#include "gdi/fast_paths.h"
 #include "gdi/objects.h"
 #include "ole/extent.h"
 #include "user/paint.h"
@@ -127,6 +128,26 @@ HRESULT MorletControl::Draw(HDC handle, const RECT& bounds) {
   return S_OK;
 }
 
+std::shared_ptr<gdi::Bitmap> MorletControl::Picture(int32_t width, int32_t height) {
+  if (gdi::FastPathsEnabled() && pictureCurrent_ && picture_ && picture_->width() == width &&
+      picture_->height() == height)
+    return picture_;
+  pictureCurrent_ = false;
+  HBITMAP target = CreateCompatibleBitmap(HDC{}, width, height);
+  if (!target) return nullptr;
+  {
+    gdi::DeviceContext dc;
+    HBITMAP old = dc.SelectObject(target);
+    Draw(dc.handle(), RECT{0, 0, width, height});
+    dc.SelectObject(old);
+  }
+  picture_ = GetBitmapPixels(target);
+  DeleteObject(target);
+  pictureCurrent_ = picture_ != nullptr;
+  ++picturesDrawn_;
+  return picture_;
+}
+
 LRESULT MorletControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<MorletControl*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
   switch (message) {
@@ -135,18 +156,11 @@ LRESULT MorletControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       BeginPaint(hwnd, &ps);
       RECT client;
       GetClientRect(hwnd, &client);
-      if (self && !IsRectEmpty(client)) {
-        // Drawn whole into a bitmap of the client area, then shown; no
-        // bitmap of that size, no drawing.
-        if (HBITMAP target = CreateCompatibleBitmap(HDC{}, client.Width(), client.Height())) {
-          gdi::DeviceContext dc;
-          HBITMAP old = dc.SelectObject(target);
-          self->Draw(dc.handle(), client);
-          dc.SelectObject(old);
-          PaintClientPixels(hwnd, *GetBitmapPixels(target));
-          DeleteObject(target);
-        }
-      }
+      // Drawn whole into a bitmap of the client area, then shown; no bitmap
+      // of that size, no drawing.
+      if (self && !IsRectEmpty(client))
+        if (std::shared_ptr<gdi::Bitmap> picture = self->Picture(client.Width(), client.Height()))
+          PaintClientPixels(hwnd, *picture);
       EndPaint(hwnd, &ps);
       return 0;
     }
@@ -165,6 +179,7 @@ HRESULT MorletControl::Load(IStream* stream) {
   std::string why;
   HRESULT hr = ReadMorletProperties(stream, &properties_, &why);
   if (FAILED(hr)) SetErrorDescription(why);  // for the host, which sees only the code
+  if (SUCCEEDED(hr)) pictureCurrent_ = false;
   if (SUCCEEDED(hr) && window_) {
     SetWindowText(window_, properties_.caption);
     InvalidateRect(window_, nullptr, true);
@@ -176,6 +191,7 @@ HRESULT MorletControl::Save(IStream* stream, bool clearDirty) { return E_NOTIMPL
 
 HRESULT MorletControl::InitNew() {
   properties_ = MorletProperties();
+  pictureCurrent_ = false;
   return S_OK;
 }
 

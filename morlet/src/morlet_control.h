@@ -1,8 +1,11 @@
 #pragma once
 // The label control: a child window that shows its caption in its font and
 // fore colour on its back colour, from the properties of its stored stream.
+#include <memory>
+
 #include "com/object.h"
 #include "com/stream.h"
+#include "gdi/bitmap.h"
 #include "morlet_properties.h"
 #include "ole/embedding.h"
 
@@ -38,12 +41,21 @@ class MorletControl final : public ComObject<IOleObject, IViewObject, IPersistSt
   HRESULT InitNew() override;
 
   const MorletProperties& properties() const { return properties_; }
+  // How many times the window's picture was drawn rather than shown as kept.
+  uint32_t picturesDrawn() const { return picturesDrawn_; }
 
  private:
   ~MorletControl() override;
   static LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The label as a `width` x `height` picture: the one kept from the last
+  // paint while nothing it shows has changed, else drawn anew (and kept).
+  // Null when no bitmap of that size can be made.
+  std::shared_ptr<gdi::Bitmap> Picture(int32_t width, int32_t height);
 
   MorletProperties properties_;
+  std::shared_ptr<gdi::Bitmap> picture_;  // the last picture drawn; stale once the properties change
+  bool pictureCurrent_ = false;
+  uint32_t picturesDrawn_ = 0;
   ComPtr<IOleClientSite> site_;
   HWND window_;
 };

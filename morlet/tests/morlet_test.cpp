@@ -3,15 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "com/error_info.h"
 #include "com/stream.h"
 #include "forms/property_stream_writer.h"
 #include "gdi/device_context.h"
+#include "gdi/fast_paths.h"
 #include "gdi/objects.h"
 #include "morlet_control.h"
 #include "ole/extent.h"
+#include "user/display.h"
+#include "user/headless_display.h"
+#include "user/message_loop.h"
+#include "user/paint.h"
+#include "user/window.h"
 
 namespace {
 
@@ -166,6 +174,88 @@ TEST(MorletDraw, CaptionInForeColourOnBackColour) {
   EXPECT_GT(red, 20);
   EXPECT_GT(black, 500);
   DeleteObject(target);
+}
+
+// A label in its window on a small screen, shown, changed and shown again.
+class MorletWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WNDCLASS wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.background = RGB(200, 200, 200);
+    wc.lpszClassName = kScreenClass;
+    ASSERT_TRUE(RegisterClass(wc));
+  }
+  void TearDown() override {
+    gdi::FastPathsEnabled() = true;
+    ShutdownDisplay();
+    UnregisterClass(kScreenClass);
+  }
+
+  static constexpr const char* kScreenClass = "MorletTestScreen";
+};
+
+TEST_F(MorletWindow, ALabelShownAgainUnchangedIsNotDrawnAgainAndShowsTheSamePixels) {
+  struct Step {
+    const char* what;
+    std::function<void(HWND screen, HWND label, MorletControl& control)> act;
+    bool draws;  // on the fast path
+  };
+  const Step steps[] = {
+      {"shown again",
+       [](HWND screen, HWND, MorletControl&) { ShowWindow(screen, SW_HIDE), ShowWindow(screen, SW_SHOW); }, false},
+      {"a new caption loaded", [](HWND, HWND, MorletControl& c) { LoadBytes(&c, ScreenStream("WXYZ")); }, true},
+      {"shown again after the load",
+       [](HWND screen, HWND, MorletControl&) { ShowWindow(screen, SW_HIDE), ShowWindow(screen, SW_SHOW); }, false},
+      {"a load that fails",
+       [](HWND, HWND label, MorletControl& c) {
+         LoadBytes(&c, {1, 2, 3});
+         InvalidateRect(label, nullptr, true);
+       },
+       false},
+      {"made larger", [](HWND, HWND label, MorletControl&) { MoveWindow(label, 4, 4, 100, 30); }, true},
+      {"reset to its defaults",
+       [](HWND, HWND label, MorletControl& c) {
+         c.InitNew();
+         InvalidateRect(label, nullptr, true);
+       },
+       true},
+      {"shown again after the reset",
+       [](HWND screen, HWND, MorletControl&) { ShowWindow(screen, SW_HIDE), ShowWindow(screen, SW_SHOW); }, false},
+  };
+  // The screen after each step, and whether the step drew the label.
+  auto run = [&](bool fast) {
+    gdi::FastPathsEnabled() = fast;
+    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{120, 60}));
+    std::vector<std::pair<gdi::Bitmap, bool>> shown;
+    HWND screen = CreateWindowEx(0, kScreenClass, "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 120, 60, HWND(), 0,
+                                 nullptr, nullptr);
+    ComPtr<MorletControl> control = NewControl();
+    EXPECT_EQ(LoadBytes(control.Get(), ScreenStream("LSD")), S_OK);
+    EXPECT_EQ(control->Activate(screen, RECT{4, 4, 84, 24}), S_OK);
+    HWND label;
+    control->GetWindow(&label);
+    PumpWaitingMessages();
+    for (const Step& step : steps) {
+      const uint32_t before = control->picturesDrawn();
+      step.act(screen, label, *control);
+      PumpWaitingMessages();
+      shown.emplace_back(GetScreenSurface(), control->picturesDrawn() != before);
+    }
+    control->Close();
+    DestroyWindow(screen);
+    return shown;
+  };
+  const auto fast = run(true);
+  const auto general = run(false);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_TRUE(fast[i].first == general[i].first) << steps[i].what;
+    EXPECT_EQ(fast[i].second, steps[i].draws) << steps[i].what;
+    EXPECT_TRUE(general[i].second) << steps[i].what;
+  }
+  // The steps that change the label change the screen.
+  EXPECT_FALSE(fast[1].first == fast[0].first);
+  EXPECT_FALSE(fast[4].first == fast[3].first);
 }
 
 }  // namespace

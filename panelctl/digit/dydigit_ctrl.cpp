@@ -17,8 +17,6 @@ const CDyDigitCtrl& Digit(const COleControl& c) { return static_cast<const CDyDi
 
 }  // namespace
 
-CDyDigitCtrl::CDyDigitCtrl() { InitializeIIDs(kDyDigitIdentity.dispatchIid, kDyDigitIdentity.eventsIid); }
-
 const ControlClass& CDyDigitCtrl::Class() {
   static const ControlClass cls = NivaroControlClass(kDyDigitIdentity, kPanelMiscStatus, {kStockColorPageClsid});
   return cls;
@@ -118,10 +116,8 @@ void CDyDigitCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const DigitLo
 
 // The frame's widths, the margins and the LED stroke follow the target's scale.
 DigitLook CDyDigitCtrl::MetafileLook(DigitLook look, const RECT& bounds, int32_t controlWidth) {
-  const int32_t targetWidth = bounds.right - bounds.left;
-  for (int16_t* width : {&look.bevelWidth, &look.borderWidth, &look.frameMargin, &look.ledWidth, &look.segmentMargin})
-    *width = MetafileWidth(*width, targetWidth, controlWidth);
-  return look;
+  return WithMetafileWidths(look, bounds, controlWidth, &DigitLook::bevelWidth, &DigitLook::borderWidth,
+                            &DigitLook::frameMargin, &DigitLook::ledWidth, &DigitLook::segmentMargin);
 }
 
 }  // namespace nivaro

@@ -2,15 +2,14 @@
 // DyDigit: one float Value shown as a row of slanted seven-segment LED
 // figures with a fixed number of positions and decimals, inside the common
 // frame; Value is watched against LoLimit and HiLimit by the limit events.
+#include "dydigit_identity.h"
 #include "panelctl/digit/draw_digits.h"
 #include "panelctl/panel_control.h"
 
 namespace nivaro {
 
-class CDyDigitCtrl final : public CPanelControl<CDyDigitCtrl> {
+class CDyDigitCtrl final : public CPanelControl<CDyDigitCtrl, kDyDigitIdentity> {
  public:
-  CDyDigitCtrl();
-
   static const ControlClass& Class();
   static const ControlTable& Table();
 

@@ -8,7 +8,7 @@
 
 namespace nivaro {
 
-inline constexpr ControlIdentity kDyDigitIdentity{
+inline constexpr ctlmodule::ControlIdentity kDyDigitIdentity{
     .name = "DyDigit",
     .clsid = MakeGuid("{405A74BC-4A76-11CF-996F-444553540000}"),
     .dispatchIid = MakeGuid("{D8D22661-4A94-11CF-996F-444553540000}"),

@@ -3,17 +3,19 @@
 #include "dydigit_identity.h"
 #include "panelctl/frame_type.h"
 
+using ctlmodule::Beside;
+
 namespace nivaro {
 
 namespace {
 
 using P = CDyDigitPropPage;
-using enum FieldKind;
+using enum ctlmodule::FieldKind;
 
 // In tab order, in two columns of six rows 16 dialog units apart: labels at
 // x 8 with fields at x 62, labels at x 128 with fields at x 182. The label of
 // LedWidth reads "LedWdith": the page has always shown it so.
-constexpr PageField kFields[] = {
+constexpr ctlmodule::PageField kFields[] = {
     {P::kFrameTypeList, List, "FrameType", Beside(8, 62, 120, 8), kDyDigitHelpFrame, kFrameTypeListItems},
     {P::kBevelWidthEdit, IntEdit, "BevelWidth", Beside(8, 62, 120, 24), kDyDigitHelpFrame},
     {P::kBorderWidthEdit, IntEdit, "BorderWidth", Beside(8, 62, 120, 40), kDyDigitHelpFrame},
@@ -25,7 +27,8 @@ constexpr PageField kFields[] = {
     {P::kFigureEdit, IntEdit, "Figure", Beside(128, 182, 240, 40), kDyDigitHelpFigure},
     {P::kFloatFigureEdit, IntEdit, "FloatFigure", Beside(128, 182, 240, 56), kDyDigitHelpFigure},
     {P::kSlantEdit, IntEdit, "Slant", Beside(128, 182, 240, 72), kDyDigitHelpLook},
-    {P::kLedWidthEdit, IntEdit, "LedWidth", Beside(128, 182, 240, 88), kDyDigitHelpLook, kNoItems, "LedWdith"},
+    {P::kLedWidthEdit, IntEdit, "LedWidth", Beside(128, 182, 240, 88), kDyDigitHelpLook, ctlmodule::kNoItems,
+     "LedWdith"},
 };
 
 // Figure before FloatFigure: the control judges each against the other.
@@ -34,8 +37,8 @@ constexpr int32_t kExchangeOrder[] = {P::kBevelWidthEdit,  P::kBorderWidthEdit, 
                                       P::kSlantEdit,       P::kHiLimitEdit,     P::kLoLimitEdit,  P::kValueEdit};
 
 // Its edit boxes have no border.
-constexpr PageTable kPage{SIZE{250, 110}, kFields, kExchangeOrder,
-                          PageLook{.editStyle = ES_AUTOHSCROLL | WS_TABSTOP, .listHeight = 70}};
+constexpr ctlmodule::PageTable kPage{SIZE{250, 110}, kFields, kExchangeOrder,
+                                     ctlmodule::PageLook{.editStyle = ES_AUTOHSCROLL | WS_TABSTOP, .listHeight = 70}};
 
 }  // namespace
 

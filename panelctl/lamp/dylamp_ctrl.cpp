@@ -17,8 +17,6 @@ constexpr OnOffEventIds kLampEvents{.change = 1, .on = 2, .off = 3};
 
 }  // namespace
 
-CDyLampCtrl::CDyLampCtrl() { InitializeIIDs(kDyLampIdentity.dispatchIid, kDyLampIdentity.eventsIid); }
-
 const ControlClass& CDyLampCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDyLampIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
@@ -50,7 +48,7 @@ const ControlTable& CDyLampCtrl::Table() {
               MemberProperty<String>("LampLabel", &C::m_lampLabel, std::string(), &C::OnLookChanged)
                   .Help(kDyLampHelpLamp)
                   .Stream(10)
-                  .OnlyInStreamVersion(kNivaro.StreamVersion()),
+                  .OnlyInStreamVersion(ctlmodule::kNivaro.StreamVersion()),
               MemberProperty<Color>("FrameColor", &C::m_frameColor, 0xC0C0C0u, &C::OnLookChanged)
                   .Help(kDyLampHelpFrame)
                   .Stream(6),
@@ -117,10 +115,7 @@ void CDyLampCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const LampLook
 // BevelWidth and BorderWidth scale with target width / control width;
 // RoundRate is a percentage and keeps its value.
 LampLook CDyLampCtrl::MetafileLook(LampLook look, const RECT& bounds, int32_t controlWidth) {
-  const int32_t targetWidth = bounds.right - bounds.left;
-  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
-  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
-  return look;
+  return WithMetafileWidths(look, bounds, controlWidth, &LampLook::bevelWidth, &LampLook::borderWidth);
 }
 
 }  // namespace nivaro

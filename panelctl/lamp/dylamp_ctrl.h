@@ -5,15 +5,14 @@
 // fore colour. Every change between off and on reports Change, then On or Off.
 #include <string>
 
+#include "dylamp_identity.h"
 #include "panelctl/lamp/lamp_look.h"
 #include "panelctl/panel_control.h"
 
 namespace nivaro {
 
-class CDyLampCtrl final : public CPanelControl<CDyLampCtrl> {
+class CDyLampCtrl final : public CPanelControl<CDyLampCtrl, kDyLampIdentity> {
  public:
-  CDyLampCtrl();
-
   static const ControlClass& Class();
   static const ControlTable& Table();
 

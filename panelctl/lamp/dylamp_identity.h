@@ -9,7 +9,7 @@
 
 namespace nivaro {
 
-inline constexpr ControlIdentity kDyLampIdentity{
+inline constexpr ctlmodule::ControlIdentity kDyLampIdentity{
     .name = "DyLamp",
     .clsid = MakeGuid("{405A74C4-4A76-11CF-996F-444553540000}"),
     .dispatchIid = MakeGuid("{D8D22667-4A94-11CF-996F-444553540000}"),

@@ -1,13 +1,11 @@
 #pragma once
-// DyLamp's toolbox picture (bitmap 3): 16 x 15 pixels of the 16-colour
-// palette, a green square lamp face in a frame of a raised outer bevel and a
-// sunk inner bevel, on light grey.
+// DyLamp's toolbox picture (bitmap 3), drawn in dylamp_toolbox.txt: see there.
 #include "ctlmodule/toolbox_picture.h"
 
 namespace nivaro {
 
-// One character per pixel, top row first (legend in the .cpp).
-const ToolboxRows& DyLampToolboxRows();
+// One character per pixel, top row first.
+const ctlmodule::ToolboxRows& DyLampToolboxRows();
 // The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyLampToolboxBitmap();
 

@@ -16,8 +16,6 @@ constexpr LimitEventIds kLevelEvents{.change = 5, .insideLimit = 1, .overLimit =
 
 }  // namespace
 
-CDyLevelCtrl::CDyLevelCtrl() { InitializeIIDs(kDyLevelIdentity.dispatchIid, kDyLevelIdentity.eventsIid); }
-
 const ControlClass& CDyLevelCtrl::Class() {
   static const ControlClass cls = NivaroControlClass(kDyLevelIdentity, kPanelMiscStatus, {kStockColorPageClsid},
                                                      "Copyright (C) Nivaro panel controls");
@@ -126,10 +124,7 @@ void CDyLevelCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const LevelLo
 
 // The bevel and border widths scale with target width / control width.
 LevelLook CDyLevelCtrl::MetafileLook(LevelLook look, const RECT& bounds, int32_t controlWidth) {
-  const int32_t targetWidth = bounds.right - bounds.left;
-  look.bevelWidth = MetafileWidth(look.bevelWidth, targetWidth, controlWidth);
-  look.borderWidth = MetafileWidth(look.borderWidth, targetWidth, controlWidth);
-  return look;
+  return WithMetafileWidths(look, bounds, controlWidth, &LevelLook::bevelWidth, &LevelLook::borderWidth);
 }
 
 }  // namespace nivaro

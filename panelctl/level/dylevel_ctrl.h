@@ -4,16 +4,15 @@
 // HiLimit and HiColor beyond; the rest shows BackColor. It runs vertically
 // (Min at the bottom) or horizontally (Min at the left) and reports value
 // changes and limit crossings through the limit events.
+#include "dylevel_identity.h"
 #include "panelctl/level/level_look.h"
 #include "panelctl/limit_events.h"
 #include "panelctl/panel_control.h"
 
 namespace nivaro {
 
-class CDyLevelCtrl final : public CPanelControl<CDyLevelCtrl> {
+class CDyLevelCtrl final : public CPanelControl<CDyLevelCtrl, kDyLevelIdentity> {
  public:
-  CDyLevelCtrl();
-
   static const ControlClass& Class();
   static const ControlTable& Table();
 

@@ -8,7 +8,7 @@
 
 namespace nivaro {
 
-inline constexpr ControlIdentity kDyLevelIdentity{
+inline constexpr ctlmodule::ControlIdentity kDyLevelIdentity{
     .name = "DyLevel",
     .clsid = MakeGuid("{405A74C8-4A76-11CF-996F-444553540000}"),
     .dispatchIid = MakeGuid("{D8D2266A-4A94-11CF-996F-444553540000}"),

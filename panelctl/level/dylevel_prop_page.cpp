@@ -3,19 +3,21 @@
 #include "dylevel_identity.h"
 #include "panelctl/frame_type.h"
 
+using ctlmodule::Beside;
+
 namespace nivaro {
 
 namespace {
 
 using P = CDyLevelPropPage;
-using enum FieldKind;
+using enum ctlmodule::FieldKind;
 
 // Each item begins with its value, so the sorted order keeps index = value.
 constexpr const char* kLevelTypeItems[] = {"0 - 縦", "1 - 横"};
 
 // In tab order, in two columns: labels at x 13 with fields at x 54, labels
 // at x 115 with fields at x 151.
-constexpr PageField kFields[] = {
+constexpr ctlmodule::PageField kFields[] = {
     {P::kFrameTypeList, List, "FrameType", Beside(13, 54, 104, 10), kDyLevelHelpFrame, kFrameTypeListItems},
     {P::kBevelWidthEdit, IntEdit, "BevelWidth", Beside(13, 54, 104, 28), kDyLevelHelpFrame},
     {P::kBorderWidthEdit, IntEdit, "BorderWidth", Beside(13, 54, 104, 46), kDyLevelHelpFrame},
@@ -32,7 +34,7 @@ constexpr int32_t kExchangeOrder[] = {P::kBevelWidthEdit, P::kBorderWidthEdit, P
                                       P::kHiLimitEdit,    P::kLevelTypeList,   P::kLoLimitEdit,
                                       P::kMaxEdit,        P::kMinEdit,         P::kValueEdit};
 
-constexpr PageTable kPage{SIZE{209, 128}, kFields, kExchangeOrder};
+constexpr ctlmodule::PageTable kPage{SIZE{209, 128}, kFields, kExchangeOrder};
 
 }  // namespace
 

@@ -18,8 +18,6 @@ constexpr LimitEventIds kMeterEvents{.change = 1, .insideLimit = 2, .overLimit =
 
 }  // namespace
 
-CDyMeterCtrl::CDyMeterCtrl() { InitializeIIDs(kDyMeterIdentity.dispatchIid, kDyMeterIdentity.eventsIid); }
-
 const ControlClass& CDyMeterCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDyMeterIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
@@ -195,10 +193,8 @@ void CDyMeterCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const MeterLo
 // Needle, ticks, bevels and border follow the target's scale; JointSize and
 // ScaleSize are percentages of the radius and follow it anyway.
 MeterLook CDyMeterCtrl::MetafileLook(MeterLook look, const RECT& bounds, int32_t controlWidth) {
-  const int32_t targetWidth = bounds.right - bounds.left;
-  for (int16_t* width : {&look.bevelWidth, &look.borderWidth, &look.needleWidth, &look.scaleLineWidth})
-    *width = MetafileWidth(*width, targetWidth, controlWidth);
-  return look;
+  return WithMetafileWidths(look, bounds, controlWidth, &MeterLook::bevelWidth, &MeterLook::borderWidth,
+                            &MeterLook::needleWidth, &MeterLook::scaleLineWidth);
 }
 
 }  // namespace nivaro

@@ -7,16 +7,15 @@
 // Value is watched against LoLimit and HiLimit by the limit events.
 #include <string>
 
+#include "dymeter_identity.h"
 #include "panelctl/limit_events.h"
 #include "panelctl/meter/meter_look.h"
 #include "panelctl/panel_control.h"
 
 namespace nivaro {
 
-class CDyMeterCtrl final : public CPanelControl<CDyMeterCtrl> {
+class CDyMeterCtrl final : public CPanelControl<CDyMeterCtrl, kDyMeterIdentity> {
  public:
-  CDyMeterCtrl();
-
   static const ControlClass& Class();
   static const ControlTable& Table();
 

@@ -8,7 +8,7 @@
 
 namespace nivaro {
 
-inline constexpr ControlIdentity kDyMeterIdentity{
+inline constexpr ctlmodule::ControlIdentity kDyMeterIdentity{
     .name = "DyMeter",
     .clsid = MakeGuid("{405A74C0-4A76-11CF-996F-444553540000}"),
     .dispatchIid = MakeGuid("{D8D22664-4A94-11CF-996F-444553540000}"),

@@ -3,12 +3,15 @@
 #include "dymeter_identity.h"
 #include "panelctl/frame_type.h"
 
+using ctlmodule::Beside;
+using ctlmodule::FieldPlace;
+
 namespace nivaro {
 
 namespace {
 
 using P = CDyMeterPropPage;
-using enum FieldKind;
+using enum ctlmodule::FieldKind;
 
 // Each item begins with its value, so the sorted order keeps index = value.
 constexpr const char* kMeterTypeItems[] = {"0 - 計器型", "1 - 丸型"};
@@ -20,7 +23,7 @@ constexpr FieldPlace DialAndNeedle(int32_t row) { return Beside(103, 160, 197, 8
 constexpr FieldPlace Texts(int32_t row) { return Beside(204, 250, 297, 8 + 18 * row); }
 
 // In tab order.
-constexpr PageField kFields[] = {
+constexpr ctlmodule::PageField kFields[] = {
     {P::kFrameTypeList, List, "FrameType", FrameAndValues(0), kDyMeterHelpFrame, kFrameTypeListItems},
     {P::kBevelWidthEdit, IntEdit, "BevelWidth", FrameAndValues(1), kDyMeterHelpFrame},
     {P::kBorderWidthEdit, IntEdit, "BorderWidth", FrameAndValues(2), kDyMeterHelpFrame},
@@ -54,12 +57,12 @@ constexpr int32_t kExchangeOrder[] = {P::kBevelWidthEdit,  P::kBorderWidthEdit, 
                                       P::kValueEdit,       P::kMeterTypeList,     P::kJointSizeEdit,  P::kScaleSizeEdit,
                                       P::kNeedleWidthEdit, P::kScaleLineWidthEdit};
 
-constexpr PageTable kPage{SIZE{304, 167}, kFields, kExchangeOrder};
+constexpr ctlmodule::PageTable kPage{SIZE{304, 167}, kFields, kExchangeOrder};
 
 }  // namespace
 
 CDyMeterPropPage::CDyMeterPropPage() : CPanelPropPage(kPage, kDyMeterIdentity.page.clsid, kDyMeterHelp) {}
 
-uint32_t CDyMeterPropPage::HelpContextOf(int32_t id) { return PageFieldHelp(kFields, id, kDyMeterHelp); }
+uint32_t CDyMeterPropPage::HelpContextOf(int32_t id) { return ctlmodule::PageFieldHelp(kFields, id, kDyMeterHelp); }
 
 }  // namespace nivaro

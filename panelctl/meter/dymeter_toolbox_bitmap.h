@@ -1,11 +1,12 @@
 #pragma once
-// DyMeter's toolbox picture (bitmap 2): 16 x 15 pixels of the 16-colour
-// palette, a black dial face in a sunk grey frame with a white scale arc
-// that ends in red on the right, and a red needle.
+// DyMeter's toolbox picture (bitmap 2), drawn in dymeter_toolbox.txt: see there.
 #include "ctlmodule/toolbox_picture.h"
 
 namespace nivaro {
 
+// One character per pixel, top row first.
+const ctlmodule::ToolboxRows& DyMeterToolboxRows();
+// The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DyMeterToolboxBitmap();
 
 }  // namespace nivaro

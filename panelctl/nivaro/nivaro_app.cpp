@@ -45,9 +45,9 @@ namespace {
 struct ModuleControl {
   const ControlClass& cls;
   const ControlTable& table;
-  uint32_t helpContext;             // the control's own in Nivaro.hlp
-  std::vector<EnumDesc> enums;      // the enumerations it adds to the library, before its interfaces
-  const ControlIdentity& identity;  // its page's dialog is also the page's caption string
+  uint32_t helpContext;                        // the control's own in Nivaro.hlp
+  std::vector<EnumDesc> enums;                 // the enumerations it adds to the library, before its interfaces
+  const ctlmodule::ControlIdentity& identity;  // its page's dialog is also the page's caption string
 };
 
 // In the order the library lists them.
@@ -74,7 +74,7 @@ std::vector<ModuleControl> ModuleControls() {
 // The control's enumerations, its dispatch and event interfaces and its class.
 void Describe(TypeLibraryDesc& lib, const ModuleControl& c) {
   lib.enums.insert(lib.enums.end(), c.enums.begin(), c.enums.end());
-  DescribeControl(lib, c.cls, c.table, c.helpContext);
+  ctlmodule::DescribeControl(lib, c.cls, c.table, c.helpContext);
 }
 
 std::map<uint32_t, std::string> ModuleStrings() {
@@ -91,7 +91,7 @@ std::map<uint32_t, std::string> ModuleStrings() {
 
 const TypeLibraryDesc& NivaroLibrary() {
   static const TypeLibraryDesc library = [] {
-    TypeLibraryDesc lib = ModuleLibrary("NivaroLib", kNivaro, kNivaroHelpFile, "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ");
+    TypeLibraryDesc lib = ctlmodule::ModuleLibrary("NivaroLib", ctlmodule::kNivaro, kNivaroHelpFile, "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ");
     lib.enums = {FrameTypeConstantsDesc()};
     for (const ModuleControl& c : ModuleControls()) Describe(lib, c);
     return lib;
@@ -108,10 +108,11 @@ namespace {
 // The class objects of one control and of its page.
 template <class Ctrl, class Page>
 struct ClassObjects {
-  explicit ClassObjects(const ControlIdentity& identity) : pageFactory(identity.page, CreateAndQuery<Page>) {}
+  explicit ClassObjects(const ctlmodule::ControlIdentity& identity)
+      : pageFactory(identity.page, CreateAndQuery<Page>) {}
 
-  ControlFactory<Ctrl> control{Ctrl::Class()};
-  PageFactory pageFactory;
+  ctlmodule::ControlFactory<Ctrl> control{Ctrl::Class()};
+  ctlmodule::PageFactory pageFactory;
 };
 
 ClassObjects<CDyLevelCtrl, CDyLevelPropPage> dyLevel(kDyLevelIdentity);

@@ -20,11 +20,9 @@ namespace {
 const CDyRotaryCtrl& Rotary(const COleControl& c) { return static_cast<const CDyRotaryCtrl&>(c); }
 
 // Whether Value moved away from the last reported m_prevValue.
-bool Differs(float value, float prevValue) { return IsValueChange(prevValue, value); }
+bool Differs(float value, float prevValue) { return ctlmodule::IsValueChange(prevValue, value); }
 
 }  // namespace
-
-CDyRotaryCtrl::CDyRotaryCtrl() { InitializeIIDs(kDyRotaryIdentity.dispatchIid, kDyRotaryIdentity.eventsIid); }
 
 const ControlClass& CDyRotaryCtrl::Class() {
   static const ControlClass cls =
@@ -278,10 +276,9 @@ void CDyRotaryCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const Rotary
 
 // KnobSize is a percentage and stays; the pixel widths and the knob's inset scale.
 RotaryLook CDyRotaryCtrl::MetafileLook(RotaryLook look, const RECT& bounds, int32_t controlWidth) {
-  const int32_t targetWidth = bounds.right - bounds.left;
-  for (int16_t* width : {&look.bevelWidth, &look.scaleLength, &look.scaleLineWidth})
-    *width = MetafileWidth(*width, targetWidth, controlWidth);
-  look.scaleNum = targetWidth;
+  look = WithMetafileWidths(look, bounds, controlWidth, &RotaryLook::bevelWidth, &RotaryLook::scaleLength,
+                            &RotaryLook::scaleLineWidth);
+  look.scaleNum = bounds.right - bounds.left;
   look.scaleDen = controlWidth;
   return look;
 }

@@ -5,15 +5,14 @@
 // Value anywhere between Min and Max; stepped (vtSwitch), it sets
 // RotationValue to one of the steps 0 .. RotationDivision. A finished turn
 // fires Change with pointers to the previous value and previous step.
+#include "dyrotary_identity.h"
 #include "panelctl/panel_control.h"
 #include "panelctl/rotary/draw_rotary.h"
 
 namespace nivaro {
 
-class CDyRotaryCtrl final : public CPanelControl<CDyRotaryCtrl> {
+class CDyRotaryCtrl final : public CPanelControl<CDyRotaryCtrl, kDyRotaryIdentity> {
  public:
-  CDyRotaryCtrl();
-
   static const ControlClass& Class();
   static const ControlTable& Table();
 

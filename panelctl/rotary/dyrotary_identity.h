@@ -8,7 +8,7 @@
 
 namespace nivaro {
 
-inline constexpr ControlIdentity kDyRotaryIdentity{
+inline constexpr ctlmodule::ControlIdentity kDyRotaryIdentity{
     .name = "DyRotary",
     .clsid = MakeGuid("{405A74D0-4A76-11CF-996F-444553540000}"),
     .dispatchIid = MakeGuid("{D8D22670-4A94-11CF-996F-444553540000}"),

@@ -2,12 +2,14 @@
 
 #include "dyrotary_identity.h"
 
+using ctlmodule::Beside;
+
 namespace nivaro {
 
 namespace {
 
 using P = CDyRotaryPropPage;
-using enum FieldKind;
+using enum ctlmodule::FieldKind;
 
 // Each item begins with its value, so the sorted order keeps index = value.
 constexpr const char* kVolumeTypeItems[] = {"0 - フリー", "1 - 段階付き"};
@@ -16,7 +18,7 @@ constexpr const char* kKnobTypeItems[] = {"0 - まる", "1 - 三角"};
 // In tab order, down the left column first: eight rows 16 dialog units
 // apart, labels at x 8 with fields at x 72, labels at x 134 with fields at x
 // 198.
-constexpr PageField kFields[] = {
+constexpr ctlmodule::PageField kFields[] = {
     {P::kBevelWidthEdit, IntEdit, "BevelWidth", Beside(8, 72, 126, 8), kDyRotaryHelpBevel},
     {P::kMinPositionEdit, IntEdit, "MinPosition", Beside(8, 72, 126, 24), kDyRotaryHelpDial},
     {P::kMaxPositionEdit, IntEdit, "MaxPosition", Beside(8, 72, 126, 40), kDyRotaryHelpDial},
@@ -52,7 +54,7 @@ constexpr int32_t kExchangeOrder[] = {P::kAuxScaleDivisionEdit,
                                       P::kKnobTypeList,
                                       P::kVolumeTypeList};
 
-constexpr PageTable kPage{SIZE{260, 140}, kFields, kExchangeOrder, PageLook{.listHeight = 50}};
+constexpr ctlmodule::PageTable kPage{SIZE{260, 140}, kFields, kExchangeOrder, ctlmodule::PageLook{.listHeight = 50}};
 
 }  // namespace
 

@@ -9,8 +9,6 @@
 
 namespace nivaro {
 
-CDyScaleCtrl::CDyScaleCtrl() { InitializeIIDs(kDyScaleIdentity.dispatchIid, kDyScaleIdentity.eventsIid); }
-
 const ControlClass& CDyScaleCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDyScaleIdentity, kPanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
@@ -113,10 +111,7 @@ void CDyScaleCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const ScaleLo
 
 // The pixel widths scale with the target; ScaleLength and ScaleWidth are percentages and keep their values.
 ScaleLook CDyScaleCtrl::MetafileLook(ScaleLook look, const RECT& bounds, int32_t controlWidth) {
-  const int32_t targetWidth = bounds.right - bounds.left;
-  look.scaleLineWidth = MetafileWidth(look.scaleLineWidth, targetWidth, controlWidth);
-  look.showMargin = MetafileWidth(look.showMargin, targetWidth, controlWidth);
-  return look;
+  return WithMetafileWidths(look, bounds, controlWidth, &ScaleLook::scaleLineWidth, &ScaleLook::showMargin);
 }
 
 }  // namespace nivaro

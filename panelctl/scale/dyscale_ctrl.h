@@ -4,15 +4,14 @@
 // or horizontal, with a number beside every ShowStep-th tick starting at
 // BaseValue and growing by ValueInc from one label to the next. It shows no
 // value of its own and fires only the stock events.
+#include "dyscale_identity.h"
 #include "panelctl/panel_control.h"
 #include "panelctl/scale/draw_scale.h"
 
 namespace nivaro {
 
-class CDyScaleCtrl final : public CPanelControl<CDyScaleCtrl> {
+class CDyScaleCtrl final : public CPanelControl<CDyScaleCtrl, kDyScaleIdentity> {
  public:
-  CDyScaleCtrl();
-
   static const ControlClass& Class();
   static const ControlTable& Table();
 

@@ -9,7 +9,7 @@
 
 namespace nivaro {
 
-inline constexpr ControlIdentity kDyScaleIdentity{
+inline constexpr ctlmodule::ControlIdentity kDyScaleIdentity{
     .name = "DyScale",
     .clsid = MakeGuid("{79DACA83-75A1-11CF-996F-444553540000}"),
     .dispatchIid = MakeGuid("{79DACA81-75A1-11CF-996F-444553540000}"),

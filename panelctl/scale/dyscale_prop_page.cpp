@@ -7,7 +7,7 @@ namespace nivaro {
 namespace {
 
 using P = CDyScalePropPage;
-using enum FieldKind;
+using enum ctlmodule::FieldKind;
 
 // Each item begins with its value, so the sorted order keeps index = value.
 constexpr const char* kDirectionItems[] = {"0 - 縦方向", "1 - 横方向"};
@@ -16,13 +16,15 @@ constexpr const char* kPositionItems[] = {"0 - 目盛りの左／上側", "1 - �
 
 // Two columns of seven rows 18 dialog units apart, labels at x 7 and x 138,
 // fields 58 units right of them; a list is wider than an edit box.
-constexpr FieldPlace Left(int32_t row, int32_t width) { return Beside(7, 65, 65 + width, 10 + 18 * row); }
-constexpr FieldPlace Right(int32_t row) { return Beside(138, 196, 248, 10 + 18 * row); }
+constexpr ctlmodule::FieldPlace Left(int32_t row, int32_t width) {
+  return ctlmodule::Beside(7, 65, 65 + width, 10 + 18 * row);
+}
+constexpr ctlmodule::FieldPlace Right(int32_t row) { return ctlmodule::Beside(138, 196, 248, 10 + 18 * row); }
 constexpr int32_t kListWidth = 66;
 constexpr int32_t kEditWidth = 52;
 
 // In tab order: the left column, then the right.
-constexpr PageField kFields[] = {
+constexpr ctlmodule::PageField kFields[] = {
     {P::kScaleDirectionList, List, "ScaleDirection", Left(0, kListWidth), kDyScaleHelpKind, kDirectionItems},
     {P::kScaleTypeList, List, "ScaleType", Left(1, kListWidth), kDyScaleHelpKind, kTypeItems},
     {P::kShowPositionList, List, "ShowPosition", Left(2, kListWidth), kDyScaleHelpKind, kPositionItems},
@@ -46,7 +48,7 @@ constexpr int32_t kExchangeOrder[] = {
     P::kScaleNumEdit,    P::kScaleTypeList,   P::kScaleWidthEdit,     P::kShowPositionList,  P::kShowStepEdit,
     P::kValueIncEdit,    P::kScaleLengthEdit, P::kScaleLineWidthEdit, P::kShowMarginEdit};
 
-constexpr PageTable kPage{SIZE{264, 151}, kFields, kExchangeOrder};
+constexpr ctlmodule::PageTable kPage{SIZE{264, 151}, kFields, kExchangeOrder};
 
 }  // namespace
 

@@ -38,8 +38,6 @@ int16_t MetafileSlotMargin(const RECT& bounds, int32_t controlWidth) {
 
 }  // namespace
 
-CDySwitchCtrl::CDySwitchCtrl() { InitializeIIDs(kDySwitchIdentity.dispatchIid, kDySwitchIdentity.eventsIid); }
-
 const ControlClass& CDySwitchCtrl::Class() {
   static const ControlClass cls =
       NivaroControlClass(kDySwitchIdentity, kOperablePanelMiscStatus, {kStockColorPageClsid, CLSID_StockFontPage});
@@ -279,7 +277,7 @@ void CDySwitchCtrl::DrawLook(gdi::DeviceContext& dc, const RECT& r, const Switch
 // width has no ratio: it is drawn unscaled.
 SwitchLook CDySwitchCtrl::MetafileLook(SwitchLook look, const RECT& bounds, int32_t controlWidth) {
   if (controlWidth > 0) {
-    look.bevelWidth = MetafileWidth(look.bevelWidth, bounds.right - bounds.left, controlWidth);
+    look.bevelWidth = ctlmodule::MetafileWidth(look.bevelWidth, bounds.right - bounds.left, controlWidth);
     look.slotMargin = MetafileSlotMargin(bounds, controlWidth);
   }
   return look;

@@ -7,15 +7,14 @@
 // reported with Change, then On or Off.
 #include <string>
 
+#include "dyswitch_identity.h"
 #include "panelctl/panel_control.h"
 #include "panelctl/switch/switch_look.h"
 
 namespace nivaro {
 
-class CDySwitchCtrl final : public CPanelControl<CDySwitchCtrl> {
+class CDySwitchCtrl final : public CPanelControl<CDySwitchCtrl, kDySwitchIdentity> {
  public:
-  CDySwitchCtrl();
-
   static const ControlClass& Class();
   static const ControlTable& Table();
 

@@ -9,7 +9,7 @@
 
 namespace nivaro {
 
-inline constexpr ControlIdentity kDySwitchIdentity{
+inline constexpr ctlmodule::ControlIdentity kDySwitchIdentity{
     .name = "DySwitch",
     .clsid = MakeGuid("{405A74CC-4A76-11CF-996F-444553540000}"),
     .dispatchIid = MakeGuid("{D8D2266D-4A94-11CF-996F-444553540000}"),

@@ -1,11 +1,12 @@
 #pragma once
-// DySwitch's toolbox picture (bitmap 5): 16 x 15 pixels of the 16-colour
-// palette, a grey sunk slot with a raised knob with a red face in its lower
-// half.
+// DySwitch's toolbox picture (bitmap 5), drawn in dyswitch_toolbox.txt: see there.
 #include "ctlmodule/toolbox_picture.h"
 
 namespace nivaro {
 
+// One character per pixel, top row first.
+const ctlmodule::ToolboxRows& DySwitchToolboxRows();
+// The picture as a bitmap of its colours.
 std::shared_ptr<gdi::Bitmap> DySwitchToolboxBitmap();
 
 }  // namespace nivaro

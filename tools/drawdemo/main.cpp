@@ -1,5 +1,5 @@
 // drawdemo OUT.png: draws a small instrument panel with the drawing layer
-// (the four bevelled frame kinds, a round frame, a pie, a needle, text in
+// (the panel controls' four bevelled frame kinds and round frame, a pie, a needle, text in
 // Japanese and English) and writes it as a PNG, to look at the pixels.
 #include <cmath>
 #include <cstdio>
@@ -8,103 +8,10 @@
 #include "base/codepage.h"
 #include "gdi/gdi.h"
 #include "gdi/image_io.h"
+#include "panelctl/frame.h"
+#include "panelctl/round_frame.h"
 
 namespace {
-
-enum FrameType { ftNone, ftSunk, ftRaised, ftGroove, ftBank };
-
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kShadow = GetSysColor(COLOR_BTNSHADOW);
-
-// The bevel of the panel controls: null-pen rectangles for the top and left
-// bands, mitred polygons for the bottom and right bands.
-void Bevel(gdi::DeviceContext& dc, RECT& r, int bw, HBRUSH x, HBRUSH y) {
-  dc.SelectObject(x);
-  dc.Rectangle(r.left, r.top, r.right, r.top + bw + 1);
-  dc.Rectangle(r.left, r.top, r.left + bw + 1, r.bottom);
-  dc.SelectObject(y);
-  POINT bottom[] = {{r.right, r.bottom}, {r.left, r.bottom}, {r.left + bw, r.bottom - bw}, {r.right, r.bottom - bw}};
-  dc.Polygon(bottom, 4);
-  POINT right[] = {{r.right, r.bottom}, {r.right, r.top}, {r.right - bw, r.top + bw}, {r.right - bw, r.bottom}};
-  dc.Polygon(right, 4);
-  InflateRect(&r, -bw, -bw);
-}
-
-RECT DrawFrame(gdi::DeviceContext& dc, RECT r, int type, int bw, int bd, COLORREF fillColor) {
-  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
-  HBRUSH fill = CreateSolidBrush(fillColor), white = CreateSolidBrush(kWhite), shadow = CreateSolidBrush(kShadow);
-  HPEN oldPen = dc.SelectObject(nullPen);
-  HBRUSH oldBrush = dc.SelectObject(fill);
-  auto fill_r = [&] {
-    dc.SelectObject(fill);
-    dc.Rectangle(r.left, r.top, r.right + 1, r.bottom + 1);
-  };
-  switch (type) {
-    case ftNone:
-      fill_r();
-      InflateRect(&r, -bd, -bd);
-      break;
-    case ftSunk:
-      fill_r();
-      Bevel(dc, r, bw, shadow, white);
-      break;
-    case ftRaised:
-      fill_r();
-      Bevel(dc, r, bw, white, shadow);
-      break;
-    case ftGroove:
-      fill_r();
-      Bevel(dc, r, bw, shadow, white);
-      fill_r();
-      InflateRect(&r, -bd, -bd);
-      Bevel(dc, r, bw, white, shadow);
-      break;
-    case ftBank:
-      fill_r();
-      Bevel(dc, r, bw, white, shadow);
-      fill_r();
-      InflateRect(&r, -bd, -bd);
-      Bevel(dc, r, bw, shadow, white);
-      break;
-    default: break;
-  }
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
-  for (HGDIOBJ o : {HGDIOBJ(nullPen), HGDIOBJ(fill), HGDIOBJ(white), HGDIOBJ(shadow)}) DeleteObject(o);
-  return r;
-}
-
-// The circular frame: two chords per ring, split on the rising diagonal.
-RECT DrawRoundFrame(gdi::DeviceContext& dc, RECT r, int type, int bw, COLORREF back) {
-  RECT q = r;
-  int w = r.right - r.left, h = r.bottom - r.top;
-  if (w > h) {
-    q.left = r.left + (w - h) / 2;
-    q.right = q.left + h;
-  } else {
-    q.top = r.top + (h - w) / 2;
-    q.bottom = q.top + w;
-  }
-  POINT a{q.right, q.top}, b{q.left, q.bottom};
-  HPEN nullPen = CreatePen(PS_NULL, 0, 0);
-  HBRUSH backBrush = CreateSolidBrush(back), white = CreateSolidBrush(kWhite), shadow = CreateSolidBrush(kShadow);
-  dc.FillRect(r, backBrush);
-  HPEN oldPen = dc.SelectObject(nullPen);
-  HBRUSH oldBrush = dc.GetCurrentBrush();
-  auto ring = [&](HBRUSH x, HBRUSH y) {
-    dc.SelectObject(x);
-    dc.Chord(q.left, q.top, q.right, q.bottom, a.x, a.y, b.x, b.y);
-    dc.SelectObject(y);
-    dc.Chord(q.left, q.top, q.right, q.bottom, b.x, b.y, a.x, a.y);
-    InflateRect(&q, -bw, -bw);
-  };
-  if (type == ftSunk) ring(shadow, white);
-  else ring(white, shadow);
-  dc.SelectObject(oldBrush);
-  dc.SelectObject(oldPen);
-  for (HGDIOBJ o : {HGDIOBJ(nullPen), HGDIOBJ(backBrush), HGDIOBJ(white), HGDIOBJ(shadow)}) DeleteObject(o);
-  return q;
-}
 
 HFONT MakeFont(const std::string& faceUtf8, int height, int weight = FW_NORMAL) {
   LOGFONT lf;
@@ -136,7 +43,8 @@ int main(int argc, char** argv) {
   const char* names[] = {"窪み ftSunk", "浮き ftRaised", "凹型 ftGroove", "凸型 ftBank"};
   for (int i = 0; i < 4; ++i) {
     RECT r{10 + i * 100, 10, 100 + i * 100, 60};
-    RECT inner = DrawFrame(dc, r, ftSunk + i, 2, 3, RGB(0, 0, 0));
+    nivaro::FrameSpec frame{static_cast<int16_t>(nivaro::ftSunk + i), 2, 3, RGB(0, 0, 0)};
+    RECT inner = nivaro::DrawFrame(dc, r, frame);
     dc.SetTextColor(RGB(0, 255, 0));
     dc.SetTextAlign(TA_CENTER | TA_TOP);
     TEXTMETRIC tm;
@@ -148,7 +56,10 @@ int main(int argc, char** argv) {
 
   // A round frame with a dial: belt pie, ticks, needle, joint.
   RECT dial{10, 70, 170, 240};
-  RECT q = DrawRoundFrame(dc, dial, ftSunk, 3, GetSysColor(COLOR_BTNFACE));
+  nivaro::RoundFrameSpec roundFrame;
+  roundFrame.bevelWidth = 3;
+  roundFrame.back = GetSysColor(COLOR_BTNFACE);
+  RECT q = nivaro::DrawRoundFrame(dc, dial, roundFrame);
   HPEN nullPen = CreatePen(PS_NULL, 0, 0);
   HBRUSH panel = CreateSolidBrush(RGB(0, 0, 0)), belt = CreateSolidBrush(RGB(255, 0, 0)),
          joint = CreateSolidBrush(RGB(192, 192, 192));

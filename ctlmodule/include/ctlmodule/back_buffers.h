@@ -9,7 +9,7 @@
 
 #include "gdi/bitmap.h"
 
-namespace back_buffers {
+namespace ctlmodule::back_buffers {
 
 // At most this many pixels kept (one 4096 x 4096 control).
 constexpr int64_t kKeptPixels = int64_t{4096} * 4096;
@@ -26,4 +26,4 @@ int KeptCount();
 // Lets every kept buffer go.
 void Release();
 
-}  // namespace back_buffers
+}  // namespace ctlmodule::back_buffers

@@ -8,6 +8,8 @@
 
 #include "gdi/device_context.h"
 
+namespace ctlmodule {
+
 using DrawRoutine = std::function<void(gdi::DeviceContext& dc, const RECT& r)>;
 
 // bounds and invalid in logical units of target. Leaves target in MM_TEXT
@@ -18,3 +20,5 @@ void DrawDoubleBuffered(gdi::DeviceContext& target, const RECT& bounds, const RE
 // controlWidth: MulDiv(width, targetWidth, controlWidth) (-1 when the control
 // has no width), clamped to what a 16-bit width can hold.
 int16_t MetafileWidth(int32_t width, int32_t targetWidth, int32_t controlWidth);
+
+}  // namespace ctlmodule

@@ -10,6 +10,8 @@
 #include "ctl/registration.h"
 #include "ctlmodule/control_identity.h"
 
+namespace ctlmodule {
+
 template <class T>
 class ControlFactory final : public COleObjectFactoryEx {
  public:
@@ -40,3 +42,5 @@ class PageFactory final : public COleObjectFactoryEx {
  private:
   const PageIdentity& page_;
 };
+
+}  // namespace ctlmodule

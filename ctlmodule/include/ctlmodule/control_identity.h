@@ -6,6 +6,8 @@
 #include "com/guid.h"
 #include "ctl/control_class.h"
 
+namespace ctlmodule {
+
 struct PageIdentity {
   CLSID clsid;
   const char* progId;   // handed to the page's class object only, never registered
@@ -43,3 +45,5 @@ inline ControlClass IdentifiedClass(const ControlIdentity& identity) {
   cls.aboutVersion = identity.aboutVersion;
   return cls;
 }
+
+}  // namespace ctlmodule

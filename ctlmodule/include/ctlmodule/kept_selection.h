@@ -4,6 +4,8 @@
 // context as it found it.
 #include "gdi/device_context.h"
 
+namespace ctlmodule {
+
 class KeepSelection {
  public:
   explicit KeepSelection(gdi::DeviceContext& dc)
@@ -22,3 +24,5 @@ class KeepSelection {
   HBRUSH brush_;
   HFONT font_;
 };
+
+}  // namespace ctlmodule

@@ -11,6 +11,8 @@
 #include "ctl/control_table.h"
 #include "ctlmodule/module_versions.h"
 
+namespace ctlmodule {
+
 inline TypeLibraryDesc ModuleLibrary(std::string name, const ModuleVersion& version, std::string helpFile,
                                      std::string helpString) {
   TypeLibraryDesc lib;
@@ -37,3 +39,5 @@ inline void DescribeControl(TypeLibraryDesc& lib, const ControlClass& cls, const
   lib.coclasses.push_back({name, cls.clsid, name + " Control", helpContext, TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL,
                            cls.dispatchIid, cls.eventsIid});
 }
+
+}  // namespace ctlmodule

@@ -14,6 +14,8 @@
 #include "ctlmodule/page_fields.h"
 #include "help/winhelp.h"
 
+namespace ctlmodule {
+
 class CModulePropPage : public COlePropertyPage {
  public:
   HRESULT GetClassID(CLSID* clsid) final {
@@ -52,3 +54,5 @@ class CModulePropPage : public COlePropertyPage {
   const PageTable& table_;
   PageValues values_;
 };
+
+}  // namespace ctlmodule

@@ -5,6 +5,8 @@
 
 #include "com/guid.h"
 
+namespace ctlmodule {
+
 struct ModuleVersion {
   GUID libraryGuid;
   uint16_t major;
@@ -16,3 +18,5 @@ struct ModuleVersion {
 inline constexpr ModuleVersion kNivaro{MakeGuid("{D8D22660-4A94-11CF-996F-444553540000}"), 1, 1};
 // TeskarLib 1.0: the extended meter.
 inline constexpr ModuleVersion kTeskar{MakeGuid("{725EB248-106E-11D0-A949-0040051A7A82}"), 1, 0};
+
+}  // namespace ctlmodule

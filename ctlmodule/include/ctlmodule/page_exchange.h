@@ -13,6 +13,8 @@
 #include "ctl/data_exchange.h"
 #include "ctlmodule/page_fields.h"
 
+namespace ctlmodule {
+
 class PageValues {
  public:
   // One value per field, as a page's members start: a list's index -1, a
@@ -42,3 +44,5 @@ class PageValues {
 // the field's range check when the page applies), then ends the exchange
 // with DDP_PostProcessing.
 void ExchangePageFields(CDataExchange& dx, const PageTable& table, PageValues& values);
+
+}  // namespace ctlmodule

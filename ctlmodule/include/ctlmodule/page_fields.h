@@ -12,6 +12,8 @@
 #include "user/win_types.h"
 #include "user/window_styles.h"
 
+namespace ctlmodule {
+
 // What a field shows and how its text is exchanged with its property.
 enum class FieldKind : uint8_t {
   List,       // a drop-down list: the selected index is the integer property's value
@@ -101,3 +103,5 @@ DialogTemplate BuildPageTemplate(const PageTable& table);
 void FillPageLists(HWND dialog, const PageTable& table);
 // The field's help context; `fallback` (the page's own) for any other id.
 uint32_t PageFieldHelp(std::span<const PageField> fields, int32_t id, uint32_t fallback);
+
+}  // namespace ctlmodule

@@ -6,6 +6,8 @@
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 
+namespace ctlmodule {
+
 // `shapes` draws on dc (Ellipse, Pie, Polygon, ...) with that pen and brush.
 template <class Shapes>
 void FillWithoutOutline(gdi::DeviceContext& dc, COLORREF color, Shapes shapes) {
@@ -16,3 +18,5 @@ void FillWithoutOutline(gdi::DeviceContext& dc, COLORREF color, Shapes shapes) {
   dc.SelectObject(static_cast<HBRUSH>(brush));
   shapes();
 }
+
+}  // namespace ctlmodule

@@ -9,6 +9,8 @@
 
 #include "gdi/gdi.h"
 
+namespace ctlmodule {
+
 inline constexpr int32_t kToolboxWidth = 16;
 inline constexpr int32_t kToolboxHeight = 15;
 
@@ -23,3 +25,5 @@ struct ToolboxInk {
 // The picture as a bitmap of its colours; a letter the legend does not name
 // is light grey, the palette's button face.
 std::shared_ptr<gdi::Bitmap> ToolboxBitmap(const ToolboxRows& rows, std::span<const ToolboxInk> legend);
+
+}  // namespace ctlmodule

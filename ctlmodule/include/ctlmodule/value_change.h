@@ -4,6 +4,8 @@
 #include <cmath>
 #include <concepts>
 
+namespace ctlmodule {
+
 // A not-a-number put is ignored, and so is a put of the value held. A number
 // put over a held NaN is a change: otherwise a NaN a stream brought would
 // swallow every later put (no event, no repaint, not marked modified).
@@ -11,3 +13,5 @@ template <std::floating_point T>
 constexpr bool IsValueChange(T held, T put) {
   return !std::isnan(put) && !(put == held);
 }
+
+}  // namespace ctlmodule

@@ -8,7 +8,7 @@ inline constexpr IID kTestGaugeDispatchIid = MakeGuid("{6B1C9D41-5E3A-4C1F-9A62-
 inline constexpr IID kTestGaugeEventsIid = MakeGuid("{6B1C9D42-5E3A-4C1F-9A62-3F7E0D2B8C11}");
 inline constexpr CLSID kTestGaugePageClsid = MakeGuid("{6B1C9D43-5E3A-4C1F-9A62-3F7E0D2B8C11}");
 inline constexpr CLSID kStockColorPageClsid = MakeGuid("{0BE35201-8F91-11CE-9DE3-00AA004BB851}");
-inline constexpr ModuleVersion kTestCtlVersion{MakeGuid("{6B1C9D4F-5E3A-4C1F-9A62-3F7E0D2B8C11}"), 1, 1};
+inline constexpr ctlmodule::ModuleVersion kTestCtlVersion{MakeGuid("{6B1C9D4F-5E3A-4C1F-9A62-3F7E0D2B8C11}"), 1, 1};
 inline constexpr const char* kTestGaugeProgId = "TESTCTL.TestGaugeCtrl.1";
 inline constexpr const char* kTestGaugePageProgId = "TESTCTL.TestGaugePropPage.1";
 

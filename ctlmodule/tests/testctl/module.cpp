@@ -39,11 +39,11 @@ COleControlModule theApp("TestCtl", Library(),
                           {kPageNameId, "TestGauge Property Page"},
                           {kInvalidValueId, "プロパティの値が正しくありません"}});
 
-ControlFactory<CTestGaugeCtrl> gaugeFactory(CTestGaugeCtrl::Class());
+ctlmodule::ControlFactory<CTestGaugeCtrl> gaugeFactory(CTestGaugeCtrl::Class());
 
 // Its dialog is built from its field table: no dialog resource.
-const PageIdentity kPage{kTestGaugePageClsid, kTestGaugePageProgId, kPageNameId, 0};
-PageFactory pageFactory(kPage, CreateAndQuery<CTestGaugePropPage>);
+const ctlmodule::PageIdentity kPage{kTestGaugePageClsid, kTestGaugePageProgId, kPageNameId, 0};
+ctlmodule::PageFactory pageFactory(kPage, CreateAndQuery<CTestGaugePropPage>);
 
 #ifdef TESTCTL_FAILING_CLASS
 HRESULT CreateNothing(const IID&, void** out) {

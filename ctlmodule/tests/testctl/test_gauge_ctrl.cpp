@@ -133,7 +133,7 @@ TestGaugeLook CTestGaugeCtrl::Look() const {
 
 void CTestGaugeCtrl::OnDraw(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid) {
   const TestGaugeLook look = Look();
-  DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& mem, const RECT& r) {
+  ctlmodule::DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& mem, const RECT& r) {
     ++drawCount_;
     DrawTestGauge(mem, r, look);
   });
@@ -143,8 +143,8 @@ void CTestGaugeCtrl::OnDrawMetafile(gdi::DeviceContext& dc, const RECT& bounds) 
   int32_t cx = 0, cy = 0;
   GetControlSize(&cx, &cy);
   TestGaugeLook look = Look();
-  look.bevelWidth = MetafileWidth(look.bevelWidth, bounds.Width(), cx);
-  look.borderWidth = MetafileWidth(look.borderWidth, bounds.Width(), cx);
+  look.bevelWidth = ctlmodule::MetafileWidth(look.bevelWidth, bounds.Width(), cx);
+  look.borderWidth = ctlmodule::MetafileWidth(look.borderWidth, bounds.Width(), cx);
   metafileBevelWidthSeen_ = look.bevelWidth;
   ++drawCount_;
   DrawTestGauge(dc, bounds, look);

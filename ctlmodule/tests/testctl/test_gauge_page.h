@@ -3,7 +3,7 @@
 // short, a float, a string, a check box), each bound to its property by name.
 #include "ctlmodule/module_prop_page.h"
 
-class CTestGaugePropPage final : public CModulePropPage {
+class CTestGaugePropPage final : public ctlmodule::CModulePropPage {
  public:
   CTestGaugePropPage();
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/numeric.h"
+#include "ctlmodule/control_text.h"
 #include "ctlmodule/kept_selection.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
@@ -107,14 +108,26 @@ struct TickCounts {
 };
 TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius, int32_t penWidth);
 
-inline SIZE TextExtent(gdi::DeviceContext& dc, std::string_view text) {
-  SIZE size{0, 0};
-  dc.AttributeDC().GetTextExtentPoint(text, &size);
-  return size;
+// `steps` drawn in the scale pen of `width` (the selection put back after),
+// their text transparent in ScaleValueColor with `align`.
+template <class Steps>
+void InScalePen(gdi::DeviceContext& dc, const TeskarLook& look, int32_t width, uint32_t align, Steps steps) {
+  const OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, width, look.scaleColor));
+  const ctlmodule::KeepSelection keep(dc);
+  dc.SelectObject(static_cast<HPEN>(scalePen));
+  dc.SetTextColor(look.scaleValueColor);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextAlign(align);
+  steps();
 }
 
-inline void ClippedText(gdi::DeviceContext& dc, POINT at, const RECT& clip, std::string_view text) {
-  dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
+// TitleLabel above and UnitLabel below `middle`, in LabelColor, clipped to `clip`.
+inline void DrawTitleAndUnitAround(gdi::DeviceContext& dc, POINT middle, const RECT& clip, const TeskarLook& look) {
+  dc.SetTextColor(look.labelColor);
+  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
+  ctlmodule::ClippedText(dc, middle, clip, look.titleLabel);
+  dc.SetTextAlign(TA_TOP | TA_CENTER);
+  ctlmodule::ClippedText(dc, middle, clip, look.unitLabel);
 }
 
 }  // namespace teskar

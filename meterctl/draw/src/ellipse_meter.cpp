@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ctlmodule/angles.h"
+#include "dial_belts.h"
 #include "dial_support.h"
 #include "hidden_values.h"
 #include "meterctl/draw/draw_meter.h"
@@ -15,6 +16,8 @@
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
 #include "tick_value.h"
+
+using ctlmodule::KeepSelection;
 
 namespace teskar {
 
@@ -36,7 +39,7 @@ Sweep SweepOf(int16_t minPosition, int16_t maxPosition) {
   int32_t minDegrees = wrapped(minPosition);
   const int32_t maxDegrees = wrapped(maxPosition);
   if (maxDegrees >= minDegrees) minDegrees += 360;
-  return {minDegrees * kDegreesToRadians, maxDegrees * kDegreesToRadians};
+  return {minDegrees * ctlmodule::kDegreesToRadians, maxDegrees * ctlmodule::kDegreesToRadians};
 }
 
 struct Geometry {
@@ -109,36 +112,23 @@ RECT DrawFace(gdi::DeviceContext& dc, const RECT& rc, POINT centre, const Teskar
 }
 
 // Lo, Middle and Hi sectors to the rim, then the panel disc inside the belts.
-void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const Sweep& s, const TeskarLook& k, const ValueFrame& v,
-               HBRUSH panel) {
-  if (PanelPictureType(k.panelPicture) != PICTYPE_NONE || k.beltSize <= 0) return;
-  OwnedObject<HBRUSH> loBrush(CreateSolidBrush(k.loColor)), middleBrush(CreateSolidBrush(k.middleColor)),
-      hiBrush(CreateSolidBrush(k.hiColor));
-  OwnedObject<HPEN> loPen(CreatePen(PS_SOLID, 2, k.loColor)), middlePen(CreatePen(PS_SOLID, 2, k.middleColor)),
-      hiPen(CreatePen(PS_SOLID, 2, k.hiColor));
+void DrawBelts(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
+               const ValueFrame& values, HBRUSH panel) {
+  if (PanelPictureType(look.panelPicture) != PICTYPE_NONE || look.beltSize <= 0) return;
+  const BeltInks inks(look, 2);
   OwnedObject<HPEN> none(NullPen());
-  const int32_t r = g.radius - 1;
-  const RECT box{g.square.left + 1, g.square.top + 1, g.square.right, g.square.bottom};
+  const int32_t rim = geometry.radius - 1;
+  const RECT box{geometry.square.left + 1, geometry.square.top + 1, geometry.square.right, geometry.square.bottom};
+  const ShownBelts belts = ShownBeltsOf(look, values, sweep.minAngle, sweep.maxAngle);
   gdi::DeviceContext::PieSlice slices[3];
-  size_t drawn = 0;
-  auto sector = [&](HPEN pen, HBRUSH brush, double from, double to) {
-    slices[drawn++] = {pen, brush, g.At(from, r), g.At(to, r)};
-  };
-  const double aLo = MapDouble(s.minAngle, s.maxAngle, v.min, v.max, v.loLimit, true);
-  if (k.showLoBelt && v.loLimit > v.min) sector(loPen, loBrush, aLo, s.minAngle);
-  double p = std::min(aLo, s.minAngle);
-  const double aHi = MapDouble(s.minAngle, s.maxAngle, v.min, v.max, v.hiLimit, true);
-  if (k.showMiddleBelt && v.loLimit < v.max && v.hiLimit > v.min && v.hiLimit > v.loLimit)
-    sector(middlePen, middleBrush, aHi, p);
-  p = std::min(p, aHi);
-  if (k.showHiBelt && v.hiLimit < v.max) sector(hiPen, hiBrush, s.maxAngle, p);
+  for (size_t i = 0; i < belts.count; ++i) {
+    const BeltSector& sector = belts.sectors[i];
+    slices[i] = inks.Slice(sector.belt, geometry.At(sector.from, rim), geometry.At(sector.to, rim));
+  }
   // The panel disc inside the belts' inner radius leaves the sectors as a ring at the rim.
-  const int32_t inner = g.beltInnerRadius;
-  if (drawn > 0)
-    dc.PiesUnderCover(box, {slices, drawn},
-                      {.box = {g.centre.x - inner, g.centre.y - inner, g.centre.x + inner, g.centre.y + inner},
-                       .pen = none,
-                       .brush = panel});
+  const int32_t inner = geometry.beltInnerRadius;
+  if (belts.count > 0)
+    dc.PiesUnderCover(box, {slices, belts.count}, {.box = Square(geometry.centre, inner), .pen = none, .brush = panel});
 }
 
 // The main and auxiliary ticks with the pen selected, from the rim (or the
@@ -189,13 +179,8 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sw
 // The ticks in the scale pen, their values in ScaleValueColor.
 void DrawScale(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
                const ValueFrame& values) {
-  OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, geometry.scaleLineWidth, look.scaleColor));
-  KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(scalePen));
-  dc.SetTextColor(look.scaleValueColor);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  DrawTicks(dc, geometry, sweep, look, values);
+  InScalePen(dc, look, geometry.scaleLineWidth, TA_TOP | TA_CENTER,
+             [&] { DrawTicks(dc, geometry, sweep, look, values); });
 }
 
 // The belts with the panel's colour for their inside.
@@ -209,8 +194,8 @@ void DrawBeltRing(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep&
 // A label inside the tick ends at `angle`, drawn toward the centre by half its extent.
 void DrawLabelAt(gdi::DeviceContext& dc, const Geometry& geometry, double angle, const std::string& text) {
   POINT at = geometry.At(angle, geometry.scaleInnerRadius);
-  OffsetTextByExtent(at, TextExtent(dc, text), angle);
-  ClippedText(dc, at, geometry.square, text);
+  OffsetTextByExtent(at, ctlmodule::TextExtent(dc, text), angle);
+  ctlmodule::ClippedText(dc, at, geometry.square, text);
 }
 
 // The middle, end and limit labels, drawn instead of the tick values.
@@ -231,12 +216,7 @@ void DrawLabels(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& s
 
 // The title above and the unit below the point half a radius below the centre.
 void DrawTitleAndUnit(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
-  dc.SetTextColor(look.labelColor);
-  const POINT middle{geometry.centre.x, geometry.square.bottom - geometry.radius / 2};
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, middle, geometry.square, look.titleLabel);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  ClippedText(dc, middle, geometry.square, look.unitLabel);
+  DrawTitleAndUnitAround(dc, {geometry.centre.x, geometry.square.bottom - geometry.radius / 2}, geometry.square, look);
 }
 
 // From a tail a quarter radius behind the centre to the level's point on the

@@ -46,7 +46,7 @@ void Border(gdi::DeviceContext& dc, RECT& rect, int32_t width, HBRUSH border) {
 
 void DrawFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
   const FrameTools tools(frame.crBorder);
-  KeepSelection keep(dc);
+  ctlmodule::KeepSelection keep(dc);
   RECT inside = frame.rc;
   dc.SelectObject(static_cast<HPEN>(tools.none));
   switch (frame.nType) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dial_belts.h"
 #include "dial_support.h"
 #include "hidden_values.h"
 #include "meterctl/draw/draw_meter.h"
@@ -13,6 +14,8 @@
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
 #include "tick_value.h"
+
+using ctlmodule::KeepSelection;
 
 namespace teskar {
 
@@ -125,56 +128,52 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLoo
 // The scale arc and its ticks in the scale pen; tick values and limit labels
 // go out in ScaleValueColor.
 void DrawScale(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
-  OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, geometry.scaleLineWidth, look.scaleColor));
-  KeepSelection keep(dc);
-  dc.SelectObject(static_cast<HPEN>(scalePen));
-  dc.SetTextColor(look.scaleValueColor);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  const RECT arc = Square(geometry.centre, geometry.scaleRadius);
-  const POINT arcFrom = geometry.At(kMaxEnd, geometry.scaleRadius), arcTo = geometry.At(kMinEnd, geometry.scaleRadius);
-  dc.Arc(arc.left, arc.top, arc.right, arc.bottom, arcFrom.x, arcFrom.y, arcTo.x, arcTo.y);
-  DrawTicks(dc, geometry, look);
+  InScalePen(dc, look, geometry.scaleLineWidth, TA_BOTTOM | TA_CENTER, [&] {
+    const RECT arc = Square(geometry.centre, geometry.scaleRadius);
+    const POINT arcFrom = geometry.At(kMaxEnd, geometry.scaleRadius);
+    const POINT arcTo = geometry.At(kMinEnd, geometry.scaleRadius);
+    dc.Arc(arc.left, arc.top, arc.right, arc.bottom, arcFrom.x, arcFrom.y, arcTo.x, arcTo.y);
+    DrawTicks(dc, geometry, look);
+  });
 }
 
 // The Lo, Middle and Hi sectors out to the belt radius, then the panel colour
 // over everything inside the scale arc, which leaves them as a band.
-void DrawBelts(gdi::DeviceContext& dc, const Geometry& g, const TeskarLook& k, const ValueFrame& v, HBRUSH panel) {
-  OwnedObject<HBRUSH> loBrush(CreateSolidBrush(k.loColor)), middleBrush(CreateSolidBrush(k.middleColor)),
-      hiBrush(CreateSolidBrush(k.hiColor));
-  OwnedObject<HPEN> loPen(CreatePen(PS_SOLID, 1, k.loColor)), middlePen(CreatePen(PS_SOLID, 1, k.middleColor)),
-      hiPen(CreatePen(PS_SOLID, 1, k.hiColor));
+void DrawBelts(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look, const ValueFrame& values,
+               HBRUSH panel) {
+  const BeltInks inks(look, 1);
   OwnedObject<HPEN> none(NullPen());
   dc.SelectObject(static_cast<HPEN>(none));
-  if (PanelPictureType(k.panelPicture) != PICTYPE_NONE || k.beltSize <= 0) return;
+  if (PanelPictureType(look.panelPicture) != PICTYPE_NONE || look.beltSize <= 0) return;
 
-  const RECT bt = Square(g.centre, g.beltRadius);
+  const ShownBelts belts = ShownBeltsOf(look, values, kMinEnd, kMaxEnd);
+  if (belts.count == 0) return;
+  // An edge a belt shares with its neighbour is nudged half a pixel toward
+  // the belt's own side.
+  auto from = [&](const BeltSector& sector) {
+    return sector.fromScaleEnd ? geometry.At(sector.from, geometry.beltRadius) : BeltEdge(geometry, sector.from, 0.5);
+  };
+  auto to = [&](const BeltSector& sector) {
+    return sector.toScaleEnd ? geometry.At(sector.to, geometry.beltRadius) : BeltEdge(geometry, sector.to, -0.5);
+  };
   gdi::DeviceContext::PieSlice slices[3];
-  size_t drawn = 0;
-  auto sector = [&](HPEN pen, HBRUSH brush, POINT from, POINT to) { slices[drawn++] = {pen, brush, from, to}; };
-  const double aLo = MapDouble(kMinEnd, kMaxEnd, v.min, v.max, v.loLimit, true);
-  if (k.showLoBelt && v.loLimit > v.min) sector(loPen, loBrush, BeltEdge(g, aLo, 0.5), g.At(kMinEnd, g.beltRadius));
-  double p = std::min(aLo, kMinEnd);
-  const double aHi = MapDouble(kMinEnd, kMaxEnd, v.min, v.max, v.hiLimit, true);
-  if (k.showMiddleBelt && v.loLimit < v.max && v.hiLimit > v.min && v.hiLimit > v.loLimit)
-    sector(middlePen, middleBrush, BeltEdge(g, aHi, 0.5), BeltEdge(g, p, -0.5));
-  p = std::min(p, aHi);
-  if (k.showHiBelt && v.hiLimit < v.max) sector(hiPen, hiBrush, g.At(kMaxEnd, g.beltRadius), BeltEdge(g, p, -0.5));
-  if (drawn == 0) return;
+  for (size_t i = 0; i < belts.count; ++i)
+    slices[i] = inks.Slice(belts.sectors[i].belt, from(belts.sectors[i]), to(belts.sectors[i]));
 
-  const int32_t m = std::max(g.scaleLineWidth / 2, 1);
-  const RECT a = Deflated(Square(g.centre, g.scaleRadius), m);
-  POINT from{g.centre.x + g.scaleRadius, g.centre.y}, to{g.centre.x - g.scaleRadius, g.centre.y};
-  const int32_t half = g.centre.x - g.panel.left;
-  if (g.scaleRadius > half && g.scaleRadius > 0) {
+  const int32_t scaleRadius = geometry.scaleRadius;
+  const RECT cover = Deflated(Square(geometry.centre, scaleRadius), std::max(geometry.scaleLineWidth / 2, 1));
+  POINT coverStart{geometry.centre.x + scaleRadius, geometry.centre.y};
+  POINT coverEnd{geometry.centre.x - scaleRadius, geometry.centre.y};
+  const int32_t half = geometry.centre.x - geometry.panel.left;
+  if (scaleRadius > half && scaleRadius > 0) {
     // The scale circle is wider than the panel: end where it leaves the panel's sides.
-    const double ratio = std::clamp(static_cast<double>(half) / g.scaleRadius, -1.0, 1.0);
-    const int32_t yc = g.centre.y - TruncToInt(std::sin(std::acos(ratio)) * g.scaleRadius);
-    from = {g.panel.right, yc};
-    to = {g.panel.left, yc};
+    const double ratio = std::clamp(static_cast<double>(half) / scaleRadius, -1.0, 1.0);
+    const int32_t sideY = geometry.centre.y - TruncToInt(std::sin(std::acos(ratio)) * scaleRadius);
+    coverStart = {geometry.panel.right, sideY};
+    coverEnd = {geometry.panel.left, sideY};
   }
-  dc.PiesUnderCover(bt, {slices, drawn},
-                    {.box = a, .pie = true, .start = from, .end = to, .pen = none, .brush = panel});
+  dc.PiesUnderCover(Square(geometry.centre, geometry.beltRadius), {slices, belts.count},
+                    {.box = cover, .pie = true, .start = coverStart, .end = coverEnd, .pen = none, .brush = panel});
 }
 
 // The belts with the panel's colour for their inside.
@@ -193,29 +192,25 @@ void DrawLimitLabel(gdi::DeviceContext& dc, const Geometry& geometry, const Valu
   const POINT at = geometry.At(angle, geometry.radius);
   const int32_t dx = at.x - geometry.centre.x;
   dc.SetTextAlign(TA_BOTTOM | (dx > 0 ? TA_LEFT : dx < 0 ? TA_RIGHT : TA_CENTER));
-  ClippedText(dc, at, geometry.panel, text);
+  ctlmodule::ClippedText(dc, at, geometry.panel, text);
 }
 
 // The middle, end and limit labels, drawn instead of the tick values.
 void DrawLabels(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look, const ValueFrame& values) {
   dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, {geometry.centre.x, geometry.centre.y - geometry.radius}, geometry.panel, look.middleLabel);
+  ctlmodule::ClippedText(dc, {geometry.centre.x, geometry.centre.y - geometry.radius}, geometry.panel,
+                         look.middleLabel);
   dc.SetTextAlign(TA_BOTTOM | TA_RIGHT);
-  ClippedText(dc, geometry.At(kMinEnd, geometry.radius), geometry.panel, look.minLabel);
+  ctlmodule::ClippedText(dc, geometry.At(kMinEnd, geometry.radius), geometry.panel, look.minLabel);
   dc.SetTextAlign(TA_BOTTOM | TA_LEFT);
-  ClippedText(dc, geometry.At(kMaxEnd, geometry.radius), geometry.panel, look.maxLabel);
+  ctlmodule::ClippedText(dc, geometry.At(kMaxEnd, geometry.radius), geometry.panel, look.maxLabel);
   DrawLimitLabel(dc, geometry, values, values.loLimit, look.loLimitLabel);
   DrawLimitLabel(dc, geometry, values, values.hiLimit, look.hiLimitLabel);
 }
 
 // The title above and the unit below the middle of the needle's length.
 void DrawTitleAndUnit(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
-  dc.SetTextColor(look.labelColor);
-  const POINT middle{geometry.centre.x, geometry.centre.y - geometry.radius / 2};
-  dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-  ClippedText(dc, middle, geometry.panel, look.titleLabel);
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  ClippedText(dc, middle, geometry.panel, look.unitLabel);
+  DrawTitleAndUnitAround(dc, {geometry.centre.x, geometry.centre.y - geometry.radius / 2}, geometry.panel, look);
 }
 
 // A line from just above the pivot to the level's point on the needle circle.

@@ -40,7 +40,7 @@ void DrawRoundFrameEx(gdi::DeviceContext& dc, FrameDesc& frame) {
   OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
   OwnedObject<HBRUSH> border(CreateSolidBrush(frame.crBorder));
   OwnedObject<HBRUSH> hollow(HollowBrush());
-  KeepSelection keep(dc);
+  ctlmodule::KeepSelection keep(dc);
   RECT inside = frame.rc;
   const RoundFrame rings{dc, {inside.left, inside.bottom}, {inside.right, inside.top}};
   dc.SelectObject(static_cast<HPEN>(none));

@@ -16,8 +16,8 @@ namespace teskar {
 
 HPALETTE PaintTeskarScreen(gdi::DeviceContext& dc, const RECT& bounds, const RECT& invalid, const TeskarLook& look) {
   HPALETTE palette{};
-  DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& memory, const RECT& r) {
-    palette = DrawMeter(memory, r, look);
+  ctlmodule::DrawDoubleBuffered(dc, bounds, invalid, [&](gdi::DeviceContext& memory, const RECT& area) {
+    palette = DrawMeter(memory, area, look);
     if (palette) {
       dc.SelectPalette(palette, false);
       dc.RealizePalette();

@@ -14,7 +14,7 @@ namespace {
 // The most characters FormatFixed gives (its cap on width and decimals).
 constexpr int32_t kMostFormatted = 32767;
 
-int32_t Advance(gdi::DeviceContext& dc, std::string_view c) { return TextExtent(dc, c).cx; }
+int32_t Advance(gdi::DeviceContext& dc, std::string_view character) { return ctlmodule::TextExtent(dc, character).cx; }
 
 }  // namespace
 
@@ -23,33 +23,33 @@ TickValueText TickValue(double value, const TeskarLook& look) {
   const int32_t width = std::min<int32_t>(
       int32_t{look.integerFigure} + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), kMostFormatted);
   FixedText formatted = FormatFixedText(value, width, decimals);
-  TickValueText t;
-  t.blanks = static_cast<int32_t>(formatted.blanks);
-  t.number = std::move(formatted.body);
-  t.zeros = static_cast<int32_t>(formatted.zeros);
-  return t;
+  TickValueText text;
+  text.blanks = static_cast<int32_t>(formatted.blanks);
+  text.number = std::move(formatted.body);
+  text.zeros = static_cast<int32_t>(formatted.zeros);
+  return text;
 }
 
 TickFont TickFontOf(gdi::DeviceContext& dc) {
-  TickFont f;
+  TickFont font;
   gdi::DeviceContext& attributes = dc.AttributeDC();
-  TEXTMETRIC tm;
-  attributes.GetTextMetrics(&tm);
-  f.height = tm.tmHeight;
-  f.narrowest = INT32_MAX;
+  TEXTMETRIC metrics;
+  attributes.GetTextMetrics(&metrics);
+  font.height = metrics.tmHeight;
+  font.narrowest = INT32_MAX;
   for (char c : kTickCharacters) {
     const int32_t advance = Advance(attributes, std::string_view(&c, 1));
-    f.advances[static_cast<unsigned char>(c)] = advance;
-    f.widest = std::max(f.widest, advance);
-    f.narrowest = std::min(f.narrowest, advance);
+    font.advances[static_cast<unsigned char>(c)] = advance;
+    font.widest = std::max(font.widest, advance);
+    font.narrowest = std::min(font.narrowest, advance);
   }
-  f.blank = f.advances[' '];
-  f.zero = f.advances['0'];
-  f.extentsAdd = dc.GetMapMode() == MM_TEXT && attributes.GetMapMode() == MM_TEXT;
-  f.additive = f.extentsAdd && !dc.IsRecording();
-  f.visible = {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
-  if (!dc.IsRecording()) dc.GetClipBox(&f.visible);
-  return f;
+  font.blank = font.advances[' '];
+  font.zero = font.advances['0'];
+  font.extentsAdd = dc.GetMapMode() == MM_TEXT && attributes.GetMapMode() == MM_TEXT;
+  font.additive = font.extentsAdd && !dc.IsRecording();
+  font.visible = {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
+  if (!dc.IsRecording()) dc.GetClipBox(&font.visible);
+  return font;
 }
 
 bool CanMeetClip(const TickFont& font, double value, const TeskarLook& look, POINT anchor, const RECT& clip) {
@@ -85,20 +85,20 @@ int64_t NumberWidth(const TickFont& font, std::string_view number) {
 SIZE TickTextExtent(gdi::DeviceContext& dc, const TickFont& font, const TickValueText& text) {
   // A recording measures the same way: it keeps the whole text, but its
   // extent need not be laid out glyph by glyph.
-  if (!font.extentsAdd) return TextExtent(dc, text.Whole());
+  if (!font.extentsAdd) return ctlmodule::TextExtent(dc, text.Whole());
   const int64_t width =
       int64_t{text.blanks} * font.blank + NumberWidth(font, text.number) + int64_t{text.zeros} * font.zero;
   return {static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), font.height};
 }
 
-ShownTickText ShownPart(const TickFont& font, const TickPlacement& p, uint32_t align, const RECT& clip) {
-  const TickValueText& text = p.text;
+ShownTickText ShownPart(const TickFont& font, const TickPlacement& placement, uint32_t align, const RECT& clip) {
+  const TickValueText& text = placement.text;
   ShownTickText shown;
   if (!font.additive) return shown;
   // Where the text starts, as the text output places it.
-  int64_t left = p.at.x;
-  if ((align & TA_HORZ_MASK) == TA_CENTER) left -= p.extent.cx / 2;
-  else if ((align & TA_HORZ_MASK) == TA_RIGHT) left -= p.extent.cx;
+  int64_t left = placement.at.x;
+  if ((align & TA_HORZ_MASK) == TA_CENTER) left -= placement.extent.cx / 2;
+  else if ((align & TA_HORZ_MASK) == TA_RIGHT) left -= placement.extent.cx;
   const int64_t zerosFrom = left + int64_t{text.blanks} * font.blank + NumberWidth(font, text.number);
 
   const int64_t length = int64_t{text.blanks} + static_cast<int64_t>(text.number.size()) + text.zeros;
@@ -142,19 +142,19 @@ ShownTickText ShownPart(const TickFont& font, const TickPlacement& p, uint32_t a
   return shown;
 }
 
-void DrawTickText(gdi::DeviceContext& dc, const TickFont& font, const TickPlacement& p, uint32_t align,
+void DrawTickText(gdi::DeviceContext& dc, const TickFont& font, const TickPlacement& placement, uint32_t align,
                   const RECT& clip) {
-  const ShownTickText shown = ShownPart(font, p, align, clip);
+  const ShownTickText shown = ShownPart(font, placement, align, clip);
   if (shown.whole) {
-    const TickValueText& text = p.text;
+    const TickValueText& text = placement.text;
     ThreadDrawWork().valueCharacters += int64_t{text.blanks} + static_cast<int64_t>(text.number.size()) + text.zeros;
-    ClippedText(dc, p.at, clip, text.Whole());
+    ctlmodule::ClippedText(dc, placement.at, clip, text.Whole());
     return;
   }
   if (shown.characters.empty()) return;
   ThreadDrawWork().valueCharacters += static_cast<int64_t>(shown.characters.size());
   dc.SetTextAlign((align & ~TA_HORZ_MASK) | TA_LEFT);
-  ClippedText(dc, {static_cast<int32_t>(shown.left), p.at.y}, clip, shown.characters);
+  ctlmodule::ClippedText(dc, {static_cast<int32_t>(shown.left), placement.at.y}, clip, shown.characters);
   dc.SetTextAlign(align);
 }
 

@@ -71,11 +71,11 @@ struct ShownTickText {
   int64_t left = 0;        // when not whole
   ZeroRun zeros;           // known on an additive font only
 };
-ShownTickText ShownPart(const TickFont& font, const TickPlacement& p, uint32_t align, const RECT& clip);
+ShownTickText ShownPart(const TickFont& font, const TickPlacement& placement, uint32_t align, const RECT& clip);
 
 // Draws the text, or only its characters that can reach `clip`, with its
-// reference point at p.at and `align`.
-void DrawTickText(gdi::DeviceContext& dc, const TickFont& font, const TickPlacement& p, uint32_t align,
+// reference point at placement.at and `align`.
+void DrawTickText(gdi::DeviceContext& dc, const TickFont& font, const TickPlacement& placement, uint32_t align,
                   const RECT& clip);
 
 }  // namespace teskar

@@ -25,6 +25,15 @@ void Bevel(gdi::DeviceContext& dc, RECT& r, int32_t bw, HBRUSH light, HBRUSH dar
   Deflate(r, bw);
 }
 
+// The outer bevel, a band of `fill` as wide as the border, then the inner
+// bevel with its tones swapped.
+void DoubleBevel(gdi::DeviceContext& dc, RECT& r, int32_t bw, int32_t bd, HBRUSH fill, HBRUSH light, HBRUSH dark) {
+  Bevel(dc, r, bw, light, dark);
+  dc.FillRect(r, fill);
+  Deflate(r, bd);
+  Bevel(dc, r, bw, dark, light);
+}
+
 }  // namespace
 
 RECT DrawFrame(gdi::DeviceContext& dc, const RECT& rect, const FrameSpec& spec) {
@@ -35,7 +44,7 @@ RECT DrawFrame(gdi::DeviceContext& dc, const RECT& rect, const FrameSpec& spec) 
   OwnedObject<HBRUSH> fill(CreateSolidBrush(spec.fill));
   OwnedObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
   OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
-  KeepSelection kept(dc);  // put back before the objects go
+  ctlmodule::KeepSelection kept(dc);  // put back before the objects go
   dc.SelectObject(nullPen);
   const int32_t bw = spec.bevelWidth;
   const int32_t bd = spec.borderWidth;
@@ -45,18 +54,8 @@ RECT DrawFrame(gdi::DeviceContext& dc, const RECT& rect, const FrameSpec& spec) 
     case ftNone: Deflate(r, bd); break;
     case ftSunk: Bevel(dc, r, bw, shadow, white); break;
     case ftRaised: Bevel(dc, r, bw, white, shadow); break;
-    case ftGroove:
-      Bevel(dc, r, bw, shadow, white);
-      dc.FillRect(r, fill);
-      Deflate(r, bd);
-      Bevel(dc, r, bw, white, shadow);
-      break;
-    case ftBank:
-      Bevel(dc, r, bw, white, shadow);
-      dc.FillRect(r, fill);
-      Deflate(r, bd);
-      Bevel(dc, r, bw, shadow, white);
-      break;
+    case ftGroove: DoubleBevel(dc, r, bw, bd, fill, shadow, white); break;
+    case ftBank: DoubleBevel(dc, r, bw, bd, fill, white, shadow); break;
   }
   return r;
 }

@@ -96,7 +96,7 @@ void FireLimitEvents(COleControl& control, const LimitedValue& limited) {
 }
 
 void OnLimitedValueChanged(COleControl& control, const LimitedValue& limited) {
-  if (!IsValueChange(*limited.prevValue, *limited.value)) return;
+  if (!ctlmodule::IsValueChange(*limited.prevValue, *limited.value)) return;
   control.InvalidateControl();
   FireLimitEvents(control, limited);
   control.SetModifiedFlag();

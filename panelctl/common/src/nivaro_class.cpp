@@ -2,11 +2,13 @@
 
 #include "ctl/ole_control.h"
 
+using ctlmodule::kNivaro;
+
 namespace nivaro {
 
-ControlClass NivaroControlClass(const ControlIdentity& identity, uint32_t miscStatus,
+ControlClass NivaroControlClass(const ctlmodule::ControlIdentity& identity, uint32_t miscStatus,
                                 std::initializer_list<CLSID> standardPages, const char* aboutNote) {
-  ControlClass cls = IdentifiedClass(identity);
+  ControlClass cls = ctlmodule::IdentifiedClass(identity);
   cls.miscStatus = miscStatus;
   cls.propertyPages.insert(cls.propertyPages.end(), standardPages);
   cls.aboutNote = aboutNote;

@@ -4,7 +4,7 @@
 
 namespace nivaro {
 
-CPanelPropPage::CPanelPropPage(const PageTable& table, const CLSID& pageClsid, uint32_t pageHelpContext)
-    : CModulePropPage(table, "全般", pageClsid, kNivaroHelpFile, pageHelpContext) {}
+CPanelPropPage::CPanelPropPage(const ctlmodule::PageTable& table, const CLSID& pageClsid, uint32_t pageHelpContext)
+    : ctlmodule::CModulePropPage(table, "全般", pageClsid, kNivaroHelpFile, pageHelpContext) {}
 
 }  // namespace nivaro

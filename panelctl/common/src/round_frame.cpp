@@ -30,7 +30,7 @@ struct Ring {
 
   // Upper-left half in `upper`, lower-right half in `lower`; q shrinks by the bevel width.
   void operator()(RECT& q, HBRUSH upper, HBRUSH lower) const {
-    KeepSelection kept(dc);
+    ctlmodule::KeepSelection kept(dc);
     dc.SelectObject(upper);
     dc.Chord(q.left, q.top, q.right, q.bottom, a.x, a.y, b.x, b.y);
     dc.SelectObject(lower);
@@ -48,8 +48,18 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
   OwnedObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
   OwnedObject<HBRUSH> shadow(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW)));
   OwnedObject<HBRUSH> fill(CreateSolidBrush(spec.fill));
-  KeepSelection kept(dc);  // put back before the objects go
+  ctlmodule::KeepSelection kept(dc);  // put back before the objects go
   Ring ring{dc, {q.right, q.top}, {q.left, q.bottom}, spec.bevelWidth};
+
+  // The outer ring, a disc of `fill` as wide as the border, then the inner
+  // ring with its tones swapped.
+  auto doubleRing = [&](HBRUSH upper, HBRUSH lower) {
+    ring(q, upper, lower);
+    dc.SelectObject(fill);
+    dc.Ellipse(q);
+    InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
+    ring(q, lower, upper);
+  };
 
   if (spec.fillBackground) dc.FillRect(r, back);
   dc.SelectObject(nullPen);
@@ -62,20 +72,8 @@ RECT DrawRoundFrame(gdi::DeviceContext& dc, const RECT& r, const RoundFrameSpec&
       break;
     case ftSunk: ring(q, shadow, white); break;
     case ftRaised: ring(q, white, shadow); break;
-    case ftGroove:
-      ring(q, shadow, white);
-      dc.SelectObject(fill);
-      dc.Ellipse(q);
-      InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
-      ring(q, white, shadow);
-      break;
-    case ftBank:
-      ring(q, white, shadow);
-      dc.SelectObject(fill);
-      dc.Ellipse(q);
-      InflateRect(&q, -spec.borderWidth, -spec.borderWidth);
-      ring(q, shadow, white);
-      break;
+    case ftGroove: doubleRing(shadow, white); break;
+    case ftBank: doubleRing(white, shadow); break;
     default: break;
   }
   return q;

@@ -64,9 +64,9 @@ TEST(PtInCircle, RadiusFromTheWidthAndCentreAtLeftTopPlusRadius) {
 }
 
 TEST(Angles, PiIsTakenAsThreePointOneFour) {
-  EXPECT_DOUBLE_EQ(kDegreesToRadians, 0.017444444444444446);
-  EXPECT_DOUBLE_EQ(kRadiansToDegrees, 57.324840764331206);
-  EXPECT_DOUBLE_EQ(kInversePi, 0.3184713375796178);
+  EXPECT_DOUBLE_EQ(ctlmodule::kDegreesToRadians, 0.017444444444444446);
+  EXPECT_DOUBLE_EQ(ctlmodule::kRadiansToDegrees, 57.324840764331206);
+  EXPECT_DOUBLE_EQ(ctlmodule::kInversePi, 0.3184713375796178);
 }
 
 }  // namespace

@@ -9,5 +9,5 @@
 using namespace nivaro;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return stream_fuzz::Run<CDyDigitCtrl>(data, size, {.savedSize = 59});
+  return ctlmodule::stream_fuzz::Run<CDyDigitCtrl>(data, size, {.savedSize = 59});
 }

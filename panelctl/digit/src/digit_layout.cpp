@@ -27,7 +27,7 @@ std::optional<DigitLayout> LayOutDigits(const RECT& digits, const DigitMetrics& 
   const int64_t dot = int64_t{TruncToInt(static_cast<double>(w) * 1.4 + 0.5)} + 1;
   const int64_t bottom = baseBottom + (w - dot) / 2 - dot;
   const int64_t height = bottom - top;
-  const double slantOffset = std::tan(metrics.slant * kDegreesToRadians) * static_cast<double>(height);
+  const double slantOffset = std::tan(metrics.slant * ctlmodule::kDegreesToRadians) * static_cast<double>(height);
   if (!(std::fabs(slantOffset) < static_cast<double>(kMaxCoordinate))) return std::nullopt;
   const int64_t s = TruncToInt(slantOffset);
   const int64_t sw = height > 0 ? s * w / height : s * w;

@@ -59,7 +59,8 @@ RECT DrawDigitFrame(gdi::DeviceContext& dc, const RECT& r, const DigitLook& look
 
 // The figures in the LED colour, FrameMargin inside the frame.
 void DrawLitSegments(gdi::DeviceContext& dc, const RECT& inner, const DigitLook& look) {
-  FillWithoutOutline(dc, look.led, [&] { DrawFigures(dc, Deflated(inner, NotNegative(look.frameMargin)), look); });
+  ctlmodule::FillWithoutOutline(dc, look.led,
+                                [&] { DrawFigures(dc, Deflated(inner, NotNegative(look.frameMargin)), look); });
 }
 
 }  // namespace

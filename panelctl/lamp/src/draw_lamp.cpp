@@ -19,7 +19,7 @@ enum class FaceShape : uint8_t { Rectangle, RoundedRectangle, Ellipse };
 // The face with the null pen and a brush of the state's colour, corners
 // rounded with the corner circles' diameter.
 void DrawFace(gdi::DeviceContext& dc, const RECT& face, FaceShape shape, SIZE corner, const LampLook& look) {
-  FillWithoutOutline(dc, look.on ? look.onColor : look.offColor, [&] {
+  ctlmodule::FillWithoutOutline(dc, look.on ? look.onColor : look.offColor, [&] {
     switch (shape) {
       case FaceShape::Rectangle: dc.Rectangle(face); break;
       case FaceShape::RoundedRectangle:
@@ -33,7 +33,7 @@ void DrawFace(gdi::DeviceContext& dc, const RECT& face, FaceShape shape, SIZE co
 // The label centred on box (its top half a line above the centre) in the
 // stock font and the fore colour, clipped to box.
 void DrawLabel(gdi::DeviceContext& dc, const RECT& box, const LampLook& look) {
-  KeepSelection kept(dc);
+  ctlmodule::KeepSelection kept(dc);
   if (look.font) dc.SelectObject(look.font);
   dc.SetTextColor(look.fore);
   dc.SetBkMode(TRANSPARENT);

@@ -87,7 +87,7 @@ RECT DrawRoundRectFrame(gdi::DeviceContext& dc, const RECT& rect, const RoundRec
     return DrawFrame(dc, rect, FrameSpec{spec.frameType, spec.bevelWidth, spec.borderWidth, spec.fill});
   }
 
-  KeepSelection kept(dc);  // put back before the objects go
+  ctlmodule::KeepSelection kept(dc);  // put back before the objects go
   dc.SelectObject(nullPen);
   RoundedRings rings{dc, rect, w, d, bw, bd};
   switch (spec.frameType) {

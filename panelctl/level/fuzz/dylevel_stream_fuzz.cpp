@@ -8,5 +8,5 @@
 using namespace nivaro;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return stream_fuzz::Run<CDyLevelCtrl>(data, size, {.savedSize = 69});
+  return ctlmodule::stream_fuzz::Run<CDyLevelCtrl>(data, size, {.savedSize = 69});
 }

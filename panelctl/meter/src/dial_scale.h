@@ -1,12 +1,13 @@
 #pragma once
 // What the two dials share: the look made drawable, points on the dial by
 // angle, where the needle and the red zone's start lie on the scale, the
-// needle's line and the measures of texts.
+// needle's line, the measures of texts and the title and unit lines.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
 #include "base/numeric.h"
+#include "ctlmodule/control_text.h"
 #include "ctlmodule/kept_selection.h"
 #include "gdi/device_context.h"
 #include "gdi/objects.h"
@@ -83,17 +84,22 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 // The needle: one line from `from` to `tip` in NeedleColor and NeedleWidth.
 inline void DrawNeedleLine(gdi::DeviceContext& dc, const MeterLook& look, POINT from, POINT tip) {
   const OwnedObject<HPEN> needlePen(CreatePen(PS_SOLID, look.needleWidth, look.needle));
-  const KeepSelection keep(dc);
+  const ctlmodule::KeepSelection keep(dc);
   dc.SelectObject(static_cast<HPEN>(needlePen));
   dc.MoveTo(from.x, from.y);
   dc.LineTo(tip.x, tip.y);
 }
 
-// The extent of a text in the selected font, measured on the attribute context.
-inline SIZE TextExtent(gdi::DeviceContext& dc, std::string_view text) {
-  SIZE size{0, 0};
-  dc.AttributeDC().GetTextExtentPoint(text, &size);
-  return size;
+// The height of one line of text in a font of these metrics.
+inline int32_t LineHeight(const TEXTMETRIC& metrics) { return metrics.tmExternalLeading + metrics.tmHeight; }
+
+// TitleLabel on the line whose top is `titleTop` and UnitLabel on the line
+// below, both centred on `x` and clipped to `clip`.
+inline void DrawTitleAndUnitLines(gdi::DeviceContext& dc, const MeterLook& look, const TEXTMETRIC& metrics, int32_t x,
+                                  int32_t titleTop, const RECT& clip) {
+  dc.SetTextAlign(TA_TOP | TA_CENTER);
+  ctlmodule::ClippedText(dc, {x, titleTop}, clip, look.titleLabel);
+  ctlmodule::ClippedText(dc, {x, titleTop + LineHeight(metrics)}, clip, look.unitLabel);
 }
 
 // percent * length / 100 with a stored percentage, in wide arithmetic.

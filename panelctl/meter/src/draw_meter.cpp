@@ -10,8 +10,8 @@ namespace {
 
 // The round frame: BackColor around it, no ring and no inset for ftNone.
 // Gives the square inside it.
-RECT DrawRoundDialFrame(gdi::DeviceContext& dc, const RECT& r, const MeterLook& look) {
-  return DrawRoundFrame(dc, r,
+RECT DrawRoundDialFrame(gdi::DeviceContext& dc, const RECT& bounds, const MeterLook& look) {
+  return DrawRoundFrame(dc, bounds,
                         RoundFrameSpec{.frameType = look.frameType,
                                        .bevelWidth = look.bevelWidth,
                                        .borderWidth = look.borderWidth,
@@ -22,14 +22,14 @@ RECT DrawRoundDialFrame(gdi::DeviceContext& dc, const RECT& r, const MeterLook& 
 
 }  // namespace
 
-void DrawDyMeter(gdi::DeviceContext& dc, const RECT& r, const MeterLook& anyLook) {
+void DrawDyMeter(gdi::DeviceContext& dc, const RECT& bounds, const MeterLook& anyLook) {
   const MeterLook look = meter_dial::Drawable(anyLook);
   if (look.meterType == 0) {
-    const RECT face = DrawFrame(dc, r, FrameSpec{look.frameType, look.bevelWidth, look.borderWidth, look.frame});
+    const RECT face = DrawFrame(dc, bounds, FrameSpec{look.frameType, look.bevelWidth, look.borderWidth, look.frame});
     DrawInstMeter(dc, face, look);
     return;
   }
-  const RECT square = DrawRoundDialFrame(dc, r, look);
+  const RECT square = DrawRoundDialFrame(dc, bounds, look);
   if (look.meterType == 1) DrawSpeedMeter(dc, square, look);
 }
 

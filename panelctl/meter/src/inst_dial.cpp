@@ -12,6 +12,8 @@
 #include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
+using ctlmodule::FillWithoutOutline;
+
 namespace nivaro {
 
 namespace {
@@ -47,7 +49,8 @@ struct InstDial {
 std::optional<InstDial> LayOutInstDial(gdi::DeviceContext& dc, const RECT& face, const MeterLook& look) {
   InstDial dial{.face = face, .pivot = {face.left + (face.right - face.left) / 2, face.bottom - 1}};
   dc.AttributeDC().GetTextMetrics(&dial.metrics);
-  const int32_t labelWidth = std::max(TextExtent(dc, look.minLabel).cx, TextExtent(dc, look.maxLabel).cx);
+  const int32_t labelWidth =
+      std::max(ctlmodule::TextExtent(dc, look.minLabel).cx, ctlmodule::TextExtent(dc, look.maxLabel).cx);
   const int32_t widestPen = std::max(look.needleWidth, look.scaleLineWidth);
   // One text line above the arc; the end labels beside it.
   const int64_t byHeight = int64_t{face.bottom} - face.top - dial.metrics.tmHeight;
@@ -92,7 +95,7 @@ void Cover(gdi::DeviceContext& dc, const InstDial& dial, int32_t radius) {
 // Tick lines from the pivot to the arc; line 0 at the Min end.
 void DrawTicks(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
   const OwnedObject<HPEN> scalePen(CreatePen(PS_SOLID, look.scaleLineWidth, look.scale));
-  const KeepSelection keep(dc);
+  const ctlmodule::KeepSelection keep(dc);
   dc.SelectObject(static_cast<HPEN>(scalePen));
   for (int32_t i = 0; i <= look.scaleDivision; ++i) {
     const float angle = MapIndexToFloat(kMinEnd, kMaxEnd, 0, look.scaleDivision, i);
@@ -109,8 +112,8 @@ RedZoneStart DrawScale(gdi::DeviceContext& dc, const InstDial& dial, const Meter
   FillWithoutOutline(dc, look.panel, [&] { Cover(dc, dial, dial.tickInnerRadius); });
   if (!HasRedZone(look)) return {kMinEnd, false};
 
-  const RedZoneStart zone = RedZoneFrom(kMinEnd, kMaxEnd, look, [](const MeterLook& v) {
-    return (v.min < v.max && v.hiLimit < v.min) || (v.min > v.max && v.hiLimit > v.min);
+  const RedZoneStart zone = RedZoneFrom(kMinEnd, kMaxEnd, look, [](const MeterLook& drawn) {
+    return (drawn.min < drawn.max && drawn.hiLimit < drawn.min) || (drawn.min > drawn.max && drawn.hiLimit > drawn.min);
   });
   const int32_t outer = dial.tickInnerRadius;
   const POINT pivot = dial.pivot;
@@ -125,7 +128,7 @@ RedZoneStart DrawScale(gdi::DeviceContext& dc, const InstDial& dial, const Meter
 
 void DrawText(gdi::DeviceContext& dc, POINT at, uint32_t align, const RECT& clip, std::string_view text) {
   dc.SetTextAlign(align);
-  dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
+  ctlmodule::ClippedText(dc, at, clip, text);
 }
 
 // The middle label over the arc, the end labels beside its ends and
@@ -146,11 +149,10 @@ void DrawLabels(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& l
 // The unit line's top about midway between the joint's top and the ticks'
 // inner ends, the title line directly above it.
 void DrawTitleAndUnit(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& look) {
-  const int32_t lineHeight = dial.metrics.tmExternalLeading + dial.metrics.tmHeight;
   const int64_t percentBelowPivot = (look.scaleSize + look.jointSize - 100) / 2 - look.jointSize;
-  const int32_t titleTop = dial.pivot.y + static_cast<int32_t>(percentBelowPivot * dial.radius / 100) - lineHeight;
-  DrawText(dc, {dial.pivot.x, titleTop}, TA_TOP | TA_CENTER, dial.face, look.titleLabel);
-  DrawText(dc, {dial.pivot.x, titleTop + lineHeight}, TA_TOP | TA_CENTER, dial.face, look.unitLabel);
+  const int32_t titleTop =
+      dial.pivot.y + static_cast<int32_t>(percentBelowPivot * dial.radius / 100) - LineHeight(dial.metrics);
+  DrawTitleAndUnitLines(dc, look, dial.metrics, dial.pivot.x, titleTop, dial.face);
 }
 
 // The needle, from just above the pivot row for a wide pen.
@@ -174,7 +176,7 @@ void DrawJoint(gdi::DeviceContext& dc, const InstDial& dial, const MeterLook& lo
 void DrawInstMeter(gdi::DeviceContext& dc, const RECT& face, const MeterLook& anyLook) {
   const MeterLook look = Drawable(anyLook);
   DrawFace(dc, face, look);
-  const KeepSelection keep(dc);
+  const ctlmodule::KeepSelection keep(dc);
   if (look.font) dc.SelectObject(look.font);
   const std::optional<InstDial> dial = LayOutInstDial(dc, face, look);
   if (!dial) return;

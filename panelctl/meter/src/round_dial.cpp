@@ -13,6 +13,10 @@
 #include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
 
+using ctlmodule::FillWithoutOutline;
+using ctlmodule::kDegreesToRadians;
+using ctlmodule::KeepSelection;
+
 namespace nivaro {
 
 namespace {
@@ -25,7 +29,9 @@ int32_t Wrapped(int32_t degrees) {
   return wrapped < 0 ? wrapped + 360 : wrapped;
 }
 
-RECT Deflated(const RECT& r, int32_t by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+RECT Deflated(const RECT& rect, int32_t by) {
+  return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
 
 // Where everything lies on one square.
 struct RoundDial {
@@ -74,8 +80,9 @@ void DrawFace(gdi::DeviceContext& dc, const RECT& square, const MeterLook& look)
 // back to HiLimit. Gives where the ring starts.
 RedZoneStart DrawRedRing(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
   if (!HasRedZone(look)) return {dial.minEnd, false};
-  const RedZoneStart zone = RedZoneFrom(dial.minEnd, dial.maxEnd, look, [](const MeterLook& v) {
-    return (v.min < v.max && v.hiLimit <= v.min) || (v.min > v.max && v.hiLimit >= v.min);
+  const RedZoneStart zone = RedZoneFrom(dial.minEnd, dial.maxEnd, look, [](const MeterLook& drawn) {
+    return (drawn.min < drawn.max && drawn.hiLimit <= drawn.min) ||
+           (drawn.min > drawn.max && drawn.hiLimit >= drawn.min);
   });
   const POINT from = PolarPoint(dial.centre, dial.maxEnd, dial.radius);
   const POINT to = PolarPoint(dial.centre, zone.angle, dial.radius);
@@ -109,13 +116,9 @@ void DrawTicks(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& l
   FillWithoutOutline(dc, look.panel, [&] { dc.Ellipse(dial.inside); });
 }
 
-void DrawClipped(gdi::DeviceContext& dc, POINT at, const RECT& clip, std::string_view text) {
-  dc.ExtTextOut(at.x, at.y, ETO_CLIPPED, &clip, text);
-}
-
 // A label at `degrees` just inside the ticks.
 void DrawLabel(gdi::DeviceContext& dc, const RoundDial& dial, std::string_view text, int32_t degrees) {
-  DrawClipped(dc, GetLabelPos(dc, dial.inside, text, degrees), dial.inside, text);
+  ctlmodule::ClippedText(dc, GetLabelPos(dc, dial.inside, text, degrees), dial.inside, text);
 }
 
 // The end labels, the middle label half-way round and LimitLabel where the
@@ -134,12 +137,9 @@ void DrawLabels(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& 
 
 // The unit line's top midway between the joint's lower edge and the rim.
 void DrawTitleAndUnit(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& look) {
-  dc.SetTextAlign(TA_TOP | TA_CENTER);
-  const int32_t lineHeight = dial.metrics.tmExternalLeading + dial.metrics.tmHeight;
   const int32_t belowCentre = Percent((100 - look.jointSize) / 2 + look.jointSize, dial.radius);
-  const int32_t titleTop = dial.centre.y + belowCentre - lineHeight;
-  DrawClipped(dc, {dial.centre.x, titleTop}, dial.rim, look.titleLabel);
-  DrawClipped(dc, {dial.centre.x, titleTop + lineHeight}, dial.rim, look.unitLabel);
+  const int32_t titleTop = dial.centre.y + belowCentre - LineHeight(dial.metrics);
+  DrawTitleAndUnitLines(dc, look, dial.metrics, dial.centre.x, titleTop, dial.rim);
 }
 
 // The needle from the centre to the rim.
@@ -161,7 +161,7 @@ void DrawJoint(gdi::DeviceContext& dc, const RoundDial& dial, const MeterLook& l
 POINT GetLabelPos(gdi::DeviceContext& dc, const RECT& square, std::string_view text, int32_t degrees) {
   const int32_t radius = (square.right - square.left) / 2;
   const double angle = degrees * kDegreesToRadians;
-  const SIZE extent = TextExtent(dc, text);
+  const SIZE extent = ctlmodule::TextExtent(dc, text);
   const double cosine = std::cos(angle), sine = std::sin(angle);
   const int32_t x = square.left + radius + TruncToInt(radius * cosine) - TruncToInt((extent.cx / 2) * cosine);
   const int32_t y =

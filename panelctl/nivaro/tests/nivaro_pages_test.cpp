@@ -19,7 +19,7 @@ using namespace nivaro;
 namespace {
 
 template <class Page>
-ComPtr<CModulePropPage> Make() {
+ComPtr<ctlmodule::CModulePropPage> Make() {
   return MakeComObject<Page>();
 }
 

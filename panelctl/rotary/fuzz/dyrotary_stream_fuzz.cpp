@@ -17,7 +17,7 @@ void Turn(const RotaryLook& look, const RECT& face) {
   const DialArc arc = MakeDialArc(look.minPosition, look.maxPosition);
   for (int32_t angle = 0; angle < 360; angle += 7) {
     const int32_t onArc = AngleOnArc(arc, angle);
-    stream_fuzz::Check(onArc <= arc.minA && onArc >= arc.maxA);
+    ctlmodule::stream_fuzz::Check(onArc <= arc.minA && onArc >= arc.maxA);
     ArcAngleToValue(arc, onArc, look.min, look.max);
     ArcAngleToStep(arc, onArc, look.rotationDivision);
   }
@@ -29,6 +29,6 @@ void Turn(const RotaryLook& look, const RECT& face) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return stream_fuzz::Run<CDyRotaryCtrl>(
+  return ctlmodule::stream_fuzz::Run<CDyRotaryCtrl>(
       data, size, {.savedSize = 73, .more = [](CDyRotaryCtrl& c) { Turn(c.Look(), c.DialRect()); }});
 }

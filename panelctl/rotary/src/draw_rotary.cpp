@@ -14,6 +14,8 @@
 #include "panelctl/round_frame.h"
 #include "panelctl/value_map.h"
 
+using ctlmodule::KeepSelection;
+
 namespace nivaro {
 
 namespace {
@@ -23,7 +25,7 @@ namespace {
 constexpr int64_t kFar = int64_t{1} << 28;
 int32_t Bounded(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kFar, kFar)); }
 
-float Radians(int32_t degrees) { return static_cast<float>(degrees * kDegreesToRadians); }
+float Radians(int32_t degrees) { return static_cast<float>(degrees * ctlmodule::kDegreesToRadians); }
 
 // Far more tick lines than pixels round the dial (about 6.3 x radius) paint
 // one solid fan; beyond this many the lines are spread evenly over the arc
@@ -78,8 +80,8 @@ void DrawTriangleKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float 
   if (look.focused) return;
 
   dc.SelectObject(static_cast<HPEN>(blackPen));
-  const int32_t wholeDegrees = TruncToInt(static_cast<double>(angle) * 180 * kInversePi) % 360;
-  const double lit = static_cast<float>(wholeDegrees * kDegreesToRadians);
+  const int32_t wholeDegrees = TruncToInt(static_cast<double>(angle) * 180 * ctlmodule::kInversePi) % 360;
+  const double lit = static_cast<float>(wholeDegrees * ctlmodule::kDegreesToRadians);
   const double side = 0.46f;
   const bool shaded[] = {
       lit + side < 2.355 || lit + side > 5.5,  // the tip to the first base corner
@@ -122,7 +124,7 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout
 // The raised ring inside the ticks and the face it leaves, in VolumeColor.
 void DrawFace(gdi::DeviceContext& dc, const RotaryLayout& layout, const RotaryLook& look) {
   const RECT face = DrawRoundFrame(dc, layout.ringSquare, KnobRing(look, ftRaised));
-  FillWithoutOutline(dc, look.volume, [&] { dc.Ellipse(face); });
+  ctlmodule::FillWithoutOutline(dc, look.volume, [&] { dc.Ellipse(face); });
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::optional<int32_t> PointToAngle(const RECT& face, int32_t x, int32_t y) {
   if (dx == 0) return dy > 0 ? 90 : 270;
   if (dy == 0) return dx > 0 ? 0 : 180;
   // atan2 lies within +-pi, so the product stays within +-181 degrees.
-  int32_t a = TruncToInt(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * kRadiansToDegrees);
+  int32_t a = TruncToInt(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * ctlmodule::kRadiansToDegrees);
   return a < 0 ? a + 360 : a;
 }
 

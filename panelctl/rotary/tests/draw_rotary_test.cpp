@@ -17,6 +17,8 @@
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
 
+using ctlmodule::kDegreesToRadians;
+
 using namespace nivaro;
 
 namespace {

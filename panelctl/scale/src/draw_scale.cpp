@@ -57,7 +57,7 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& rect, const ScaleLook& look, 
   const bool dots = look.scaleType == stDot;
   std::optional<OwnedObject<HPEN>> linePen;
   std::optional<OwnedObject<HBRUSH>> dotBrush;
-  KeepSelection kept(dc);
+  ctlmodule::KeepSelection kept(dc);
   const int32_t contextPenWidth = OutlineWidth(dc.GetCurrentPen());
   const int32_t textHeight = PrepareLabels(dc, look);
   if (dots) dc.SelectObject(HBRUSH(dotBrush.emplace(CreateSolidBrush(look.scale))));

@@ -30,5 +30,5 @@ void Operate(CDySwitchCtrl& control) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return stream_fuzz::Run<CDySwitchCtrl>(data, size, {.more = Operate});
+  return ctlmodule::stream_fuzz::Run<CDySwitchCtrl>(data, size, {.more = Operate});
 }

@@ -29,7 +29,7 @@ COLORREF FaceColour(const SwitchLook& look) { return look.on ? look.onColor : lo
 // the stock font, clipped to the face: in the fore colour, or embossed while
 // disabled. Returns the box of the label's text.
 RECT DrawLabel(gdi::DeviceContext& dc, const RECT& face, const SwitchLook& look) {
-  KeepSelection kept(dc);
+  ctlmodule::KeepSelection kept(dc);
   if (look.font) dc.SelectObject(look.font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextAlign(TA_CENTER | TA_TOP);
@@ -79,7 +79,7 @@ void DrawRoundPush(gdi::DeviceContext& dc, const RECT& r, const SwitchLook& look
                                                   .borderWidth = 0,
                                                   .back = look.back,
                                                   .fill = look.frame});
-  FillWithoutOutline(dc, FaceColour(look), [&] { dc.Ellipse(face); });
+  ctlmodule::FillWithoutOutline(dc, FaceColour(look), [&] { dc.Ellipse(face); });
   DrawLabelAndFocus(dc, face, look);
 }
 

@@ -50,6 +50,11 @@ class ModuleTest : public ::testing::Test {
     EXPECT_EQ(CoCreateInstance(kGaugeClsid, &gauge, &why), S_OK) << why;
     return gauge;
   }
+  // The gauge of the registered test module (null, with the failure recorded, when either step fails).
+  ComPtr<IDispatch> RegisteredGauge() {
+    RegisterGauge();
+    return HasFatalFailure() ? nullptr : CreateGauge();
+  }
   void TearDown() override { CoFreeUnusedLibraries(); }
 
   TempRegistry temp_;
@@ -228,8 +233,7 @@ TEST_F(ModuleTest, CreatesByProgIdAndByClassIdThroughTheModule) {
 }
 
 TEST_F(ModuleTest, DrivenThroughDispatchByName) {
-  RegisterGauge();
-  ComPtr<IDispatch> gauge = CreateGauge();
+  ComPtr<IDispatch> gauge = RegisteredGauge();
   ASSERT_TRUE(gauge);
   DispatchCall call(gauge.Get());
 
@@ -266,8 +270,7 @@ TEST_F(ModuleTest, DrivenThroughDispatchByName) {
 }
 
 TEST_F(ModuleTest, DispatchReportsCallerMistakes) {
-  RegisterGauge();
-  ComPtr<IDispatch> gauge = CreateGauge();
+  ComPtr<IDispatch> gauge = RegisteredGauge();
   ASSERT_TRUE(gauge);
   DispatchCall call(gauge.Get());
   Variant out;
@@ -295,8 +298,7 @@ TEST_F(ModuleTest, DispatchReportsCallerMistakes) {
 }
 
 TEST_F(ModuleTest, InvalidPropertyValueRaisesTheAutomationError) {
-  RegisterGauge();
-  ComPtr<IDispatch> gauge = CreateGauge();
+  ComPtr<IDispatch> gauge = RegisteredGauge();
   ASSERT_TRUE(gauge);
   DispatchCall call(gauge.Get());
   EXCEPINFO error;
@@ -312,8 +314,7 @@ TEST_F(ModuleTest, InvalidPropertyValueRaisesTheAutomationError) {
 }
 
 TEST_F(ModuleTest, EventsArriveInOrderAndByReferenceWritesReachTheModule) {
-  RegisterGauge();
-  ComPtr<IDispatch> gauge = CreateGauge();
+  ComPtr<IDispatch> gauge = RegisteredGauge();
   ASSERT_TRUE(gauge);
   ComPtr<IConnectionPoint> point;
   ASSERT_EQ(gauge.As<IConnectionPointContainer>()->FindConnectionPoint(kEventsIid, point.Put()), S_OK);
@@ -404,8 +405,7 @@ TEST_F(ModuleTest, TypeLibraryListsTheControlsMembers) {
 }
 
 TEST_F(ModuleTest, TypeInformationFromTheObjectItself) {
-  RegisterGauge();
-  ComPtr<IDispatch> gauge = CreateGauge();
+  ComPtr<IDispatch> gauge = RegisteredGauge();
   ASSERT_TRUE(gauge);
   uint32_t count = 0;
   ASSERT_EQ(gauge->GetTypeInfoCount(&count), S_OK);
@@ -417,8 +417,7 @@ TEST_F(ModuleTest, TypeInformationFromTheObjectItself) {
 }
 
 TEST_F(ModuleTest, ModuleUnloadsOnceNothingOfItIsAlive) {
-  RegisterGauge();
-  ComPtr<IDispatch> gauge = CreateGauge();
+  ComPtr<IDispatch> gauge = RegisteredGauge();
   ASSERT_TRUE(gauge);
   ComPtr<IClassFactory> factory;
   ASSERT_EQ(CoGetClassObject(kGaugeClsid, IID_IClassFactory, factory.PutVoid()), S_OK);

@@ -11,6 +11,20 @@
 
 extern char** environ;
 
+namespace {
+
+// The exit status of the started process (-1 when it did not start or did not
+// exit normally) and what it wrote to its output file.
+ProgramResult Finish(pid_t pid, const std::filesystem::path& outputFile) {
+  ProgramResult result;
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  result.output = ReadFile(outputFile);
+  return result;
+}
+
+}  // namespace
+
 TempRegistry::TempRegistry() {
   std::string pattern = (std::filesystem::temp_directory_path() / "comtest-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -37,13 +51,7 @@ Program::Program(std::vector<std::string> argv, std::filesystem::path outputFile
   posix_spawn_file_actions_destroy(&actions);
 }
 
-ProgramResult Program::Wait() {
-  ProgramResult result;
-  int status = 0;
-  if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-  result.output = ReadFile(outputFile_);
-  return result;
-}
+ProgramResult Program::Wait() { return Finish(pid_, outputFile_); }
 
 ProgramResult Run(std::vector<std::string> argv, const std::filesystem::path& outputFile) {
   return Program(std::move(argv), outputFile).Wait();
@@ -62,11 +70,7 @@ ProgramResult RunPrepared(std::vector<std::string> argv, const std::filesystem::
     ::execv(args[0], args.data());
     ::_exit(127);
   }
-  ProgramResult result;
-  int status = 0;
-  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-  result.output = ReadFile(outputFile);
-  return result;
+  return Finish(pid, outputFile);
 }
 
 ProgramResult RunGuarded(std::vector<std::string> argv, const std::filesystem::path& outputFile) {

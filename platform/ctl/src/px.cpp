@@ -19,14 +19,19 @@ bool ExchangeBits(CPropExchange& px, std::string_view name, U& bits) {
   return true;
 }
 
+// Resetting puts the default in and exchanges nothing.
+template <class T, class D>
+bool ResetToDefault(const CPropExchange& px, T& value, const D& defaultValue) {
+  if (!px.IsResetting()) return false;
+  value = defaultValue;
+  return true;
+}
+
 // T travels as the unsigned integer U of the same width.
 template <class U, class T>
 bool ExchangeScalar(CPropExchange& px, std::string_view name, T& value, T defaultValue) {
   if (!px.ok()) return false;
-  if (px.IsResetting()) {
-    value = defaultValue;
-    return true;
-  }
+  if (ResetToDefault(px, value, defaultValue)) return true;
   U bits = std::bit_cast<U>(value);
   if (!ExchangeBits(px, name, bits)) return false;
   if (px.IsLoading()) value = std::bit_cast<T>(bits);
@@ -58,10 +63,7 @@ bool PX_Double(CPropExchange& px, std::string_view name, double& value, double d
 
 bool PX_Bool(CPropExchange& px, std::string_view name, BOOL& value, BOOL defaultValue) {
   if (!px.ok()) return false;
-  if (px.IsResetting()) {
-    value = defaultValue;
-    return true;
-  }
+  if (ResetToDefault(px, value, defaultValue)) return true;
   uint8_t b = static_cast<uint8_t>(value & 0xFF);
   if (!ExchangeByte(px, name, b)) return false;
   // 0xFF came from an automation TRUE: reading it back as -1 keeps a re-save identical.
@@ -71,10 +73,7 @@ bool PX_Bool(CPropExchange& px, std::string_view name, BOOL& value, BOOL default
 
 bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std::string_view defaultValue) {
   if (!px.ok()) return false;
-  if (px.IsResetting()) {
-    value = defaultValue;
-    return true;
-  }
+  if (ResetToDefault(px, value, defaultValue)) return true;
   if (px.IsSaving()) {
     size_t n = value.size();
     if (n > kMaxPersistedStringLength)
@@ -108,34 +107,35 @@ bool PX_String(CPropExchange& px, std::string_view name, std::string& value, std
   return true;
 }
 
-bool PX_Font(CPropExchange& px, std::string_view name, ComPtr<IFont>& font, const FONTDESC& defaultFont) {
+namespace {
+
+// An object property: loading (or resetting to the made default) replaces the
+// object only when it succeeds; saving writes the made default when there is none.
+template <class I, class MakeDefault>
+bool ExchangeObject(CPropExchange& px, std::string_view name, ComPtr<I>& object, const IID& iid,
+                    MakeDefault makeDefault, std::string_view noDefault) {
   if (!px.ok()) return false;
+  auto failNoDefault = [&] { return px.Fail(E_OUTOFMEMORY, std::string(name) + ": " + std::string(noDefault)); };
   if (px.IsLoading()) {
-    ComPtr<IFont> loaded;
-    bool read = px.IsResetting() ? SUCCEEDED(OleCreateFontIndirect(defaultFont, IID_IFont, loaded.PutVoid())) ||
-                                       px.Fail(E_OUTOFMEMORY, std::string(name) + ": no default font")
-                                 : px.LoadObject(name, IID_IFont, loaded.PutVoid());
-    if (read) font = loaded;
+    ComPtr<I> loaded;
+    bool read = px.IsResetting() ? SUCCEEDED(makeDefault(iid, loaded.PutVoid())) || failNoDefault()
+                                 : px.LoadObject(name, iid, loaded.PutVoid());
+    if (read) object = loaded;
     return read;
   }
-  ComPtr<IFont> saved = font;
-  if (!saved && FAILED(OleCreateFontIndirect(defaultFont, IID_IFont, saved.PutVoid())))
-    return px.Fail(E_OUTOFMEMORY, std::string(name) + ": no default font");
+  ComPtr<I> saved = object;
+  if (!saved && FAILED(makeDefault(iid, saved.PutVoid()))) return failNoDefault();
   return px.SaveObject(name, saved.Get());
 }
 
+}  // namespace
+
+bool PX_Font(CPropExchange& px, std::string_view name, ComPtr<IFont>& font, const FONTDESC& defaultFont) {
+  auto makeDefault = [&](const IID& iid, void** out) { return OleCreateFontIndirect(defaultFont, iid, out); };
+  return ExchangeObject(px, name, font, IID_IFont, makeDefault, "no default font");
+}
+
 bool PX_Picture(CPropExchange& px, std::string_view name, ComPtr<IPicture>& picture) {
-  if (!px.ok()) return false;
-  if (px.IsLoading()) {
-    ComPtr<IPicture> loaded;
-    bool read = px.IsResetting() ? SUCCEEDED(CreatePictureFromFileImage({}, IID_IPicture, loaded.PutVoid())) ||
-                                       px.Fail(E_OUTOFMEMORY, std::string(name) + ": no empty picture")
-                                 : px.LoadObject(name, IID_IPicture, loaded.PutVoid());
-    if (read) picture = loaded;
-    return read;
-  }
-  ComPtr<IPicture> saved = picture;
-  if (!saved && FAILED(CreatePictureFromFileImage({}, IID_IPicture, saved.PutVoid())))
-    return px.Fail(E_OUTOFMEMORY, std::string(name) + ": no empty picture");
-  return px.SaveObject(name, saved.Get());
+  auto makeDefault = [](const IID& iid, void** out) { return CreatePictureFromFileImage({}, iid, out); };
+  return ExchangeObject(px, name, picture, IID_IPicture, makeDefault, "no empty picture");
 }

@@ -45,6 +45,15 @@ const StockInfo& Info(Stock stock) {
 bool IsStockProperty(Stock s) { return s <= Stock::hWnd; }
 bool IsStockMethod(Stock s) { return s >= Stock::Refresh && s <= Stock::AboutBox; }
 
+// A member row of the given kind that names the stock member.
+ControlMember StockRow(ControlMemberKind kind, Stock stock) {
+  ControlMember row;
+  row.kind = kind;
+  row.stock = stock;
+  row.name = Info(stock).name;
+  return row;
+}
+
 }  // namespace
 
 DISPID StockDispid(Stock stock) { return Info(stock).dispid; }
@@ -80,10 +89,7 @@ ControlEvent StockEvent(Stock stock) {
 
 ControlMember StockProperty(Stock stock) {
   if (!IsStockProperty(stock)) throw std::logic_error("not a stock property");
-  ControlMember row;
-  row.kind = ControlMemberKind::StockProperty;
-  row.stock = stock;
-  row.name = Info(stock).name;
+  ControlMember row = StockRow(ControlMemberKind::StockProperty, stock);
   using Put = std::function<void(COleControl&, const ControlMember&, const Variant&)>;
   switch (stock) {
     case Stock::BackColor:
@@ -136,10 +142,7 @@ ControlMember StockProperty(Stock stock) {
 
 ControlMember StockMethod(Stock stock) {
   if (!IsStockMethod(stock)) throw std::logic_error("not a stock method");
-  ControlMember row;
-  row.kind = ControlMemberKind::StockMethod;
-  row.stock = stock;
-  row.name = Info(stock).name;
+  ControlMember row = StockRow(ControlMemberKind::StockMethod, stock);
   row.call = [stock](COleControl& c, std::span<Variant>) {
     if (stock == Stock::Refresh) c.Refresh();
     else if (stock == Stock::DoClick) c.DoClick();

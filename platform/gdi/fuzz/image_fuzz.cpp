@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../tests/png_chunk_crc.h"
 #include "gdi/image_io.h"
 
 namespace {
@@ -23,23 +24,13 @@ void Check(bool condition) {
 #if defined(IMAGE_FUZZ_PNG)
 // Mutated chunks almost never carry a right CRC, and libpng stops at the first
 // wrong one; recomputing them lets the mutations reach the decoder proper.
-uint32_t Crc32(const uint8_t* data, size_t size) {
-  uint32_t crc = 0xFFFFFFFF;
-  for (size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-  }
-  return ~crc;
-}
-
 std::vector<uint8_t> WithChunkCrcsFixed(const uint8_t* data, size_t size) {
   std::vector<uint8_t> png(data, data + size);
   size_t at = 8;  // after the signature
   while (at + 12 <= png.size()) {
     const uint32_t length = uint32_t{png[at]} << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
     if (length > png.size() - at - 12) break;
-    const uint32_t crc = Crc32(png.data() + at + 4, length + 4);
-    for (int i = 0; i < 4; ++i) png[at + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    gdi::testing::PutBigEndian32(&png[at + 8 + length], gdi::testing::PngCrc32(png.data() + at + 4, length + 4));
     at += 12 + size_t{length};
   }
   return png;

@@ -9,24 +9,27 @@
 
 namespace gdi {
 
-double DeviceContext::Impl::ScaleX() const {
-  if (s.mapMode == MM_TEXT || s.windowExt.cx == 0) return 1.0;
-  double sx = static_cast<double>(s.viewportExt.cx) / s.windowExt.cx;
-  if (s.mapMode == MM_ISOTROPIC && s.windowExt.cy != 0) {
-    double sy = static_cast<double>(s.viewportExt.cy) / s.windowExt.cy;
-    return std::copysign(std::min(std::abs(sx), std::abs(sy)), sx);
+namespace {
+// The scale of one axis: viewport over window extent; the isotropic mode keeps
+// the smaller magnitude of the two axes, with this axis's sign.
+double AxisScale(int32_t mapMode, int32_t viewportExt, int32_t windowExt, int32_t otherViewportExt,
+                 int32_t otherWindowExt) {
+  if (mapMode == MM_TEXT || windowExt == 0) return 1.0;
+  double scale = static_cast<double>(viewportExt) / windowExt;
+  if (mapMode == MM_ISOTROPIC && otherWindowExt != 0) {
+    double other = static_cast<double>(otherViewportExt) / otherWindowExt;
+    return std::copysign(std::min(std::abs(scale), std::abs(other)), scale);
   }
-  return sx;
+  return scale;
+}
+}  // namespace
+
+double DeviceContext::Impl::ScaleX() const {
+  return AxisScale(s.mapMode, s.viewportExt.cx, s.windowExt.cx, s.viewportExt.cy, s.windowExt.cy);
 }
 
 double DeviceContext::Impl::ScaleY() const {
-  if (s.mapMode == MM_TEXT || s.windowExt.cy == 0) return 1.0;
-  double sy = static_cast<double>(s.viewportExt.cy) / s.windowExt.cy;
-  if (s.mapMode == MM_ISOTROPIC && s.windowExt.cx != 0) {
-    double sx = static_cast<double>(s.viewportExt.cx) / s.windowExt.cx;
-    return std::copysign(std::min(std::abs(sx), std::abs(sy)), sy);
-  }
-  return sy;
+  return AxisScale(s.mapMode, s.viewportExt.cy, s.windowExt.cy, s.viewportExt.cx, s.windowExt.cx);
 }
 
 raster::PointD DeviceContext::Impl::ToSurface(double x, double y) const {
@@ -64,35 +67,40 @@ int32_t DeviceContext::SetMapMode(int32_t mode) {
 }
 int32_t DeviceContext::GetMapMode() const { return impl_->s.mapMode; }
 
-POINT DeviceContext::SetWindowOrg(int32_t x, int32_t y) {
-  Record(*impl_, record::SetMapping{record::Mapping::WindowOrg, x, y});
-  POINT previous = impl_->s.windowOrg;
-  impl_->s.windowOrg = {x, y};
+namespace {
+// Records and sets one origin; returns the one it replaces.
+POINT SetOrigin(DeviceContext::Impl& impl, record::Mapping which, POINT& origin, int32_t x, int32_t y) {
+  Record(impl, record::SetMapping{which, x, y});
+  POINT previous = origin;
+  origin = {x, y};
   return previous;
+}
+
+// Records and sets one extent; returns the one it replaces. Extents matter only
+// in the scalable modes, and zero would divide by zero.
+SIZE SetExtent(DeviceContext::Impl& impl, record::Mapping which, SIZE& extent, int32_t cx, int32_t cy) {
+  SIZE previous = extent;
+  if (impl.s.mapMode == MM_TEXT || cx == 0 || cy == 0) return previous;
+  Record(impl, record::SetMapping{which, cx, cy});
+  extent = {cx, cy};
+  return previous;
+}
+}  // namespace
+
+POINT DeviceContext::SetWindowOrg(int32_t x, int32_t y) {
+  return SetOrigin(*impl_, record::Mapping::WindowOrg, impl_->s.windowOrg, x, y);
 }
 
 POINT DeviceContext::SetViewportOrg(int32_t x, int32_t y) {
-  Record(*impl_, record::SetMapping{record::Mapping::ViewportOrg, x, y});
-  POINT previous = impl_->s.viewportOrg;
-  impl_->s.viewportOrg = {x, y};
-  return previous;
+  return SetOrigin(*impl_, record::Mapping::ViewportOrg, impl_->s.viewportOrg, x, y);
 }
 
 SIZE DeviceContext::SetWindowExt(int32_t cx, int32_t cy) {
-  SIZE previous = impl_->s.windowExt;
-  // Extents matter only in the scalable modes; zero would divide by zero.
-  if (impl_->s.mapMode == MM_TEXT || cx == 0 || cy == 0) return previous;
-  Record(*impl_, record::SetMapping{record::Mapping::WindowExt, cx, cy});
-  impl_->s.windowExt = {cx, cy};
-  return previous;
+  return SetExtent(*impl_, record::Mapping::WindowExt, impl_->s.windowExt, cx, cy);
 }
 
 SIZE DeviceContext::SetViewportExt(int32_t cx, int32_t cy) {
-  SIZE previous = impl_->s.viewportExt;
-  if (impl_->s.mapMode == MM_TEXT || cx == 0 || cy == 0) return previous;
-  Record(*impl_, record::SetMapping{record::Mapping::ViewportExt, cx, cy});
-  impl_->s.viewportExt = {cx, cy};
-  return previous;
+  return SetExtent(*impl_, record::Mapping::ViewportExt, impl_->s.viewportExt, cx, cy);
 }
 
 POINT DeviceContext::GetWindowOrg() const { return impl_->s.windowOrg; }

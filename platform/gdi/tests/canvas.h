@@ -1,6 +1,8 @@
 #pragma once
 // A small memory context over a bitmap, and a picture of its pixels as text
 // (one character per pixel), so tests show the pixels they expect.
+#include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +32,23 @@ struct Canvas {
         auto it = legend.find(at(x, y));
         out += it == legend.end() ? '?' : it->second;
       }
+    }
+    return out;
+  }
+  // One pixel a test expects.
+  struct Probe {
+    int32_t x, y;
+    COLORREF color;
+  };
+  // The probes whose pixel differs, one "x,y is C not E" each; empty when all match.
+  std::string Misses(std::initializer_list<Probe> probes) const {
+    std::string out;
+    for (const Probe& p : probes) {
+      COLORREF seen = at(p.x, p.y);
+      if (seen == p.color) continue;
+      char line[64];
+      std::snprintf(line, sizeof line, "%d,%d is %06X not %06X\n", p.x, p.y, seen, p.color);
+      out += line;
     }
     return out;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "clip_and_mapping.h"
 #include "fast_paths.h"
 
 using namespace gdi::testing;
@@ -28,33 +29,9 @@ void PaintGradient(Canvas& c) {
           RGB(static_cast<uint8_t>(x * 7 + 3), static_cast<uint8_t>(y * 11 + 5), static_cast<uint8_t>(x * y + 9)));
 }
 
-enum class Clip { None, Box, TwoBoxes, Empty };
-enum class Mapping { Text, Origin, Stretched };
-
 void Prepare(Canvas& c, Clip clip, Mapping mapping) {
   PaintGradient(c);
-  if (clip == Clip::Box) {
-    HRGN r = CreateRectRgn(3, 2, 17, 13);
-    c.dc.SelectClipRgn(r);
-    DeleteObject(r);
-  } else if (clip == Clip::TwoBoxes) {
-    HRGN a = CreateRectRgn(0, 0, 9, 7), b = CreateRectRgn(6, 5, 20, 16);
-    CombineRgn(a, a, b, RGN_OR);
-    c.dc.SelectClipRgn(a);
-    DeleteObject(a);
-    DeleteObject(b);
-  } else if (clip == Clip::Empty) {
-    HRGN r = CreateRectRgn(0, 0, 0, 0);
-    c.dc.SelectClipRgn(r);
-    DeleteObject(r);
-  }
-  if (mapping == Mapping::Origin) {
-    c.dc.SetViewportOrg(2, -3);
-  } else if (mapping == Mapping::Stretched) {
-    c.dc.SetMapMode(MM_ANISOTROPIC);
-    c.dc.SetWindowExt(10, 10);
-    c.dc.SetViewportExt(15, 20);
-  }
+  ClipAndMap(c, clip, mapping, {{3, 2, 17, 13}, {0, 0, 9, 7}, {6, 5, 20, 16}, {2, -3}, {15, 20}});
 }
 
 // Draws `draw` on a fresh 20 x 16 canvas with and without the fast paths.

@@ -48,16 +48,19 @@ const std::map<COLORREF, char> kLegend = {{kBlack, '.'}, {kFill, 'f'}, {kWhite, 
 
 }  // namespace
 
-TEST(Frame, SunkBevelOfWidthOneCoversTheRectangleExactly) {
-  Canvas c(10, 10);
-  RECT inner = DrawSunkFrame(c.dc, RECT{0, 0, 10, 10}, 1);
-  EXPECT_EQ(inner, (RECT{1, 1, 9, 9}));
-  // Shadow: row 0 columns 0..8 and column 0 rows 0..8 (null-pen rectangles
-  // lose their last column and row). White: the bottom polygon covers all of
-  // row 9 (its mitre edge passes through the centre of pixel (0, 9), which
-  // lies on its left edge and so belongs to it) and the right polygon all of
-  // column 9 (likewise (9, 0)). The fill shows exactly in the inner rectangle.
-  EXPECT_EQ(c.Picture(kLegend), Rows(R"(
+TEST(Frame, SunkBevelsCoverTheRectangleAndMitreOnTheDiagonals) {
+  struct Bevelled {
+    int bevelWidth;
+    RECT inner;
+    const char* picture;
+  };
+  const Bevelled cases[] = {
+      // Shadow: row 0 columns 0..8 and column 0 rows 0..8 (null-pen rectangles
+      // lose their last column and row). White: the bottom polygon covers all of
+      // row 9 (its mitre edge passes through the centre of pixel (0, 9), which
+      // lies on its left edge and so belongs to it) and the right polygon all of
+      // column 9 (likewise (9, 0)). The fill shows exactly in the inner rectangle.
+      {1, RECT{1, 1, 9, 9}, R"(
 sssssssssw
 sffffffffw
 sffffffffw
@@ -67,16 +70,10 @@ sffffffffw
 sffffffffw
 sffffffffw
 sffffffffw
-wwwwwwwwww)"));
-}
-
-TEST(Frame, WiderBevelMitresOnTheDiagonals) {
-  Canvas c(10, 10);
-  RECT inner = DrawSunkFrame(c.dc, RECT{0, 0, 10, 10}, 2);
-  EXPECT_EQ(inner, (RECT{2, 2, 8, 8}));
-  // The white polygons are drawn last: pixels whose centres lie on a mitre
-  // line go to them.
-  EXPECT_EQ(c.Picture(kLegend), Rows(R"(
+wwwwwwwwww)"},
+      // The white polygons are drawn last: pixels whose centres lie on a mitre
+      // line go to them.
+      {2, RECT{2, 2, 8, 8}, R"(
 sssssssssw
 ssssssssww
 ssffffffww
@@ -86,7 +83,14 @@ ssffffffww
 ssffffffww
 ssffffffww
 swwwwwwwww
-wwwwwwwwww)"));
+wwwwwwwwww)"},
+  };
+  for (const Bevelled& k : cases) {
+    Canvas c(10, 10);
+    RECT inner = DrawSunkFrame(c.dc, RECT{0, 0, 10, 10}, k.bevelWidth);
+    EXPECT_EQ(inner, k.inner) << "bevel width " << k.bevelWidth;
+    EXPECT_EQ(c.Picture(kLegend), Rows(k.picture)) << "bevel width " << k.bevelWidth;
+  }
 }
 
 TEST(Frame, RoundFrameSplitsTheDiscOnTheRisingDiagonal) {
@@ -106,18 +110,11 @@ TEST(Frame, RoundFrameSplitsTheDiscOnTheRisingDiagonal) {
   c.dc.SelectObject(oldPen);
 
   // Sample pixels: the halves, and the background outside the disc.
-  EXPECT_EQ(c.at(21, 29), kShadow);
-  EXPECT_EQ(c.at(49, 1), kShadow);
-  EXPECT_EQ(c.at(35, 15), kShadow);
-  EXPECT_EQ(c.at(77, 29), kWhite);
-  EXPECT_EQ(c.at(49, 57), kWhite);
-  EXPECT_EQ(c.at(65, 45), kWhite);
-  EXPECT_EQ(c.at(19, 29), kBack);
-  EXPECT_EQ(c.at(80, 29), kBack);
-  EXPECT_EQ(c.at(21, 1), kBack);
-  EXPECT_EQ(c.at(78, 58), kBack);
-  EXPECT_EQ(c.at(0, 0), kBack);
-  EXPECT_EQ(c.at(99, 59), kBack);
+  EXPECT_EQ(c.Misses({{21, 29, kShadow}, {49, 1, kShadow}, {35, 15, kShadow}}), "") << "the upper-left half";
+  EXPECT_EQ(c.Misses({{77, 29, kWhite}, {49, 57, kWhite}, {65, 45, kWhite}}), "") << "the lower-right half";
+  EXPECT_EQ(
+      c.Misses({{19, 29, kBack}, {80, 29, kBack}, {21, 1, kBack}, {78, 58, kBack}, {0, 0, kBack}, {99, 59, kBack}}), "")
+      << "outside the disc";
 
   // Every pixel of the disc belongs to exactly one half, split by the line
   // x + y = 78 through the disc's centre pixel (49, 29).

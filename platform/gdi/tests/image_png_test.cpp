@@ -4,6 +4,10 @@
 #include <string>
 
 #include "gdi/image_io.h"
+#include "png_chunk_crc.h"
+
+using gdi::testing::PngCrc32;
+using gdi::testing::PutBigEndian32;
 
 namespace {
 
@@ -61,24 +65,11 @@ TEST(Png, FileRoundTrip) {
   EXPECT_FALSE(gdi::WritePng(b, "/nonexistent-dir/x.png"));
 }
 
-// CRC-32 as PNG chunks carry it, so that a test can forge a consistent header.
-uint32_t Crc32(const uint8_t* data, size_t size) {
-  uint32_t crc = 0xFFFFFFFF;
-  for (size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-  }
-  return ~crc;
-}
-
 // The file with its header's width and height replaced (and the CRC fixed).
 gdi::Bytes WithSize(gdi::Bytes png, uint32_t width, uint32_t height) {
-  auto put = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
-  };
-  put(16, width);
-  put(20, height);
-  put(29, Crc32(png.data() + 12, 17));  // chunk type and data
+  PutBigEndian32(&png[16], width);
+  PutBigEndian32(&png[20], height);
+  PutBigEndian32(&png[29], PngCrc32(png.data() + 12, 17));  // chunk type and data
   return png;
 }
 

@@ -115,6 +115,14 @@ const ArcCall kCalls[] = {
     {"a chord over most of the ellipse", false, 0, 0, 30, 30, 0, 25, 30, 25},
 };
 
+// White fills with no outline on every canvas given.
+void WhiteWithoutOutline(std::initializer_list<Canvas*> canvases) {
+  for (Canvas* c : canvases) {
+    c->dc.SelectObject(HPEN{GetStockObject(NULL_PEN).value});
+    c->dc.SelectObject(HBRUSH{GetStockObject(WHITE_BRUSH).value});
+  }
+}
+
 }  // namespace
 
 TEST(NullPenEdges, PiesAndChordsFillThePixelsTheirCoordinatesName) {
@@ -138,38 +146,47 @@ TEST(NullPenEdges, PiesAndChordsFillThePixelsTheirCoordinatesName) {
 }
 
 TEST(NullPenEdges, ACornerPieMeetsTheBandBesideIt) {
-  // A rounded corner's lower part and the band that continues it along the
-  // bottom edge, from the corner's centre column 15.
-  Canvas pie(100, 60), band(100, 60);
-  for (Canvas* c : {&pie, &band}) {
-    c->dc.SelectObject(HPEN{GetStockObject(NULL_PEN).value});
-    c->dc.SelectObject(HBRUSH{GetStockObject(WHITE_BRUSH).value});
+  struct CornerAndBand {
+    RECT pieBox;
+    POINT start, end;
+    RECT band;
+    POINT lastOfPie, firstOfBand;
+    const char* what;
+  };
+  const CornerAndBand cases[] = {
+      {{0, 30, 30, 60},
+       {4, 56},
+       {15, 60},
+       {15, 58, 86, 60},
+       {14, 58},
+       {15, 58},
+       "a rounded corner's lower part and the band along the bottom edge, from the corner's centre column 15"},
+      {{70, 0, 100, 30},
+       {100, 15},
+       {96, 4},
+       {98, 15, 100, 46},
+       {98, 14},
+       {98, 15},
+       "the top-right corner's upper part and the right band below it, from row 15"},
+  };
+  for (const CornerAndBand& k : cases) {
+    Canvas pie(100, 60), band(100, 60);
+    WhiteWithoutOutline({&pie, &band});
+    pie.dc.Pie(k.pieBox.left, k.pieBox.top, k.pieBox.right, k.pieBox.bottom, k.start.x, k.start.y, k.end.x, k.end.y);
+    band.dc.Rectangle(k.band.left, k.band.top, k.band.right, k.band.bottom);
+    EXPECT_EQ(pie.Misses({{k.lastOfPie.x, k.lastOfPie.y, kWhite}, {k.firstOfBand.x, k.firstOfBand.y, kBlack}}), "")
+        << k.what;
+    EXPECT_EQ(band.at(k.firstOfBand.x, k.firstOfBand.y), kWhite) << k.what;
+    for (int32_t y = 0; y < 60; ++y)
+      for (int32_t x = 0; x < 100; ++x)
+        EXPECT_FALSE(pie.at(x, y) == kWhite && band.at(x, y) == kWhite) << k.what << ": " << x << "," << y;
   }
-  pie.dc.Pie(0, 30, 30, 60, 4, 56, 15, 60);
-  band.dc.Rectangle(15, 58, 86, 60);
-  EXPECT_EQ(pie.at(14, 58), kWhite);
-  EXPECT_EQ(pie.at(15, 58), kBlack);
-  EXPECT_EQ(band.at(15, 58), kWhite);
-  for (int32_t y = 45; y < 60; ++y)
-    for (int32_t x = 0; x < 100; ++x) EXPECT_FALSE(pie.at(x, y) == kWhite && band.at(x, y) == kWhite) << x << "," << y;
-  // The top-right corner's upper part and the right band below it, from row 15.
-  Canvas top(100, 60), right(100, 60);
-  for (Canvas* c : {&top, &right}) {
-    c->dc.SelectObject(HPEN{GetStockObject(NULL_PEN).value});
-    c->dc.SelectObject(HBRUSH{GetStockObject(WHITE_BRUSH).value});
-  }
-  top.dc.Pie(70, 0, 100, 30, 100, 15, 96, 4);
-  right.dc.Rectangle(98, 15, 100, 46);
-  EXPECT_EQ(top.at(98, 14), kWhite);
-  EXPECT_EQ(top.at(98, 15), kBlack);
-  EXPECT_EQ(right.at(98, 15), kWhite);
 }
 
 TEST(NullPenEdges, AnUpperHalfChordBelowTheCentreKeepsTheCentreRow) {
   // The box's centre is (100, 119); the chord's ends lie just below that row.
   Canvas c(200, 140);
-  c.dc.SelectObject(HPEN{GetStockObject(NULL_PEN).value});
-  c.dc.SelectObject(HBRUSH{GetStockObject(WHITE_BRUSH).value});
+  WhiteWithoutOutline({&c});
   c.dc.Chord(79, 98, 121, 140, 121, 120, 79, 120);
   for (int32_t x = 79; x <= 119; ++x) EXPECT_EQ(c.at(x, 119), kWhite) << x;
   EXPECT_EQ(c.at(78, 119), kBlack);

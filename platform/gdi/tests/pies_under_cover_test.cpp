@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "clip_and_mapping.h"
 #include "fast_paths.h"
 #include "gdi/metafile.h"
 
@@ -32,8 +33,6 @@ struct Cover {
   bool pie = false;
   POINT start{}, end{};
 };
-enum class Clip { None, Box, TwoBoxes };
-enum class Mapping { Text, Origin, Stretched };
 
 struct Case {
   RECT box;
@@ -50,24 +49,7 @@ void Prepare(Canvas& c, Clip clip, Mapping mapping) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)
       c.dc.SetPixel(x, y, RGB(static_cast<uint8_t>(x * 9 + 1), static_cast<uint8_t>(y * 11 + 2), 77));
-  if (clip == Clip::Box) {
-    HRGN r = CreateRectRgn(4, 3, 19, 15);
-    c.dc.SelectClipRgn(r);
-    DeleteObject(r);
-  } else if (clip == Clip::TwoBoxes) {
-    HRGN a = CreateRectRgn(0, 0, 10, 8), b = CreateRectRgn(7, 6, 24, 20);
-    CombineRgn(a, a, b, RGN_OR);
-    c.dc.SelectClipRgn(a);
-    DeleteObject(a);
-    DeleteObject(b);
-  }
-  if (mapping == Mapping::Origin) {
-    c.dc.SetViewportOrg(3, -2);
-  } else if (mapping == Mapping::Stretched) {
-    c.dc.SetMapMode(MM_ANISOTROPIC);
-    c.dc.SetWindowExt(10, 10);
-    c.dc.SetViewportExt(13, 11);
-  }
+  ClipAndMap(c, clip, mapping, {{4, 3, 19, 15}, {0, 0, 10, 8}, {7, 6, 24, 20}, {3, -2}, {13, 11}});
 }
 
 struct Objects {

@@ -167,11 +167,7 @@ TEST(Ellipse, NullPenDiscIsSymmetricInItsBox) {
       EXPECT_EQ(c.at(x, y), c.at(x, 9 - y)) << x << "," << y;
       EXPECT_EQ(c.at(x, y), c.at(y, x));
     }
-  EXPECT_EQ(c.at(10, 5), kBlack);
-  EXPECT_EQ(c.at(5, 10), kBlack);
-  EXPECT_EQ(c.at(0, 5), kRed);
-  EXPECT_EQ(c.at(9, 4), kRed);
-  EXPECT_EQ(c.at(0, 0), kBlack);
+  EXPECT_EQ(c.Misses({{10, 5, kBlack}, {5, 10, kBlack}, {0, 5, kRed}, {9, 4, kRed}, {0, 0, kBlack}}), "");
 }
 
 TEST(Ellipse, ThinPenOutlineSurroundsTheFill) {
@@ -180,12 +176,8 @@ TEST(Ellipse, ThinPenOutlineSurroundsTheFill) {
   Selected<HPEN> pen(c.dc, CreatePen(PS_SOLID, 1, kWhite));
   c.dc.Ellipse(0, 0, 9, 9);
   // The outline: every outline pixel has a pixel outside the ellipse next to it.
-  EXPECT_EQ(c.at(4, 0), kWhite);
-  EXPECT_EQ(c.at(0, 4), kWhite);
-  EXPECT_EQ(c.at(8, 4), kWhite);
-  EXPECT_EQ(c.at(4, 8), kWhite);
-  EXPECT_EQ(c.at(4, 4), kRed);
-  EXPECT_EQ(c.at(0, 0), kBlack);
+  EXPECT_EQ(c.Misses({{4, 0, kWhite}, {0, 4, kWhite}, {8, 4, kWhite}, {4, 8, kWhite}, {4, 4, kRed}, {0, 0, kBlack}}),
+            "");
 }
 
 TEST(Pie, RunsCounterClockwiseFromStartToEndRadial) {
@@ -194,19 +186,13 @@ TEST(Pie, RunsCounterClockwiseFromStartToEndRadial) {
   Selected<HBRUSH> brush(c.dc, CreateSolidBrush(kRed));
   // From 3 o'clock to 12 o'clock counter-clockwise: the upper-right quarter.
   c.dc.Pie(0, 0, 21, 21, 20, 10, 10, 0);
-  EXPECT_EQ(c.at(15, 5), kRed);
-  EXPECT_EQ(c.at(5, 5), kBlack);
-  EXPECT_EQ(c.at(5, 15), kBlack);
-  EXPECT_EQ(c.at(15, 15), kBlack);
+  EXPECT_EQ(c.Misses({{15, 5, kRed}, {5, 5, kBlack}, {5, 15, kBlack}, {15, 15, kBlack}}), "");
   // Swapped: the other three quarters.
   Canvas d(21, 21);
   d.dc.SelectObject(NullPen());
   d.dc.SelectObject(HBRUSH{GetStockObject(WHITE_BRUSH).value});
   d.dc.Pie(0, 0, 21, 21, 10, 0, 20, 10);
-  EXPECT_EQ(d.at(15, 5), kBlack);
-  EXPECT_EQ(d.at(5, 5), kWhite);
-  EXPECT_EQ(d.at(5, 15), kWhite);
-  EXPECT_EQ(d.at(15, 15), kWhite);
+  EXPECT_EQ(d.Misses({{15, 5, kBlack}, {5, 5, kWhite}, {5, 15, kWhite}, {15, 15, kWhite}}), "");
   // The two pies partition the disc.
   for (int y = 0; y < 21; ++y)
     for (int x = 0; x < 21; ++x) EXPECT_FALSE(c.at(x, y) == kRed && d.at(x, y) == kWhite) << x << "," << y;
@@ -227,11 +213,8 @@ TEST(Arc, DrawsOnlyTheCurveBetweenTheRadials) {
   Canvas c(21, 21);
   Selected<HPEN> pen(c.dc, CreatePen(PS_SOLID, 1, kWhite));
   c.dc.Arc(0, 0, 21, 21, 0, 0, 21, 0);  // from 10:30 to 1:30 the long way: all but the top
-  EXPECT_EQ(c.at(10, 0), kBlack);
-  EXPECT_EQ(c.at(10, 20), kWhite);
-  EXPECT_EQ(c.at(0, 10), kWhite);
-  EXPECT_EQ(c.at(20, 10), kWhite);
-  EXPECT_EQ(c.at(10, 10), kBlack);  // no fill
+  // (10, 10): no fill
+  EXPECT_EQ(c.Misses({{10, 0, kBlack}, {10, 20, kWhite}, {0, 10, kWhite}, {20, 10, kWhite}, {10, 10, kBlack}}), "");
 }
 
 TEST(RoundRect, CornersAreCutAndSidesAreStraight) {
@@ -239,12 +222,7 @@ TEST(RoundRect, CornersAreCutAndSidesAreStraight) {
   c.dc.SelectObject(NullPen());
   Selected<HBRUSH> brush(c.dc, CreateSolidBrush(kRed));
   c.dc.RoundRect(0, 0, 13, 9, 6, 6);
-  EXPECT_EQ(c.at(0, 0), kBlack);
-  EXPECT_EQ(c.at(11, 7), kBlack);
-  EXPECT_EQ(c.at(6, 0), kRed);
-  EXPECT_EQ(c.at(0, 4), kRed);
-  EXPECT_EQ(c.at(11, 4), kRed);
-  EXPECT_EQ(c.at(6, 7), kRed);
+  EXPECT_EQ(c.Misses({{0, 0, kBlack}, {11, 7, kBlack}, {6, 0, kRed}, {0, 4, kRed}, {11, 4, kRed}, {6, 7, kRed}}), "");
 }
 
 TEST(Shapes, ExtremeCoordinatesNeitherOverflowNorCrash) {
@@ -290,9 +268,7 @@ TEST(Shapes, GiantShapesDrawTheirVisiblePart) {
   Selected<HPEN> needle(c.dc, CreatePen(PS_SOLID, 4, kWhite));
   c.dc.MoveTo(10, 10);
   c.dc.LineTo(10 + 20000, 10 - 20000);
-  EXPECT_EQ(c.at(15, 5), kWhite);
-  EXPECT_EQ(c.at(5, 15), kRed);
-  EXPECT_EQ(c.at(19, 0), kWhite);
+  EXPECT_EQ(c.Misses({{15, 5, kWhite}, {5, 15, kRed}, {19, 0, kWhite}}), "");
 }
 
 TEST(RectCalls, FrameInvertAndFocusRectangles) {

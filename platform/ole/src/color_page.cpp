@@ -15,17 +15,12 @@ namespace {
 using namespace standard_page;
 
 DialogTemplate ColorPageTemplate() {
-  constexpr DWORD kList = CBS_DROPDOWNLIST | WS_TABSTOP;
-  DialogTemplate t;
-  t.dlu = RECT{0, 0, 180, 90};
-  t.items = {
-      {WC_STATIC, "プロパティ名(&N):", -1, SS_LEFT, RECT{10, 10, 110, 18}},
-      {WC_COMBOBOX, "", kPropertyList, kList, RECT{10, 20, 130, 100}},
-      {WC_STATIC, "カラー パレット(&C):", -1, SS_LEFT, RECT{10, 42, 110, 50}},
-      {WC_COMBOBOX, "", kPaletteList, kList, RECT{10, 52, 130, 150}},
-      {kPagePreviewClass, "", kPreview, 0, RECT{140, 20, 170, 64}},
-  };
-  return t;
+  return PageTemplate(110, 130,
+                      {
+                          {WC_STATIC, "カラー パレット(&C):", -1, SS_LEFT, RECT{10, 42, 110, 50}},
+                          {WC_COMBOBOX, "", kPaletteList, CBS_DROPDOWNLIST | WS_TABSTOP, RECT{10, 52, 130, 150}},
+                          {kPagePreviewClass, "", kPreview, 0, RECT{140, 20, 170, 64}},
+                      });
 }
 
 int32_t PaletteIndexOf(uint32_t color) {
@@ -60,8 +55,7 @@ class ColorPage final : public StandardPage {
     // The fields start from what the control holds now.
     loaded_.clear();
     for (const PageProperty& p : properties()) {
-      Variant value;
-      DispatchCall(FirstObject()).Get(p.dispid, &value);
+      Variant value = FirstObjectValue(p);
       loaded_.push_back(static_cast<uint32_t>(value.BaseType() == VT_I4 ? value.I4() : 0));
     }
     edited_ = loaded_;

@@ -28,23 +28,18 @@ using namespace standard_page;
 constexpr double kLargestPoints = 0x7FFFFFFF / 10000.0;
 
 DialogTemplate FontPageTemplate() {
-  constexpr DWORD kList = CBS_DROPDOWNLIST | WS_TABSTOP;
   constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-  DialogTemplate t;
-  t.dlu = RECT{0, 0, 180, 90};
-  t.items = {
-      {WC_STATIC, "プロパティ名(&N):", -1, SS_LEFT, RECT{10, 10, 90, 18}},
-      {WC_COMBOBOX, "", kPropertyList, kList, RECT{10, 20, 90, 100}},
-      {WC_STATIC, "フォント名(&F):", -1, SS_LEFT, RECT{10, 40, 90, 48}},
-      {WC_COMBOBOX, "", kFaceList, kList, RECT{10, 50, 90, 150}},
-      {WC_STATIC, "サイズ(&S):", -1, SS_LEFT, RECT{10, 68, 40, 76}},
-      {WC_EDIT, "", kSizeEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{42, 66, 90, 78}},
-      {WC_BUTTON, "太字(&B)", kBoldCheck, kCheck, RECT{104, 20, 170, 30}},
-      {WC_BUTTON, "斜体(&I)", kItalicCheck, kCheck, RECT{104, 34, 170, 44}},
-      {WC_BUTTON, "下線(&U)", kUnderlineCheck, kCheck, RECT{104, 48, 170, 58}},
-      {WC_BUTTON, "取り消し線(&K)", kStrikeCheck, kCheck, RECT{104, 62, 170, 72}},
-  };
-  return t;
+  return PageTemplate(90, 90,
+                      {
+                          {WC_STATIC, "フォント名(&F):", -1, SS_LEFT, RECT{10, 40, 90, 48}},
+                          {WC_COMBOBOX, "", kFaceList, CBS_DROPDOWNLIST | WS_TABSTOP, RECT{10, 50, 90, 150}},
+                          {WC_STATIC, "サイズ(&S):", -1, SS_LEFT, RECT{10, 68, 40, 76}},
+                          {WC_EDIT, "", kSizeEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{42, 66, 90, 78}},
+                          {WC_BUTTON, "太字(&B)", kBoldCheck, kCheck, RECT{104, 20, 170, 30}},
+                          {WC_BUTTON, "斜体(&I)", kItalicCheck, kCheck, RECT{104, 34, 170, 44}},
+                          {WC_BUTTON, "下線(&U)", kUnderlineCheck, kCheck, RECT{104, 48, 170, 58}},
+                          {WC_BUTTON, "取り消し線(&K)", kStrikeCheck, kCheck, RECT{104, 62, 170, 72}},
+                      });
 }
 
 struct FontFields {

@@ -20,18 +20,14 @@ using namespace standard_page;
 
 DialogTemplate PicturePageTemplate() {
   constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
-  DialogTemplate t;
-  t.dlu = RECT{0, 0, 180, 90};
-  t.items = {
-      {WC_STATIC, "プロパティ名(&N):", -1, SS_LEFT, RECT{10, 10, 110, 18}},
-      {WC_COMBOBOX, "", kPropertyList, CBS_DROPDOWNLIST | WS_TABSTOP, RECT{10, 20, 110, 100}},
-      {WC_STATIC, "ファイル名(&F):", -1, SS_LEFT, RECT{10, 40, 110, 48}},
-      {WC_EDIT, "", kFileEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{10, 50, 170, 62}},
-      {WC_BUTTON, "読み込み(&L)", kLoadButton, kButton, RECT{10, 68, 60, 82}},
-      {WC_BUTTON, "クリア(&C)", kClearButton, kButton, RECT{66, 68, 116, 82}},
-      {kPagePreviewClass, "", kPreview, 0, RECT{122, 8, 170, 44}},
-  };
-  return t;
+  return PageTemplate(110, 110,
+                      {
+                          {WC_STATIC, "ファイル名(&F):", -1, SS_LEFT, RECT{10, 40, 110, 48}},
+                          {WC_EDIT, "", kFileEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{10, 50, 170, 62}},
+                          {WC_BUTTON, "読み込み(&L)", kLoadButton, kButton, RECT{10, 68, 60, 82}},
+                          {WC_BUTTON, "クリア(&C)", kClearButton, kButton, RECT{66, 68, 116, 82}},
+                          {kPagePreviewClass, "", kPreview, 0, RECT{122, 8, 170, 44}},
+                      });
 }
 
 class PicturePage final : public StandardPage {
@@ -42,11 +38,7 @@ class PicturePage final : public StandardPage {
     for (size_t i = 0; i < edits_.size(); ++i) {
       if (!edits_[i].changed) continue;
       if (FAILED(PutToAll(properties()[i], Variant(edits_[i].picture.Get()), error))) {
-        if (hwnd()) {
-          SendDlgItemMessage(hwnd(), kPropertyList, CB_SETCURSEL, i, 0);
-          SendMessage(hwnd(), WM_COMMAND, MAKEWPARAM(kPropertyList, CBN_SELCHANGE), 0);
-          SetFocus(GetDlgItem(hwnd(), kFileEdit));
-        }
+        FocusRefused(i, kFileEdit);
         return DISP_E_EXCEPTION;
       }
       edits_[i].changed = false;
@@ -63,8 +55,7 @@ class PicturePage final : public StandardPage {
   void OnInitDialog() override {
     edits_.clear();
     for (const PageProperty& p : properties()) {
-      Variant value;
-      DispatchCall(FirstObject()).Get(p.dispid, &value);
+      Variant value = FirstObjectValue(p);
       Edit e;
       if (value.BaseType() == VT_DISPATCH) e.picture = ComPtr<IDispatch>(value.Dispatch());
       edits_.push_back(std::move(e));

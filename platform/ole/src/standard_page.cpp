@@ -64,6 +64,17 @@ std::vector<PageProperty> PropertiesOfKind(IDispatch* object, PropertyKind kind)
   return found;
 }
 
+DialogTemplate PageTemplate(int32_t nameRight, int32_t listRight, std::vector<DialogItemTemplate> fields) {
+  DialogTemplate t;
+  t.dlu = RECT{0, 0, 180, 90};
+  t.items = {
+      {WC_STATIC, "プロパティ名(&N):", -1, SS_LEFT, RECT{10, 10, nameRight, 18}},
+      {WC_COMBOBOX, "", standard_page::kPropertyList, CBS_DROPDOWNLIST | WS_TABSTOP, RECT{10, 20, listRight, 100}},
+  };
+  t.items.insert(t.items.end(), fields.begin(), fields.end());
+  return t;
+}
+
 StandardPage::StandardPage(PropertyKind kind, std::string captionUtf8, DialogTemplate dialogTemplate)
     : kind_(kind), caption_(std::move(captionUtf8)), template_(std::move(dialogTemplate)) {
   template_.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
@@ -165,6 +176,12 @@ HRESULT StandardPage::GetPageSize(SIZE* pixels) {
   *pixels = SIZE{MulDiv(template_.dlu.right - template_.dlu.left, units.cx, 4),
                  MulDiv(template_.dlu.bottom - template_.dlu.top, units.cy, 8)};
   return S_OK;
+}
+
+Variant StandardPage::FirstObjectValue(const PageProperty& property) const {
+  Variant value;
+  DispatchCall(FirstObject()).Get(property.dispid, &value);
+  return value;
 }
 
 void StandardPage::FocusRefused(size_t property, int32_t field) {

@@ -22,6 +22,10 @@ enum class PropertyKind { Color, Font, Picture };
 // its order.
 std::vector<PageProperty> PropertiesOfKind(IDispatch* object, PropertyKind kind);
 
+// A page's dialog: 180 x 90 dialog units, the property name and list at the
+// top left (ending at `nameRight` and `listRight`), then the page's own fields.
+DialogTemplate PageTemplate(int32_t nameRight, int32_t listRight, std::vector<DialogItemTemplate> fields);
+
 class StandardPage : public ComObject<IPropertyPage> {
  public:
   HRESULT SetObjects(uint32_t count, IDispatch* const* objects) override;
@@ -48,6 +52,8 @@ class StandardPage : public ComObject<IPropertyPage> {
   // A value the controls refused: shows its property and puts the focus on `field`.
   void FocusRefused(size_t property, int32_t field);
   IDispatch* FirstObject() const { return objects_.empty() ? nullptr : objects_.front().Get(); }
+  // What the first control holds now in `property` (empty when it cannot be read).
+  Variant FirstObjectValue(const PageProperty& property) const;
   const std::vector<ComPtr<IDispatch>>& objects() const { return objects_; }
   const std::vector<PageProperty>& properties() const { return properties_; }
   // The property shown, or -1 when the control has none of this kind.

@@ -26,14 +26,6 @@ void ThrowIfFailed(HRESULT hr) {
   if (FAILED(hr)) throw DispatchException(CTL_E_INVALIDPROPERTYVALUE, Bstr::FromUtf8(kInvalidValue));
 }
 
-MemberDesc Describe(const char* name, DISPID id, VARTYPE type) {
-  MemberDesc d;
-  d.name = name;
-  d.dispid = id;
-  d.type = type;
-  return d;
-}
-
 // A boolean property of the font: get and put through the interface's pair.
 DispatchMember FlagMember(const char* name, DISPID id, HRESULT (StdFont::*get)(bool*), HRESULT (StdFont::*put)(bool)) {
   return PropertyMember<StdFont>(
@@ -331,15 +323,7 @@ HRESULT StdFont::IsEqual(IFont* other) {
 
 // ---- persistence ---------------------------------------------------------
 
-HRESULT StdFont::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = CLSID_StdFont;
-  return S_OK;
-}
-
 HRESULT StdFont::IsDirty() { return dirty_ ? S_OK : S_FALSE; }
-
-HRESULT StdFont::Load(IStream* stream) { return LoadFrom(stream, nullptr); }
 
 HRESULT StdFont::LoadFrom(IStream* stream, std::string* error) {
   if (!stream) return E_POINTER;

@@ -6,12 +6,15 @@
 
 #include "font_data.h"
 #include "ole/font.h"
+#include "stream_persisted_object.h"
 #include "table_dispatch_object.h"
 
 namespace ole {
 
 class StdFont final
-    : public TableDispatchObject<StdFont, IFont, IFontDisp, IPersistStreamInit, IConnectionPointContainer> {
+    : public StreamPersistedObject<
+          StdFont, CLSID_StdFont,
+          TableDispatchObject<StdFont, IFont, IFontDisp, IPersistStreamInit, IConnectionPointContainer>> {
  public:
   explicit StdFont(FontData state) : state_(std::move(state)) {}
   // The defaults of InitNew: "ＭＳ Ｐゴシック", 9 pt, normal weight, Shift-JIS.
@@ -45,10 +48,8 @@ class StdFont final
   // What automation reaches (TableDispatchObject serves it).
   static const DispatchTable& Table();
 
-  // IPersistStreamInit
-  HRESULT GetClassID(CLSID* clsid) override;
+  // IPersistStreamInit (GetClassID and Load: StreamPersistedObject)
   HRESULT IsDirty() override;
-  HRESULT Load(IStream* stream) override;
   HRESULT Save(IStream* stream, bool clearDirty) override;
   HRESULT InitNew() override;
   // Load with the reason for a failure; the font is unchanged when it fails.

@@ -17,14 +17,6 @@ namespace {
 constexpr uint8_t kMarker[4] = {'l', 't', 0, 0};
 constexpr uint32_t kChunk = 64 * 1024;  // reading from a stream that cannot tell its size
 
-MemberDesc Describe(const char* name, DISPID id, VARTYPE type) {
-  MemberDesc d;
-  d.name = name;
-  d.dispid = id;
-  d.type = type;
-  return d;
-}
-
 template <class T>
 DispatchMember ReadOnly(const char* name, DISPID id, VARTYPE type, HRESULT (StdPicture::*get)(T*)) {
   return PropertyMember<StdPicture>(
@@ -207,15 +199,7 @@ HRESULT StdPicture::SaveAsFile(IStream* stream, uint32_t* size) {
 
 // ---- persistence ---------------------------------------------------------
 
-HRESULT StdPicture::GetClassID(CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = CLSID_StdPicture;
-  return S_OK;
-}
-
 HRESULT StdPicture::IsDirty() { return S_FALSE; }  // a picture has nothing to change after it is made
-
-HRESULT StdPicture::Load(IStream* stream) { return LoadFrom(stream, nullptr); }
 
 HRESULT StdPicture::LoadFrom(IStream* stream, std::string* error) {
   if (!stream) return E_POINTER;

@@ -9,11 +9,14 @@
 #include "gdi/device_context.h"
 #include "ole/picture.h"
 #include "picture_content.h"
+#include "stream_persisted_object.h"
 #include "table_dispatch_object.h"
 
 namespace ole {
 
-class StdPicture final : public TableDispatchObject<StdPicture, IPicture, IPictureDisp, IPersistStreamInit> {
+class StdPicture final
+    : public StreamPersistedObject<StdPicture, CLSID_StdPicture,
+                                   TableDispatchObject<StdPicture, IPicture, IPictureDisp, IPersistStreamInit>> {
  public:
   explicit StdPicture(PictureContent content) : content_(std::move(content)) {}
 
@@ -30,10 +33,8 @@ class StdPicture final : public TableDispatchObject<StdPicture, IPicture, IPictu
   // What automation reaches (TableDispatchObject serves it).
   static const DispatchTable& Table();
 
-  // IPersistStreamInit
-  HRESULT GetClassID(CLSID* clsid) override;
+  // IPersistStreamInit (GetClassID and Load: StreamPersistedObject)
   HRESULT IsDirty() override;
-  HRESULT Load(IStream* stream) override;
   HRESULT Save(IStream* stream, bool clearDirty) override;
   HRESULT InitNew() override;
   // Load with the reason for a failure. The stream's position is past the

@@ -4,8 +4,18 @@
 // hands the table the object itself, as the table's members expect.
 #include "com/dispatch_table.h"
 #include "com/object.h"
+#include "com/type_description.h"
 
 namespace ole {
+
+// The description of one member of such a table.
+inline MemberDesc Describe(const char* name, DISPID id, VARTYPE type) {
+  MemberDesc d;
+  d.name = name;
+  d.dispid = id;
+  d.type = type;
+  return d;
+}
 
 template <class Object, class... Interfaces>
 class TableDispatchObject : public ComObject<Interfaces...> {

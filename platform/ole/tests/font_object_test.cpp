@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "com/dispatch.h"
 #include "gdi/objects.h"
 #include "ole/font.h"
@@ -41,6 +44,47 @@ Bytes SaveFont(IFont* font) {
   return stream->bytes();
 }
 
+// Everything the font's getters report.
+struct FontView {
+  std::string name;  // UTF-8
+  int64_t size = 0;  // points in ten-thousandths
+  int16_t weight = 0, charset = 0;
+  bool bold = false, italic = false, underline = false, strikethrough = false;
+  friend bool operator==(const FontView&, const FontView&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const FontView& v) {
+    return out << v.name << " " << v.size << " weight " << v.weight << " charset " << v.charset << " b" << v.bold
+               << " i" << v.italic << " u" << v.underline << " s" << v.strikethrough;
+  }
+};
+
+// A flag as its getter answers it: each getter must succeed and write its
+// answer whatever the variable held before.
+bool Flag(IFont* font, HRESULT (IFont::*get)(bool*)) {
+  bool fromTrue = true, fromFalse = false;
+  EXPECT_EQ((font->*get)(&fromTrue), S_OK);
+  EXPECT_EQ((font->*get)(&fromFalse), S_OK);
+  EXPECT_EQ(fromTrue, fromFalse) << "the getter left its variable as it was";
+  return fromFalse;
+}
+
+FontView ViewOf(IFont* font) {
+  FontView v;
+  Bstr name;
+  CY size{-1};
+  v.weight = v.charset = -1;
+  EXPECT_EQ(font->get_Name(&name), S_OK);
+  EXPECT_EQ(font->get_Size(&size), S_OK);
+  EXPECT_EQ(font->get_Weight(&v.weight), S_OK);
+  EXPECT_EQ(font->get_Charset(&v.charset), S_OK);
+  v.name = name.ToUtf8();
+  v.size = size.int64;
+  v.bold = Flag(font, &IFont::get_Bold);
+  v.italic = Flag(font, &IFont::get_Italic);
+  v.underline = Flag(font, &IFont::get_Underline);
+  v.strikethrough = Flag(font, &IFont::get_Strikethrough);
+  return v;
+}
+
 ComPtr<IFont> NewFont(FONTDESC desc = {}) {
   ComPtr<IFont> font;
   EXPECT_EQ(OleCreateFontIndirect(desc, IID_IFont, font.PutVoid()), S_OK);
@@ -49,23 +93,7 @@ ComPtr<IFont> NewFont(FONTDESC desc = {}) {
 
 TEST(FontData, StoredGothicNinePointReadsFieldByFieldAndSavesTheSameBytes) {
   ComPtr<IFont> font = LoadFont(kGothic9);
-  Bstr name;
-  CY size;
-  int16_t weight = 0, charset = 0;
-  bool bold = true, italic = true, underline = true, strike = true;
-  font->get_Name(&name);
-  font->get_Size(&size);
-  font->get_Weight(&weight);
-  font->get_Charset(&charset);
-  font->get_Bold(&bold);
-  font->get_Italic(&italic);
-  font->get_Underline(&underline);
-  font->get_Strikethrough(&strike);
-  EXPECT_EQ(name.ToUtf8(), "ＭＳ Ｐゴシック");
-  EXPECT_EQ(size.int64, 90000);
-  EXPECT_EQ(weight, 400);
-  EXPECT_EQ(charset, 128);
-  EXPECT_FALSE(bold || italic || underline || strike);
+  EXPECT_EQ(ViewOf(font.Get()), (FontView{"ＭＳ Ｐゴシック", 90000, 400, 128}));
   EXPECT_EQ(SaveFont(font.Get()), kGothic9);
 }
 
@@ -163,24 +191,7 @@ TEST(FontObject, PropertiesThroughDispatch) {
   EXPECT_EQ(call.Put(DISPID_FONT_STRIKE, Variant(false)), S_OK);
   EXPECT_EQ(call.Put(DISPID_FONT_CHARSET, Variant(int16_t{0})), S_OK);
 
-  CY size;
-  Bstr name;
-  int16_t weight = 0, charset = -1;
-  bool italic = false, underline = false, strike = true;
-  font->get_Size(&size);
-  font->get_Name(&name);
-  font->get_Weight(&weight);
-  font->get_Charset(&charset);
-  font->get_Italic(&italic);
-  font->get_Underline(&underline);
-  font->get_Strikethrough(&strike);
-  EXPECT_EQ(size.int64, 105000);
-  EXPECT_EQ(name.ToUtf8(), "ＭＳ ゴシック");
-  EXPECT_EQ(weight, FW_BOLD);
-  EXPECT_EQ(charset, 0);
-  EXPECT_TRUE(italic);
-  EXPECT_TRUE(underline);
-  EXPECT_FALSE(strike);
+  EXPECT_EQ(ViewOf(font.Get()), (FontView{"ＭＳ ゴシック", 105000, FW_BOLD, 0, true, true, true, false}));
 
   ASSERT_EQ(call.Get(u"Weight", &v), S_OK);
   EXPECT_EQ(v.vt(), VT_I2);

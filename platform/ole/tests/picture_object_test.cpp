@@ -66,6 +66,14 @@ struct Target {
   gdi::DeviceContext dc;
 };
 
+// A bitmap picture made from `bitmap`; `owned`: the picture deletes the handle.
+HRESULT PictureOfBitmap(HBITMAP bitmap, bool owned, ComPtr<IPicture>* picture) {
+  PICTDESC desc;
+  desc.picType = PICTYPE_BITMAP;
+  desc.hbitmap = bitmap;
+  return OleCreatePictureIndirect(&desc, IID_IPicture, owned, picture->PutVoid());
+}
+
 Bytes SaveObject(IUnknown* object) {
   auto stream = MakeComObject<MemoryStream>();
   EXPECT_EQ(SaveObjectToStream(stream.Get(), object), S_OK);
@@ -225,11 +233,8 @@ TEST(PictureObject, BmpAndIcoRoundTripByteForByte) {
 
 TEST(PictureObject, BitmapMadeFromAHandleSavesAsABmp) {
   HBITMAP bitmap = CreateBitmapFromPixels(EightColours());
-  PICTDESC desc;
-  desc.picType = PICTYPE_BITMAP;
-  desc.hbitmap = bitmap;
   ComPtr<IPicture> picture;
-  ASSERT_EQ(OleCreatePictureIndirect(&desc, IID_IPicture, true, picture.PutVoid()), S_OK);
+  ASSERT_EQ(PictureOfBitmap(bitmap, true, &picture), S_OK);
   const Bytes saved = SaveObject(picture.Get());
   EXPECT_EQ(SaveObject(picture.Get()), saved) << "every save writes the same bytes";
   ComPtr<IPicture> loaded;
@@ -243,16 +248,12 @@ TEST(PictureObject, BitmapMadeFromAHandleSavesAsABmp) {
 
 TEST(PictureObject, HandlesNotOwnedStayWithTheCaller) {
   HBITMAP bitmap = CreateBitmapFromPixels(EightColours());
-  PICTDESC desc;
-  desc.picType = PICTYPE_BITMAP;
-  desc.hbitmap = bitmap;
   ComPtr<IPicture> picture;
-  ASSERT_EQ(OleCreatePictureIndirect(&desc, IID_IPicture, false, picture.PutVoid()), S_OK);
+  ASSERT_EQ(PictureOfBitmap(bitmap, false, &picture), S_OK);
   picture.Reset();
   EXPECT_EQ(GetObjectKind(bitmap), gdi::ObjectKind::Bitmap);
   DeleteObject(bitmap);
-  desc.hbitmap = bitmap;  // now stale
-  EXPECT_EQ(OleCreatePictureIndirect(&desc, IID_IPicture, true, picture.PutVoid()), E_INVALIDARG);
+  EXPECT_EQ(PictureOfBitmap(bitmap, true, &picture), E_INVALIDARG) << "a stale handle";
 }
 
 TEST(PictureObject, MetafilePictureIsPlayedIntoTheRectangle) {

@@ -23,6 +23,7 @@ void ResetState() {
   sys.queue.clear();
   sys.quitPosted = false;
   sys.quitCode = 0;
+  sys.paintLooks = 0;
   sys.preTranslate = nullptr;
   sys.focus = sys.active = sys.capture = nullptr;
   sys.cursorPos = POINT{};

@@ -74,13 +74,15 @@ HWND SetActiveWindow(HWND hwnd) {
     std::vector<HWND> before = tops;
     std::erase_if(tops, [&](HWND h) { return std::find(raised.begin(), raised.end(), h) != raised.end(); });
     tops.insert(tops.begin(), raised.begin(), raised.end());
-    if (tops != before)
+    if (tops != before) {
+      NoteLayoutChanged();
       for (HWND h : raised)
         if (Window* w = Lookup(h); w && IsVisibleChain(*w)) InvalidateTreeArea(h, WindowRectOnScreen(*w));
+    }
   }
   // Captions show which window is active.
   for (HWND changed : {old, hwnd})
-    if (Window* w = Lookup(changed)) w->framePending = true;
+    if (Window* w = Lookup(changed)) w->framePending = sys.framesPending = true;
   if (old && Lookup(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(hwnd.id));
   if (hwnd && sys.active == hwnd) SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE, static_cast<LPARAM>(old.id));
   // Keys go to the focus window: one outside the active window keeps none.

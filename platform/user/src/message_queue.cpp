@@ -12,6 +12,13 @@ using namespace user;
 
 namespace {
 
+// Asking the display's device for input costs it a round trip (several system
+// calls on an X connection), as much as painting a small window: between the
+// paints of one update the device is asked now and then, never on every look,
+// and never left unasked for long (a window that keeps invalidating itself
+// cannot hold input off).
+constexpr uint32_t kLooksPerDeviceAsk = 16;
+
 bool Matches(const MSG& m, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (hwnd && m.hwnd != hwnd) return false;
   if (filterMin == 0 && filterMax == 0) return true;
@@ -64,7 +71,9 @@ void PostQuitMessage(int exitCode) {
 
 bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
   WindowSystem& sys = System();
-  if (sys.display) sys.display->PumpInput(false);
+  if (sys.display && sys.paintLooks % kLooksPerDeviceAsk == 0) sys.display->PumpInput(false);
+  const uint32_t lookBefore = sys.paintLooks;
+  sys.paintLooks = 0;
   RouteInputAtFront();
   for (auto it = sys.queue.begin(); it != sys.queue.end(); ++it) {
     if (it->input != WindowSystem::Input::None || !Matches(it->msg, hwnd, filterMin, filterMax)) continue;
@@ -87,6 +96,7 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   paint.message = WM_PAINT;
   if (Matches(paint, HWND(), filterMin, filterMax) && FindWindowToPaint(hwnd, &toPaint)) {
     if (msg) *msg = MSG{toPaint, WM_PAINT, 0, 0, sys.clock, sys.cursorPos};
+    sys.paintLooks = lookBefore + 1;
     return true;  // a WM_PAINT stays until the window validates its update region
   }
   PresentIfPainted();
@@ -153,9 +163,13 @@ int RunMessageLoop() {
 int PumpWaitingMessages() {
   int count = 0;
   MSG msg;
-  while (PeekMessage(&msg, HWND(), 0, 0, PM_NOREMOVE)) {
-    if (msg.message == WM_QUIT) break;
-    PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE);
+  // One look per message (each look walks the windows and may ask the
+  // device); a WM_QUIT taken on the way is posted again as it was.
+  while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
     ProcessMessage(msg);
     ++count;
   }

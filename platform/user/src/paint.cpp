@@ -2,6 +2,7 @@
 #include "user/paint.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gdi/fast_paths.h"
 #include "screen_fill.h"
@@ -19,6 +20,14 @@ RECT ClientOnScreen(const Window& w) {
 
 bool Overlap(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether `region` is one rectangle holding all of `r` (adding `r` to it
+// changes nothing). Only the fast path asks.
+bool CoversRect(const gdi::Region& region, const RECT& r) {
+  if (!gdi::FastPathsEnabled() || region.kind() != SIMPLEREGION) return false;
+  const RECT b = region.bounds();
+  return b.left <= r.left && b.top <= r.top && r.right <= b.right && r.bottom <= b.bottom;
 }
 
 // The window's siblings as painting sees them, built again after any change of layout.
@@ -84,17 +93,68 @@ gdi::Region VisibleArea(const Window& w, const RECT& screenRect) {
   return area;
 }
 
-}  // namespace
+// The window's top-level ancestor (itself when it is top-level).
+const Window& TopOf(const Window& w) {
+  const Window* at = &w;
+  while (const Window* parent = Lookup(at->parent)) at = parent;
+  return *at;
+}
 
-gdi::Region VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
-
-gdi::Region VisibleClientRegion(const Window& w) {
-  gdi::Region area = VisibleArea(w, ClientOnScreen(w));
+// The client area on screen within the window's own tree: clipped by its
+// ancestors, minus its siblings above at every level and its own visible
+// children, but not minus the top-level windows above its tree.
+gdi::Region VisibleInTree(const Window& w) {
+  gdi::Region area(ClientOnScreen(w));
+  area.Intersect(System().screen->bounds());
+  for (const Window* at = &w;;) {
+    const Window* parent = Lookup(at->parent);
+    if (!parent) break;
+    SubtractVisibleWindowsAbove(*at, area);
+    area.Intersect(ClientOnScreen(*parent));
+    at = parent;
+  }
   for (HWND h : w.children) {
     const Window* c = Lookup(h);
     if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT))
       area.Subtract(gdi::Region(WindowRectOnScreen(*c)));
   }
+  return area;
+}
+
+}  // namespace
+
+void NoteTreeChanged(HWND within) {
+  NoteLayoutChanged();
+  Window* top = Lookup(within);
+  if (!top) return;
+  while (Window* parent = Lookup(top->parent)) top = parent;
+  top->treeVersion = System().layoutVersion;
+}
+
+gdi::Region VisibleWindowRegion(const Window& w) { return VisibleArea(w, WindowRectOnScreen(w)); }
+
+// The fast path keeps the part a window's own tree leaves it until something
+// in that tree changes: a screen shown again (a top-level window shown,
+// hidden or raised), or a window painted again where nothing moved, takes
+// away only the top-level windows above it.
+gdi::Region VisibleClientRegion(const Window& w) {
+  if (!gdi::FastPathsEnabled()) {
+    gdi::Region area = VisibleArea(w, ClientOnScreen(w));
+    for (HWND h : w.children) {
+      const Window* c = Lookup(h);
+      if ((c->style & WS_VISIBLE) && !(c->exStyle & WS_EX_TRANSPARENT))
+        area.Subtract(gdi::Region(WindowRectOnScreen(*c)));
+    }
+    return area;
+  }
+  if (!IsVisibleChain(w)) return {};
+  const Window& top = TopOf(w);
+  if (w.visibleInTreeVersion != top.treeVersion || top.treeVersion == 0) {
+    w.visibleInTree = VisibleInTree(w);
+    w.visibleInTreeVersion = top.treeVersion;
+  }
+  gdi::Region area = w.visibleInTree;
+  SubtractVisibleWindowsAbove(top, area);
   return area;
 }
 
@@ -104,12 +164,12 @@ void InvalidateTreeArea(HWND hwnd, const RECT& screenArea) {
   RECT whole = WindowRectOnScreen(*w), touched;
   if (!(ClientRectInWindow(*w) == RECT{0, 0, whole.Width(), whole.Height()}) &&
       IntersectRect(&touched, whole, screenArea))
-    w->framePending = true;
+    w->framePending = System().framesPending = true;
   RECT client = ClientOnScreen(*w);
   RECT part;
   if (!IntersectRect(&part, client, screenArea)) return;
   OffsetRect(&part, -client.left, -client.top);
-  w->update.Union(gdi::Region(part));
+  if (!CoversRect(w->update, part)) w->update.Union(gdi::Region(part));
   w->erasePending = true;
   for (HWND child : w->children) InvalidateTreeArea(child, screenArea);
 }
@@ -218,17 +278,23 @@ bool BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   Window* w = Lookup(hwnd);
   if (!w || !ps) return false;
   RECT client = ClientRectInWindow(*w);
-  gdi::Region area = w->update;
-  area.Intersect(RECT{0, 0, client.Width(), client.Height()});
+  const RECT wholeClient{0, 0, client.Width(), client.Height()};
+  gdi::Region area = std::move(w->update);
+  area.Intersect(wholeClient);
   bool erase = w->erasePending;
   ++w->paintsBegun;
   w->update = gdi::Region();
   w->erasePending = false;
 
   POINT origin = ClientOriginOnScreen(*w);
-  gdi::Region clip = area;
-  clip.Offset(origin.x, origin.y);
-  clip.Intersect(VisibleClientRegion(*w));
+  gdi::Region clip;
+  if (CoversRect(area, wholeClient)) {
+    clip = VisibleClientRegion(*w);  // a whole window to paint: where it shows is all of it
+  } else {
+    clip = area;
+    clip.Offset(origin.x, origin.y);
+    clip.Intersect(VisibleClientRegion(*w));
+  }
   w->paintClip = clip;
   ps->hdc = OpenWindowDC(hwnd, origin, clip);
   ps->rcPaint = area.bounds();

@@ -2,6 +2,7 @@
 // client area.
 #include "control_painting.h"
 #include "dialog_state.h"
+#include "gdi/fast_paths.h"
 #include "screen_fill.h"
 #include "user/system_colors.h"
 #include "window_system.h"
@@ -68,7 +69,11 @@ void PaintFramesIn(HWND hwnd) {
 }  // namespace
 
 void PaintPendingFrames() {
-  for (HWND top : System().topLevel) PaintFramesIn(top);
+  WindowSystem& sys = System();
+  if (gdi::FastPathsEnabled() && !sys.framesPending) return;
+  sys.framesPending = false;
+  ++sys.frameSearches;
+  for (HWND top : sys.topLevel) PaintFramesIn(top);
 }
 
 }  // namespace user

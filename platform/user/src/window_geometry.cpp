@@ -61,6 +61,16 @@ using namespace user;
 
 namespace {
 
+// A top-level window shown or hidden changes no tree: its windows keep what
+// their own tree leaves them.
+void NoteVisibilityChanged(const Window& w) {
+  if (w.parent) {
+    NoteTreeChanged(w.handle);
+  } else {
+    NoteLayoutChanged();
+  }
+}
+
 // Moves, resizes and restacks; repaints what the window leaves and where it lands.
 void ApplyPlacement(HWND hwnd, HWND insertAfter, const RECT& rect, UINT flags) {
   Window* w = Lookup(hwnd);
@@ -79,7 +89,7 @@ void ApplyPlacement(HWND hwnd, HWND insertAfter, const RECT& rect, UINT flags) {
     siblings.insert(at, hwnd);
   }
   w->rect = rect;
-  NoteLayoutChanged();
+  NoteTreeChanged(hwnd);
   if (visible) {
     InvalidateBeneath(w->parent, oldScreen);
     InvalidateTreeArea(hwnd, WindowRectOnScreen(*w));
@@ -200,12 +210,13 @@ bool ShowWindow(HWND hwnd, int command) {
     if (!(w = Lookup(hwnd))) return wasVisible;
     if (show) {
       w->style |= WS_VISIBLE;
-      NoteLayoutChanged();
+      System().framesPending = true;  // frames left pending while it was hidden may show now
+      NoteVisibilityChanged(*w);
       if (IsVisibleChain(*w)) InvalidateTreeArea(hwnd, WindowRectOnScreen(*w));
     } else {
       bool wasOnScreen = IsVisibleChain(*w);
       w->style &= ~WS_VISIBLE;
-      NoteLayoutChanged();
+      NoteVisibilityChanged(*w);
       if (wasOnScreen) InvalidateBeneath(w->parent, WindowRectOnScreen(*w));
       ForgetWindowInInputState(hwnd, false);
     }

@@ -55,6 +55,13 @@ struct Window {
   DWORD helpContextId = 0;
   std::vector<LONG_PTR> extra;  // the class's per-window bytes
   SiblingLayout childLayout;    // a cache of `children`, see SiblingLayoutOf
+  // On a top-level window: the layout version of the last change inside its
+  // tree (see NoteTreeChanged); the other top-level windows are not its tree.
+  uint64_t treeVersion = 0;
+  // The visible client area within the window's own tree (the top-level
+  // windows above it not taken away yet), as of its tree's version `visibleInTreeVersion`.
+  mutable gdi::Region visibleInTree;
+  mutable uint64_t visibleInTreeVersion = 0;
 };
 
 struct RegisteredClass {
@@ -96,6 +103,9 @@ struct WindowSystem {
   std::deque<Queued> queue;
   bool quitPosted = false;
   int quitCode = 0;
+  // Looks at the queue in a row that ended in a WM_PAINT: while windows wait
+  // to paint, the device is asked for input on every kLooksPerDeviceAsk-th look only.
+  uint32_t paintLooks = 0;
   PreTranslateHook preTranslate;
 
   HWND focus;
@@ -111,8 +121,12 @@ struct WindowSystem {
   std::unique_ptr<Display> display;
   std::shared_ptr<gdi::Bitmap> screen = std::make_shared<gdi::Bitmap>();  // shared with window DCs
   std::unordered_map<uint32_t, WindowDC> windowDCs;                       // by HDC value
-  gdi::Region desktopUpdate;            // screen area showing the desktop that needs painting
-  RECT screenDirty{};                   // painted since the last present
+  gdi::Region desktopUpdate;  // screen area showing the desktop that needs painting
+  RECT screenDirty{};         // painted since the last present
+  // Some window may have its frame to paint (set with every framePending, and
+  // when a window is shown): until then PaintPendingFrames has nothing to look for.
+  bool framesPending = false;
+  uint64_t frameSearches = 0;           // walks of the window tree looking for frames to paint, counted for tests
   uint64_t visibilitySubtractions = 0;  // siblings taken from a visible area, counted for tests
   // Moves on whenever a window is made, destroyed, moved, restacked, shown,
   // hidden or restyled (NoteLayoutChanged); every SiblingLayout older is stale.
@@ -123,6 +137,9 @@ struct WindowSystem {
 WindowSystem& System();
 Window* Lookup(HWND hwnd);
 inline void NoteLayoutChanged() { ++System().layoutVersion; }
+// A layout change inside the tree of `within` (a window of it made, destroyed,
+// moved, restacked, shown, hidden or restyled): also its tree's version moves on.
+void NoteTreeChanged(HWND within);
 
 // Geometry shared by the modules.
 RECT NonClientInsets(DWORD style, DWORD exStyle);

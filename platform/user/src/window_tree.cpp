@@ -53,7 +53,6 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   window->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
   window->extra.assign((cls->second.wc->cbWndExtra + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
   sys.windows[hwnd.id] = std::move(window);
-  NoteLayoutChanged();
 
   // Children join below their older siblings (so creation order is tab and
   // stacking order); top-level windows join in front.
@@ -62,6 +61,7 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   } else {
     sys.topLevel.insert(sys.topLevel.begin(), hwnd);
   }
+  NoteTreeChanged(hwnd);
 
   std::string nameCopy(windowName);
   CREATESTRUCT cs;
@@ -109,12 +109,14 @@ bool DestroyWindow(HWND hwnd) {
   for (HWND h : subtree) CloseWindowDCsOf(h);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) SendMessage(*it, WM_NCDESTROY, 0, 0);
 
+  HWND parent;
   if (Window* top = Lookup(hwnd)) {
+    parent = top->parent;
     auto& siblings = SiblingList(*top);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
   }
   for (HWND h : subtree) sys.windows.erase(h.id);
-  NoteLayoutChanged();
+  NoteTreeChanged(parent);  // only the layout version when it was top-level
   // Messages queued for the dead windows go with them.
   std::erase_if(sys.queue, [](const WindowSystem::Queued& q) { return q.msg.hwnd && !Lookup(q.msg.hwnd); });
   return true;
@@ -210,11 +212,11 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     // repaint and move the focus; the style word keeps the rest.
     case GWL_STYLE:
       w->style = (static_cast<DWORD>(value) & ~(WS_VISIBLE | WS_DISABLED)) | (w->style & (WS_VISIBLE | WS_DISABLED));
-      NoteLayoutChanged();
+      NoteTreeChanged(hwnd);
       return old;
     case GWL_EXSTYLE:
       w->exStyle = static_cast<DWORD>(value);
-      NoteLayoutChanged();
+      NoteTreeChanged(hwnd);
       return old;
     case GWLP_USERDATA: w->userData = value; return old;
   }

@@ -9,6 +9,19 @@
 
 using CursorTest = WindowTest;
 
+namespace {
+
+// The test window class again under `name`, with `cursor` as its class cursor.
+bool RegisterClassWithCursor(const char* name, HCURSOR cursor) {
+  WNDCLASS wc;
+  GetClassInfo(WindowTest::kClass, &wc);
+  wc.lpszClassName = name;
+  wc.hCursor = cursor;
+  return RegisterClass(wc);
+}
+
+}  // namespace
+
 TEST_F(CursorTest, StockCursorsAreSharedAndNeverDestroyed) {
   const int ids[] = {IDC_ARROW,    IDC_CROSS,    IDC_IBEAM,       IDC_ICON,   IDC_SIZEALL,
                      IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE,      IDC_SIZENS, IDC_UPARROW,
@@ -76,11 +89,8 @@ TEST_F(CursorTest, ASetCursorReplyThatSetsNoCursorLeavesThePointer) {
 }
 
 TEST_F(CursorTest, TheDefaultReplyShowsTheClassCursorAndAHandlerMaySetItsOwn) {
-  WNDCLASS wc;
-  GetClassInfo(kClass, &wc);
-  wc.lpszClassName = "WithCursor";
-  wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
-  ASSERT_TRUE(RegisterClass(wc));
+  HCURSOR ibeam = LoadCursor(nullptr, IDC_IBEAM);
+  ASSERT_TRUE(RegisterClassWithCursor("WithCursor", ibeam));
   HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
   HWND edit = CreateWindowEx(0, "WithCursor", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40, top, 1, nullptr, nullptr);
   HWND meter = MakeWindow(top, {50, 50, 90, 90});
@@ -92,7 +102,7 @@ TEST_F(CursorTest, TheDefaultReplyShowsTheClassCursorAndAHandlerMaySetItsOwn) {
   });
   InjectMouseMove(POINT{10, 10});
   PumpWaitingMessages();
-  EXPECT_EQ(GetCursor(), wc.hCursor);
+  EXPECT_EQ(GetCursor(), ibeam);
   InjectMouseMove(POINT{60, 60});
   PumpWaitingMessages();
   EXPECT_EQ(GetCursor(), wait);
@@ -133,14 +143,8 @@ TEST_F(CursorTest, ADrawingLayerIconIsACursorUntilTheIconIsDestroyed) {
 }
 
 TEST_F(CursorTest, AChildsClassCursorWinsOverItsParentsUnlessTheParentDecides) {
-  WNDCLASS wc;
-  GetClassInfo(kClass, &wc);
-  wc.lpszClassName = "ArrowParent";
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  ASSERT_TRUE(RegisterClass(wc));
-  wc.lpszClassName = "CrossChild";
-  wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
-  ASSERT_TRUE(RegisterClass(wc));
+  ASSERT_TRUE(RegisterClassWithCursor("ArrowParent", LoadCursor(nullptr, IDC_ARROW)));
+  ASSERT_TRUE(RegisterClassWithCursor("CrossChild", LoadCursor(nullptr, IDC_CROSS)));
   HWND top = CreateWindowEx(0, "ArrowParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, HWND(), 0, nullptr, nullptr);
   CreateWindowEx(0, "CrossChild", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 30, top, 1, nullptr, nullptr);
   InjectMouseMove(POINT{20, 20});

@@ -10,9 +10,7 @@
 using FocusTest = WindowTest;
 
 TEST_F(FocusTest, FocusMovesWithKillThenSetNamingEachOther) {
-  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
-  HWND a = MakeWindow(top, {0, 0, 10, 10});
-  HWND b = MakeWindow(top, {20, 0, 30, 10});
+  auto [top, a, b] = MakeTwoSiblings();
   SetFocus(a);
   ClearLog();
   EXPECT_EQ(SetFocus(b), a);
@@ -28,15 +26,11 @@ TEST_F(FocusTest, FocusMovesWithKillThenSetNamingEachOther) {
   ClearLog();
   InjectKeyDown(VK_UP);
   PumpWaitingMessages();
-  auto downs = Logged(WM_KEYDOWN);
-  ASSERT_EQ(downs.size(), 1u);
-  EXPECT_EQ(downs[0].hwnd, b);
+  EXPECT_EQ(Receivers(WM_KEYDOWN), std::vector<HWND>{b});
 }
 
 TEST_F(FocusTest, DisabledHiddenAndDeadWindowsAreRefusedAndLoseTheFocus) {
-  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
-  HWND a = MakeWindow(top, {0, 0, 10, 10});
-  HWND b = MakeWindow(top, {20, 0, 30, 10});
+  auto [top, a, b] = MakeTwoSiblings();
   SetFocus(a);
   EnableWindow(b, false);
   EXPECT_EQ(SetFocus(b), HWND());

@@ -97,9 +97,7 @@ TEST_F(KeyboardInputTest, KeysGoToTheActiveWindowWhenNothingHasTheFocus) {
   ClearLog();
   InjectKeyDown(VK_F1 + 4);
   PumpWaitingMessages();
-  auto downs = Logged(WM_KEYDOWN);
-  ASSERT_EQ(downs.size(), 1u);
-  EXPECT_EQ(downs[0].hwnd, second);
+  EXPECT_EQ(Receivers(WM_KEYDOWN), std::vector<HWND>{second});
   (void)first;
 }
 

@@ -52,9 +52,7 @@ TEST_F(MouseInputTest, CaptureKeepsDeliveringToTheCapturingWindowOutsideIt) {
   EXPECT_EQ(moves[1].hwnd, knob);
   EXPECT_EQ(GET_X_LPARAM(moves[1].lParam), -35);
   EXPECT_EQ(GET_Y_LPARAM(moves[1].lParam), -33);
-  auto ups = Logged(WM_LBUTTONUP);
-  ASSERT_EQ(ups.size(), 1u);
-  EXPECT_EQ(ups[0].hwnd, knob);
+  EXPECT_EQ(Receivers(WM_LBUTTONUP), std::vector<HWND>{knob});
   // No cursor questions while captured.
   EXPECT_TRUE(Logged(WM_SETCURSOR).empty());
   EXPECT_EQ(GetCapture(), HWND());
@@ -63,21 +61,15 @@ TEST_F(MouseInputTest, CaptureKeepsDeliveringToTheCapturingWindowOutsideIt) {
   ClearLog();
   InjectMouseMove(POINT{120, 120});
   PumpWaitingMessages();
-  auto after = Logged(WM_MOUSEMOVE);
-  ASSERT_EQ(after.size(), 1u);
-  EXPECT_EQ(after[0].hwnd, other);
+  EXPECT_EQ(Receivers(WM_MOUSEMOVE), std::vector<HWND>{other});
 }
 
 TEST_F(MouseInputTest, CaptureTakenByAnotherWindowTellsTheFirst) {
-  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
-  HWND a = MakeWindow(top, {0, 0, 10, 10});
-  HWND b = MakeWindow(top, {20, 0, 30, 10});
+  auto [top, a, b] = MakeTwoSiblings();
   SetCapture(a);
   ClearLog();
   EXPECT_EQ(SetCapture(b), a);
-  auto changed = Logged(WM_CAPTURECHANGED);
-  ASSERT_EQ(changed.size(), 1u);
-  EXPECT_EQ(changed[0].hwnd, a);
+  EXPECT_EQ(Receivers(WM_CAPTURECHANGED), std::vector<HWND>{a});
   DestroyWindow(b);
   EXPECT_EQ(GetCapture(), HWND());
 }
@@ -115,9 +107,7 @@ TEST_F(MouseInputTest, ADisabledChildPassesTheClickToItsParentAndADisabledTopLev
   ClearLog();
   InjectMouseButton(MouseButton::Left, true, POINT{15, 15});
   PumpWaitingMessages();
-  auto downs = Logged(WM_LBUTTONDOWN);
-  ASSERT_EQ(downs.size(), 1u);
-  EXPECT_EQ(downs[0].hwnd, top);
+  EXPECT_EQ(Receivers(WM_LBUTTONDOWN), std::vector<HWND>{top});
 
   EnableWindow(top, false);
   ClearLog();
@@ -143,8 +133,6 @@ TEST_F(MouseInputTest, ADragQueuedAllAtOnceFollowsTheCaptureTakenOnThePress) {
   InjectMouseButton(MouseButton::Left, false, POINT{120, 120});
   PumpWaitingMessages();
   for (UINT message : {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP}) {
-    auto got = Logged(message);
-    ASSERT_EQ(got.size(), 1u) << message;
-    EXPECT_EQ(got[0].hwnd, knob) << message;
+    EXPECT_EQ(Receivers(message), std::vector<HWND>{knob}) << message;
   }
 }

@@ -52,9 +52,7 @@ TEST_F(PaintTest, OnlyTheInvalidatedAreaIsPaintedAndChildrenAreClippedOut) {
   InvalidateRect(top, &area, true);
   PumpWaitingMessages();
 
-  auto paints = Logged(WM_PAINT);
-  ASSERT_EQ(paints.size(), 1u);
-  EXPECT_EQ(paints[0].hwnd, top);
+  EXPECT_EQ(Receivers(WM_PAINT), std::vector<HWND>{top});
   // Screen: the invalidated rectangle (40,30)-(90,55) minus the child's (50,40)-(80,60).
   ExpectPaintedExactly({{40, 30, 90, 40}, {40, 40, 50, 55}, {80, 40, 90, 55}});
   (void)child;

@@ -12,6 +12,7 @@
 #include "gdi/device_context.h"
 #include "gdi/fast_paths.h"
 #include "gdi/objects.h"
+#include "user/focus.h"
 #include "user/paint.h"
 #include "window_system.h"
 #include "window_test_fixture.h"
@@ -102,6 +103,27 @@ TEST_F(SiblingVisibility, FastPathPaintsExactlyTheGeneralPixels) {
          InvalidateRect(w[2], nullptr, true);
        }},
       {"a sibling destroyed", overlapping, [](const std::vector<HWND>& w) { DestroyWindow(w[2]); }},
+      {"the lower top-level window activated (raised)", overlapping,
+       [](const std::vector<HWND>& w) { SetActiveWindow(w[0]); }},
+      {"the window on top hidden, painted around and shown again", overlapping,
+       [](const std::vector<HWND>& w) {
+         ShowWindow(w[7], SW_HIDE);
+         PumpWaitingMessages();
+         ShowWindow(w[7], SW_SHOW);
+       }},
+      {"the parent hidden and shown again", overlapping,
+       [](const std::vector<HWND>& w) {
+         ShowWindow(w[0], SW_HIDE);
+         ShowWindow(w[0], SW_SHOW);
+       }},
+      {"the parent moved and made smaller", overlapping,
+       [](const std::vector<HWND>& w) { MoveWindow(w[0], 0, 0, 150, 120); }},
+      {"a sibling hidden, painted around and shown again", overlapping,
+       [](const std::vector<HWND>& w) {
+         ShowWindow(w[2], SW_HIDE);
+         PumpWaitingMessages();
+         ShowWindow(w[2], SW_SHOW);
+       }},
       {"a new sibling made over the others", overlapping,
        [this](const std::vector<HWND>& w) {
          Build({{-1, {0, 0, 1, 1}}, {-1, {0, 0, 1, 1}}});  // so the next one's colour differs
@@ -134,11 +156,52 @@ TEST_F(SiblingVisibility, OnlyOverlappingSiblingsAreSubtracted) {
     std::vector<HWND> made;
     for (const Placed& t : tiles) made.push_back(MakeWindow(parent, t.rect));
     PumpWaitingMessages();
+    // A change of layout first (the bottom tile sent to the bottom again), so that its area is worked out anew.
+    SetWindowPos(made.back(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     user::System().visibilitySubtractions = 0;
     InvalidateRect(made.back(), nullptr, true);  // the bottom tile: every other one lies above it
     UpdateWindow(made.back());
     EXPECT_EQ(user::System().visibilitySubtractions, c.subtractions)
         << (c.fast ? "fast" : "general") << (c.overlapping ? ", one overlapping" : "");
+  }
+}
+
+TEST_F(SiblingVisibility, AWindowPaintedAgainWhereNothingMovedKeepsItsVisibleArea) {
+  // Each step, then the lower window painted again: the siblings subtracted on the way.
+  struct Step {
+    const char* what;
+    std::function<void(HWND top, HWND below)> act;
+    uint64_t fastSubtractions, generalSubtractions;
+  };
+  const Step steps[] = {
+      {"painted again", [](HWND, HWND) {}, 0, 1},
+      {"the window above moved, still over it", [](HWND top, HWND) { MoveWindow(top, 25, 25, 40, 40); }, 1, 2},
+      {"painted again after the move", [](HWND, HWND) {}, 0, 1},
+      {"the window above hidden", [](HWND top, HWND) { ShowWindow(top, SW_HIDE); }, 0, 0},
+      {"the window above shown again", [](HWND top, HWND) { ShowWindow(top, SW_SHOW); }, 1, 1},
+      {"the whole screen hidden and shown again",
+       [](HWND, HWND below) {
+         ShowWindow(GetParent(below), SW_HIDE);
+         ShowWindow(GetParent(below), SW_SHOW);
+       },
+       0, 2},
+  };
+  for (bool fast : {true, false}) {
+    FastPaths paths(fast);
+    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{200, 150}));
+    HWND parent = MakeWindow(nullptr, {0, 0, 200, 150});
+    HWND top = MakeWindow(parent, {20, 20, 60, 60});
+    HWND below = MakeWindow(parent, {0, 0, 100, 100});
+    PumpWaitingMessages();
+    for (const Step& step : steps) {
+      user::System().visibilitySubtractions = 0;
+      step.act(top, below);
+      PumpWaitingMessages();  // repaints what the step uncovered
+      InvalidateRect(below, nullptr, true);
+      UpdateWindow(below);
+      EXPECT_EQ(user::System().visibilitySubtractions, fast ? step.fastSubtractions : step.generalSubtractions)
+          << (fast ? "fast: " : "general: ") << step.what;
+    }
   }
 }
 

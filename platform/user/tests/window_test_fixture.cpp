@@ -49,6 +49,17 @@ HWND WindowTest::MakeWindow(HWND parent, RECT rect, int32_t id, DWORD extraStyle
                         nullptr);
 }
 
+WindowTest::TwoSiblings WindowTest::MakeTwoSiblings() {
+  HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
+  return {top, MakeWindow(top, {0, 0, 10, 10}), MakeWindow(top, {20, 0, 30, 10})};
+}
+
+std::vector<HWND> WindowTest::Receivers(UINT message) const {
+  std::vector<HWND> out;
+  for (const LoggedMessage& m : Logged(message)) out.push_back(m.hwnd);
+  return out;
+}
+
 std::vector<LoggedMessage> WindowTest::Logged(UINT message) const {
   std::vector<LoggedMessage> out;
   for (const LoggedMessage& m : logStorage_)

@@ -35,8 +35,16 @@ class WindowTest : public ::testing::Test {
   HWND MakeWindow(HWND parent, RECT rect, int32_t id = 0, DWORD extraStyle = 0);
   HeadlessDisplay& display() { return *display_; }
 
+  // A 100 x 100 top-level window with two 10 x 10 children side by side, 10 apart.
+  struct TwoSiblings {
+    HWND top, a, b;
+  };
+  TwoSiblings MakeTwoSiblings();
+
   // Messages of one kind in arrival order.
   std::vector<LoggedMessage> Logged(UINT message) const;
+  // The windows that got them, in arrival order.
+  std::vector<HWND> Receivers(UINT message) const;
   void ClearLog();
   void Handle(HWND hwnd, MessageHandler handler);
 

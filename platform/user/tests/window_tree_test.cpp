@@ -102,9 +102,7 @@ TEST_F(WindowTreeTest, MessagesQueuedForADestroyedWindowAreDropped) {
   DestroyWindow(child);
   ClearLog();
   PumpWaitingMessages();
-  auto user = Logged(WM_USER);
-  ASSERT_EQ(user.size(), 1u);
-  EXPECT_EQ(user[0].hwnd, top);
+  EXPECT_EQ(Receivers(WM_USER), std::vector<HWND>{top});
 }
 
 TEST_F(WindowTreeTest, WindowLongsHoldUserDataAndSubclassing) {

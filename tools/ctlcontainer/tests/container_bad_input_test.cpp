@@ -42,13 +42,7 @@ TEST_F(ContainerBadInputTest, EveryLineIsAnsweredAndTheScriptGoesOn) {
   WriteStreamWithExtent("empty.bin", 0, 1323);
   std::filesystem::create_directory(Out("folder"));
   const std::string create = "create TESTCTL.TestGaugeCtrl.1\n";
-  struct Case {
-    const char* name;
-    std::string script;
-    std::vector<std::string> expected;  // in the output, in any order
-    int exitCode;
-  };
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"a size wider than any control is kept to the largest",
        create + "size 40000 10\npaint " + Out("wide.png") + "\n",
        {"size 4096 x 10\n", "painted 4096 x 10 "},
@@ -92,12 +86,10 @@ TEST_F(ContainerBadInputTest, EveryLineIsAnsweredAndTheScriptGoesOn) {
        0},
   };
   WriteFile(Out("short.bin"), std::string("\x01\x00\x01\x00\xa4", 5));
-  for (const Case& c : cases) {
+  for (const ScriptCase& c : cases) {
     // Every script ends with a line that shows the session is still there.
-    auto r = RunScript(c.script + "create TESTCTL.TestGaugeCtrl.1\nmodified\n");
-    EXPECT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.output;
-    for (const std::string& line : c.expected) EXPECT_THAT(r.output, HasSubstr(line)) << c.name;
-    EXPECT_THAT(r.output, HasSubstr("modified = False\n")) << c.name << ": the script stopped\n" << r.output;
+    const std::string output = RunCase(c, "create TESTCTL.TestGaugeCtrl.1\nmodified\n");
+    EXPECT_THAT(output, HasSubstr("modified = False\n")) << c.name << ": the script stopped\n" << output;
   }
 }
 

@@ -1,16 +1,26 @@
 #pragma once
 // A control module registered into a private registry, and the script
 // container run on it through that registry only.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gdi/bitmap.h"
 #include "gdi/image_io.h"
 #include "temp_registry.h"
+
+// A script, what its output must hold (runs of lines, in any order) and its exit status.
+struct ScriptCase {
+  const char* name;
+  std::string script;
+  std::vector<std::string> expected;
+  int exitCode = 0;
+};
 
 class ContainerScriptTest : public ::testing::Test {
  protected:
@@ -26,6 +36,14 @@ class ContainerScriptTest : public ::testing::Test {
   ProgramResult RunScript(const std::string& script) {
     WriteFile(temp_.dir() / "script.txt", script);
     return ::Run({CTLCONTAINER_PATH, (temp_.dir() / "script.txt").string()}, temp_.dir() / "container.out");
+  }
+  // Runs the case's script with `ending` after it and checks its exit status and
+  // output; returns the output.
+  std::string RunCase(const ScriptCase& c, const std::string& ending = "") {
+    auto r = RunScript(c.script + ending);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.output;
+    for (const std::string& lines : c.expected) EXPECT_THAT(r.output, ::testing::HasSubstr(lines)) << c.name;
+    return r.output;
   }
   // A file in the test's own folder, or kept in TEST_OUTPUT_DIR.
   std::string Out(const std::string& name) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "container_script_test.h"
 #include "gdi/image_io.h"
 
@@ -105,56 +107,63 @@ TEST_F(ContainerTest, ScriptDrivesTheTestControl) {
   EXPECT_EQ(gdi::ColorFromPixel(meta.value().bitmap.at(40, 30)), RGB(255, 0, 0));
 }
 
-TEST_F(ContainerTest, PagesEditPropertiesAndGiveHelp) {
-  auto r = RunScript(
-      "create TESTCTL.TestGaugeCtrl.1\n"
-      "page 0\n"
-      "field 202 6\n"
-      "field 201 4\n"
-      "field 207 ランプ\n"
-      "apply\n"
-      "get BevelWidth\n"
-      "get FrameType\n"
-      "get Caption\n"
-      "field 202 -3\n"
-      "apply\n"
-      "get BevelWidth\n"
-      "help 204\n"
-      "help 999\n"
-      "page 1\n");
-  EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_THAT(r.output, HasSubstr("page 0 全般\n"
-                                  "field 202 := 6\n"
-                                  "field 201 := 4\n"
-                                  "field 207 := ランプ\n"
-                                  "applied\n"
-                                  "BevelWidth = 6\n"
-                                  "FrameType = 4\n"
-                                  "Caption = ランプ\n"
-                                  "field 202 := -3\n"
-                                  "error 0x800A017C 1302 プロパティの値が正しくありません\n"
-                                  "BevelWidth = 6\n"
-                                  "help TestCtl.hlp 1303\n"
-                                  "help TestCtl.hlp 1300\n"));
-  // The standard colour page is made in-process, as the property frame makes it.
-  EXPECT_THAT(r.output, HasSubstr("help TestCtl.hlp 1300\npage 1 色\n"));
-}
-
-TEST_F(ContainerTest, KeysReachTheControlBeforeTranslation) {
-  auto r = RunScript(
-      "create TESTCTL.TestGaugeCtrl.1\n"
-      "key 38\n"
-      "key 38\n"
-      "get BevelWidth\n"
-      "modified\n"
-      "key 65\n");
-  EXPECT_EQ(r.exitCode, 0) << r.output;
-  // The control takes Up before translation: no KeyDown for it, only its KeyUp.
-  EXPECT_THAT(r.output, HasSubstr("event KeyUp KeyCode=38 Shift=0\nkey 38\n"
-                                  "event KeyUp KeyCode=38 Shift=0\nkey 38\n"
-                                  "BevelWidth = 3\nmodified = True\n"
-                                  "event KeyDown KeyCode=65 Shift=0\nevent KeyPress KeyAscii=97\n"
-                                  "event KeyUp KeyCode=65 Shift=0\nkey 65\n"));
+TEST_F(ContainerTest, PagesAndKeysReachTheControl) {
+  const ScriptCase cases[] = {
+      {"pages edit properties and give help",
+       R"(create TESTCTL.TestGaugeCtrl.1
+page 0
+field 202 6
+field 201 4
+field 207 ランプ
+apply
+get BevelWidth
+get FrameType
+get Caption
+field 202 -3
+apply
+get BevelWidth
+help 204
+help 999
+page 1
+)",
+       {R"(page 0 全般
+field 202 := 6
+field 201 := 4
+field 207 := ランプ
+applied
+BevelWidth = 6
+FrameType = 4
+Caption = ランプ
+field 202 := -3
+error 0x800A017C 1302 プロパティの値が正しくありません
+BevelWidth = 6
+help TestCtl.hlp 1303
+help TestCtl.hlp 1300
+)",
+        // The standard colour page is made in-process, as the property frame makes it.
+        "help TestCtl.hlp 1300\npage 1 色\n"}},
+      // The control takes Up before translation: no KeyDown for it, only its KeyUp.
+      {"keys reach the control before translation",
+       R"(create TESTCTL.TestGaugeCtrl.1
+key 38
+key 38
+get BevelWidth
+modified
+key 65
+)",
+       {R"(event KeyUp KeyCode=38 Shift=0
+key 38
+event KeyUp KeyCode=38 Shift=0
+key 38
+BevelWidth = 3
+modified = True
+event KeyDown KeyCode=65 Shift=0
+event KeyPress KeyAscii=97
+event KeyUp KeyCode=65 Shift=0
+key 65
+)"}},
+  };
+  for (const ScriptCase& c : cases) RunCase(c);
 }
 
 TEST_F(ContainerTest, BadInputGivesErrorsNotCrashes) {

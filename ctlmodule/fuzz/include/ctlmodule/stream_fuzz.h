@@ -18,7 +18,7 @@
 #include "gdi/gdi.h"
 #include "gdi/metafile.h"
 
-namespace stream_fuzz {
+namespace ctlmodule::stream_fuzz {
 
 inline void Check(bool condition) {
   if (!condition) std::abort();
@@ -102,4 +102,4 @@ int Run(const uint8_t* data, size_t size, const Steps<Ctrl>& steps = {}) {
   return 0;
 }
 
-}  // namespace stream_fuzz
+}  // namespace ctlmodule::stream_fuzz

@@ -29,7 +29,7 @@ inline constexpr uint32_t kOperablePanelMiscStatus = kPanelMiscStatus & ~OLEMISC
 // The class of the control `identity` names in this module: its misc status,
 // its own page then `standardPages`, the about box's note, and the module's
 // library, version, help file and invalid-value string.
-ControlClass NivaroControlClass(const ControlIdentity& identity, uint32_t miscStatus,
+ControlClass NivaroControlClass(const ctlmodule::ControlIdentity& identity, uint32_t miscStatus,
                                 std::initializer_list<CLSID> standardPages, const char* aboutNote = kNivaroAboutNote);
 
 // A control's whole stream: the module's version, the stock properties, then

@@ -27,6 +27,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "com/dispatch_table.h"
@@ -40,43 +41,11 @@ class CPropExchange;
 // The value types a property can have, with the C++ type that holds it.
 enum class PropType : uint8_t { Short, Long, Color, Float, Double, Bool, String, Picture };
 
+// In PropType's order. A string is code page 932; a picture property holds the
+// picture object, or none, and automation sees its IPictureDisp.
+using PropStorageTypes = std::tuple<int16_t, int32_t, OLE_COLOR, float, double, BOOL, std::string, ComPtr<IPicture>>;
 template <PropType P>
-struct PropStorage;
-template <>
-struct PropStorage<PropType::Short> {
-  using type = int16_t;
-};
-template <>
-struct PropStorage<PropType::Long> {
-  using type = int32_t;
-};
-template <>
-struct PropStorage<PropType::Color> {
-  using type = OLE_COLOR;
-};
-template <>
-struct PropStorage<PropType::Float> {
-  using type = float;
-};
-template <>
-struct PropStorage<PropType::Double> {
-  using type = double;
-};
-template <>
-struct PropStorage<PropType::Bool> {
-  using type = BOOL;
-};
-template <>
-struct PropStorage<PropType::String> {
-  using type = std::string;
-};  // code page 932
-// A picture property holds the picture object, or none; automation sees its IPictureDisp.
-template <>
-struct PropStorage<PropType::Picture> {
-  using type = ComPtr<IPicture>;
-};
-template <PropType P>
-using PropValue = typename PropStorage<P>::type;
+using PropValue = std::tuple_element_t<static_cast<size_t>(P), PropStorageTypes>;
 
 VARTYPE AutomationType(PropType type);
 
@@ -145,37 +114,23 @@ struct ControlMember {
   std::function<Variant(COleControl&, std::span<Variant>)> call;
   std::function<bool(CPropExchange&, COleControl&, const ControlMember& row)> exchange;  // PX_ with the default
 
-  ControlMember& Help(uint32_t context) {
-    helpContext = context;
-    return *this;
-  }
-  ControlMember& HelpString(std::string text) {
-    helpString = std::move(text);
-    return *this;
-  }
-  ControlMember& Stream(int position) {
-    streamPosition = position;
-    return *this;
-  }
+  // The builder calls: each sets one field and returns the row.
+  ControlMember& Help(uint32_t context) { return Set(&ControlMember::helpContext, context); }
+  ControlMember& HelpString(std::string text) { return Set(&ControlMember::helpString, std::move(text)); }
+  ControlMember& Stream(int position) { return Set(&ControlMember::streamPosition, position); }
   ControlMember& DefaultMember(DefaultEntry entry = DefaultEntry::HiddenWithHelp) {
     isDefault = true;
-    defaultEntry = entry;
-    return *this;
+    return Set(&ControlMember::defaultEntry, entry);
   }
-  ControlMember& OnlyInStreamVersion(uint32_t version) {
-    onlyInStreamVersion = version;
-    return *this;
-  }
-  ControlMember& Enum(std::string name) {
-    enumName = std::move(name);
-    return *this;
-  }
-  ControlMember& Hidden() {
-    hidden = true;
-    return *this;
-  }
-  ControlMember& Bindable(uint32_t flags) {
-    bindFlags = flags;
+  ControlMember& OnlyInStreamVersion(uint32_t version) { return Set(&ControlMember::onlyInStreamVersion, version); }
+  ControlMember& Enum(std::string name) { return Set(&ControlMember::enumName, std::move(name)); }
+  ControlMember& Hidden() { return Set(&ControlMember::hidden, true); }
+  ControlMember& Bindable(uint32_t flags) { return Set(&ControlMember::bindFlags, flags); }
+
+ private:
+  template <class Field, class Value>
+  ControlMember& Set(Field ControlMember::*field, Value value) {
+    this->*field = std::move(value);
     return *this;
   }
 };

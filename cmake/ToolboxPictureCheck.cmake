@@ -1,0 +1,60 @@
+# cmake -DWORK_DIR=dir -P ToolboxPictureCheck.cmake
+#   Checks toolbox_picture_parse() on a table of small picture files: a good
+#   one gives its rows and legend, each faulty one an error that names its line
+#   and its fault. Fails with every mismatch listed.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/ToolboxPicture.cmake)
+
+set(row "gggggggggggggggg")
+set(rows "")
+foreach(i RANGE 1 14)
+  string(APPEND rows "${row}\n")
+endforeach()
+set(last_row "gwwwwwwwwwwwwwsg")
+
+# One case: a name, the file's text and the error expected ("" for none).
+set(case_names good short_row missing_row no_legend colour_over_255 letter_twice stray_line)
+set(good_text "# a comment\n\n${rows}${last_row}\n\n# the legend\nw 255 255 255\ns   128 128 128\n")
+set(good_error "")
+set(short_row_text "${rows}gwwwwwwwwwwwwwg\nw 255 255 255\n")
+set(short_row_error "short_row.txt:15: a row of 15 letters, not 16")
+set(missing_row_text "${rows}w 255 255 255\n")
+set(missing_row_error "missing_row.txt: 14 rows, not 15")
+set(no_legend_text "${rows}${last_row}\n")
+set(no_legend_error "no_legend.txt: no legend")
+set(colour_over_255_text "${rows}${last_row}\nw 255 256 255\n")
+set(colour_over_255_error "colour_over_255.txt:16: a colour part over 255")
+set(letter_twice_text "${rows}${last_row}\nw 255 255 255\nw 0 0 0\n")
+set(letter_twice_error "letter_twice.txt:17: 'w' given a colour twice")
+set(stray_line_text "${rows}${last_row}\nw = white\n")
+set(stray_line_error "stray_line.txt:16: neither a row of letters nor a legend line")
+
+set(failures "")
+foreach(name IN LISTS case_names)
+  set(file ${WORK_DIR}/toolbox_picture_check/${name}.txt)
+  file(WRITE ${file} "${${name}_text}")
+  toolbox_picture_parse(DATA ${file} ROWS parsed_rows LEGEND parsed_legend ERROR error)
+  if(NOT "${${name}_error}" STREQUAL "")
+    string(REPLACE "${WORK_DIR}/toolbox_picture_check/" "" error "${error}")
+  endif()
+  if(NOT error STREQUAL "${${name}_error}")
+    list(APPEND failures "${name}: error \"${error}\", expected \"${${name}_error}\"")
+  endif()
+endforeach()
+
+# The good picture's rows and legend as the generated source writes them.
+toolbox_picture_parse(DATA ${WORK_DIR}/toolbox_picture_check/good.txt ROWS parsed_rows LEGEND parsed_legend ERROR error)
+string(REPEAT "    \"${row}\",\n" 14 expected_rows)
+string(APPEND expected_rows "    \"${last_row}\",\n")
+if(NOT parsed_rows STREQUAL expected_rows)
+  list(APPEND failures "good: rows\n${parsed_rows}")
+endif()
+set(expected_legend "    {'w', RGB(255, 255, 255)},\n    {'s', RGB(128, 128, 128)},\n")
+if(NOT parsed_legend STREQUAL expected_legend)
+  list(APPEND failures "good: legend\n${parsed_legend}")
+endif()
+
+if(failures)
+  list(JOIN failures "\n" report)
+  message(FATAL_ERROR "${report}")
+endif()
