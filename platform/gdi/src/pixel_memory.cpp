@@ -125,7 +125,7 @@ class KeptBlocks {
   }
 
  private:
-  static constexpr size_t kKeptBytes = 4 * kPixelBlockBytes;
+  static constexpr size_t kKeptBytes = kPixelBlockBytes;
   struct Kept {
     char* memory;
     size_t span;

@@ -5,7 +5,7 @@
 // and more therefore live in 2 MiB blocks the kernel is asked to
 // back with huge pages: one fault for the whole block. A buffer of 1 MiB or
 // more has blocks of its own, kept when given back for the next buffer of
-// that size (up to 8 MiB); smaller ones share blocks, and the room a freed
+// that size (one block's worth); smaller ones share blocks, and the room a freed
 // buffer leaves is taken by the next. Smaller buffers come from the heap.
 #include <cstddef>
 #include <cstdint>
