@@ -33,38 +33,38 @@ HFONT StockLikeFont() { return BenchFont(-13, "System", ANSI_CHARSET, FW_BOLD); 
 // The stored settings of the engine data monitor's top-row meters, colours
 // translated; everything else at its default.
 TeskarLook EngineMonitorMeter(HFONT font) {
-  TeskarLook k;
-  k.backColor = 0x000000;
-  k.frameType = 0;
-  k.borderWidth = 600;
-  k.borderColor = 0x808080;
-  k.meterType = 1;
-  k.minPosition = 210;
-  k.maxPosition = -30;
-  k.needleLength = 0;
-  k.floatFigure = 0;
-  k.jointSize = 0;
-  k.jointColor = 0x000000;
-  k.jointBevelWidth = 0;
-  k.scaleLineWidth = 0;
-  k.scaleColor = 0x00FFFF;
-  k.panelPictureMode = 1;
-  k.scaleLength = 15;
-  k.beltSize = 27;
-  k.needleWidth = 210;
-  k.labelColor = 0x0000FF;
-  k.titleLabel = "BTDC";
-  k.level = 28;
-  k.min = 0;
-  k.max = 70;
-  k.loLimit = 40;
-  k.hiLimit = 50;
-  k.scaleDivision = 7;
-  k.auxScaleDivision = 5;
-  k.loColor = 0xFF0000;
-  k.middleColor = 0xFF0000;
-  k.font = font;
-  return k;
+  TeskarLook meter;
+  meter.backColor = 0x000000;
+  meter.frameType = 0;
+  meter.borderWidth = 600;
+  meter.borderColor = 0x808080;
+  meter.meterType = 1;
+  meter.minPosition = 210;
+  meter.maxPosition = -30;
+  meter.needleLength = 0;
+  meter.floatFigure = 0;
+  meter.jointSize = 0;
+  meter.jointColor = 0x000000;
+  meter.jointBevelWidth = 0;
+  meter.scaleLineWidth = 0;
+  meter.scaleColor = 0x00FFFF;
+  meter.panelPictureMode = 1;
+  meter.scaleLength = 15;
+  meter.beltSize = 27;
+  meter.needleWidth = 210;
+  meter.labelColor = 0x0000FF;
+  meter.titleLabel = "BTDC";
+  meter.level = 28;
+  meter.min = 0;
+  meter.max = 70;
+  meter.loLimit = 40;
+  meter.hiLimit = 50;
+  meter.scaleDivision = 7;
+  meter.auxScaleDivision = 5;
+  meter.loColor = 0xFF0000;
+  meter.middleColor = 0xFF0000;
+  meter.font = font;
+  return meter;
 }
 
 void BM_TeskarEllipticMeterPaint(benchmark::State& state) {
@@ -88,18 +88,18 @@ BENCHMARK(BM_DyLevelPaint)->Unit(benchmark::kMicrosecond);
 enum class Case { kDefaults, kLargestValues, kTiledPixel };
 
 TeskarLook LookFor(Case c, int16_t meterType, HFONT font, IPicture* picture) {
-  TeskarLook k;
-  k.meterType = meterType;
-  k.font = font;
+  TeskarLook look;
+  look.meterType = meterType;
+  look.font = font;
   if (c == Case::kLargestValues) {
-    k.scaleDivision = 32767;
-    k.floatFigure = 32767;
-    k.scaleLineWidth = 0;
+    look.scaleDivision = 32767;
+    look.floatFigure = 32767;
+    look.scaleLineWidth = 0;
   } else if (c == Case::kTiledPixel) {
-    k.panelPicture = picture;
-    k.panelPictureMode = 2;
+    look.panelPicture = picture;
+    look.panelPictureMode = 2;
   }
-  return k;
+  return look;
 }
 
 // A 1 x 1 bitmap picture.

@@ -14,8 +14,10 @@
 #include "com/registry.h"
 #include "com/typelib.h"
 #include "ctl/ole_control.h"
+#include "headless_form.h"
 #include "ole/embedding.h"
 #include "ole/standard_pages.h"
+#include "registered_module.h"
 #include "temp_registry.h"
 #include "user/display.h"
 #include "user/headless_display.h"
@@ -206,10 +208,7 @@ class EveryControlTest : public ::testing::TestWithParam<ControlRow> {
  protected:
   static void SetUpTestSuite() {
     registry_ = new TempRegistry;
-    for (const char* module : {NIVARO_PATH, TESKAR_PATH}) {
-      auto r = ::Run({REGSVR_PATH, module}, registry_->dir() / "regsvr.out");
-      ASSERT_EQ(r.exitCode, 0) << r.output;
-    }
+    for (const char* module : {NIVARO_PATH, TESKAR_PATH}) ASSERT_TRUE(RunRegsvr(*registry_, {module}));
   }
   static void TearDownTestSuite() {
     CoFreeUnusedLibraries();
@@ -218,12 +217,7 @@ class EveryControlTest : public ::testing::TestWithParam<ControlRow> {
   }
 
   void SetUp() override {
-    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{400, 300}));
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "EveryControlTestForm";
-    RegisterClass(wc);
-    form_ = CreateWindowEx(0, "EveryControlTestForm", "form", WS_VISIBLE, 0, 0, 300, 200, nullptr, 0, nullptr, nullptr);
+    form_ = OpenHeadlessForm(SIZE{400, 300}, "EveryControlTestForm", "form", SIZE{300, 200}).window;
     ASSERT_EQ(CoCreateInstance(GetParam().clsid, nullptr, IID_IOleObject, object_.PutVoid()), S_OK);
     ASSERT_EQ(object_.As<IPersistStreamInit>()->InitNew(), S_OK);
     ASSERT_EQ(object_->Activate(form_, RECT{10, 10, 110, 60}), S_OK);
@@ -276,9 +270,7 @@ TEST_P(EveryControlTest, RegistersItsOwnPagesAndItsClassInTheTypeLibrary) {
   for (const std::string& progId : row.absentPageProgIds) EXPECT_FALSE(reg.HasKey(progId)) << progId;
 
   ComPtr<ITypeLib> lib;
-  std::string why;
-  ASSERT_EQ(LoadRegTypeLib(row.typeLibrary, row.majorVersion, row.minorVersion, LOCALE_JAPANESE, lib.Put(), &why), S_OK)
-      << why;
+  ASSERT_TRUE(LoadRegisteredLibrary(row.typeLibrary, row.majorVersion, row.minorVersion, lib));
   const CoClassDesc* coclass = lib->Description().FindCoClass(row.clsid);
   ASSERT_NE(coclass, nullptr);
   EXPECT_EQ(coclass->name, row.name);

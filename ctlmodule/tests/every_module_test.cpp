@@ -11,6 +11,7 @@
 #include "com/activation.h"
 #include "com/registry.h"
 #include "com/typelib.h"
+#include "registered_module.h"
 #include "temp_registry.h"
 
 namespace {
@@ -53,8 +54,7 @@ class EveryModuleTest : public ::testing::TestWithParam<ModuleRow> {};
 TEST_P(EveryModuleTest, RegistersItsLibraryAndUnregistersEverything) {
   const ModuleRow& row = GetParam();
   TempRegistry temp;
-  auto r = ::Run({REGSVR_PATH, row.module}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_TRUE(RunRegsvr(temp, {row.module}));
   const std::string library = "TypeLib\\" + GuidToString(row.typeLibrary);
   const std::string version =
       library + "\\" + std::to_string(row.majorVersion) + "." + std::to_string(row.minorVersion);
@@ -65,13 +65,10 @@ TEST_P(EveryModuleTest, RegistersItsLibraryAndUnregistersEverything) {
   for (const std::string& key : row.registeredKeys) EXPECT_TRUE(reg.HasKey(key)) << key;
 
   ComPtr<ITypeLib> lib;
-  std::string why;
-  ASSERT_EQ(LoadRegTypeLib(row.typeLibrary, row.majorVersion, row.minorVersion, LOCALE_JAPANESE, lib.Put(), &why), S_OK)
-      << why;
+  ASSERT_TRUE(LoadRegisteredLibrary(row.typeLibrary, row.majorVersion, row.minorVersion, lib));
   lib.Reset();
 
-  r = ::Run({REGSVR_PATH, "-u", row.module}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_TRUE(RunRegsvr(temp, {"-u", row.module}));
   reg = RegistryFile::Default().Read();
   EXPECT_FALSE(reg.HasKey(library));
   for (const std::string& key : row.registeredKeys) EXPECT_FALSE(reg.HasKey(key)) << key;

@@ -6,9 +6,11 @@
 // repaints), its events heard, real mouse input and its about box.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "about_box_seen.h"
@@ -18,6 +20,8 @@
 #include "com/hresult.h"
 #include "com/stream.h"
 #include "ctl/about_box.h"
+#include "ctl/control_table.h"
+#include "headless_form.h"
 #include "ole/embedding.h"
 #include "user/controls.h"
 #include "user/dialog.h"
@@ -29,6 +33,19 @@
 #include "user/paint.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
+
+// A value as a failure message shows it: its type and what it holds.
+inline std::string Describe(const Variant& v) {
+  switch (v.vt()) {
+    case VT_I2: return "I2 " + std::to_string(v.I2());
+    case VT_I4: return "I4 " + std::to_string(v.I4());
+    case VT_R4: return "R4 " + std::to_string(v.R4());
+    case VT_R8: return "R8 " + std::to_string(v.R8());
+    case VT_BOOL: return std::string("BOOL ") + (v.Bool() ? "true" : "false");
+    case VT_BSTR: return "BSTR \"" + v.Str().ToUtf8() + "\"";
+    default: return "type " + std::to_string(v.vt());
+  }
+}
 
 // A put a control refuses, with the help context of the property it names.
 struct RefusedPut {
@@ -42,6 +59,9 @@ struct AcceptedPut {
   const char16_t* property;
   int16_t value;
 };
+
+// Properties each with a value, in the order they are put or read.
+using PropertyValues = std::vector<std::pair<const char16_t*, Variant>>;
 
 // A put and what it does: whether it marks the control modified and asks
 // for a repaint.
@@ -58,12 +78,7 @@ class HostedControlTest : public ::testing::Test {
   // Makes a new control, resets it to its defaults and activates it at
   // `position` in a form. Call it from SetUp.
   void Host(const RECT& position, std::optional<SIZE> extentHimetric = std::nullopt, IOleClientSite* site = nullptr) {
-    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{400, 300}));
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "HostedControlTestForm";
-    RegisterClass(wc);
-    form = CreateWindowEx(0, "HostedControlTestForm", "form", WS_VISIBLE, 0, 0, 300, 200, nullptr, 0, nullptr, nullptr);
+    form = OpenHeadlessForm(SIZE{400, 300}, "HostedControlTestForm", "form", SIZE{300, 200}).window;
     control = MakeComObject<Control>();
     if (site) control->SetClientSite(site);
     control->InitNew();
@@ -112,7 +127,7 @@ class HostedControlTest : public ::testing::Test {
   // Puts a value with the modified flag cleared, then checks what the put
   // did: whether it marked the control modified and asked for a repaint.
   void ExpectPutEffect(std::u16string_view name, const Variant& value, bool modified, bool repainted) {
-    const std::string what = Bstr(std::u16string(name)).ToUtf8();
+    const std::string what = Utf16ToUtf8(name);
     control->SetModifiedFlag(false);
     ASSERT_EQ(Put(name, value), S_OK) << what;
     EXPECT_EQ(control->IsModified(), modified) << what;
@@ -130,6 +145,26 @@ class HostedControlTest : public ::testing::Test {
     }
   }
 
+  // The control's events number 1, 2, 3, ... in the order given.
+  void ExpectEventsNumberedFromOne(const std::vector<std::string>& events) {
+    const ControlTable& table = Control::Table();
+    for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(table.EventDispid(events[i]), DISPID(i + 1)) << events[i];
+  }
+
+  // Each put in turn; every one must be taken (the first refused one stops
+  // the test when called through ASSERT_NO_FATAL_FAILURE).
+  void PutEach(const PropertyValues& puts) {
+    for (const auto& [property, value] : puts) ASSERT_EQ(Put(property, value), S_OK) << Utf16ToUtf8(property);
+  }
+
+  // Each property reads its value: the same type and the same value.
+  void ExpectReads(const PropertyValues& values) {
+    for (const auto& [property, value] : values) {
+      const Variant got = Get(property);
+      EXPECT_TRUE(got == value) << Utf16ToUtf8(property) << " reads " << Describe(got) << ", not " << Describe(value);
+    }
+  }
+
   // Each put in turn, with the modified flag cleared first.
   void ExpectPutEffects(const std::vector<PutEffect>& effects) {
     for (const PutEffect& e : effects) ExpectPutEffect(e.property, e.value, e.modified, e.repainted);
@@ -137,10 +172,13 @@ class HostedControlTest : public ::testing::Test {
 
   // Each put refused with the invalid-value error at its property's help
   // context in `helpFile`, leaving the property, the stream, the modified
-  // mark and the picture as they were.
+  // mark and the picture as they were (the mark and any repaint request are
+  // cleared first).
   void ExpectRefused(const std::vector<RefusedPut>& puts, const std::string& helpFile) {
+    control->SetModifiedFlag(false);
+    Repainted();
     for (const RefusedPut& r : puts) {
-      const std::string what = Bstr(std::u16string(r.property)).ToUtf8() + " " + std::to_string(r.value);
+      const std::string what = Utf16ToUtf8(r.property) + " " + std::to_string(r.value);
       const Variant before = Get(r.property);
       const std::vector<uint8_t> stream = Save();
       EXCEPINFO error;
@@ -156,9 +194,13 @@ class HostedControlTest : public ::testing::Test {
     }
   }
 
+  // Each put taken, and the property reads the value put.
   void ExpectAccepted(const std::vector<AcceptedPut>& puts) {
-    for (const AcceptedPut& a : puts)
-      EXPECT_EQ(Put(a.property, Variant(a.value)), S_OK) << Bstr(std::u16string(a.property)).ToUtf8() << " " << a.value;
+    for (const AcceptedPut& a : puts) {
+      const std::string what = Utf16ToUtf8(a.property) + " " + std::to_string(a.value);
+      EXPECT_EQ(Put(a.property, Variant(a.value)), S_OK) << what;
+      EXPECT_EQ(Get(a.property).I2(), a.value) << what;
+    }
   }
 
   IDispatch* dispatch() { return static_cast<IDispatch*>(control.Get()); }
@@ -167,7 +209,7 @@ class HostedControlTest : public ::testing::Test {
   }
   Variant Get(std::u16string_view name) {
     Variant v;
-    EXPECT_EQ(DispatchCall(dispatch()).Get(name, &v), S_OK) << Bstr(std::u16string(name)).ToUtf8();
+    EXPECT_EQ(DispatchCall(dispatch()).Get(name, &v), S_OK) << Utf16ToUtf8(name);
     return v;
   }
   std::vector<uint8_t> Save() {
@@ -178,6 +220,19 @@ class HostedControlTest : public ::testing::Test {
   HRESULT Load(std::vector<uint8_t> bytes) {
     auto stream = MakeComObject<MemoryStream>(std::move(bytes));
     return control->Load(stream.Get());
+  }
+
+  // A new control of the class loaded from bytes, which it saves back byte
+  // for byte; null when it cannot load them.
+  ComPtr<Control> LoadedCopy(const std::vector<uint8_t>& bytes) {
+    auto copy = MakeComObject<Control>();
+    const HRESULT loaded = copy->Load(MakeComObject<MemoryStream>(bytes).Get());
+    EXPECT_EQ(loaded, S_OK) << copy->LastStreamError();
+    if (loaded != S_OK) return nullptr;
+    auto out = MakeComObject<MemoryStream>();
+    EXPECT_EQ(copy->Save(out.Get(), true), S_OK) << copy->LastStreamError();
+    EXPECT_EQ(out->bytes(), bytes) << "what the copy saves back";
+    return copy;
   }
 
   AboutBoxSeen ShowAboutBox() { return ::ShowAboutBox(dispatch()); }
@@ -210,6 +265,38 @@ class PageOnControlTest : public Fixture {
 
   std::string Field(int32_t id) { return Cp932ToUtf8(GetDlgItemText(dialog, id)); }
   void SetField(int32_t id, const std::string& utf8) { SetDlgItemText(dialog, id, Utf8ToCp932(utf8)); }
+  // The index a list shows as chosen.
+  LRESULT Choice(int32_t list) { return SendDlgItemMessage(dialog, list, CB_GETCURSEL, 0, 0); }
+  void Choose(int32_t list, int32_t index) { SendDlgItemMessage(dialog, list, CB_SETCURSEL, index, 0); }
+
+  // What the page shows of the control when it opens: each list's choice
+  // and each field's text.
+  struct ShownChoice {
+    int32_t list;
+    LRESULT index;
+  };
+  struct ShownText {
+    int32_t field;
+    std::string text;
+  };
+  void ExpectShown(std::initializer_list<ShownChoice> choices, std::initializer_list<ShownText> texts) {
+    for (const ShownChoice& c : choices) EXPECT_EQ(Choice(c.list), c.index) << "list " << c.list;
+    for (const ShownText& t : texts) EXPECT_EQ(Field(t.field), t.text) << "field " << t.field;
+  }
+
+  // A field set to text the control refuses: Apply reports the invalid-value
+  // error at the property's help context, and the property keeps its value.
+  void ExpectApplyRefuses(int32_t field, const std::string& text, std::u16string_view property, int16_t kept,
+                          uint32_t helpContext) {
+    const std::string what = Utf16ToUtf8(property) + " " + text;
+    SetField(field, text);
+    EXCEPINFO error;
+    EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION) << what;
+    EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE) << what;
+    EXPECT_EQ(error.bstrDescription.ToUtf8(), "プロパティの値が正しくありません") << what;
+    EXPECT_EQ(error.dwHelpContext, helpContext) << what;
+    EXPECT_EQ(this->Get(property).I2(), kept) << what;
+  }
 
   ComPtr<Page> page;
   HWND dialog;

@@ -17,6 +17,7 @@
 
 #include "base/codepage.h"
 #include "ctlmodule/module_prop_page.h"
+#include "headless_form.h"
 #include "help/winhelp.h"
 #include "recording_object.h"
 #include "user/controls.h"
@@ -95,14 +96,7 @@ struct PageCase {
 
 class PageTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{400, 300}));
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "PageTableTestForm";
-    RegisterClass(wc);
-    form = CreateWindowEx(0, "PageTableTestForm", "form", WS_VISIBLE, 0, 0, 400, 300, nullptr, 0, nullptr, nullptr);
-  }
+  void SetUp() override { form = OpenHeadlessForm(SIZE{400, 300}, "PageTableTestForm", "form", SIZE{400, 300}).window; }
   void TearDown() override { ShutdownDisplay(); }
 
   // A child dialog in ＭＳ Ｐゴシック 9 pt with exactly the expected items in

@@ -9,10 +9,14 @@
 #include "com/activation.h"
 #include "com/registration.h"
 #include "com/stream.h"
+#include "find_control.h"
+#include "headless_form.h"
 #include "identity.h"
+#include "injected_clicks.h"
 #include "ole/embedding.h"
 #include "ole/property_frame.h"
 #include "ole/standard_pages.h"
+#include "registered_module.h"
 #include "temp_registry.h"
 #include "user/controls.h"
 #include "user/dialog.h"
@@ -25,14 +29,6 @@
 #include "user/window.h"
 
 namespace {
-
-HWND FindControl(HWND root, int32_t id) {
-  for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (GetDlgCtrlID(child) == id) return child;
-    if (HWND inner = FindControl(child, id)) return inner;
-  }
-  return HWND();
-}
 
 std::vector<std::string> ListItems(HWND list) {
   std::vector<std::string> items;
@@ -56,16 +52,10 @@ void Choose(HWND list, LRESULT index) {
 class PropertiesFromModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto r = ::Run({REGSVR_PATH, TESTCTL_PATH}, temp_.dir() / "regsvr.out");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    auto display = std::make_unique<HeadlessDisplay>(SIZE{800, 600});
-    display_ = display.get();
-    AttachDisplay(std::move(display));
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "ModuleFrameOwner";
-    RegisterClass(wc);
-    owner = CreateWindowEx(0, "ModuleFrameOwner", "owner", WS_VISIBLE, 0, 0, 600, 400, nullptr, 0, nullptr, nullptr);
+    ASSERT_TRUE(RunRegsvr(temp_, {TESTCTL_PATH}));
+    const HeadlessForm form = OpenHeadlessForm(SIZE{800, 600}, "ModuleFrameOwner", "owner", SIZE{600, 400});
+    display_ = form.desktop;
+    owner = form.window;
   }
   void TearDown() override {
     ShutdownDisplay();
@@ -88,12 +78,7 @@ TEST_F(PropertiesFromModuleTest, TheColourPageListsTheControlsColoursAndWritesTh
     HWND frame = GetActiveWindow();
     HWND tabs = GetDlgItem(frame, kPropertyFrameTabs);
     ASSERT_EQ(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
-    RECT tab;
-    SendMessage(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
-    POINT p{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
-    ClientToScreen(tabs, &p);
-    InjectMouseButton(MouseButton::Left, true, p);
-    InjectMouseButton(MouseButton::Left, false, p);
+    InjectTabClick(tabs, 1);
   });
   display_->QueueInput([] {
     HWND frame = GetActiveWindow();

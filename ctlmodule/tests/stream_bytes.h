@@ -1,5 +1,6 @@
 #pragma once
 // Writing an expected persisted stream field by field, little-endian.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -37,3 +38,18 @@ struct StreamBytes {
   }
   size_t size() const { return bytes.size(); }
 };
+
+// The last ownSize bytes of a saved stream: the control's own values, which
+// follow its head (empty when the stream is shorter).
+inline std::vector<uint8_t> OwnValuesOf(const std::vector<uint8_t>& saved, size_t ownSize) {
+  if (saved.size() < ownSize) return {};
+  return std::vector<uint8_t>(saved.end() - static_cast<std::ptrdiff_t>(ownSize), saved.end());
+}
+
+// A saved stream with its last ownSize bytes (the control's own values)
+// replaced by own.
+inline std::vector<uint8_t> WithOwnValues(std::vector<uint8_t> saved, size_t ownSize, const StreamBytes& own) {
+  saved.resize(saved.size() - std::min(ownSize, saved.size()));
+  saved.insert(saved.end(), own.bytes.begin(), own.bytes.end());
+  return saved;
+}

@@ -160,9 +160,11 @@ TEST_F(LevelEventsTest, SequencesOnUnusualScales) {
 TEST_F(LevelEventsTest, ChangingTheScaleOrLimitsFiresNothingUntilTheNextLevel) {
   ASSERT_EQ(Put(u"Level", Variant(0.5)), S_OK);
   auto log = Listen();
-  ASSERT_EQ(Put(u"HiLimit", Variant(0.4)), S_OK);
-  ASSERT_EQ(Put(u"Max", Variant(0.45)), S_OK);
-  ASSERT_EQ(Put(u"GreaterThanHi", Variant(true)), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"HiLimit", Variant(0.4)},
+      {u"Max", Variant(0.45)},
+      {u"GreaterThanHi", Variant(true)},
+  }));
   EXPECT_TRUE(log->events.empty());
   // The previous level is judged under the new values.
   ASSERT_EQ(Put(u"Level", Variant(0.41)), S_OK);

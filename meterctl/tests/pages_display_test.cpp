@@ -12,6 +12,7 @@
 #include "ole/embedding.h"
 #include "ole/property_frame.h"
 #include "property_frame_tour.h"
+#include "screen_test_support.h"
 #include "teskar_ctrl.h"
 #include "teskar_identity.h"
 #include "teskar_pages.h"
@@ -22,7 +23,6 @@
 #include "user/sdl_display.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
-#include "xvfb_server.h"
 
 using namespace teskar;
 
@@ -32,15 +32,13 @@ const char* const kShots[] = {"teskar_page_general.png", "teskar_page_general2.p
                               "teskar_page_color.png", "teskar_page_picture.png"};
 
 TEST(TeskarPagesOnScreen, ThePropertiesVerbShowsAllFivePages) {
-  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
   const char* out = std::getenv("TEST_OUTPUT_DIR");
   std::string folder = out ? out : std::filesystem::temp_directory_path().string();
   std::filesystem::create_directories(folder);
   XvfbServer server;
-  ASSERT_TRUE(server.Start(800, 600));
-  setenv("DISPLAY", server.displayName().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  AttachDisplay(std::make_unique<SdlDisplay>(SIZE{800, 600}, "TeskarPagesOnScreen"));
+  ASSERT_TRUE(StartForSdl(server, 800, 600));
+  AttachSdlDisplay(SIZE{800, 600}, "TeskarPagesOnScreen");
   // The module's page classes, served in this process as the module would.
   RegisterPropertyPageClass(kTeskarIdentity.page.clsid, MakeComObject<ClassFactory>(CreateTeskarPage));
   RegisterPropertyPageClass(kTeskarPage2.clsid, MakeComObject<ClassFactory>(CreateGeneral2Page));

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "container_script_test.h"
-#include "gdi/image_io.h"
 
 namespace {
 
@@ -85,9 +84,7 @@ TEST_F(TeskarContainerTest, CreatePutGetSaveLoadAndEvents) {
                 "MousePointer2 = 16\n");
 
   // The panel shows its colour under the scale.
-  auto paint = gdi::ReadPng(Out("meter.png"));
-  ASSERT_TRUE(paint) << paint.error();
-  EXPECT_EQ(gdi::ColorFromPixel(paint.value().bitmap.at(80, 60)), RGB(0x30, 0x20, 0x10));
+  EXPECT_EQ(PixelOf(Out("meter.png"), 80, 60), RGB(0x30, 0x20, 0x10));
 }
 
 // All five pages of the Properties verb, in the order the control names

@@ -13,8 +13,6 @@ using namespace teskar;
 
 namespace {
 
-std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
-
 TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
   const std::vector<std::string> properties = {"BorderColor",
                                                "PanelColor",
@@ -79,8 +77,8 @@ TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
                   Stock{u"Enabled", -514}, Stock{u"Font", -512}, Stock{u"hWnd", -515}, Stock{u"DoClick", -551},
                   Stock{u"Refresh", -550}, Stock{u"AboutBox", -552}}) {
     DISPID id = 0;
-    ASSERT_EQ(call.GetId(s.name, &id), S_OK) << Utf8(s.name);
-    EXPECT_EQ(id, s.id) << Utf8(s.name);
+    ASSERT_EQ(call.GetId(s.name, &id), S_OK) << Utf16ToUtf8(s.name);
+    EXPECT_EQ(id, s.id) << Utf16ToUtf8(s.name);
   }
   DISPID absent;
   for (const char16_t* name : {u"ForeColor", u"Caption", u"Text"}) EXPECT_NE(call.GetId(name, &absent), S_OK);
@@ -94,19 +92,15 @@ TEST_F(TeskarTest, DispatchNumbersFollowTheTableAndStockMembersKeepTheirs) {
 
   const ControlTable& table = CTeskarCtrl::Table();
   EXPECT_EQ(table.StockMask(), 0xE5u);
-  const char* events[] = {"Change", "OverLimit", "UnderLimit", "InsideLimit", "OverRange", "UnderRange", "InsideRange"};
-  for (size_t i = 0; i < std::size(events); ++i) EXPECT_EQ(table.EventDispid(events[i]), DISPID(i + 1)) << events[i];
+  ExpectEventsNumberedFromOne(
+      {"Change", "OverLimit", "UnderLimit", "InsideLimit", "OverRange", "UnderRange", "InsideRange"});
   EXPECT_EQ(table.EventDispid("Click"), -600);
   EXPECT_EQ(table.EventDispid("MouseUp"), -607);
   EXPECT_EQ(table.EventDispid("Error"), -608);
 }
 
 TEST_F(TeskarTest, DefaultsAfterInitNew) {
-  struct Default {
-    const char16_t* name;
-    Variant value;
-  };
-  const Default defaults[] = {
+  ExpectReads({
       {u"FrameType", Variant(int16_t{1})},
       {u"BevelOuterWidth", Variant(int16_t{500})},
       {u"BevelInnerWidth", Variant(int16_t{500})},
@@ -151,12 +145,7 @@ TEST_F(TeskarTest, DefaultsAfterInitNew) {
       {u"MousePointer", Variant(int16_t{0})},
       {u"MousePointer2", Variant(int16_t{0})},
       {u"TitleLabel", Variant(Bstr::FromUtf8(""))},
-  };
-  for (const Default& d : defaults) {
-    Variant got = Get(d.name);
-    EXPECT_EQ(got.vt(), d.value.vt()) << Utf8(d.name);
-    EXPECT_TRUE(got == d.value) << Utf8(d.name);
-  }
+  });
 }
 
 }  // namespace

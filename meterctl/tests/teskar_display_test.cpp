@@ -6,22 +6,18 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "com/connection.h"
-#include "gdi/image_io.h"
 #include "picture_files.h"
 #include "pump_until.h"
+#include "screen_test_support.h"
 #include "teskar_ctrl.h"
 #include "user/cursor.h"
 #include "user/message_loop.h"
-#include "user/sdl_display.h"
-#include "user/window.h"
 #include "user_mode_site.h"
-#include "xvfb_server.h"
 
 using namespace teskar;
 
@@ -44,22 +40,12 @@ bool MovePointer(int x, int y) {
 }
 
 TEST(TeskarOnX, ThePointerOverTheMeterIsTheOneItsPropertiesChoose) {
-  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
   XvfbServer server;
-  ASSERT_TRUE(server.Start(640, 480));
-  setenv("DISPLAY", server.displayName().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-
-  auto display = std::make_unique<CursorRecordingDisplay>(SIZE{320, 240}, "TeskarOnX");
-  CursorRecordingDisplay* sdl = display.get();
-  AttachDisplay(std::move(display));
-  WNDCLASS wc;
-  wc.lpfnWndProc = DefWindowProc;
-  wc.background = RGB(240, 240, 240);
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = "TeskarForm";
-  ASSERT_TRUE(RegisterClass(wc));
-  HWND form = CreateWindowEx(0, "TeskarForm", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, HWND(), 0, nullptr, nullptr);
+  ASSERT_TRUE(StartForSdl(server, 640, 480));
+  CursorRecordingDisplay* sdl = AttachSdlDisplay<CursorRecordingDisplay>(SIZE{320, 240}, "TeskarOnX");
+  HWND form = OpenTopWindow(TopWindowClass("TeskarForm", DefWindowProc));
+  ASSERT_TRUE(form);
 
   {
     auto site = MakeComObject<UserModeSite>();
@@ -102,10 +88,7 @@ TEST(TeskarOnX, ThePointerOverTheMeterIsTheOneItsPropertiesChoose) {
     EXPECT_EQ(shape.image->width(), 16);
     EXPECT_EQ(gdi::ColorFromPixel(shape.image->at(8, 8)), RGB(0, 0xC0, 0));
 
-    if (const char* out = std::getenv("TEST_OUTPUT_DIR")) {
-      std::filesystem::create_directories(out);
-      EXPECT_TRUE(gdi::WritePng(GetScreenSurface(), std::string(out) + "/teskar_pointer.png").ok());
-    }
+    EXPECT_TRUE(SaveScreenIfAsked("teskar_pointer.png"));
     control->Close();
   }
   ShutdownDisplay();

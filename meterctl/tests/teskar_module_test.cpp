@@ -5,7 +5,7 @@
 #include "com/activation.h"
 #include "com/registry.h"
 #include "com/typelib.h"
-#include "temp_registry.h"
+#include "registered_module.h"
 
 namespace {
 
@@ -13,11 +13,9 @@ constexpr GUID kTeskarLib = MakeGuid("{725EB248-106E-11D0-A949-0040051A7A82}");
 
 TEST(TeskarModule, TheRegisteredLibraryDescribesTheMeter) {
   TempRegistry temp;
-  auto r = ::Run({REGSVR_PATH, TESKAR_PATH}, temp.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_TRUE(RunRegsvr(temp, {TESKAR_PATH}));
   ComPtr<ITypeLib> lib;
-  std::string why;
-  ASSERT_EQ(LoadRegTypeLib(kTeskarLib, 1, 0, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
+  ASSERT_TRUE(LoadRegisteredLibrary(kTeskarLib, 1, 0, lib));
   const TypeLibraryDesc& desc = lib->Description();
   EXPECT_EQ(desc.name, "TeskarLib");
   EXPECT_EQ(desc.helpFile, "teskar.hlp");

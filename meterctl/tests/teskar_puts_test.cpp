@@ -14,10 +14,7 @@ using namespace teskar;
 
 namespace {
 
-std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
-
 TEST_F(TeskarTest, RefusedPutsRaiseTheirHelpContextAndChangeNothing) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"FrameType", 5, 1024},        {u"FrameType", -1, 1024},         {u"BevelOuterWidth", 10001, 1021},
@@ -34,33 +31,26 @@ TEST_F(TeskarTest, RefusedPutsRaiseTheirHelpContextAndChangeNothing) {
 }
 
 TEST_F(TeskarTest, TheEndsOfEveryRangeAreAccepted) {
-  struct Accepted {
-    const char16_t* property;
-    int16_t value;
-  };
-  for (Accepted a : {Accepted{u"FrameType", 0},
-                     Accepted{u"FrameType", 4},
-                     Accepted{u"MeterType", 1},
-                     Accepted{u"NeedleLength", 10000},
-                     Accepted{u"NeedleLength", 0},
-                     Accepted{u"IntegerFigure", 32767},
-                     Accepted{u"FloatFigure", 0},
-                     Accepted{u"JointSize", 100},
-                     Accepted{u"JointBevelWidth", 10000},
-                     Accepted{u"ScaleDivision", 1},
-                     Accepted{u"AuxScaleDivision", 32767},
-                     Accepted{u"ScaleLength", 0},
-                     Accepted{u"BeltSize", 100},
-                     Accepted{u"ScaleLineWidth", 10000},
-                     Accepted{u"NeedleWidth", 0},
-                     Accepted{u"NeedleType", 1},
-                     Accepted{u"PanelPictureMode", 9},
-                     Accepted{u"MousePointer", 15},
-                     Accepted{u"MousePointer", 99},
-                     Accepted{u"MousePointer", 0}}) {
-    ASSERT_EQ(Put(a.property, Variant(a.value)), S_OK) << Utf8(a.property) << " " << a.value;
-    EXPECT_EQ(Get(a.property).I2(), a.value) << Utf8(a.property);
-  }
+  ExpectAccepted({{u"FrameType", 0},
+                  {u"FrameType", 4},
+                  {u"MeterType", 1},
+                  {u"NeedleLength", 10000},
+                  {u"NeedleLength", 0},
+                  {u"IntegerFigure", 32767},
+                  {u"FloatFigure", 0},
+                  {u"JointSize", 100},
+                  {u"JointBevelWidth", 10000},
+                  {u"ScaleDivision", 1},
+                  {u"AuxScaleDivision", 32767},
+                  {u"ScaleLength", 0},
+                  {u"BeltSize", 100},
+                  {u"ScaleLineWidth", 10000},
+                  {u"NeedleWidth", 0},
+                  {u"NeedleType", 1},
+                  {u"PanelPictureMode", 9},
+                  {u"MousePointer", 15},
+                  {u"MousePointer", 99},
+                  {u"MousePointer", 0}});
 }
 
 // outer, inner, border after each put, starting from the given widths.
@@ -89,15 +79,17 @@ TEST_F(TeskarTest, TheThreeFrameWidthsShareOneBudget) {
     // Start from zero so that the start widths go in without a cut.
     for (const char16_t* w : {u"BevelOuterWidth", u"BevelInnerWidth", u"BorderWidth"})
       ASSERT_EQ(Put(w, Variant(int16_t{0})), S_OK);
-    ASSERT_EQ(Put(u"BevelOuterWidth", Variant(s.start.outer)), S_OK);
-    ASSERT_EQ(Put(u"BevelInnerWidth", Variant(s.start.inner)), S_OK);
-    ASSERT_EQ(Put(u"BorderWidth", Variant(s.start.border)), S_OK);
+    ASSERT_NO_FATAL_FAILURE(PutEach({
+        {u"BevelOuterWidth", Variant(s.start.outer)},
+        {u"BevelInnerWidth", Variant(s.start.inner)},
+        {u"BorderWidth", Variant(s.start.border)},
+    }));
     Repainted();
     ASSERT_EQ(Put(s.property, Variant(s.value)), S_OK);
     Widths got{Get(u"BevelOuterWidth").I2(), Get(u"BevelInnerWidth").I2(), Get(u"BorderWidth").I2()};
-    EXPECT_EQ(got.outer, s.after.outer) << Utf8(s.property) << " " << s.value;
-    EXPECT_EQ(got.inner, s.after.inner) << Utf8(s.property) << " " << s.value;
-    EXPECT_EQ(got.border, s.after.border) << Utf8(s.property) << " " << s.value;
+    EXPECT_EQ(got.outer, s.after.outer) << Utf16ToUtf8(s.property) << " " << s.value;
+    EXPECT_EQ(got.inner, s.after.inner) << Utf16ToUtf8(s.property) << " " << s.value;
+    EXPECT_EQ(got.border, s.after.border) << Utf16ToUtf8(s.property) << " " << s.value;
     EXPECT_TRUE(Repainted());
   }
 }
@@ -229,8 +221,8 @@ TEST_F(TeskarTest, PicturePutsWithNullAndWithAnObjectThatIsNoPicture) {
   };
   for (const Case& c : cases) {
     control->SetModifiedFlag(false);
-    ASSERT_EQ(Put(c.property, c.value), S_OK) << Utf8(c.property);
-    EXPECT_EQ(TypeOf(Get(c.property)), c.typeAfter) << Utf8(c.property);
+    ASSERT_EQ(Put(c.property, c.value), S_OK) << Utf16ToUtf8(c.property);
+    EXPECT_EQ(TypeOf(Get(c.property)), c.typeAfter) << Utf16ToUtf8(c.property);
     EXPECT_TRUE(control->IsModified());
   }
   // The get hands out the very picture put, with a reference of the caller's.

@@ -15,8 +15,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string Utf8(std::u16string_view s) { return Bstr(std::u16string(s)).ToUtf8(); }
-
 // A new meter's whole stream, field by field in the order it is written.
 // Offsets of the fields the tests below corrupt are recorded on the way.
 struct DefaultStream {
@@ -76,11 +74,7 @@ TEST_F(TeskarStreamTest, TheDefaultsSaveInTheDocumentedLayout) {
 }
 
 TEST_F(TeskarStreamTest, EveryPropertyChangedLoadsBackToTheSameValuesAndBytes) {
-  struct Change {
-    const char16_t* name;
-    Variant value;
-  };
-  const Change changes[] = {
+  const PropertyValues changes = {
       {u"FrameType", Variant(int16_t{4})},
       {u"BevelOuterWidth", Variant(int16_t{100})},
       {u"BevelInnerWidth", Variant(int16_t{200})},
@@ -135,7 +129,7 @@ TEST_F(TeskarStreamTest, EveryPropertyChangedLoadsBackToTheSameValuesAndBytes) {
       {u"Enabled", Variant(false)},
       {u"Appearance", Variant(int16_t{1})},
   };
-  for (const Change& c : changes) ASSERT_EQ(Put(c.name, c.value), S_OK) << Utf8(c.name);
+  ASSERT_NO_FATAL_FAILURE(PutEach(changes));
   ComPtr<IPicture> icon = PictureOf(IconFile());
   ASSERT_TRUE(icon);
   ASSERT_EQ(Put(u"MouseIcon", PictureVariant(icon.Get())), S_OK);
@@ -151,10 +145,7 @@ TEST_F(TeskarStreamTest, EveryPropertyChangedLoadsBackToTheSameValuesAndBytes) {
   ASSERT_EQ(control->Activate(form, RECT{10, 20, 170, 140}), S_OK);
   ASSERT_EQ(control->GetWindow(&window), S_OK);
   ASSERT_EQ(Load(saved), S_OK) << control->LastStreamError();
-  for (const Change& c : changes) {
-    Variant got = Get(c.name);
-    EXPECT_TRUE(got == c.value) << Utf8(c.name);
-  }
+  ExpectReads(changes);
   int16_t type = 0;
   ASSERT_NE(control->MouseIcon(), nullptr);
   control->MouseIcon()->get_Type(&type);

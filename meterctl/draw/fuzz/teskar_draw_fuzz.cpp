@@ -70,41 +70,41 @@ ComPtr<IPicture> AnyPicture(FuzzedDataProvider& in) {
 }
 
 TeskarLook AnyLook(FuzzedDataProvider& in, IPicture* picture) {
-  TeskarLook k;
-  k.frameType = in.ConsumeIntegral<int16_t>();
-  k.bevelOuterWidth = in.ConsumeIntegral<int16_t>();
-  k.bevelInnerWidth = in.ConsumeIntegral<int16_t>();
-  k.borderWidth = in.ConsumeIntegral<int16_t>();
-  k.meterType = in.ConsumeIntegral<int16_t>();
-  k.panelPicture = picture;
-  k.panelPictureMode = in.ConsumeIntegral<int16_t>();
-  k.level = AnyDouble(in);
-  k.min = AnyDouble(in);
-  k.max = AnyDouble(in);
-  k.loLimit = AnyDouble(in);
-  k.hiLimit = AnyDouble(in);
-  k.needleLength = in.ConsumeIntegral<int16_t>();
-  k.minPosition = in.ConsumeIntegral<int16_t>();
-  k.maxPosition = in.ConsumeIntegral<int16_t>();
-  k.showScaleValue = in.ConsumeBool();
-  k.integerFigure = in.ConsumeIntegral<int16_t>();
-  k.floatFigure = in.ConsumeIntegral<int16_t>();
-  k.scaleDivision = in.ConsumeIntegral<int16_t>();
-  k.auxScaleDivision = in.ConsumeIntegral<int16_t>();
-  k.scaleLength = in.ConsumeIntegral<int16_t>();
-  k.scaleLineWidth = in.ConsumeIntegral<int16_t>();
-  k.beltSize = in.ConsumeIntegral<int16_t>();
-  k.showLoBelt = in.ConsumeBool();
-  k.showMiddleBelt = in.ConsumeBool();
-  k.showHiBelt = in.ConsumeBool();
-  k.needleWidth = in.ConsumeIntegral<int16_t>();
-  k.needleType = in.ConsumeIntegral<int16_t>();
-  k.jointSize = in.ConsumeIntegral<int16_t>();
-  k.jointBevelWidth = in.ConsumeIntegral<int16_t>();
-  k.minLabel = in.ConsumeRandomLengthString(16);
-  k.loLimitLabel = in.ConsumeRandomLengthString(16);
-  k.titleLabel = in.ConsumeRandomLengthString(16);
-  return k;
+  TeskarLook look;
+  look.frameType = in.ConsumeIntegral<int16_t>();
+  look.bevelOuterWidth = in.ConsumeIntegral<int16_t>();
+  look.bevelInnerWidth = in.ConsumeIntegral<int16_t>();
+  look.borderWidth = in.ConsumeIntegral<int16_t>();
+  look.meterType = in.ConsumeIntegral<int16_t>();
+  look.panelPicture = picture;
+  look.panelPictureMode = in.ConsumeIntegral<int16_t>();
+  look.level = AnyDouble(in);
+  look.min = AnyDouble(in);
+  look.max = AnyDouble(in);
+  look.loLimit = AnyDouble(in);
+  look.hiLimit = AnyDouble(in);
+  look.needleLength = in.ConsumeIntegral<int16_t>();
+  look.minPosition = in.ConsumeIntegral<int16_t>();
+  look.maxPosition = in.ConsumeIntegral<int16_t>();
+  look.showScaleValue = in.ConsumeBool();
+  look.integerFigure = in.ConsumeIntegral<int16_t>();
+  look.floatFigure = in.ConsumeIntegral<int16_t>();
+  look.scaleDivision = in.ConsumeIntegral<int16_t>();
+  look.auxScaleDivision = in.ConsumeIntegral<int16_t>();
+  look.scaleLength = in.ConsumeIntegral<int16_t>();
+  look.scaleLineWidth = in.ConsumeIntegral<int16_t>();
+  look.beltSize = in.ConsumeIntegral<int16_t>();
+  look.showLoBelt = in.ConsumeBool();
+  look.showMiddleBelt = in.ConsumeBool();
+  look.showHiBelt = in.ConsumeBool();
+  look.needleWidth = in.ConsumeIntegral<int16_t>();
+  look.needleType = in.ConsumeIntegral<int16_t>();
+  look.jointSize = in.ConsumeIntegral<int16_t>();
+  look.jointBevelWidth = in.ConsumeIntegral<int16_t>();
+  look.minLabel = in.ConsumeRandomLengthString(16);
+  look.loLimitLabel = in.ConsumeRandomLengthString(16);
+  look.titleLabel = in.ConsumeRandomLengthString(16);
+  return look;
 }
 
 }  // namespace

@@ -45,28 +45,28 @@ TEST(Belts, BothDialsGiveTheGeneralPathsPixels) {
           for (const Positions& p : positions)
             for (const Size& size : sizes) {
               if (meterType == 0 && p.min != 210) continue;  // the rectangular dial has no positions
-              TeskarLook k;
-              k.font = font.handle;
-              k.meterType = meterType;
-              k.showLoBelt = flags & 1;
-              k.showMiddleBelt = flags & 2;
-              k.showHiBelt = flags & 4;
-              k.loColor = colours[c][0];
-              k.middleColor = colours[c][1];
-              k.hiColor = colours[c][2];
-              k.min = l.min;
-              k.max = l.max;
-              k.loLimit = l.lo;
-              k.hiLimit = l.hi;
-              k.minPosition = p.min;
-              k.maxPosition = p.max;
-              k.beltSize = size.beltSize;
+              TeskarLook look;
+              look.font = font.handle;
+              look.meterType = meterType;
+              look.showLoBelt = flags & 1;
+              look.showMiddleBelt = flags & 2;
+              look.showHiBelt = flags & 4;
+              look.loColor = colours[c][0];
+              look.middleColor = colours[c][1];
+              look.hiColor = colours[c][2];
+              look.min = l.min;
+              look.max = l.max;
+              look.loLimit = l.lo;
+              look.hiLimit = l.hi;
+              look.minPosition = p.min;
+              look.maxPosition = p.max;
+              look.beltSize = size.beltSize;
               Canvas fast(size.w, size.h, kBackground), general(size.w, size.h, kBackground);
               const RECT r{0, 0, size.w, size.h};
-              DrawMeter(fast.dc, r, k);
+              DrawMeter(fast.dc, r, look);
               {
                 FastPathsOff off;
-                DrawMeter(general.dc, r, k);
+                DrawMeter(general.dc, r, look);
               }
               ASSERT_TRUE(*fast.pixels == *general.pixels)
                   << "meter type " << meterType << ", belts " << flags << ", colours " << c << ", range " << l.min

@@ -33,13 +33,13 @@ constexpr Dial kDials[] = {
 class BothDials : public ::testing::TestWithParam<Dial> {
  protected:
   TeskarLook Plain() const {
-    TeskarLook k = ToneLook();
-    k.meterType = GetParam().meterType;
-    if (k.meterType == 1) {
-      k.backColor = RGB(40, 40, 40);
-      k.jointSize = 0;
+    TeskarLook look = ToneLook();
+    look.meterType = GetParam().meterType;
+    if (look.meterType == 1) {
+      look.backColor = RGB(40, 40, 40);
+      look.jointSize = 0;
     }
-    return k;
+    return look;
   }
   std::string Picture(const TeskarLook& k) const {
     const Dial& dial = GetParam();

@@ -27,20 +27,20 @@ inline std::map<COLORREF, char> ToneLegend() {
 
 // No frame, so that the panel is the whole control; no values.
 inline TeskarLook ToneLook() {
-  TeskarLook k;
-  k.frameType = 0;
-  k.borderWidth = 0;
-  k.panelColor = kPanel;
-  k.scaleColor = kScale;
-  k.scaleValueColor = kValues;
-  k.labelColor = kLabels;
-  k.loColor = kLo;
-  k.middleColor = kMiddle;
-  k.hiColor = kHi;
-  k.needleColor = kNeedle;
-  k.jointColor = kJoint;
-  k.showScaleValue = false;
-  return k;
+  TeskarLook look;
+  look.frameType = 0;
+  look.borderWidth = 0;
+  look.panelColor = kPanel;
+  look.scaleColor = kScale;
+  look.scaleValueColor = kValues;
+  look.labelColor = kLabels;
+  look.loColor = kLo;
+  look.middleColor = kMiddle;
+  look.hiColor = kHi;
+  look.needleColor = kNeedle;
+  look.jointColor = kJoint;
+  look.showScaleValue = false;
+  return look;
 }
 
 }  // namespace teskar_testing

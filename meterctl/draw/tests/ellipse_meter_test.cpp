@@ -30,11 +30,11 @@ std::map<COLORREF, char> Legend() {
 
 // No frame: the dial square is the whole 200 x 200 control, R = 100.
 TeskarLook Plain() {
-  TeskarLook k = ToneLook();
-  k.meterType = 1;
-  k.backColor = kBack;
-  k.jointSize = 0;
-  return k;
+  TeskarLook look = ToneLook();
+  look.meterType = 1;
+  look.backColor = kBack;
+  look.jointSize = 0;
+  return look;
 }
 
 std::unique_ptr<Canvas> Drawn(const TeskarLook& k, int32_t w = 200, int32_t h = 200) {
@@ -206,7 +206,7 @@ TEST(EllipseMeter, PicturePlacements) {
     look.bevelOuterWidth = 200;
     look.needleType = 2;
     const auto c = Drawn(look);
-    EXPECT_EQ(BoxOf(*c, kPicture), k.box) << "mode " << k.mode << " drew " << Describe(BoxOf(*c, kPicture));
+    EXPECT_EQ(c->BoxOf(kPicture), k.box) << "mode " << k.mode << " drew " << Describe(c->BoxOf(kPicture));
     EXPECT_EQ(c->at(1, 1) == kPicture, k.corners) << "mode " << k.mode;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "dial_support.h"
 #include "meterctl/draw/frame_ex.h"
+#include "selection_probe.h"
 #include "teskar_test_support.h"
 
 using namespace teskar;
@@ -214,22 +215,14 @@ g..............g
 
 TEST(DrawFrameEx, KeepsWhatWasSelected) {
   Canvas c(8, 8, kBackground);
-  HPEN pen = CreatePen(PS_SOLID, 3, kWhite);
-  HBRUSH brush = CreateSolidBrush(kBorder);
-  c.dc.SelectObject(pen);
-  c.dc.SelectObject(brush);
+  const SelectionProbe probe(c.dc);
   for (int16_t type : {0, 1, 3, 9}) {
     FrameDesc d{type, 1, 1, 1, kBorder, {0, 0, 8, 8}};
     DrawFrameEx(c.dc, d);
     d.rc = {0, 0, 8, 8};
     DrawRoundFrameEx(c.dc, d);
-    EXPECT_EQ(c.dc.GetCurrentPen(), pen);
-    EXPECT_EQ(c.dc.GetCurrentBrush(), brush);
+    EXPECT_TRUE(probe.StillSelected()) << "type " << type;
   }
-  c.dc.SelectObject(HPEN(GetStockObject(BLACK_PEN).value));
-  c.dc.SelectObject(HBRUSH(GetStockObject(WHITE_BRUSH).value));
-  DeleteObject(pen);
-  DeleteObject(brush);
 }
 
 // Widths in 1/10000 of half the shorter side, rounded to the nearest pixel.

@@ -30,15 +30,11 @@ TEST(HiddenValues, BothDialsDrawTheSamePixelsAsWithEveryValueDrawnWhole) {
     for (const ValuesCase& c : cases) {
       ExpectTheValuesDrawTheirWholePixels(c, meterType, font);
       // The table is worth its cost only if values are left out.
-      const TeskarLook k = ValuesLook(c, meterType, font);
+      const TeskarLook look = ValuesLook(c, meterType, font);
       Canvas plain(160, 130, kBackground), mapped(160, 130, kBackground);
       mapped.dc.SetMapMode(MM_ANISOTROPIC);
-      ThreadDrawWork() = {};
-      DrawMeter(plain.dc, {0, 0, 160, 130}, k);
-      const int64_t drawn = ThreadDrawWork().valuesDrawn;
-      ThreadDrawWork() = {};
-      DrawMeter(mapped.dc, {0, 0, 160, 130}, k);
-      leftOut += ThreadDrawWork().valuesDrawn - drawn;
+      const int64_t drawn = CountedPaint(plain, {0, 0, 160, 130}, look).valuesDrawn;
+      leftOut += CountedPaint(mapped, {0, 0, 160, 130}, look).valuesDrawn - drawn;
     }
   EXPECT_GT(leftOut, 1000);
 }

@@ -5,6 +5,7 @@
 
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/teskar_paint.h"
+#include "selection_probe.h"
 #include "teskar_test_support.h"
 
 using namespace teskar;
@@ -66,11 +67,7 @@ TEST(TeskarPaints, KeepTheSelectionAndLeaveNoObjectBehind) {
       look.panelPictureMode = c.pictureMode;
     }
     Canvas canvas(90, 70, kBackground);
-    const HPEN pen = CreatePen(PS_SOLID, 2, RGB(9, 9, 9));
-    const HBRUSH brush = CreateSolidBrush(RGB(8, 8, 8));
-    const HFONT before = canvas.dc.GetCurrentFont();
-    canvas.dc.SelectObject(pen);
-    canvas.dc.SelectObject(brush);
+    const SelectionProbe probe(canvas.dc);
     {
       const MadeObjects made;
       DrawMeter(canvas.dc, {0, 0, 90, 70}, look);
@@ -82,13 +79,7 @@ TEST(TeskarPaints, KeepTheSelectionAndLeaveNoObjectBehind) {
       }
       EXPECT_EQ(made.StillAlive(), 0) << c.name;
     }
-    EXPECT_EQ(canvas.dc.GetCurrentPen(), pen) << c.name;
-    EXPECT_EQ(canvas.dc.GetCurrentBrush(), brush) << c.name;
-    EXPECT_EQ(canvas.dc.GetCurrentFont(), before) << c.name;
-    canvas.dc.SelectObject(HPEN(GetStockObject(BLACK_PEN).value));
-    canvas.dc.SelectObject(HBRUSH(GetStockObject(WHITE_BRUSH).value));
-    DeleteObject(pen);
-    DeleteObject(brush);
+    EXPECT_TRUE(probe.StillSelected()) << c.name;
   }
 }
 

@@ -127,8 +127,8 @@ TEST(DrawPanelPicture, IconsAreStretchedUnder32PixelsAndPlacedAtTheirSizeOtherwi
     Canvas c(64, 64, kBackground);
     EXPECT_EQ(DrawPanelPicture(c.dc, icon.Get(), {0, 0, 64, 64}, k.dest, k.mode), HPALETTE{});
     const int32_t area = (k.expected.right - k.expected.left) * (k.expected.bottom - k.expected.top);
-    EXPECT_EQ(BoxOf(c, kIcon), k.expected)
-        << "mode " << k.mode << " into " << Describe(k.dest) << " drew " << Describe(BoxOf(c, kIcon));
+    EXPECT_EQ(c.BoxOf(kIcon), k.expected)
+        << "mode " << k.mode << " into " << Describe(k.dest) << " drew " << Describe(c.BoxOf(kIcon));
     EXPECT_EQ(c.Count(kIcon), area) << "mode " << k.mode;
   }
 }
@@ -138,7 +138,7 @@ TEST(DrawPanelPicture, AMetafileIsAlwaysStretchedIntoTheDestination) {
   for (int16_t mode : {0, 1, 2, 3, 4, 9}) {
     Canvas c(20, 20, kBackground);
     EXPECT_EQ(DrawPanelPicture(c.dc, metafile.Get(), {0, 0, 20, 20}, {3, 4, 15, 18}, mode), HPALETTE{});
-    EXPECT_EQ(BoxOf(c, kRecorded), (RECT{3, 4, 15, 18})) << mode;
+    EXPECT_EQ(c.BoxOf(kRecorded), (RECT{3, 4, 15, 18})) << mode;
     EXPECT_EQ(c.Count(kRecorded), 12 * 14) << mode;
   }
 }

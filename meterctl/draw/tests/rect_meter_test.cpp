@@ -100,7 +100,7 @@ TEST(RectMeter, BeltsFollowTheirFlagsAndLimits) {
   TeskarLook atMin = Plain();
   atMin.loColor = kMiddle;
   atMin.loLimit = 0.000001;
-  EXPECT_EQ(BoxOf(*Drawn(below), kMiddle).left, BoxOf(*Drawn(atMin), kMiddle).left);
+  EXPECT_EQ(Drawn(below)->BoxOf(kMiddle).left, Drawn(atMin)->BoxOf(kMiddle).left);
 }
 
 TEST(RectMeter, APanelPictureSuppressesTheBelts) {
@@ -142,7 +142,7 @@ TEST(RectMeter, ValuesOrLabelsTitleAndUnitEitherWay) {
   EXPECT_GT(withLabels->Count(kValues), 0);
   EXPECT_GT(neither->Count(kLabels), 0) << "title and unit";
   // MIN stands left of the pivot, MAX right of it, MID above it.
-  const RECT box = BoxOf(*withLabels, kValues);
+  const RECT box = withLabels->BoxOf(kValues);
   EXPECT_LT(box.left, 40);
   EXPECT_GT(box.right, 160);
   EXPECT_LT(box.top, 20);
@@ -156,7 +156,7 @@ TEST(RectMeter, ValuesOrLabelsTitleAndUnitEitherWay) {
 
 TEST(RectMeter, TheJointIsAnUpperHalfDiscOverTheNeedlesFoot) {
   TeskarLook look = Plain();
-  EXPECT_EQ(BoxOf(*Drawn(look), kJoint), (RECT{84, 84, 115, 100}))
+  EXPECT_EQ(Drawn(look)->BoxOf(kJoint), (RECT{84, 84, 115, 100}))
       << "radius MulDiv(80, 20, 100) = 16 over the pivot (100, 100): rows 84 to 99, the box's last column left out "
          "under the null pen";
   // The needle's foot and the belts' edges stay under the joint on the panel's last row.

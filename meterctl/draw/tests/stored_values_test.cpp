@@ -24,14 +24,14 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 using Change = std::function<void(TeskarLook&)>;
 
 std::string Picture(int16_t meterType, const Change& change, int32_t w = 90, int32_t h = 70) {
-  TeskarLook k;
-  k.meterType = meterType;
-  k.frameType = 3;
-  k.backColor = RGB(40, 40, 40);
-  k.level = 0.55;
-  change(k);
+  TeskarLook look;
+  look.meterType = meterType;
+  look.frameType = 3;
+  look.backColor = RGB(40, 40, 40);
+  look.level = 0.55;
+  change(look);
   Canvas c(w, h, kBackground);
-  DrawMeter(c.dc, {0, 0, w, h}, k);
+  DrawMeter(c.dc, {0, 0, w, h}, look);
   std::string out;
   for (gdi::Pixel p : c.pixels->pixels()) out += std::to_string(p) + ",";
   return out;
@@ -43,26 +43,34 @@ TEST(StoredValues, OutOfRangeValuesDrawAsTheNearestAcceptedOne) {
     Change stored, accepted;
   };
   const Case cases[] = {
-      {"BevelOuterWidth -500", [](TeskarLook& k) { k.bevelOuterWidth = -500; },
-       [](TeskarLook& k) { k.bevelOuterWidth = 0; }},
-      {"BevelInnerWidth 30000", [](TeskarLook& k) { k.bevelInnerWidth = 30000; },
-       [](TeskarLook& k) { k.bevelInnerWidth = 10000; }},
-      {"BorderWidth -32768", [](TeskarLook& k) { k.borderWidth = -32768; }, [](TeskarLook& k) { k.borderWidth = 0; }},
-      {"NeedleLength -1", [](TeskarLook& k) { k.needleLength = -1; }, [](TeskarLook& k) { k.needleLength = 0; }},
-      {"NeedleLength 32767", [](TeskarLook& k) { k.needleLength = 32767; },
-       [](TeskarLook& k) { k.needleLength = 10000; }},
-      {"ScaleLength -20", [](TeskarLook& k) { k.scaleLength = -20; }, [](TeskarLook& k) { k.scaleLength = 0; }},
-      {"ScaleLength 500", [](TeskarLook& k) { k.scaleLength = 500; }, [](TeskarLook& k) { k.scaleLength = 100; }},
-      {"BeltSize -3", [](TeskarLook& k) { k.beltSize = -3; }, [](TeskarLook& k) { k.beltSize = 0; }},
-      {"BeltSize 101", [](TeskarLook& k) { k.beltSize = 101; }, [](TeskarLook& k) { k.beltSize = 100; }},
-      {"ScaleLineWidth -7", [](TeskarLook& k) { k.scaleLineWidth = -7; }, [](TeskarLook& k) { k.scaleLineWidth = 0; }},
-      {"NeedleWidth 20000", [](TeskarLook& k) { k.needleWidth = 20000; }, [](TeskarLook& k) { k.needleWidth = 10000; }},
-      {"JointSize -50", [](TeskarLook& k) { k.jointSize = -50; }, [](TeskarLook& k) { k.jointSize = 0; }},
-      {"JointSize 400", [](TeskarLook& k) { k.jointSize = 400; }, [](TeskarLook& k) { k.jointSize = 100; }},
-      {"JointBevelWidth -1", [](TeskarLook& k) { k.jointBevelWidth = -1; },
-       [](TeskarLook& k) { k.jointBevelWidth = 0; }},
-      {"IntegerFigure -4", [](TeskarLook& k) { k.integerFigure = -4; }, [](TeskarLook& k) { k.integerFigure = 0; }},
-      {"FloatFigure -2", [](TeskarLook& k) { k.floatFigure = -2; }, [](TeskarLook& k) { k.floatFigure = 0; }},
+      {"BevelOuterWidth -500", [](TeskarLook& look) { look.bevelOuterWidth = -500; },
+       [](TeskarLook& look) { look.bevelOuterWidth = 0; }},
+      {"BevelInnerWidth 30000", [](TeskarLook& look) { look.bevelInnerWidth = 30000; },
+       [](TeskarLook& look) { look.bevelInnerWidth = 10000; }},
+      {"BorderWidth -32768", [](TeskarLook& look) { look.borderWidth = -32768; },
+       [](TeskarLook& look) { look.borderWidth = 0; }},
+      {"NeedleLength -1", [](TeskarLook& look) { look.needleLength = -1; },
+       [](TeskarLook& look) { look.needleLength = 0; }},
+      {"NeedleLength 32767", [](TeskarLook& look) { look.needleLength = 32767; },
+       [](TeskarLook& look) { look.needleLength = 10000; }},
+      {"ScaleLength -20", [](TeskarLook& look) { look.scaleLength = -20; },
+       [](TeskarLook& look) { look.scaleLength = 0; }},
+      {"ScaleLength 500", [](TeskarLook& look) { look.scaleLength = 500; },
+       [](TeskarLook& look) { look.scaleLength = 100; }},
+      {"BeltSize -3", [](TeskarLook& look) { look.beltSize = -3; }, [](TeskarLook& look) { look.beltSize = 0; }},
+      {"BeltSize 101", [](TeskarLook& look) { look.beltSize = 101; }, [](TeskarLook& look) { look.beltSize = 100; }},
+      {"ScaleLineWidth -7", [](TeskarLook& look) { look.scaleLineWidth = -7; },
+       [](TeskarLook& look) { look.scaleLineWidth = 0; }},
+      {"NeedleWidth 20000", [](TeskarLook& look) { look.needleWidth = 20000; },
+       [](TeskarLook& look) { look.needleWidth = 10000; }},
+      {"JointSize -50", [](TeskarLook& look) { look.jointSize = -50; }, [](TeskarLook& look) { look.jointSize = 0; }},
+      {"JointSize 400", [](TeskarLook& look) { look.jointSize = 400; }, [](TeskarLook& look) { look.jointSize = 100; }},
+      {"JointBevelWidth -1", [](TeskarLook& look) { look.jointBevelWidth = -1; },
+       [](TeskarLook& look) { look.jointBevelWidth = 0; }},
+      {"IntegerFigure -4", [](TeskarLook& look) { look.integerFigure = -4; },
+       [](TeskarLook& look) { look.integerFigure = 0; }},
+      {"FloatFigure -2", [](TeskarLook& look) { look.floatFigure = -2; },
+       [](TeskarLook& look) { look.floatFigure = 0; }},
   };
   for (int16_t type : {0, 1})
     for (const Case& k : cases)
@@ -71,7 +79,7 @@ TEST(StoredValues, OutOfRangeValuesDrawAsTheNearestAcceptedOne) {
 
 TEST(StoredValues, PositionsFarOutsideATurnActAsTheirRemainder) {
   auto positions = [](int16_t minPosition, int16_t maxPosition) {
-    return [=](TeskarLook& k) { k.minPosition = minPosition, k.maxPosition = maxPosition; };
+    return [=](TeskarLook& look) { look.minPosition = minPosition, look.maxPosition = maxPosition; };
   };
   EXPECT_EQ(Picture(1, positions(-32768, 32767)), Picture(1, positions(352, 7)));
   EXPECT_EQ(Picture(1, positions(32760, -32760)), Picture(1, positions(0, 0)));
@@ -82,23 +90,23 @@ TEST(StoredValues, PositionsFarOutsideATurnActAsTheirRemainder) {
 // conversions and out-of-range access).
 TEST(StoredValues, NoNumberInfinitiesAndOddCountsDrawWithoutFault) {
   const Change cases[] = {
-      [](TeskarLook& k) { k.level = kNaN; },
-      [](TeskarLook& k) { k.level = kInf; },
-      [](TeskarLook& k) { k.level = -kInf; },
-      [](TeskarLook& k) { k.min = kNaN; },
-      [](TeskarLook& k) { k.max = kNaN; },
-      [](TeskarLook& k) { k.min = -kInf, k.max = kInf; },
-      [](TeskarLook& k) { k.min = kInf, k.max = -kInf, k.showScaleValue = false, k.loLimitLabel = "LO"; },
-      [](TeskarLook& k) { k.loLimit = kNaN, k.hiLimit = kInf; },
-      [](TeskarLook& k) { k.min = -1e308, k.max = 1e308, k.level = 1e308; },
-      [](TeskarLook& k) { k.scaleDivision = 0; },
-      [](TeskarLook& k) { k.scaleDivision = -5, k.auxScaleDivision = -5; },
-      [](TeskarLook& k) { k.scaleDivision = 32767, k.auxScaleDivision = 32767; },
-      [](TeskarLook& k) { k.auxScaleDivision = 32767; },
-      [](TeskarLook& k) { k.frameType = -32768; },
-      [](TeskarLook& k) { k.needleType = 32767; },
-      [](TeskarLook& k) { k.panelPictureMode = -32768; },
-      [](TeskarLook& k) { k.integerFigure = 300, k.floatFigure = 300; },
+      [](TeskarLook& look) { look.level = kNaN; },
+      [](TeskarLook& look) { look.level = kInf; },
+      [](TeskarLook& look) { look.level = -kInf; },
+      [](TeskarLook& look) { look.min = kNaN; },
+      [](TeskarLook& look) { look.max = kNaN; },
+      [](TeskarLook& look) { look.min = -kInf, look.max = kInf; },
+      [](TeskarLook& look) { look.min = kInf, look.max = -kInf, look.showScaleValue = false, look.loLimitLabel = "LO"; },
+      [](TeskarLook& look) { look.loLimit = kNaN, look.hiLimit = kInf; },
+      [](TeskarLook& look) { look.min = -1e308, look.max = 1e308, look.level = 1e308; },
+      [](TeskarLook& look) { look.scaleDivision = 0; },
+      [](TeskarLook& look) { look.scaleDivision = -5, look.auxScaleDivision = -5; },
+      [](TeskarLook& look) { look.scaleDivision = 32767, look.auxScaleDivision = 32767; },
+      [](TeskarLook& look) { look.auxScaleDivision = 32767; },
+      [](TeskarLook& look) { look.frameType = -32768; },
+      [](TeskarLook& look) { look.needleType = 32767; },
+      [](TeskarLook& look) { look.panelPictureMode = -32768; },
+      [](TeskarLook& look) { look.integerFigure = 300, look.floatFigure = 300; },
   };
   for (int16_t type : {0, 1, -7})
     for (const Change& change : cases) EXPECT_FALSE(Picture(type, change).empty());
@@ -124,8 +132,12 @@ TEST(StoredValues, DivisionCountsAreCappedNotDrawnForEver) {
     EXPECT_EQ(t.aux, k.auxOut) << k.division << "/" << k.aux << " radius " << k.radius << " pen " << k.pen;
   }
   // A billion auxiliary ticks draw as the capped scale.
-  auto dense = [](TeskarLook& k) { k.scaleDivision = 32767, k.auxScaleDivision = 32767, k.showScaleValue = false; };
-  auto mainOnly = [](TeskarLook& k) { k.scaleDivision = 32767, k.auxScaleDivision = 1, k.showScaleValue = false; };
+  auto dense = [](TeskarLook& look) {
+    look.scaleDivision = 32767, look.auxScaleDivision = 32767, look.showScaleValue = false;
+  };
+  auto mainOnly = [](TeskarLook& look) {
+    look.scaleDivision = 32767, look.auxScaleDivision = 1, look.showScaleValue = false;
+  };
   for (int16_t type : {0, 1}) EXPECT_EQ(Picture(type, dense), Picture(type, mainOnly)) << type;
 }
 

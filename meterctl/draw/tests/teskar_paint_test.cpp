@@ -15,12 +15,12 @@ namespace {
 using namespace teskar_testing;
 
 TeskarLook Look(int16_t meterType) {
-  TeskarLook k;
-  k.meterType = meterType;
-  k.backColor = RGB(40, 40, 40);
-  k.level = 0.4;
-  k.titleLabel = "rpm";
-  return k;
+  TeskarLook look;
+  look.meterType = meterType;
+  look.backColor = RGB(40, 40, 40);
+  look.level = 0.4;
+  look.titleLabel = "rpm";
+  return look;
 }
 
 bool SamePixels(const Canvas& a, const Canvas& b) { return *a.pixels == *b.pixels; }

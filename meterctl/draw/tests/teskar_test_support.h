@@ -11,6 +11,7 @@
 #include "com/com_ptr.h"
 #include "gdi/gdi.h"
 #include "meterctl/draw/draw_meter.h"
+#include "meterctl/draw/draw_work.h"
 #include "ole/picture.h"
 #include "twelve_pixel_font.h"
 
@@ -71,24 +72,36 @@ inline ComPtr<IPicture> MetafilePicture(COLORREF colour) {
   return picture;
 }
 
-// The bounding box of the pixels of one colour (empty when there are none).
-inline RECT BoxOf(const Canvas& c, COLORREF colour) {
-  RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (int32_t y = 0; y < c.pixels->height(); ++y)
-    for (int32_t x = 0; x < c.pixels->width(); ++x)
-      if (c.at(x, y) == colour) {
-        box.left = std::min(box.left, x);
-        box.top = std::min(box.top, y);
-        box.right = std::max(box.right, x + 1);
-        box.bottom = std::max(box.bottom, y + 1);
-      }
-  if (box.left == INT32_MAX) return RECT{};
-  return box;
-}
-
 inline std::string Describe(const RECT& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom) + ")";
+}
+
+// Every pixel of a canvas as text, row by row: two pictures compared.
+inline std::string PixelText(const Canvas& c) {
+  std::string text;
+  for (int32_t y = 0; y < c.pixels->height(); ++y)
+    for (int32_t x = 0; x < c.pixels->width(); ++x) text += std::to_string(c.at(x, y)) + ",";
+  return text;
+}
+
+// The work one paint of the meter on bounds of c does.
+inline DrawWork CountedPaint(Canvas& c, const RECT& bounds, const TeskarLook& look) {
+  ThreadDrawWork() = {};
+  DrawMeter(c.dc, bounds, look);
+  return ThreadDrawWork();
+}
+
+// A dial crowded with tick values: the most divisions a setter accepts,
+// hairline ticks, values with floatFigure decimals.
+inline TeskarLook CrowdedDial(const TwelvePixelFont& font, int16_t meterType, int16_t floatFigure) {
+  TeskarLook look;
+  look.font = font.handle;
+  look.meterType = meterType;
+  look.scaleDivision = 32767;
+  look.floatFigure = floatFigure;
+  look.scaleLineWidth = 0;
+  return look;
 }
 
 // The meter drawn on a plain context and, as the reference, on a context
@@ -104,13 +117,7 @@ inline std::pair<std::string, std::string> BoundedAndWhole(const TeskarLook& k, 
   whole.dc.SetViewportExt(w, h);
   if (clip) whole.dc.IntersectClipRect(clip->left, clip->top, clip->right, clip->bottom);
   DrawMeter(whole.dc, {0, 0, w, h}, k);
-  std::string a, b;
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) {
-      a += std::to_string(bounded.at(x, y)) + ",";
-      b += std::to_string(whole.at(x, y)) + ",";
-    }
-  return {a, b};
+  return {PixelText(bounded), PixelText(whole)};
 }
 
 // A dial of tick values in the twelve-pixel font: its figures, divisions,
@@ -123,19 +130,19 @@ struct ValuesCase {
 };
 
 inline TeskarLook ValuesLook(const ValuesCase& c, int16_t meterType, const TwelvePixelFont& font) {
-  TeskarLook k;
-  k.font = font.handle;
-  k.meterType = meterType;
-  k.integerFigure = c.integerFigure;
-  k.floatFigure = c.floatFigure;
-  k.scaleDivision = c.divisions;
-  k.auxScaleDivision = c.auxDivisions;
-  k.scaleLineWidth = c.lineWidth;
-  k.min = c.min;
-  k.max = c.max;
-  k.scaleColor = c.scale;
-  k.scaleValueColor = c.values;
-  return k;
+  TeskarLook look;
+  look.font = font.handle;
+  look.meterType = meterType;
+  look.integerFigure = c.integerFigure;
+  look.floatFigure = c.floatFigure;
+  look.scaleDivision = c.divisions;
+  look.auxScaleDivision = c.auxDivisions;
+  look.scaleLineWidth = c.lineWidth;
+  look.min = c.min;
+  look.max = c.max;
+  look.scaleColor = c.scale;
+  look.scaleValueColor = c.values;
+  return look;
 }
 
 // The case's dial painted on 160 x 130 pixels gives the same pixels as with

@@ -37,11 +37,11 @@ TEST(TickValue, HeldInRunsItIsTheFormattedText) {
   const int16_t figures[][2] = {{0, 1}, {3, 0}, {0, 20}, {5, 400}, {2, 2000}, {0, 32767}, {32767, 0}, {400, 3}};
   for (double v : values)
     for (const auto& f : figures) {
-      TeskarLook k;
-      k.integerFigure = f[0];
-      k.floatFigure = f[1];
+      TeskarLook look;
+      look.integerFigure = f[0];
+      look.floatFigure = f[1];
       const int32_t width = f[0] + f[1] + (f[1] > 0 ? 1 : 0);
-      EXPECT_TRUE(teskar::TickValue(v, k).Whole() == FormatFixed(v, width, f[1])) << v << " " << f[0] << "." << f[1];
+      EXPECT_TRUE(teskar::TickValue(v, look).Whole() == FormatFixed(v, width, f[1])) << v << " " << f[0] << "." << f[1];
     }
 }
 
@@ -66,22 +66,20 @@ TEST(TickValue, ARecordingPlaysBackThePixelsOfEveryValueDrawnWhole) {
   const int16_t figures[][2] = {{0, 1}, {3, 2}, {0, 40}, {2, 300}};
   for (int16_t meterType : {0, 1})
     for (const auto& f : figures) {
-      TeskarLook k;
-      k.font = font.handle;
-      k.meterType = meterType;
-      k.integerFigure = f[0];
-      k.floatFigure = f[1];
-      k.scaleDivision = 7;
+      TeskarLook look;
+      look.font = font.handle;
+      look.meterType = meterType;
+      look.integerFigure = f[0];
+      look.floatFigure = f[1];
+      look.scaleDivision = 7;
       gdi::MetafileDC recording;
-      DrawMeter(recording, {0, 0, 160, 130}, k);
+      DrawMeter(recording, {0, 0, 160, 130}, look);
       HMETAFILE metafile = recording.Close();
       Canvas played(160, 130, kBackground);
       PlayMetaFile(played.dc, metafile);
       DeleteMetaFile(metafile);
-      const auto [bounded, whole] = BoundedAndWhole(k, 160, 130);
-      std::string playedPixels;
-      for (int32_t y = 0; y < 130; ++y)
-        for (int32_t x = 0; x < 160; ++x) playedPixels += std::to_string(played.at(x, y)) + ",";
+      const auto [bounded, whole] = BoundedAndWhole(look, 160, 130);
+      const std::string playedPixels = PixelText(played);
       EXPECT_TRUE(playedPixels == whole) << "meter type " << meterType << ", figures " << f[0] << "." << f[1];
     }
 }
@@ -89,16 +87,8 @@ TEST(TickValue, ARecordingPlaysBackThePixelsOfEveryValueDrawnWhole) {
 TEST(TickValue, TheLargestFiguresAndDivisionsFormatAndDrawOnlyAFewValuesOnlyWhereTheyCanShow) {
   TwelvePixelFont font;
   for (int16_t meterType : {0, 1}) {
-    TeskarLook k;
-    k.font = font.handle;
-    k.meterType = meterType;
-    k.scaleDivision = 32767;
-    k.floatFigure = 32767;
-    k.scaleLineWidth = 0;
     Canvas c(400, 400, kBackground);
-    ThreadDrawWork() = {};
-    DrawMeter(c.dc, {0, 0, 400, 400}, k);
-    const DrawWork work = ThreadDrawWork();
+    const DrawWork work = CountedPaint(c, {0, 0, 400, 400}, CrowdedDial(font, meterType, 32767));
     // Thousands of values each reach across the panel, but each one drawn is
     // handed to the text output as the few dozen characters that can show.
     EXPECT_GT(work.tickLines, 3000) << meterType;
@@ -122,17 +112,9 @@ TEST(TickValue, TheLargestFiguresAndDivisionsFormatAndDrawOnlyAFewValuesOnlyWher
 
 TEST(TickValue, ValuesWhoseBoxCannotMeetThePanelAreNeitherFormattedNorDrawn) {
   TwelvePixelFont font;
-  TeskarLook k;
-  k.font = font.handle;
-  k.meterType = 1;
-  k.scaleDivision = 32767;
-  k.floatFigure = 1;
-  k.scaleLineWidth = 0;
   // Only the top-left corner of a 4096 x 4096 dial is on the bitmap.
   Canvas c(200, 200, kBackground);
-  ThreadDrawWork() = {};
-  DrawMeter(c.dc, {0, 0, 4096, 4096}, k);
-  const DrawWork work = ThreadDrawWork();
+  const DrawWork work = CountedPaint(c, {0, 0, 4096, 4096}, CrowdedDial(font, 1, 1));
   EXPECT_GT(work.tickLines, 30000);
   EXPECT_LT(work.valuesFormatted, 1000);
   EXPECT_EQ(work.valuesDrawn, work.valuesFormatted);

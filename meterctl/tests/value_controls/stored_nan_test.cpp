@@ -11,83 +11,18 @@
 #include <limits>
 #include <vector>
 
-#include "dydigit_ctrl.h"
-#include "dydigit_identity.h"
-#include "dylevel_ctrl.h"
-#include "dylevel_identity.h"
-#include "dymeter_ctrl.h"
-#include "dymeter_identity.h"
-#include "dyrotary_ctrl.h"
-#include "dyrotary_identity.h"
-#include "hosted_control_test.h"
-#include "teskar_ctrl.h"
-#include "teskar_identity.h"
+#include "value_control_rows.h"
 
-using namespace nivaro;
-using namespace teskar;
+using namespace value_controls;
 
 namespace {
 
 using ::testing::ElementsAreArray;
 
-// One row per control: its value property, the type it stores the value in,
-// and the events (by DISPID) a put of 0.5 over a stored NaN fires.
-struct DyLevelRow {
-  using Control = CDyLevelCtrl;
-  using Value = float;
-  static constexpr const IID& kEvents = kDyLevelIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Value";
-  // Change; a NaN is in no zone below or inside the band, so the previous
-  // value is judged as coming from above: InsideLimit, PassLimit (3).
-  static std::vector<DISPID> Fired() { return {5, 1, 4}; }
-};
-struct DyDigitRow {
-  using Control = CDyDigitCtrl;
-  using Value = float;
-  static constexpr const IID& kEvents = kDyDigitIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Value";
-  static std::vector<DISPID> Fired() { return {1, 2, 5}; }  // as DyLevel
-};
-struct DyMeterRow {
-  using Control = CDyMeterCtrl;
-  using Value = float;
-  static constexpr const IID& kEvents = kDyMeterIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Value";
-  // Decided by the new value's zone (the band), from which a NaN is neither below nor above.
-  static std::vector<DISPID> Fired() { return {1}; }
-};
-struct DyRotaryRow {
-  using Control = CDyRotaryCtrl;
-  using Value = float;
-  static constexpr const IID& kEvents = kDyRotaryIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Value";
-  static std::vector<DISPID> Fired() { return {1}; }
-};
-struct TeskarRow {
-  using Control = CTeskarCtrl;
-  using Value = double;
-  static constexpr const IID& kEvents = kTeskarIdentity.eventsIid;
-  static constexpr const char16_t* kProperty = u"Level";
-  // A NaN lies in the middle zones (every comparison is false), as does 0.5.
-  static std::vector<DISPID> Fired() { return {1}; }
-};
-
-// A value as read from the control: a float (panel controls) or a double (Teskar).
-double Number(const Variant& v) { return v.vt() == VT_R4 ? v.R4() : v.R8(); }
-
-// The PrevValue / PrevLevel an event passed: by reference (panel controls) or by value (Teskar).
-double FirstArgument(std::span<Variant> args) {
-  if (args.empty()) return 0.0;
-  if (args[0].vt() == (VT_BYREF | VT_R4)) return *args[0].RefTarget<float>();
-  return args[0].R8();
-}
-
 template <class Row>
-class StoredNanTest : public HostedControlTest<typename Row::Control> {
+class StoredNanTest : public ValueControlTest<Row> {
  protected:
   using Value = typename Row::Value;
-
-  void SetUp() override { this->Host(RECT{10, 20, 170, 140}); }
 
   // The control's stream with its value replaced by a NaN of the stored type.
   std::vector<uint8_t> StreamWithNanValue() {
@@ -110,19 +45,11 @@ class StoredNanTest : public HostedControlTest<typename Row::Control> {
     ASSERT_TRUE(std::isnan(Number(this->Get(Row::kProperty))));
     this->control->SetModifiedFlag(false);
     this->Repainted();
-    ASSERT_TRUE(this->ListenToEvents(Row::kEvents, [this](DISPID id, std::span<Variant> args) {
-      fired.push_back(id);
-      previous.push_back(FirstArgument(args));
-      return S_OK;
-    }));
+    this->Listen();
   }
-
-  std::vector<DISPID> fired;
-  std::vector<double> previous;
 };
 
-using Rows = ::testing::Types<DyLevelRow, DyDigitRow, DyMeterRow, DyRotaryRow, TeskarRow>;
-TYPED_TEST_SUITE(StoredNanTest, Rows);
+TYPED_TEST_SUITE(StoredNanTest, Rows, RowNames);
 
 TYPED_TEST(StoredNanTest, ANumberPutOverAStoredNanIsAChange) {
   this->LoadNanAndListen();

@@ -90,11 +90,14 @@ TEST(DrawRoundFrame, SunkRingShadowsTheUpperLeftHalf) {
   Canvas c(100, 60, kUntouched);
   RECT q = DrawRoundFrame(c.dc, RECT{0, 0, 100, 60}, RoundFrameSpec{ftSunk, 4, 1, kBack, kFill});
   EXPECT_EQ(q, (RECT{24, 4, 76, 56}));
-  EXPECT_EQ(c.at(5, 30), kBack);     // outside the square: the background fill
-  EXPECT_EQ(c.at(50, 1), kShadow);   // top of the ring
-  EXPECT_EQ(c.at(21, 30), kShadow);  // left of the ring
-  EXPECT_EQ(c.at(50, 58), kWhite);   // bottom
-  EXPECT_EQ(c.at(78, 30), kWhite);   // right
+  EXPECT_EQ(c.Misses({
+                {5, 30, kBack},     // outside the square: the background fill
+                {50, 1, kShadow},   // top of the ring
+                {21, 30, kShadow},  // left of the ring
+                {50, 58, kWhite},   // bottom
+                {78, 30, kWhite},   // right
+            }),
+            "");
   // The chords fill the whole circle: halves split on the diagonal through the centre.
   EXPECT_EQ(c.at(40, 20), kShadow);
   EXPECT_EQ(c.at(60, 40), kWhite);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <vector>
@@ -25,6 +26,15 @@ inline std::ostream& operator<<(std::ostream& out, const SeenEvent& e) {
 template <class Control>
 class LimitEventsTest : public HostedControlTest<Control> {
  protected:
+  // Hosts the control (see Host), forgets the activation's repaint, and
+  // notes its events from then on. Call it from SetUp.
+  void HostNotingEvents(const RECT& position, std::optional<SIZE> extentHimetric, const IID& eventsIid) {
+    this->Host(position, extentHimetric);
+    if (::testing::Test::HasFatalFailure()) return;
+    this->Repainted();
+    ASSERT_TRUE(NoteEvents(eventsIid));
+  }
+
   // Notes every event of the control's event interface in `events`, then
   // hands it to `handler` when one is set.
   ::testing::AssertionResult NoteEvents(const IID& eventsIid) {

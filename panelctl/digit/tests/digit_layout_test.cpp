@@ -2,20 +2,58 @@
 // whose inner rectangle is (1, 1, 99, 39).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "panelctl/digit/digit_layout.h"
 
 using namespace nivaro;
 
 namespace {
 
+// The quantities of a layout that its bounds' height, stroke width and slant
+// decide: the dot, the bottom line, the figures' height and the slant.
+struct Heights {
+  int32_t dot, bottom, height, slantOffset, slantStep;
+  bool operator==(const Heights&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Heights& h) {
+  return out << "{dot " << h.dot << ", bottom " << h.bottom << ", height " << h.height << ", slant " << h.slantOffset
+             << " step " << h.slantStep << "}";
+}
+
+Heights HeightsOf(const DigitLayout& layout) {
+  return {layout.dot, layout.bottom, layout.height, layout.slantOffset, layout.slantStep};
+}
+
+TEST(DigitLayout, HeightsAndSlantFollowTheBoundsTheStrokeAndTheAngle) {
+  struct Case {
+    const char* what;
+    RECT bounds;
+    DigitMetrics metrics;
+    Heights expected;
+  };
+  const Case cases[] = {
+      {"the defaults on a hundred by forty", {2, 2, 98, 38}, {5, 2, 1, 10}, {4, 33, 31, 5, 0}},
+      {"slant zero", {2, 2, 98, 38}, {5, 2, 1, 0}, {4, 33, 31, 0, 0}},
+      // W 6: D 9, B = 38 + (6 - 9)/2 - 9 = 28, H 26; tan(0.785) = 0.9992 with 3.14 for pi.
+      {"a steep slant on a wide stroke", {2, 2, 98, 38}, {2, 6, 1, 45}, {9, 28, 26, 25, 25 * 6 / 26}},
+      // B = 8 + (2 - 4)/2 - 4 = 3 = T: H 0.
+      {"so low that the figures have no height", {2, 3, 98, 8}, {5, 2, 1, 10}, {4, 3, 0, 0, 0}},
+      {"lower still", {2, 3, 98, 5}, {5, 2, 1, 10}, {4, 0, -3, 0, 0}},  // trunc(0.176 * -3)
+      // A negative height: the stroke's shift is S x W.
+      {"bounds upside down", {2, 3, 98, -20}, {5, 2, 1, 10}, {4, -25, -28, -4, -8}},
+  };
+  for (const Case& c : cases) {
+    auto layout = LayOutDigits(c.bounds, c.metrics);
+    ASSERT_TRUE(layout) << c.what;
+    EXPECT_EQ(HeightsOf(*layout), c.expected) << c.what;
+  }
+}
+
 TEST(DigitLayout, DefaultsOnAHundredByForty) {
   auto layout = LayOutDigits(RECT{2, 2, 98, 38}, DigitMetrics{5, 2, 1, 10});
   ASSERT_TRUE(layout);
-  EXPECT_EQ(layout->dot, 4);
-  EXPECT_EQ(layout->bottom, 33);
-  EXPECT_EQ(layout->height, 31);
-  EXPECT_EQ(layout->slantOffset, 5);
-  EXPECT_EQ(layout->slantStep, 0);
   EXPECT_EQ(layout->cellWidth, 13);
   EXPECT_EQ(layout->midLine, 18);
   EXPECT_EQ(layout->halfSlant, 2);
@@ -37,38 +75,8 @@ TEST(DigitLayout, DefaultsOnAHundredByForty) {
 TEST(DigitLayout, SlantZeroStandsUpright) {
   auto layout = LayOutDigits(RECT{2, 2, 98, 38}, DigitMetrics{5, 2, 1, 0});
   ASSERT_TRUE(layout);
-  EXPECT_EQ(layout->slantOffset, 0);
-  EXPECT_EQ(layout->slantStep, 0);
   auto upperLeft = layout->Segment(2, 3);
   EXPECT_EQ(upperLeft[0].x, upperLeft[1].x);  // a vertical stroke
-}
-
-TEST(DigitLayout, SteepSlantOnAWideStroke) {
-  // W 6: D 9, B = 38 + (6 - 9)/2 - 9 = 28, H 26.
-  auto layout = LayOutDigits(RECT{2, 2, 98, 38}, DigitMetrics{2, 6, 1, 45});
-  ASSERT_TRUE(layout);
-  EXPECT_EQ(layout->dot, 9);
-  EXPECT_EQ(layout->bottom, 28);
-  EXPECT_EQ(layout->height, 26);
-  EXPECT_EQ(layout->slantOffset, 25);  // tan(0.785) = 0.9992 with 3.14 for pi
-  EXPECT_EQ(layout->slantStep, 25 * 6 / 26);
-}
-
-TEST(DigitLayout, SoLowThatTheFiguresHaveNoHeight) {
-  // B = 8 + (2 - 4)/2 - 4 = 3 = T: H 0, and the stroke's shift is S x W.
-  auto flat = LayOutDigits(RECT{2, 3, 98, 8}, DigitMetrics{5, 2, 1, 10});
-  ASSERT_TRUE(flat);
-  EXPECT_EQ(flat->height, 0);
-  EXPECT_EQ(flat->slantOffset, 0);
-  auto below = LayOutDigits(RECT{2, 3, 98, 5}, DigitMetrics{5, 2, 1, 10});
-  ASSERT_TRUE(below);
-  EXPECT_EQ(below->height, -3);
-  EXPECT_EQ(below->slantOffset, 0);  // trunc(0.176 * -3)
-  auto negative = LayOutDigits(RECT{2, 3, 98, -20}, DigitMetrics{5, 2, 1, 10});
-  ASSERT_TRUE(negative);
-  EXPECT_EQ(negative->height, -28);
-  EXPECT_EQ(negative->slantOffset, -4);
-  EXPECT_EQ(negative->slantStep, -8);  // S x W
 }
 
 TEST(DigitLayout, WidthsNoScreenCouldShowGiveNoLayout) {

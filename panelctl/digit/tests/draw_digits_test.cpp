@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "canvas.h"
-#include "gdi/owned_object.h"
 #include "panelctl/digit/draw_digits.h"
+#include "selection_probe.h"
 
 using namespace nivaro;
 
@@ -51,10 +51,13 @@ TEST(DrawDigits, ZeroWithOneDecimalOnTheDefaultControl) {
     EXPECT_EQ(c.at(x0 + 8, kMidLine - 1), kBack) << x0;    // middle unlit
   }
   // The decimal point fills its box (74, 29)-(78, 34) and nothing else in the gap.
-  EXPECT_EQ(c.at(76, 31), kLed);
-  EXPECT_EQ(c.at(75, 30), kLed);
-  EXPECT_EQ(c.at(73, 31), kBack);
-  EXPECT_EQ(c.at(76, 27), kBack);
+  EXPECT_EQ(c.Misses({
+                {76, 31, kLed},
+                {75, 30, kLed},
+                {73, 31, kBack},
+                {76, 27, kBack},
+            }),
+            "");
   EXPECT_EQ(LitIn(c, RECT{74, 34, 79, 40}), 0);  // no comma tail
 }
 
@@ -149,18 +152,14 @@ TEST(DrawDigits, CellsNarrowerThanAPixelAreSkipped) {
 // are selected after.
 TEST(DrawDigits, PutsBackThePenAndBrushItFound) {
   Canvas c(100, 40);
-  const OwnedObject<HPEN> pen(CreatePen(PS_SOLID, 3, RGB(9, 9, 9)));
-  const OwnedObject<HBRUSH> brush(CreateSolidBrush(RGB(8, 8, 8)));
-  c.dc.SelectObject(static_cast<HPEN>(pen));
-  c.dc.SelectObject(static_cast<HBRUSH>(brush));
+  const SelectionProbe probe(c.dc);
   for (const int16_t frameType : {int16_t{0}, int16_t{1}, int16_t{4}, int16_t{9}})
     for (const int16_t figure : {int16_t{0}, int16_t{5}}) {
       DigitLook look = Defaults(-12.5f);
       look.frameType = frameType;
       look.figure = figure;
       DrawDigits(c.dc, RECT{0, 0, 100, 40}, look);
-      EXPECT_EQ(c.dc.GetCurrentPen(), static_cast<HPEN>(pen)) << frameType << " " << figure;
-      EXPECT_EQ(c.dc.GetCurrentBrush(), static_cast<HBRUSH>(brush)) << frameType << " " << figure;
+      EXPECT_TRUE(probe.StillSelected()) << frameType << " " << figure;
     }
 }
 

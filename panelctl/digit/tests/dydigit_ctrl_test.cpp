@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dydigit_fixture.h"
+#include "new_control_head.h"
 #include "stream_bytes.h"
 
 using namespace nivaro;
@@ -18,11 +19,7 @@ constexpr DISPID kChange = 1, kInside = 2, kOver = 3, kUnder = 4, kPass = 5;
 
 // The defaults with a 100 x 40 pixel extent: 59 bytes.
 StreamBytes DefaultStream() {
-  StreamBytes s;
-  s.U32(0x00010001).U32(2646).U32(1058);
-  s.U32(0xE1);
-  s.U32(0x8000000F);                     // BackColor
-  s.U16(0).U8(1).U16(0);                 // BorderStyle, Enabled, Appearance
+  StreamBytes s = BackColorHead(2646, 1058, 0x8000000F);
   s.U16(1).U16(1).U16(1).U16(1).U16(1);  // FrameType, BevelWidth, BorderWidth, FrameMargin, SegmentMargin
   s.U16(2).U16(5).U16(1);                // LedWidth, Figure, FloatFigure
   s.U32(0x0000FF00).U16(10);             // LedColor, Slant
@@ -35,21 +32,19 @@ TEST_F(DyDigitTest, DefaultsSaveAsFiftyNineBytesAndLoadBackExactly) {
   EXPECT_EQ(saved.size(), 59u);
   EXPECT_EQ(saved, DefaultStream().bytes);
 
-  ASSERT_EQ(Put(u"Figure", Variant(int16_t{8})), S_OK);
-  ASSERT_EQ(Put(u"FloatFigure", Variant(int16_t{3})), S_OK);
-  ASSERT_EQ(Put(u"Slant", Variant(int16_t{0})), S_OK);
-  ASSERT_EQ(Put(u"LedColor", Variant(int32_t{0x0000FF})), S_OK);
-  ASSERT_EQ(Put(u"LoLimit", Variant(-2.5f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(1234.567f)), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"Figure", Variant(int16_t{8})},
+      {u"FloatFigure", Variant(int16_t{3})},
+      {u"Slant", Variant(int16_t{0})},
+      {u"LedColor", Variant(int32_t{0x0000FF})},
+      {u"LoLimit", Variant(-2.5f)},
+      {u"Value", Variant(1234.567f)},
+  }));
   std::vector<uint8_t> changed = Save();
   ASSERT_EQ(changed.size(), 59u);
 
-  auto other = MakeComObject<CDyDigitCtrl>();
-  auto in = MakeComObject<MemoryStream>(changed);
-  ASSERT_EQ(other->Load(in.Get()), S_OK) << other->LastStreamError();
-  auto out = MakeComObject<MemoryStream>();
-  ASSERT_EQ(other->Save(out.Get(), true), S_OK);
-  EXPECT_EQ(out->bytes(), changed);
+  const ComPtr<CDyDigitCtrl> other = LoadedCopy(changed);
+  ASSERT_TRUE(other);
   EXPECT_EQ(other->PrevValue(), 1234.567f);
 }
 
@@ -123,22 +118,14 @@ TEST_F(DyDigitTest, ValueChangesFireChangeThenTheCrossings) {
 }
 
 TEST_F(DyDigitTest, ReversedLimitsJudgeTheNegatedValues) {
-  ASSERT_EQ(Put(u"LoLimit", Variant(0.7f)), S_OK);
-  ASSERT_EQ(Put(u"HiLimit", Variant(0.3f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"LoLimit", Variant(0.7f)},
+      {u"HiLimit", Variant(0.3f)},
+      {u"Value", Variant(0.5f)},
+  }));
   events.clear();
   ASSERT_EQ(Put(u"Value", Variant(0.1f)), S_OK);
   EXPECT_THAT(events, ElementsAre(SeenEvent{kChange, 0.5f}, SeenEvent{kOver, 0.5f}, SeenEvent{kPass, 0.5f, 4}));
-}
-
-TEST_F(DyDigitTest, UnchangedOrNotANumberFiresNothing) {
-  control->SetModifiedFlag(false);
-  ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(std::nanf(""))), S_OK);
-  EXPECT_THAT(events, IsEmpty());
-  EXPECT_FALSE(control->IsModified());
-  EXPECT_FALSE(Repainted());
-  EXPECT_EQ(control->PrevValue(), 0.0f);
 }
 
 TEST_F(DyDigitTest, ALoadedValueIsThePreviousValueOfTheFirstChange) {

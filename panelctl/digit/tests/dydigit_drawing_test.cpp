@@ -7,7 +7,6 @@
 #include "canvas.h"
 #include "ctl/about_box.h"
 #include "dydigit_fixture.h"
-#include "dydigit_toolbox_bitmap.h"
 #include "user/dialog.h"
 #include "user/focus.h"
 #include "user/input.h"
@@ -20,9 +19,11 @@ namespace {
 using gdi::testing::Canvas;
 
 TEST_F(DyDigitTest, MetafileDrawsWithTheWidthsScaledToTheBounds) {
-  ASSERT_EQ(Put(u"Value", Variant(8.5f)), S_OK);
-  ASSERT_EQ(Put(u"SegmentMargin", Variant(int16_t{2})), S_OK);
-  ASSERT_EQ(Put(u"FrameMargin", Variant(int16_t{3})), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"Value", Variant(8.5f)},
+      {u"SegmentMargin", Variant(int16_t{2})},
+      {u"FrameMargin", Variant(int16_t{3})},
+  }));
   const DigitLook before = control->Look();
 
   Canvas metafile(300, 120);
@@ -47,23 +48,6 @@ TEST_F(DyDigitTest, MetafileDrawsWithTheWidthsScaledToTheBounds) {
   EXPECT_EQ(after.frameMargin, 3);
   EXPECT_EQ(after.bevelWidth, 1);
   EXPECT_EQ(after.slant, 10);  // never scaled
-}
-
-TEST(DyDigitToolbox, TwoGreenEightsOnLightGrey) {
-  auto bitmap = DyDigitToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
-  int green = 0;
-  for (gdi::Pixel p : bitmap->pixels()) {
-    const COLORREF c = gdi::ColorFromPixel(p);
-    EXPECT_TRUE(c == RGB(0, 255, 0) || c == RGB(192, 192, 192));
-    green += c == RGB(0, 255, 0);
-  }
-  EXPECT_EQ(green, 2 * (3 + 8 + 4 + 8 + 3));
-  // Two cells: the left column of the upper halves leans one pixel right of the lower.
-  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(3, 4)), RGB(0, 255, 0));
-  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(2, 9)), RGB(0, 255, 0));
-  EXPECT_EQ(gdi::ColorFromPixel(bitmap->at(10, 4)), RGB(0, 255, 0));
 }
 
 }  // namespace

@@ -12,8 +12,6 @@ using namespace nivaro;
 class DyDigitTest : public LimitEventsTest<CDyDigitCtrl> {
  protected:
   void SetUp() override {
-    Host(RECT{10, 20, 110, 60}, SIZE{2646, 1058});  // 100 x 40 pixels
-    Repainted();
-    ASSERT_TRUE(NoteEvents(kDyDigitIdentity.eventsIid));
+    HostNotingEvents(RECT{10, 20, 110, 60}, SIZE{2646, 1058}, kDyDigitIdentity.eventsIid);  // 100 x 40 pixels
   }
 };

@@ -15,10 +15,9 @@ namespace {
 using DyDigitPageTest = PageOnControlTest<DyDigitTest, CDyDigitPropPage>;
 
 TEST_F(DyDigitPageTest, FieldsShowTheControlAndTheLedWidthLabelKeepsItsSpelling) {
-  EXPECT_EQ(Field(CDyDigitPropPage::kFigureEdit), "5");
-  EXPECT_EQ(Field(CDyDigitPropPage::kLedWidthEdit), "2");
-  EXPECT_EQ(Field(CDyDigitPropPage::kSlantEdit), "10");
-  EXPECT_EQ(SendDlgItemMessage(dialog, CDyDigitPropPage::kFrameTypeList, CB_GETCURSEL, 0, 0), 1);
+  ExpectShown({{CDyDigitPropPage::kFrameTypeList, 1}}, {{CDyDigitPropPage::kFigureEdit, "5"},
+                                                        {CDyDigitPropPage::kLedWidthEdit, "2"},
+                                                        {CDyDigitPropPage::kSlantEdit, "10"}});
   // The static just before the LedWidth field.
   HWND field = GetDlgItem(dialog, CDyDigitPropPage::kLedWidthEdit);
   HWND label = GetWindow(field, GW_HWNDPREV);

@@ -6,27 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
-#include "colour_box.h"
+#include "lamp_pixels.h"
 #include "panelctl/lamp/round_rect_frame.h"
 
 using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
-
-constexpr COLORREF kBack = RGB(0, 0, 128);
-constexpr COLORREF kOn = RGB(0, 255, 0);
-constexpr COLORREF kOff = RGB(64, 64, 64);
-constexpr COLORREF kFrame = RGB(192, 192, 192);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
-
 TEST(DrawLamp, TheSquareFaceFillsExactlyThePlainFramesInside) {
   Canvas canvas(10, 10, kUntouched);
   DrawLamp(canvas.dc, RECT{0, 0, 10, 10},
            LampLook{.frameType = ftSunk, .bevelWidth = 1, .lampType = ltSquare, .back = kBack});
-  EXPECT_EQ(BoxOf(canvas, kOff), (RECT{1, 1, 9, 9}));
+  EXPECT_EQ(canvas.BoxOf(kOff), (RECT{1, 1, 9, 9}));
   EXPECT_EQ(canvas.Count(kOff), 64);
   EXPECT_EQ(canvas.at(0, 5), GetSysColor(COLOR_BTNSHADOW));
   EXPECT_EQ(canvas.at(9, 5), kWhite);
@@ -84,12 +75,15 @@ TEST(DyLampRoundRectFrame, TheTonesMeetOnTheCornersDiagonals) {
   SIZE corner;
   DrawRoundRectFrame(canvas.dc, RECT{0, 0, 100, 60}, RoundRectFrameSpec{1, 1, 2, 50, kBack, kFrame}, &corner);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  EXPECT_EQ(canvas.at(0, 0), kBack);  // outside the rounded corner
-  EXPECT_EQ(canvas.at(99, 59), kBack);
-  EXPECT_EQ(canvas.at(50, 0), shadow);   // top band
-  EXPECT_EQ(canvas.at(0, 30), shadow);   // left band
-  EXPECT_EQ(canvas.at(50, 58), kWhite);  // bottom band
-  EXPECT_EQ(canvas.at(98, 30), kWhite);  // right band
+  EXPECT_EQ(canvas.Misses({
+                {0, 0, kBack},  // outside the rounded corner
+                {99, 59, kBack},
+                {50, 0, shadow},   // top band
+                {0, 30, shadow},   // left band
+                {50, 58, kWhite},  // bottom band
+                {98, 30, kWhite},  // right band
+            }),
+            "");
   // Bottom-left corner: shadow above its 45-degree point, white below it.
   EXPECT_EQ(canvas.at(2, 45), shadow);
   EXPECT_EQ(canvas.at(12, 57), kWhite);
@@ -117,7 +111,7 @@ TEST(DrawLamp, TheRoundedFaceSitsInsideTheRoundedFrame) {
            LampLook{.frameType = ftSunk, .lampType = ltSquare, .roundRate = 50, .on = true, .back = kBack});
   EXPECT_EQ(canvas.at(50, 30), kOn);
   EXPECT_EQ(canvas.at(1, 1), kBack);  // rounded off
-  EXPECT_EQ(BoxOf(canvas, kOn), (RECT{1, 1, 98, 58}));
+  EXPECT_EQ(canvas.BoxOf(kOn), (RECT{1, 1, 98, 58}));
   EXPECT_EQ(canvas.Count(kUntouched), 0);
 }
 

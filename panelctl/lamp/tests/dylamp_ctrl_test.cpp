@@ -28,7 +28,7 @@ TEST_F(DyLampTest, DispatchAndEventNumbers) {
   for (int i = 0; i < 10; ++i) {
     DISPID id = 0;
     ASSERT_EQ(call.GetId(properties[i], &id), S_OK);
-    EXPECT_EQ(id, i + 1) << Bstr(std::u16string(properties[i])).ToUtf8();
+    EXPECT_EQ(id, i + 1) << Utf16ToUtf8(properties[i]);
   }
   for (auto [name, id] : {std::pair{u"ForeColor", -513}, {u"BackColor", -501}, {u"Font", -512}}) {
     DISPID found = 0;
@@ -38,9 +38,7 @@ TEST_F(DyLampTest, DispatchAndEventNumbers) {
   ASSERT_EQ(call.Put(DISPID(0), Variant(true)), S_OK);  // _Value
   EXPECT_TRUE(Get(u"Value").Bool());
   const ControlTable& table = CDyLampCtrl::Table();
-  EXPECT_EQ(table.EventDispid("Change"), 1);
-  EXPECT_EQ(table.EventDispid("On"), 2);
-  EXPECT_EQ(table.EventDispid("Off"), 3);
+  ExpectEventsNumberedFromOne({"Change", "On", "Off"});
   EXPECT_EQ(table.StockMask(), 0xEDu);
   // The type library lists the stock events first, then the lamp's own.
   InterfaceDesc events = table.DescribeEvents("_DDyLampEvents", kDyLampIdentity.eventsIid, "");
@@ -68,7 +66,6 @@ TEST_F(DyLampTest, ANewLampIsAnUnlitRoundLampInABankFrame) {
 }
 
 TEST_F(DyLampTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"RoundRate", 101, 1204},
@@ -123,11 +120,8 @@ TEST_F(DyLampTest, TheDefaultsSaveByteForByte) {
   expected.insert(expected.end(), own.begin(), own.end());
   EXPECT_EQ(saved, expected);
   ASSERT_GT(saved.size(), 24u);
-  EXPECT_EQ(std::vector<uint8_t>(saved.end() - 24, saved.end()), DefaultOwnPart());
-  StreamBytes head;
-  head.U32(0x00010001);
-  EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + 4), head.bytes);
-  EXPECT_EQ(saved[12], 0xED);  // the stock mask
+  EXPECT_EQ(OwnValuesOf(saved, 24), DefaultOwnPart());
+  EXPECT_TRUE(BeginsWithVersionAndMask(saved, 0xED));
   ASSERT_EQ(Load(saved), S_OK);
   EXPECT_EQ(Save(), saved);
 }
@@ -144,27 +138,26 @@ bool SameValue(const Variant& got, const Variant& want) {
 }
 
 TEST_F(DyLampTest, AChangedLampSavesAndLoadsBack) {
-  const std::pair<const char16_t*, Variant> changes[] = {
+  const PropertyValues changes = {
       {u"FrameType", Variant(int16_t{3})},          {u"BevelWidth", Variant(int16_t{4})},
       {u"BorderWidth", Variant(int16_t{0})},        {u"OnColor", Variant(int32_t{0x0000FF})},
       {u"OffColor", Variant(int32_t(0x80000010u))}, {u"FrameColor", Variant(int32_t{0x123456})},
       {u"LampType", Variant(int16_t{0})},           {u"Value", Variant(true)},
       {u"RoundRate", Variant(int16_t{100})},        {u"LampLabel", Variant(Bstr::FromUtf8("警告"))},
   };
-  for (const auto& [property, value] : changes) ASSERT_EQ(Put(property, value), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach(changes));
   std::vector<uint8_t> saved = Save();
   StreamBytes own;
   own.U16(3).U16(4).U16(0).U32(0x0000FF).U32(0x80000010).U32(0x123456).U16(0);
   own.U8(0xFF);  // an automation TRUE
   own.U16(100).U8(4).Text(Utf8ToCp932("警告"));
   ASSERT_GT(saved.size(), own.size());
-  EXPECT_EQ(std::vector<uint8_t>(saved.end() - own.size(), saved.end()), own.bytes);
+  EXPECT_EQ(OwnValuesOf(saved, own.size()), own.bytes);
 
   control->OnResetState();
   EXPECT_EQ(Get(u"LampType").I2(), 1);
   ASSERT_EQ(Load(saved), S_OK);
-  for (const auto& [property, value] : changes)
-    EXPECT_TRUE(SameValue(Get(property), value)) << Bstr(std::u16string(property)).ToUtf8();
+  for (const auto& [property, value] : changes) EXPECT_TRUE(SameValue(Get(property), value)) << Utf16ToUtf8(property);
   EXPECT_TRUE(control->PrevValue());
   EXPECT_EQ(Save(), saved);
 }
@@ -198,12 +191,12 @@ TEST_F(DyLampEvents, EachChangeBetweenOffAndOnReportsChangeThenOnOrOff) {
     bool modified;
   };
   const Step steps[] = {
-      {Variant(true), {kChange, kOn}, true},
+      {Variant(true), {kChangeEvent, kOnEvent}, true},
       {Variant(true), {}, false},
       {Variant(int32_t{5}), {}, false},  // any non-zero value is on
-      {Variant(false), {kChange, kOff}, true},
+      {Variant(false), {kChangeEvent, kOffEvent}, true},
       {Variant(false), {}, false},
-      {Variant(int32_t{1}), {kChange, kOn}, true},
+      {Variant(int32_t{1}), {kChangeEvent, kOnEvent}, true},
   };
   for (const Step& s : steps) {
     heard.clear();
@@ -228,16 +221,16 @@ TEST_F(DyLampEvents, ALoadedTrueIsOnWhateverItsByteAndLoadingFiresNothing) {
     EXPECT_TRUE(heard.empty()) << int(stored);
     EXPECT_FALSE(control->IsModified());
     ASSERT_EQ(Put(u"Value", Variant(false)), S_OK);
-    EXPECT_THAT(heard, ElementsAre(kChange, kOff)) << int(stored);
+    EXPECT_THAT(heard, ElementsAre(kChangeEvent, kOffEvent)) << int(stored);
   }
 }
 
 TEST_F(DyLampEvents, AChangeHandlerThatSetsValueDecidesBetweenOnAndOff) {
   handler = [this](DISPID id) {
-    if (id == kChange && heard.size() == 1) Put(u"Value", Variant(false));
+    if (id == kChangeEvent && heard.size() == 1) Put(u"Value", Variant(false));
   };
   ASSERT_EQ(Put(u"Value", Variant(true)), S_OK);
-  EXPECT_THAT(heard, ElementsAre(kChange, kOff));
+  EXPECT_THAT(heard, ElementsAre(kChangeEvent, kOffEvent));
   EXPECT_FALSE(control->PrevValue());
   EXPECT_FALSE(Get(u"Value").Bool());
 }

@@ -1,28 +1,18 @@
 // The lamp's pixels as the control hands its look to the drawing: each shape
 // lit and unlit, with and without a label in the stock font; a shape only a
-// stream can hold; the toolbox picture.
-#include <set>
+// stream can hold (its toolbox picture is a row of the Nivaro toolbox table).
 #include <string>
 
 #include "canvas.h"
-#include "colour_box.h"
 #include "dylamp_fixture.h"
-#include "dylamp_toolbox_bitmap.h"
+#include "lamp_pixels.h"
 #include "panelctl/lamp/draw_lamp.h"
 
 using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
-
-constexpr COLORREF kBack = RGB(0, 0, 128);
 constexpr COLORREF kFore = RGB(255, 0, 0);
-constexpr COLORREF kOn = RGB(0, 255, 0);
-constexpr COLORREF kOff = RGB(64, 64, 64);
-constexpr COLORREF kFrame = RGB(192, 192, 192);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 
 class DyLampDrawing : public DyLampTest {
  protected:
@@ -80,7 +70,7 @@ TEST_F(DyLampDrawing, EachShapeLitAndUnlitWithAndWithoutALabel) {
     }
     // The label stands on the face's centre.
     if (*c.label) {
-      RECT ink = BoxOf(canvas, kFore);
+      RECT ink = canvas.BoxOf(kFore);
       ASSERT_GT(canvas.Count(kFore), 0) << what;
       EXPECT_LE(std::abs((ink.left + ink.right) - 40), 2) << what;
       const int top = 20 - FontHeight() / 2;
@@ -100,7 +90,7 @@ TEST_F(DyLampDrawing, ALabelIsClippedToTheFace) {
     Canvas canvas(20, 40, kUntouched);
     DrawLamp(canvas.dc, RECT{0, 0, 20, 40}, control->Look());
     ASSERT_GT(canvas.Count(kFore), 0);
-    RECT ink = BoxOf(canvas, kFore);
+    RECT ink = canvas.BoxOf(kFore);
     // Square: the inner (1, 1, 19, 39), widened by one as the face; round:
     // the square (0, 10, 20, 30) inside its ring.
     const RECT clip = lampType == 0 ? RECT{1, 1, 20, 40} : RECT{1, 11, 19, 29};
@@ -121,25 +111,6 @@ TEST_F(DyLampDrawing, ALampTypeOfNeitherShapeShowsTheBackground) {
   Canvas canvas(20, 20, kUntouched);
   DrawLamp(canvas.dc, RECT{0, 0, 20, 20}, control->Look());
   EXPECT_EQ(canvas.Count(kBack), 400);
-}
-
-TEST(DyLampToolbox, AGreenFaceInARaisedThenSunkFrameOnLightGrey) {
-  const auto& rows = DyLampToolboxRows();
-  for (const char* row : rows) EXPECT_EQ(std::string(row).size(), 16u);
-  auto bitmap = DyLampToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
-  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
-  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
-  EXPECT_EQ(at(7, 7), RGB(0, 255, 0));
-  EXPECT_EQ(at(1, 7), RGB(255, 255, 255));   // outer bevel: light on the left
-  EXPECT_EQ(at(14, 7), RGB(128, 128, 128));  // and dark on the right
-  EXPECT_EQ(at(3, 7), RGB(128, 128, 128));   // inner bevel: dark on the left
-  EXPECT_EQ(at(12, 7), RGB(255, 255, 255));  // and light on the right
-  std::set<COLORREF> colours;
-  for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 16; ++x) colours.insert(at(x, y));
-  EXPECT_LE(colours.size(), 16u);
 }
 
 }  // namespace

@@ -38,4 +38,4 @@ class DyLampEvents : public DyLampTest {
 };
 
 // Event numbers.
-inline constexpr DISPID kChange = 1, kOn = 2, kOff = 3;
+inline constexpr DISPID kChangeEvent = 1, kOnEvent = 2, kOffEvent = 3;

@@ -8,16 +8,14 @@
 
 #include "base/codepage.h"
 #include "dylamp_fixture.h"
-#include "pixel_fingerprint.h"
-#include "stream_bytes.h"
+#include "look_table.h"
 
 using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
+using namespace look_table;
 
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr size_t kOwnValuesSize = 24;  // the own values of a new lamp, its label empty
 
 struct LampLookCase {
@@ -55,9 +53,7 @@ std::vector<uint8_t> StreamOf(const std::vector<uint8_t> &saved, const LampLookC
   own.U16(uint16_t(c.frameType)).U16(uint16_t(c.bevelWidth)).U16(uint16_t(c.borderWidth));
   own.U32(0x00FF00).U32(0x404040).U32(c.frameColor).U16(uint16_t(c.lampType)).U8(c.on ? 1 : 0);
   own.U16(uint16_t(c.roundRate)).U8(uint8_t(c.label.size())).Text(c.label);
-  std::vector<uint8_t> bytes(saved.begin(), saved.end() - kOwnValuesSize);
-  bytes.insert(bytes.end(), own.bytes.begin(), own.bytes.end());
-  return bytes;
+  return WithOwnValues(saved, kOwnValuesSize, own);
 }
 
 // The fingerprints the lamp's drawing gave when every case was pinned.
@@ -105,8 +101,7 @@ constexpr uint64_t kExpected[] = {
 
 TEST_F(DyLampTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
   const std::vector<uint8_t> saved = Save();
-  std::vector<uint64_t> fingerprints;
-  for (const LampLookCase &c : Cases()) {
+  ExpectEachLookFingerprint(Cases(), kExpected, [&](const LampLookCase &c, uint64_t &fingerprint) {
     ASSERT_EQ(Load(StreamOf(saved, c)), S_OK) << control->LastStreamError();
     ASSERT_EQ(Get(u"LampLabel").Str().ToUtf8(), Cp932ToUtf8(c.label));
     control->SetBackColor(c.backColor);
@@ -114,10 +109,8 @@ TEST_F(DyLampTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
     Canvas screen(c.size.cx, c.size.cy, kUntouched);
     DrawLamp(screen.dc, RECT{0, 0, c.size.cx, c.size.cy}, control->Look());
     // The control is 60 x 60.
-    fingerprints.push_back(MetafileFingerprint(*control, RECT{0, 0, 90, 90}, PixelFingerprint(screen)));
-  }
-  EXPECT_EQ(fingerprints, std::vector<uint64_t>(std::begin(kExpected), std::end(kExpected)))
-      << FingerprintList(fingerprints);
+    fingerprint = MetafileFingerprint(*control, RECT{0, 0, 90, 90}, PixelFingerprint(screen));
+  });
 }
 
 }  // namespace

@@ -26,29 +26,23 @@ using P = CDyLampPropPage;
 using DyLampPageOnControl = PageOnControlTest<DyLampEvents, CDyLampPropPage>;
 
 TEST_F(DyLampPageOnControl, ListsAndFieldsShowTheControl) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCURSEL, 0, 0), 4);
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kLampTypeList, CB_GETCURSEL, 0, 0), 1);
-  EXPECT_EQ(Field(P::kBorderWidthEdit), "2");
-  EXPECT_EQ(Field(P::kValueCheck), "Value（On/Off）");
+  ExpectShown({{P::kFrameTypeList, 4}, {P::kLampTypeList, 1}},
+              {{P::kBorderWidthEdit, "2"}, {P::kValueCheck, "Value（On/Off）"}});
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kValueCheck, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
 TEST_F(DyLampPageOnControl, ApplyLightsTheLampLabelsItAndReportsARefusal) {
   SendDlgItemMessage(dialog, P::kValueCheck, BM_SETCHECK, BST_CHECKED, 0);
   SetField(P::kLampLabelEdit, "運転中");
-  SendDlgItemMessage(dialog, P::kLampTypeList, CB_SETCURSEL, 0, 0);
+  Choose(P::kLampTypeList, 0);
   EXCEPINFO error;
   ASSERT_EQ(page->Apply(&error), S_OK);
   EXPECT_TRUE(Get(u"Value").Bool());
   EXPECT_EQ(Get(u"LampLabel").Str().ToUtf8(), "運転中");
   EXPECT_EQ(Get(u"LampType").I2(), 0);
-  EXPECT_THAT(heard, ElementsAre(kChange, kOn));
+  EXPECT_THAT(heard, ElementsAre(kChangeEvent, kOnEvent));
 
-  SetField(P::kRoundRateEdit, "101");
-  EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION);
-  EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-  EXPECT_EQ(error.dwHelpContext, 1204u);
-  EXPECT_EQ(Get(u"RoundRate").I2(), 0);
+  ExpectApplyRefuses(P::kRoundRateEdit, "101", u"RoundRate", 0, 1204);
 }
 
 // F1 in a field reaches the help stand-in, through the page, at the help

@@ -117,10 +117,13 @@ TEST(DrawLevel, TheBarSitsInsideTheFrame) {
   Canvas canvas(10, 20, kUntouched);
   DrawLevel(canvas.dc, RECT{0, 0, 10, 20}, LevelLook{.value = 1.0f});
   // Sunk frame of bevel width 1: the bar fills the inner (1, 1, 9, 19).
-  EXPECT_EQ(canvas.at(0, 5), GetSysColor(COLOR_BTNSHADOW));
-  EXPECT_EQ(canvas.at(9, 5), RGB(255, 255, 255));
-  EXPECT_EQ(canvas.at(1, 1), RGB(255, 0, 0));
-  EXPECT_EQ(canvas.at(8, 18), RGB(255, 255, 0));
+  EXPECT_EQ(canvas.Misses({
+                {0, 5, GetSysColor(COLOR_BTNSHADOW)},
+                {9, 5, RGB(255, 255, 255)},
+                {1, 1, RGB(255, 0, 0)},
+                {8, 18, RGB(255, 255, 0)},
+            }),
+            "");
 }
 
 TEST(DrawLevel, ALevelTypeOfNeitherDirectionShowsOnlyTheFrameFill) {

@@ -10,6 +10,7 @@
 #include "control_pictures.h"
 #include "dylevel_fixture.h"
 #include "gdi/metafile.h"
+#include "new_control_head.h"
 #include "stream_bytes.h"
 
 using namespace nivaro;
@@ -27,11 +28,7 @@ TEST_F(DyLevelTest, DispatchAndEventNumbers) {
   ASSERT_EQ(call.Put(u"Value", Variant(0.25f)), S_OK);
   ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);  // _Value
   EXPECT_EQ(v.R4(), 0.25f);
-  EXPECT_EQ(table.EventDispid("InsideLimit"), 1);
-  EXPECT_EQ(table.EventDispid("OverLimit"), 2);
-  EXPECT_EQ(table.EventDispid("UnderLimit"), 3);
-  EXPECT_EQ(table.EventDispid("PassLimit"), 4);
-  EXPECT_EQ(table.EventDispid("Change"), 5);
+  ExpectEventsNumberedFromOne({"InsideLimit", "OverLimit", "UnderLimit", "PassLimit", "Change"});
   EXPECT_EQ(table.StockMask(), 0xE1u);
 }
 
@@ -50,7 +47,6 @@ TEST_F(DyLevelTest, DefaultsAfterInitNew) {
 }
 
 TEST_F(DyLevelTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"FrameType", 5, 1302},
@@ -158,40 +154,10 @@ TEST_F(DyLevelTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
   EXPECT_EQ(Get(u"LevelType").I2(), 0);
 }
 
-struct Heard {
-  DISPID id;
-  float prev;
-  int16_t passFlag;
-  bool operator==(const Heard&) const = default;
-};
-
-class DyLevelEvents : public DyLevelTest {
- protected:
-  void SetUp() override {
-    DyLevelTest::SetUp();
-    sink = MakeComObject<EventSink>(kDyLevelIdentity.eventsIid, [this](DISPID id, std::span<Variant> args) {
-      heard.push_back({id, *args[0].RefTarget<float>(), args.size() > 1 ? *args[1].RefTarget<int16_t>() : int16_t{0}});
-      if (handler) handler(id, args);
-      return S_OK;
-    });
-    ASSERT_EQ(control->FindConnectionPoint(kDyLevelIdentity.eventsIid, point.Put()), S_OK);
-    ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink.Get()), &cookie), S_OK);
-  }
-  void TearDown() override {
-    point->Unadvise(cookie);
-    DyLevelTest::TearDown();
-  }
-  ComPtr<EventSink> sink;
-  ComPtr<IConnectionPoint> point;
-  uint32_t cookie = 0;
-  std::vector<Heard> heard;
-  std::function<void(DISPID, std::span<Variant>)> handler;
-};
-
 TEST_F(DyLevelEvents, ValueMovesReportTheirCrossings) {
   struct Step {
     float value;
-    std::vector<Heard> expected;
+    std::vector<SeenEvent> expected;
   };
   const Step steps[] = {
       {0.5f, {{5, 0.0f, 0}, {1, 0.0f, 0}, {4, 0.0f, 2}}},
@@ -201,20 +167,22 @@ TEST_F(DyLevelEvents, ValueMovesReportTheirCrossings) {
       {0.1f, {{5, 0.7f, 0}, {3, 0.7f, 0}, {4, 0.7f, 1}}},
   };
   for (const Step& s : steps) {
-    heard.clear();
+    events.clear();
     ASSERT_EQ(Put(u"Value", Variant(s.value)), S_OK);
-    EXPECT_EQ(heard, s.expected) << s.value;
+    EXPECT_EQ(events, s.expected) << s.value;
   }
 }
 
 TEST_F(DyLevelEvents, LoadingAndSettersFireNothingAndTheNextChangeComparesWithTheLoadedValue) {
   ASSERT_EQ(Load(StoredStream()), S_OK);  // Value 14.1, both limits 0
-  ASSERT_EQ(Put(u"LoLimit", Variant(10.0f)), S_OK);
-  ASSERT_EQ(Put(u"HiLimit", Variant(12.0f)), S_OK);
-  ASSERT_EQ(Put(u"FrameType", Variant(int16_t{2})), S_OK);
-  EXPECT_TRUE(heard.empty());
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"LoLimit", Variant(10.0f)},
+      {u"HiLimit", Variant(12.0f)},
+      {u"FrameType", Variant(int16_t{2})},
+  }));
+  EXPECT_TRUE(events.empty());
   ASSERT_EQ(Put(u"Value", Variant(11.0f)), S_OK);
-  EXPECT_THAT(heard, ElementsAre(Heard{5, 14.1f, 0}, Heard{1, 14.1f, 0}, Heard{4, 14.1f, 3}));
+  EXPECT_THAT(events, ElementsAre(SeenEvent{5, 14.1f, 0}, SeenEvent{1, 14.1f, 0}, SeenEvent{4, 14.1f, 3}));
 }
 
 TEST_F(DyLevelEvents, AResetTakesThePreviousValueToTheDefaultValue) {
@@ -223,17 +191,17 @@ TEST_F(DyLevelEvents, AResetTakesThePreviousValueToTheDefaultValue) {
   EXPECT_EQ(control->PrevValue(), 0.0f);
   EXPECT_EQ(Get(u"Max").R4(), 1.0f);
   ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);
-  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(DyLevelEvents, AChangeHandlerMaySetValueAgain) {
   handler = [this](DISPID id, std::span<Variant>) {
-    if (id == 5 && heard.size() == 1) Put(u"Value", Variant(0.1f));
+    if (id == 5 && events.size() == 1) Put(u"Value", Variant(0.1f));
   };
   ASSERT_EQ(Put(u"Value", Variant(0.9f)), S_OK);
   // The inner change runs whole inside the outer Change; the outer one then
   // judges 0.1 against 0.1 and stores it.
-  EXPECT_THAT(heard, ElementsAre(Heard{5, 0.0f, 0}, Heard{5, 0.0f, 0}));
+  EXPECT_THAT(events, ElementsAre(SeenEvent{5, 0.0f, 0}, SeenEvent{5, 0.0f, 0}));
   EXPECT_EQ(control->PrevValue(), 0.1f);
   EXPECT_EQ(Get(u"Value").R4(), 0.1f);
 }
@@ -262,8 +230,7 @@ TEST_F(DyLevelTest, PaintingSurvivesEveryValueAStreamCanHold) {
   const int16_t shorts[] = {-32768, -1, 0, 2, 32767};
   for (float f : floats)
     for (int16_t s : shorts) {
-      StreamBytes b;
-      b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0).U16(0).U8(1).U16(0);
+      StreamBytes b = BackColorHead(2646, 2646, 0);
       b.U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s & 1));
       b.F32(f).F32(f).F32(-f).F32(f).F32(f);
       b.U32(0x00FFFF).U32(0x00FF00).U32(0x0000FF).U32(0xC0C0C0);

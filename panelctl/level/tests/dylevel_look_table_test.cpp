@@ -8,17 +8,16 @@
 #include <vector>
 
 #include "dylevel_fixture.h"
-#include "pixel_fingerprint.h"
-#include "stream_bytes.h"
+#include "look_table.h"
 
 using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
+using namespace look_table;
 
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr size_t kOwnValuesAt = 25;  // after the version, the extent and the stock properties
+constexpr size_t kOwnValuesSize = 44;
 
 struct LevelLookCase {
   int16_t frameType, bevelWidth, borderWidth, levelType;
@@ -62,9 +61,7 @@ std::vector<uint8_t> StreamOf(const std::vector<uint8_t> &saved, const LevelLook
   own.U16(uint16_t(c.frameType)).U16(uint16_t(c.bevelWidth)).U16(uint16_t(c.borderWidth)).U16(uint16_t(c.levelType));
   own.F32(c.value).F32(c.min).F32(c.max).F32(c.loLimit).F32(c.hiLimit);
   own.U32(0x00FFFF).U32(0x00FF00).U32(0x0000FF).U32(c.frameColor);
-  std::vector<uint8_t> bytes(saved.begin(), saved.begin() + kOwnValuesAt);
-  bytes.insert(bytes.end(), own.bytes.begin(), own.bytes.end());
-  return bytes;
+  return WithOwnValues(saved, kOwnValuesSize, own);
 }
 
 // The fingerprints the level's drawing gave when every case was pinned.
@@ -102,19 +99,16 @@ constexpr uint64_t kExpected[] = {
 
 TEST_F(DyLevelTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
   const std::vector<uint8_t> saved = Save();
-  ASSERT_EQ(saved.size(), kOwnValuesAt + 44);
-  std::vector<uint64_t> fingerprints;
-  for (const LevelLookCase &c : Cases()) {
+  ASSERT_EQ(saved.size(), kOwnValuesAt + kOwnValuesSize);
+  ExpectEachLookFingerprint(Cases(), kExpected, [&](const LevelLookCase &c, uint64_t &fingerprint) {
     ASSERT_EQ(Load(StreamOf(saved, c)), S_OK) << control->LastStreamError();
     control->SetBackColor(c.backColor);
     const bool vertical = c.levelType == 0;
     Canvas screen(vertical ? 24 : 60, vertical ? 60 : 24, kUntouched);
     DrawLevel(screen.dc, RECT{0, 0, screen.pixels->width(), screen.pixels->height()}, control->Look());
     // The control is 40 x 100.
-    fingerprints.push_back(MetafileFingerprint(*control, RECT{0, 0, 60, 150}, PixelFingerprint(screen)));
-  }
-  EXPECT_EQ(fingerprints, std::vector<uint64_t>(std::begin(kExpected), std::end(kExpected)))
-      << FingerprintList(fingerprints);
+    fingerprint = MetafileFingerprint(*control, RECT{0, 0, 60, 150}, PixelFingerprint(screen));
+  });
 }
 
 }  // namespace

@@ -11,19 +11,21 @@ namespace {
 using gdi::testing::Canvas;
 
 TEST_F(DyLevelTest, TheLookCarriesEveryPropertyWithItsColoursTranslated) {
-  ASSERT_EQ(Put(u"FrameType", Variant(int16_t{3})), S_OK);
-  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{2})), S_OK);
-  ASSERT_EQ(Put(u"BorderWidth", Variant(int16_t{4})), S_OK);
-  ASSERT_EQ(Put(u"LevelType", Variant(int16_t{1})), S_OK);
-  ASSERT_EQ(Put(u"Min", Variant(-1.0f)), S_OK);
-  ASSERT_EQ(Put(u"Max", Variant(9.0f)), S_OK);
-  ASSERT_EQ(Put(u"LoLimit", Variant(2.0f)), S_OK);
-  ASSERT_EQ(Put(u"HiLimit", Variant(6.0f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(4.5f)), S_OK);
-  ASSERT_EQ(Put(u"LoColor", Variant(int32_t{0x010203})), S_OK);
-  ASSERT_EQ(Put(u"MiddleColor", Variant(int32_t{0x040506})), S_OK);
-  ASSERT_EQ(Put(u"HiColor", Variant(int32_t{0x070809})), S_OK);
-  ASSERT_EQ(Put(u"FrameColor", Variant(int32_t(0x8000000F))), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"FrameType", Variant(int16_t{3})},
+      {u"BevelWidth", Variant(int16_t{2})},
+      {u"BorderWidth", Variant(int16_t{4})},
+      {u"LevelType", Variant(int16_t{1})},
+      {u"Min", Variant(-1.0f)},
+      {u"Max", Variant(9.0f)},
+      {u"LoLimit", Variant(2.0f)},
+      {u"HiLimit", Variant(6.0f)},
+      {u"Value", Variant(4.5f)},
+      {u"LoColor", Variant(int32_t{0x010203})},
+      {u"MiddleColor", Variant(int32_t{0x040506})},
+      {u"HiColor", Variant(int32_t{0x070809})},
+      {u"FrameColor", Variant(int32_t(0x8000000F))},
+  }));
   control->SetBackColor(0x80000005);
   const LevelLook look = control->Look();
   EXPECT_EQ(look.frameType, 3);

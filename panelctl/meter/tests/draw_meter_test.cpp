@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "dial_test_support.h"
-#include "gdi/owned_object.h"
 #include "panelctl/meter/draw_meter.h"
+#include "selection_probe.h"
 
 using namespace nivaro;
 
@@ -51,20 +51,15 @@ TEST(DrawDyMeter, TheRoundDialSitsInTheCentredSquare) {
 TEST(DrawDyMeter, PutsBackThePenBrushAndFontItFound) {
   TwelvePixelFont dialFont, hostFont;
   Canvas c(120, 80);
-  const OwnedObject<HPEN> pen(CreatePen(PS_SOLID, 3, RGB(9, 9, 9)));
-  const OwnedObject<HBRUSH> brush(CreateSolidBrush(RGB(8, 8, 8)));
+  SelectionProbe probe(c.dc, hostFont.handle);
   for (const int16_t meterType : {0, 1, 7})
     for (const RECT r : {RECT{0, 0, 120, 80}, RECT{0, 0, 6, 6}}) {
-      c.dc.SelectObject(static_cast<HPEN>(pen));
-      c.dc.SelectObject(static_cast<HBRUSH>(brush));
-      c.dc.SelectObject(hostFont.handle);
+      probe.Select();
       MeterLook look;
       look.meterType = meterType;
       look.font = dialFont.handle;
       DrawDyMeter(c.dc, r, look);
-      EXPECT_EQ(c.dc.GetCurrentPen(), static_cast<HPEN>(pen)) << meterType << " " << r.right;
-      EXPECT_EQ(c.dc.GetCurrentBrush(), static_cast<HBRUSH>(brush)) << meterType << " " << r.right;
-      EXPECT_EQ(c.dc.GetCurrentFont(), hostFont.handle) << meterType << " " << r.right;
+      EXPECT_TRUE(probe.StillSelected()) << meterType << " " << r.right;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "base/codepage.h"
 #include "canvas.h"
 #include "dymeter_fixture.h"
+#include "new_control_head.h"
 #include "ole/standard_pages.h"
 #include "panelctl/meter/draw_meter.h"
 #include "stream_bytes.h"
@@ -25,9 +26,7 @@ constexpr DISPID kChange = 1, kInside = 2, kOver = 3, kUnder = 4, kPass = 5;
 // The defaults of a 200 x 120 pixel control: the 68-byte head with the stock
 // font, then 81 bytes of its own.
 StreamBytes DefaultStream() {
-  StreamBytes s;
-  s.U32(0x00010001).U32(5292).U32(3175);
-  s.U32(0xE5);
+  StreamBytes s = VersionExtentAndMask(5292, 3175, 0xE5);
   s.U32(0x8000000F);  // BackColor
   const std::string face = Utf8ToCp932("ＭＳ Ｐゴシック");
   s.U8(0).Guid(MakeGuid("{0BE35203-8F91-11CE-9DE3-00AA004BB851}"));
@@ -51,11 +50,7 @@ TEST_F(DyMeterTest, DefaultsSaveByteForByteWithEightyOneBytesOfTheirOwn) {
 }
 
 TEST_F(DyMeterTest, AChangedStreamLoadsBackToTheSameBytes) {
-  struct Put_ {
-    const char16_t* name;
-    Variant value;
-  };
-  const Put_ puts[] = {
+  const PropertyValues puts = {
       {u"MeterType", Variant(int16_t{1})},
       {u"MinPosition", Variant(int16_t{-450})},
       {u"MaxPosition", Variant(int16_t{720})},
@@ -70,16 +65,12 @@ TEST_F(DyMeterTest, AChangedStreamLoadsBackToTheSameBytes) {
       {u"JointSize", Variant(int16_t{50})},
       {u"ScaleLineWidth", Variant(int16_t{3})},
   };
-  for (const Put_& p : puts) ASSERT_EQ(Put(p.name, p.value), S_OK) << Bstr(std::u16string(p.name)).ToUtf8();
+  ASSERT_NO_FATAL_FAILURE(PutEach(puts));
   std::vector<uint8_t> changed = Save();
   EXPECT_EQ(changed.size(), DefaultStream().size() + 6 + 7 - 2);  // longer title and unit, shorter max
 
-  auto other = MakeComObject<CDyMeterCtrl>();
-  auto in = MakeComObject<MemoryStream>(changed);
-  ASSERT_EQ(other->Load(in.Get()), S_OK) << other->LastStreamError();
-  auto out = MakeComObject<MemoryStream>();
-  ASSERT_EQ(other->Save(out.Get(), true), S_OK);
-  EXPECT_EQ(out->bytes(), changed);
+  const ComPtr<CDyMeterCtrl> other = LoadedCopy(changed);
+  ASSERT_TRUE(other);
   EXPECT_EQ(other->PrevValue(), 3.25f);
   Variant title;
   ASSERT_EQ(DispatchCall(static_cast<IDispatch*>(other.Get())).Get(u"TitleLabel", &title), S_OK);
@@ -99,11 +90,7 @@ TEST_F(DyMeterTest, NumbersAndIdentity) {
   ASSERT_EQ(call.Get(DISPID(0), &v), S_OK);
   EXPECT_EQ(v.R4(), 0.25f);
   const ControlTable& table = CDyMeterCtrl::Table();
-  EXPECT_EQ(table.EventDispid("Change"), 1);
-  EXPECT_EQ(table.EventDispid("InsideLimit"), 2);
-  EXPECT_EQ(table.EventDispid("OverLimit"), 3);
-  EXPECT_EQ(table.EventDispid("UnderLimit"), 4);
-  EXPECT_EQ(table.EventDispid("PassLimit"), 5);
+  ExpectEventsNumberedFromOne({"Change", "InsideLimit", "OverLimit", "UnderLimit", "PassLimit"});
   EXPECT_EQ(table.StockMask(), 0xE5u);
 
   CLSID clsid;
@@ -127,7 +114,6 @@ TEST_F(DyMeterTest, NumbersAndIdentity) {
 }
 
 TEST_F(DyMeterTest, SetsRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"ScaleDivision", 0, 1407},
@@ -228,11 +214,13 @@ TEST_F(DyMeterTest, ValueMovesReportTheirCrossings) {
       {1, 1, 0.3f, 0.7f, 0.5f, 0.9f, {{kChange, 0.5f}, {kOver, 0.5f}, {kPass, 0.5f, 4}}},
   };
   for (const Case& k : cases) {
-    ASSERT_EQ(Put(u"Min", Variant(k.min)), S_OK);
-    ASSERT_EQ(Put(u"Max", Variant(k.max)), S_OK);
-    ASSERT_EQ(Put(u"LoLimit", Variant(k.loLimit)), S_OK);
-    ASSERT_EQ(Put(u"HiLimit", Variant(k.hiLimit)), S_OK);
-    ASSERT_EQ(Put(u"Value", Variant(k.from)), S_OK);
+    ASSERT_NO_FATAL_FAILURE(PutEach({
+        {u"Min", Variant(k.min)},
+        {u"Max", Variant(k.max)},
+        {u"LoLimit", Variant(k.loLimit)},
+        {u"HiLimit", Variant(k.hiLimit)},
+        {u"Value", Variant(k.from)},
+    }));
     events.clear();
     control->SetModifiedFlag(false);
     Repainted();
@@ -242,15 +230,6 @@ TEST_F(DyMeterTest, ValueMovesReportTheirCrossings) {
     EXPECT_TRUE(control->IsModified());
     EXPECT_EQ(control->PrevValue(), k.to);
   }
-}
-
-TEST_F(DyMeterTest, UnchangedOrNotANumberFiresNothingAndMarksNothing) {
-  control->SetModifiedFlag(false);
-  ASSERT_EQ(Put(u"Value", Variant(0.0f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(std::nanf(""))), S_OK);
-  EXPECT_THAT(events, IsEmpty());
-  EXPECT_FALSE(control->IsModified());
-  EXPECT_FALSE(Repainted());
 }
 
 TEST_F(DyMeterTest, LimitChangesFireNothingAndCountFromTheNextMove) {

@@ -13,8 +13,6 @@ using namespace nivaro;
 class DyMeterTest : public LimitEventsTest<CDyMeterCtrl> {
  protected:
   void SetUp() override {
-    Host(RECT{10, 20, 210, 140}, SIZE{5292, 3175});  // 200 x 120 pixels
-    Repainted();
-    ASSERT_TRUE(NoteEvents(kDyMeterIdentity.eventsIid));
+    HostNotingEvents(RECT{10, 20, 210, 140}, SIZE{5292, 3175}, kDyMeterIdentity.eventsIid);  // 200 x 120 pixels
   }
 };

@@ -21,16 +21,13 @@ using P = CDyMeterPropPage;
 using DyMeterPageOnControl = PageOnControlTest<DyMeterTest, CDyMeterPropPage>;
 
 TEST_F(DyMeterPageOnControl, ListsAndFieldsShowTheControl) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kFrameTypeList, CB_GETCURSEL, 0, 0), 1);
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kMeterTypeList, CB_GETCURSEL, 0, 0), 0);
-  EXPECT_EQ(Field(P::kHiLimitEdit), "0.7");
-  EXPECT_EQ(Field(P::kMaxPositionEdit), "-45");
-  EXPECT_EQ(Field(P::kUnitLabelEdit), "V");
-  EXPECT_EQ(Field(P::kTitleLabelEdit), "");
+  ExpectShown(
+      {{P::kFrameTypeList, 1}, {P::kMeterTypeList, 0}},
+      {{P::kHiLimitEdit, "0.7"}, {P::kMaxPositionEdit, "-45"}, {P::kUnitLabelEdit, "V"}, {P::kTitleLabelEdit, ""}});
 }
 
 TEST_F(DyMeterPageOnControl, ApplyChangesTheMeterAndReportsARefusal) {
-  SendDlgItemMessage(dialog, P::kMeterTypeList, CB_SETCURSEL, 1, 0);
+  Choose(P::kMeterTypeList, 1);
   SetField(P::kTitleLabelEdit, "油温");
   SetField(P::kValueEdit, "0.9");
   EXCEPINFO error;
@@ -41,11 +38,7 @@ TEST_F(DyMeterPageOnControl, ApplyChangesTheMeterAndReportsARefusal) {
   EXPECT_THAT(events, ElementsAre(SeenEvent{1, 0.0f}, SeenEvent{2, 0.0f}, SeenEvent{5, 0.0f, 2}, SeenEvent{3, 0.0f},
                                   SeenEvent{5, 0.0f, 4}));
 
-  SetField(P::kScaleSizeEdit, "51");
-  EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION);
-  EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-  EXPECT_EQ(error.dwHelpContext, 1407u);
-  EXPECT_EQ(Get(u"ScaleSize").I2(), 10);
+  ExpectApplyRefuses(P::kScaleSizeEdit, "51", u"ScaleSize", 10, 1407);
 }
 
 // The page's help contexts are the type library's.

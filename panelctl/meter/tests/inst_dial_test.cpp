@@ -15,49 +15,38 @@ using namespace nivaro;
 namespace {
 
 using namespace dial_testing;
-using gdi::testing::kBlack;
-using gdi::testing::kRed;
-using gdi::testing::kWhite;
 
-constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr RECT kFace{0, 0, 200, 120};
 
-class InstDial : public ::testing::Test {
- protected:
-  MeterLook Look() const {
-    MeterLook k;
-    k.font = font.handle;
-    k.minLabel = "0h";  // 15 x 12 pixels, as the 200 x 120 face's end labels
-    k.maxLabel = "1h";
-    return k;
-  }
-  void Draw(Canvas& c, const MeterLook& k, const RECT& r = kFace) { DrawInstMeter(c.dc, r, k); }
+MeterLook EndLabelled() {
+  MeterLook look;
+  look.minLabel = "0h";  // 15 x 12 pixels, as the 200 x 120 face's end labels
+  look.maxLabel = "1h";
+  return look;
+}
 
-  TwelvePixelFont font;
-};
+using InstDial = DialOf<DrawInstMeter, kFace, EndLabelled>;
 
 // A 200 x 120 face with the defaults: cx 100, cy 119, r 107, tick 10, ri 97, r2 87, both
 // covers upper half discs; the tick ends, the red wedge, the labels, the
 // text rows, the joint and the needle ends at these coordinates.
-void DrawExpectedFace(Canvas& c, HFONT font, POINT needleEnd) {
-  gdi::DeviceContext& dc = c.dc;
-  HBRUSH panel = CreateSolidBrush(kBlack), red = CreateSolidBrush(kRed), joint = CreateSolidBrush(kGrey);
-  HPEN scale = CreatePen(PS_SOLID, 1, kWhite), needle = CreatePen(PS_SOLID, 1, kRed), none = CreatePen(PS_NULL, 0, 0);
-  dc.FillRect(kFace, panel);
+void DrawExpectedFace(gdi::DeviceContext& dc, HFONT font, POINT needleEnd) {
+  const FaceTools tools;
+  dc.FillRect(kFace, tools.panel);
   HFONT oldFont = dc.SelectObject(font);
-  HPEN oldPen = dc.SelectObject(scale);
+  HPEN oldPen = dc.SelectObject(tools.scale);
   const POINT ticks[] = {{25, 44},  {38, 33},  {52, 24},  {68, 18},  {84, 14}, {100, 13},
                          {116, 14}, {133, 18}, {148, 24}, {162, 33}, {175, 44}};
   for (POINT t : ticks) {
     dc.MoveTo(100, 119);
     dc.LineTo(t.x, t.y);
   }
-  dc.SelectObject(none);
-  HBRUSH oldBrush = dc.SelectObject(panel);
+  dc.SelectObject(tools.none);
+  HBRUSH oldBrush = dc.SelectObject(tools.panel);
   dc.Pie(3, 22, 197, 216, 197, 119, 3, 119);
-  dc.SelectObject(red);
+  dc.SelectObject(tools.red);
   dc.Pie(3, 22, 197, 216, 168, 51, 130, 27);
-  dc.SelectObject(panel);
+  dc.SelectObject(tools.panel);
   dc.Pie(13, 32, 187, 206, 187, 119, 13, 119);
   dc.SetTextColor(kWhite);
   dc.SetBkMode(TRANSPARENT);
@@ -70,48 +59,37 @@ void DrawExpectedFace(Canvas& c, HFONT font, POINT needleEnd) {
   text(175, 44, TA_LEFT | TA_BOTTOM, "1h");
   text(133, 18, TA_LEFT | TA_BOTTOM, "0.7");
   text(100, 61, TA_TOP | TA_CENTER, "V");  // the title row, 49, is empty
-  dc.SelectObject(needle);
+  dc.SelectObject(tools.redLine);
   dc.MoveTo(100, 119);
   dc.LineTo(needleEnd.x, needleEnd.y);
-  dc.SelectObject(none);
-  dc.SelectObject(joint);
+  dc.SelectObject(tools.none);
+  dc.SelectObject(tools.joint);
   dc.Chord(79, 98, 121, 140, 121, 120, 79, 120);  // joint radius 21
   dc.SelectObject(oldFont);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
-  for (HGDIOBJ o : {HGDIOBJ(panel), HGDIOBJ(red), HGDIOBJ(joint), HGDIOBJ(scale), HGDIOBJ(needle), HGDIOBJ(none)})
-    DeleteObject(o);
 }
 
 TEST_F(InstDial, A200By120FaceWithTheDefaultsIsDrawnAtItsExpectedPixels) {
-  ASSERT_EQ(Extent(font.handle, "0h").cx, 15);
-  struct Case {
-    float value;
-    POINT needleEnd;
-  };
-  for (const Case& k : {Case{0.0f, {25, 44}}, Case{0.5f, {100, 13}}, Case{1.0f, {175, 44}}}) {
-    Canvas actual(200, 120, RGB(1, 2, 3)), expected(200, 120, RGB(1, 2, 3));
-    MeterLook look = Look();
-    look.value = k.value;
-    Draw(actual, look);
-    DrawExpectedFace(expected, font.handle, k.needleEnd);
-    EXPECT_TRUE(SamePicture(actual, expected)) << "Value " << k.value;
-  }
+  ExpectTheFaceAtEachValue(Look(), {{0.0f, {25, 44}}, {0.5f, {100, 13}}, {1.0f, {175, 44}}}, DrawExpectedFace);
 }
 
 TEST_F(InstDial, TicksShowOnlyTheirOuterTenPercentAndTheRedBandLiesInsideThem) {
   Canvas c(200, 120);
-  MeterLook k = Look();
-  k.minLabel = k.maxLabel = k.middleLabel = k.limitLabel = k.unitLabel = "";
-  k.value = 0.5f;
-  Draw(c, k);
-  EXPECT_EQ(c.at(26, 45), kWhite);   // the first tick's last pixel
-  EXPECT_EQ(c.at(34, 53), kBlack);   // covered below radius 97
-  EXPECT_EQ(c.at(174, 45), kWhite);  // the last tick
-  EXPECT_EQ(c.at(159, 49), kRed);    // between 87 and 97 near the Max end
-  EXPECT_EQ(c.at(36, 56), kBlack);   // no red near the Min end
-  EXPECT_EQ(c.at(100, 100), kGrey);  // the joint over the pivot
-  EXPECT_EQ(c.at(100, 60), kRed);    // the needle, straight up
+  MeterLook look = Look();
+  look.minLabel = look.maxLabel = look.middleLabel = look.limitLabel = look.unitLabel = "";
+  look.value = 0.5f;
+  Draw(c, look);
+  EXPECT_EQ(c.Misses({
+                {26, 45, kWhite},   // the first tick's last pixel
+                {34, 53, kBlack},   // covered below radius 97
+                {174, 45, kWhite},  // the last tick
+                {159, 49, kRed},    // between 87 and 97 near the Max end
+                {36, 56, kBlack},   // no red near the Min end
+                {100, 100, kGrey},  // the joint over the pivot
+                {100, 60, kRed},    // the needle, straight up
+            }),
+            "");
 }
 
 // The joint's flat side lies just below the pivot: the whole pivot row under
@@ -119,9 +97,9 @@ TEST_F(InstDial, TicksShowOnlyTheirOuterTenPercentAndTheRedBandLiesInsideThem) {
 TEST_F(InstDial, TheJointCoversThePivotRow) {
   for (float value : {0.0f, 0.5f, 1.0f}) {
     Canvas c(200, 120);
-    MeterLook k = Look();
-    k.value = value;
-    Draw(c, k);
+    MeterLook look = Look();
+    look.value = value;
+    Draw(c, look);
     // Joint radius 21 on the square (79, 98, 121, 140), pivot (100, 119).
     for (int32_t x = 79; x <= 119; ++x) EXPECT_EQ(c.at(x, 119), kGrey) << "Value " << value << " column " << x;
     EXPECT_EQ(c.at(100, 98), kGrey) << "Value " << value;

@@ -13,56 +13,44 @@ using namespace nivaro;
 namespace {
 
 using namespace dial_testing;
-using gdi::testing::kBlack;
-using gdi::testing::kRed;
-using gdi::testing::kWhite;
 
-constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr RECT kSquare{0, 0, 200, 200};
 
-class RoundDial : public ::testing::Test {
- protected:
-  MeterLook Look() const {
-    MeterLook k;
-    k.meterType = 1;
-    k.font = font.handle;
-    k.minLabel = "0h";  // 15 x 12 pixels, as the 200 x 200 square's labels
-    k.middleLabel = "5h";
-    k.maxLabel = "9h";
-    return k;
-  }
-  void Draw(Canvas& c, const MeterLook& k, const RECT& r = kSquare) { DrawSpeedMeter(c.dc, r, k); }
+MeterLook RoundLabelled() {
+  MeterLook look;
+  look.meterType = 1;
+  look.minLabel = "0h";  // 15 x 12 pixels, as the 200 x 200 square's labels
+  look.middleLabel = "5h";
+  look.maxLabel = "9h";
+  return look;
+}
 
-  TwelvePixelFont font;
-};
+using RoundDial = DialOf<DrawSpeedMeter, kSquare, RoundLabelled>;
 
 // A 200 x 200 square with the defaults: centre (100, 100), R 100, tick 10, L (20, 20, 180, 180);
 // the tick ends (the last four red), the red wedge, the label points, the
 // text rows and the joint radius at these coordinates.
-void DrawExpectedFace(Canvas& c, HFONT font, POINT needleEnd) {
-  gdi::DeviceContext& dc = c.dc;
-  HBRUSH panel = CreateSolidBrush(kBlack), red = CreateSolidBrush(kRed), joint = CreateSolidBrush(kGrey);
-  HPEN scale = CreatePen(PS_SOLID, 1, kWhite), redPen = CreatePen(PS_SOLID, 1, kRed);
-  HPEN needle = CreatePen(PS_SOLID, 1, kRed), none = CreatePen(PS_NULL, 0, 0);
-  HBRUSH oldBrush = dc.SelectObject(panel);
+void DrawExpectedFace(gdi::DeviceContext& dc, HFONT font, POINT needleEnd) {
+  const FaceTools tools;
+  HBRUSH oldBrush = dc.SelectObject(tools.panel);
   dc.Ellipse(0, 0, 200, 200);  // outlined by the context's own pen
   HFONT oldFont = dc.SelectObject(font);
-  HPEN oldPen = dc.SelectObject(none);
-  dc.SelectObject(red);
+  HPEN oldPen = dc.SelectObject(tools.none);
+  dc.SelectObject(tools.red);
   dc.Pie(0, 0, 200, 200, 170, 170, 192, 63);
-  dc.SelectObject(panel);
+  dc.SelectObject(tools.panel);
   dc.Ellipse(10, 10, 190, 190);
-  dc.SelectObject(scale);
+  dc.SelectObject(tools.scale);
   const POINT ticks[] = {{1, 100},  {8, 62},   {30, 29},   {63, 8},    {100, 1},  {138, 8},
                          {170, 30}, {192, 63}, {199, 100}, {192, 138}, {170, 170}};
   for (int i = 0; i < 11; ++i) {
-    if (i == 7) dc.SelectObject(redPen);
+    if (i == 7) dc.SelectObject(tools.redLine);
     dc.MoveTo(100, 100);
     dc.LineTo(ticks[i].x, ticks[i].y);
   }
-  dc.SelectObject(none);
-  dc.SelectObject(panel);
+  dc.SelectObject(tools.none);
+  dc.SelectObject(tools.panel);
   const RECT inner{20, 20, 180, 180};
   dc.Ellipse(inner);
   dc.SetTextColor(kWhite);
@@ -72,35 +60,21 @@ void DrawExpectedFace(Canvas& c, HFONT font, POINT needleEnd) {
   dc.ExtTextOut(129, 26, ETO_CLIPPED, &inner, "5h");
   dc.ExtTextOut(152, 146, ETO_CLIPPED, &inner, "9h");
   dc.ExtTextOut(100, 160, ETO_CLIPPED, &kSquare, "V");  // the title row, 148, is empty
-  dc.SelectObject(needle);
+  dc.SelectObject(tools.redLine);
   dc.MoveTo(100, 100);
   dc.LineTo(needleEnd.x, needleEnd.y);
-  dc.SelectObject(none);
-  dc.SelectObject(joint);
+  dc.SelectObject(tools.none);
+  dc.SelectObject(tools.joint);
   dc.Ellipse(80, 80, 120, 120);  // joint radius 20
   dc.SelectObject(oldBrush);
   dc.SelectObject(oldFont);
   dc.SelectObject(oldPen);
-  for (HGDIOBJ o :
-       {HGDIOBJ(panel), HGDIOBJ(red), HGDIOBJ(joint), HGDIOBJ(scale), HGDIOBJ(redPen), HGDIOBJ(needle), HGDIOBJ(none)})
-    DeleteObject(o);
 }
 
 TEST_F(RoundDial, A200By200SquareWithTheDefaultsIsDrawnAtItsExpectedPixels) {
-  ASSERT_EQ(Extent(font.handle, "0h").cx, 15);
-  struct Case {
-    float value;
-    POINT needleEnd;
-  };
-  for (const Case& k : {Case{0.0f, {1, 100}}, Case{0.5f, {138, 8}}, Case{1.0f, {170, 170}}}) {
-    Canvas actual(200, 200, RGB(1, 2, 3)), expected(200, 200, RGB(1, 2, 3));
-    MeterLook look = Look();
-    look.value = k.value;
-    look.limitLabel = "";  // the example places no LimitLabel
-    Draw(actual, look);
-    DrawExpectedFace(expected, font.handle, k.needleEnd);
-    EXPECT_TRUE(SamePicture(actual, expected)) << "Value " << k.value;
-  }
+  MeterLook look = Look();
+  look.limitLabel = "";  // the expected face places no LimitLabel
+  ExpectTheFaceAtEachValue(look, {{0.0f, {1, 100}}, {0.5f, {138, 8}}, {1.0f, {170, 170}}}, DrawExpectedFace);
 }
 
 TEST_F(RoundDial, TheScaleRunsClockwiseBetweenAnyTwoPositions) {

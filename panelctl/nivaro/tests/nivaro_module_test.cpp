@@ -8,6 +8,7 @@
 #include "com/activation.h"
 #include "com/registry.h"
 #include "com/typelib.h"
+#include "registered_module.h"
 #include "temp_registry.h"
 
 namespace {
@@ -86,10 +87,8 @@ const EnumFact kEnums[] = {
 class NivaroLibrary : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto r = ::Run({REGSVR_PATH, NIVARO_PATH}, temp_.dir() / "regsvr.out");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::string why;
-    ASSERT_EQ(LoadRegTypeLib(kNivaroLib, 1, 1, LOCALE_JAPANESE, lib_.Put(), &why), S_OK) << why;
+    ASSERT_TRUE(RunRegsvr(temp_, {NIVARO_PATH}));
+    ASSERT_TRUE(LoadRegisteredLibrary(kNivaroLib, 1, 1, lib_));
   }
   void TearDown() override {
     lib_.Reset();
@@ -178,8 +177,7 @@ TEST_F(NivaroLibrary, RegisteredPropertiesNameTheirColourAliasAndTheirEnumeratio
     EXPECT_EQ(typed, c.typed) << c.coclass;
   }
   lib_.Reset();
-  auto r = ::Run({REGSVR_PATH, "-u", NIVARO_PATH}, temp_.dir() / "regsvr.out");
-  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_TRUE(RunRegsvr(temp_, {"-u", NIVARO_PATH}));
 }
 
 }  // namespace

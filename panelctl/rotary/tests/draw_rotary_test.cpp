@@ -12,10 +12,10 @@
 #include "ctlmodule/angles.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
-#include "gdi/owned_object.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "panelctl/value_map.h"
+#include "selection_probe.h"
 
 using ctlmodule::kDegreesToRadians;
 
@@ -104,20 +104,26 @@ TEST(DrawRotary, TheRaisedRingAndTheFace) {
   Painted p(Defaults());
   EXPECT_EQ(p.at(50, 50), kVolume);  // the centre shows the face
   // White on the upper-left half of the ring square's circle, shadow on the lower right.
-  EXPECT_EQ(p.at(10, 50), kWhite);
-  EXPECT_EQ(p.at(50, 10), kWhite);
-  EXPECT_EQ(p.at(88, 50), kShadow);
-  EXPECT_EQ(p.at(50, 88), kShadow);
-  EXPECT_EQ(p.at(11, 50), kVolume);
-  EXPECT_EQ(p.at(87, 50), kVolume);
+  EXPECT_EQ(p.canvas.Misses({
+                {10, 50, kWhite},
+                {50, 10, kWhite},
+                {88, 50, kShadow},
+                {50, 88, kShadow},
+                {11, 50, kVolume},
+                {87, 50, kVolume},
+            }),
+            "");
   // The ring fills its square, right and bottom edges exclusive: beyond it
   // the background (or a tick) shows.
-  EXPECT_EQ(p.at(9, 50), kBack);
-  EXPECT_EQ(p.at(89, 50), kBack);
-  EXPECT_EQ(p.at(50, 89), kBack);
-  EXPECT_EQ(p.at(50, 9), kScale);  // the tick straight up
-  EXPECT_EQ(p.at(12, 12), kBack);
-  EXPECT_EQ(p.at(0, 0), kBack);
+  EXPECT_EQ(p.canvas.Misses({
+                {9, 50, kBack},
+                {89, 50, kBack},
+                {50, 89, kBack},
+                {50, 9, kScale},  // the tick straight up
+                {12, 12, kBack},
+                {0, 0, kBack},
+            }),
+            "");
 }
 
 TEST(DrawRotary, TheRoundKnobAtTheMinEnd) {
@@ -332,18 +338,14 @@ TEST(DrawRotary, StoredValuesFarOutsideTheSettersRangesStillPaint) {
 // pen and brush it found selected.
 TEST(DrawRotary, PutsBackThePenAndBrushItFound) {
   Canvas c(100, 100);
-  const OwnedObject<HPEN> pen(CreatePen(PS_SOLID, 3, RGB(9, 9, 9)));
-  const OwnedObject<HBRUSH> brush(CreateSolidBrush(RGB(8, 8, 8)));
-  c.dc.SelectObject(static_cast<HPEN>(pen));
-  c.dc.SelectObject(static_cast<HBRUSH>(brush));
+  const SelectionProbe probe(c.dc);
   for (const int16_t knobType : {int16_t{ktEllipse}, int16_t{ktTriangle}, int16_t{5}})
     for (const bool focused : {false, true}) {
       RotaryLook look = Defaults();
       look.knobType = knobType;
       look.focused = focused;
       DrawRotary(c.dc, RECT{0, 0, 100, 100}, look);
-      EXPECT_EQ(c.dc.GetCurrentPen(), static_cast<HPEN>(pen)) << knobType << " " << focused;
-      EXPECT_EQ(c.dc.GetCurrentBrush(), static_cast<HBRUSH>(brush)) << knobType << " " << focused;
+      EXPECT_TRUE(probe.StillSelected()) << knobType << " " << focused;
     }
 }
 

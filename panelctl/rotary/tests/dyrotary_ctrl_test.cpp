@@ -9,6 +9,7 @@
 #include "control_pictures.h"
 #include "dyrotary_fixture.h"
 #include "gdi/metafile.h"
+#include "new_control_head.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "stream_bytes.h"
 
@@ -37,39 +38,29 @@ TEST_F(DyRotaryTest, DispatchAndEventNumbers) {
 }
 
 TEST_F(DyRotaryTest, DefaultsAfterInitNew) {
-  struct Default {
-    const char16_t* property;
-    double value;
-  };
-  const Default defaults[] = {
-      {u"Value", 0.0},
-      {u"Min", 0.0},
-      {u"Max", 1.0},
-      {u"MinPosition", 225},
-      {u"MaxPosition", -45},
-      {u"VolumeColor", 0xC0C0C0},
-      {u"ScaleColor", 0xFFFFFF},
-      {u"KnobColor", 0x808080},
-      {u"BevelWidth", 1},
-      {u"RotationDivision", 10},
-      {u"RotationValue", 0},
-      {u"ScaleDivision", 10},
-      {u"ScaleLength", 10},
-      {u"AuxScaleDivision", 2},
-      {u"ScaleLineWidth", 1},
-      {u"KnobSize", 20},
-      {u"VolumeType", 0},
-      {u"KnobType", 0},
-  };
-  for (const Default& d : defaults) {
-    Variant v = Get(d.property);
-    double got = v.vt() == VT_R4 ? v.R4() : v.vt() == VT_I2 ? v.I2() : v.I4();
-    EXPECT_EQ(got, d.value) << Bstr(std::u16string(d.property)).ToUtf8();
-  }
+  ExpectReads({
+      {u"Value", Variant(0.0f)},
+      {u"Min", Variant(0.0f)},
+      {u"Max", Variant(1.0f)},
+      {u"MinPosition", Variant(int16_t{225})},
+      {u"MaxPosition", Variant(int16_t{-45})},
+      {u"VolumeColor", Variant(int32_t{0xC0C0C0})},
+      {u"ScaleColor", Variant(int32_t{0xFFFFFF})},
+      {u"KnobColor", Variant(int32_t{0x808080})},
+      {u"BevelWidth", Variant(int16_t{1})},
+      {u"RotationDivision", Variant(int16_t{10})},
+      {u"RotationValue", Variant(int16_t{0})},
+      {u"ScaleDivision", Variant(int16_t{10})},
+      {u"ScaleLength", Variant(int16_t{10})},
+      {u"AuxScaleDivision", Variant(int16_t{2})},
+      {u"ScaleLineWidth", Variant(int16_t{1})},
+      {u"KnobSize", Variant(int16_t{20})},
+      {u"VolumeType", Variant(int16_t{0})},
+      {u"KnobType", Variant(int16_t{0})},
+  });
 }
 
 TEST_F(DyRotaryTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"BevelWidth", -1, 1502},
@@ -130,9 +121,11 @@ TEST_F(DyRotaryTest, WhatEachChangeRepaintsAndMarks) {
 }
 
 TEST_F(DyRotaryTest, ValuePutsFireChangeInFreeModeOnly) {
-  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(0.5f)), S_OK);
-  ASSERT_EQ(Put(u"Value", Variant(std::numeric_limits<float>::quiet_NaN())), S_OK);  // counts as equal
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"Value", Variant(0.5f)},
+      {u"Value", Variant(0.5f)},
+      {u"Value", Variant(std::numeric_limits<float>::quiet_NaN())},  // counts as equal
+  }));
   EXPECT_THAT(events, ElementsAre("Change 0 0"));
   EXPECT_EQ(control->PrevValue(), 0.5f);
   // Stepped: a put of Value compares the steps, which have not moved.
@@ -150,9 +143,7 @@ TEST_F(DyRotaryTest, ValuePutsFireChangeInFreeModeOnly) {
 
 // The stream of a control with its defaults, field by field.
 StreamBytes DefaultStream() {
-  StreamBytes b;
-  b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1);
-  b.U32(0x80000005).U16(0).U8(1).U16(0);  // BackColor, BorderStyle, Enabled, Appearance
+  StreamBytes b = BackColorHead(2646, 2646, 0x80000005);
   b.U16(1).F32(0.0f).F32(0.0f).F32(1.0f).U16(225).U16(uint16_t(-45)).U16(10).U16(2).U16(10).U16(0);
   b.U32(0xC0C0C0).U32(0xFFFFFF).U16(10).U16(1).U16(20).U16(0).U16(0).U32(0x808080);
   return b;
@@ -168,29 +159,30 @@ TEST_F(DyRotaryTest, TheDefaultStreamIsSeventyThreeBytesInItsOrder) {
 }
 
 TEST_F(DyRotaryTest, AStreamLoadsToItsValuesSetsBothPreviousValuesAndSavesBack) {
-  StreamBytes b;
-  b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0x000000).U16(0).U8(1).U16(0);
+  StreamBytes b = BackColorHead(2646, 2646, 0x000000);
   b.U16(2).F32(0.3f).F32(-1.0f).F32(1.0f).U16(300).U16(100).U16(8).U16(3).U16(6).U16(3);
   b.U32(0x123456).U32(0x00FFFF).U16(12).U16(2).U16(30).U16(1).U16(1).U32(0x0000FF);
   ASSERT_EQ(b.size(), 73u);
   ASSERT_EQ(Load(b.bytes), S_OK) << control->LastStreamError();
-  EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
-  EXPECT_EQ(Get(u"Value").R4(), 0.3f);
-  EXPECT_EQ(Get(u"Min").R4(), -1.0f);
-  EXPECT_EQ(Get(u"MinPosition").I2(), 300);
-  EXPECT_EQ(Get(u"MaxPosition").I2(), 100);
-  EXPECT_EQ(Get(u"ScaleDivision").I2(), 8);
-  EXPECT_EQ(Get(u"AuxScaleDivision").I2(), 3);
-  EXPECT_EQ(Get(u"RotationDivision").I2(), 6);
-  EXPECT_EQ(Get(u"RotationValue").I2(), 3);
-  EXPECT_EQ(Get(u"VolumeColor").I4(), 0x123456);
-  EXPECT_EQ(Get(u"ScaleColor").I4(), 0x00FFFF);
-  EXPECT_EQ(Get(u"ScaleLength").I2(), 12);
-  EXPECT_EQ(Get(u"ScaleLineWidth").I2(), 2);
-  EXPECT_EQ(Get(u"KnobSize").I2(), 30);
-  EXPECT_EQ(Get(u"VolumeType").I2(), 1);
-  EXPECT_EQ(Get(u"KnobType").I2(), 1);
-  EXPECT_EQ(Get(u"KnobColor").I4(), 0x0000FF);
+  ExpectReads({
+      {u"BevelWidth", Variant(int16_t{2})},
+      {u"Value", Variant(0.3f)},
+      {u"Min", Variant(-1.0f)},
+      {u"MinPosition", Variant(int16_t{300})},
+      {u"MaxPosition", Variant(int16_t{100})},
+      {u"ScaleDivision", Variant(int16_t{8})},
+      {u"AuxScaleDivision", Variant(int16_t{3})},
+      {u"RotationDivision", Variant(int16_t{6})},
+      {u"RotationValue", Variant(int16_t{3})},
+      {u"VolumeColor", Variant(int32_t(0x123456))},
+      {u"ScaleColor", Variant(int32_t(0x00FFFF))},
+      {u"ScaleLength", Variant(int16_t{12})},
+      {u"ScaleLineWidth", Variant(int16_t{2})},
+      {u"KnobSize", Variant(int16_t{30})},
+      {u"VolumeType", Variant(int16_t{1})},
+      {u"KnobType", Variant(int16_t{1})},
+      {u"KnobColor", Variant(int32_t(0x0000FF))},
+  });
   EXPECT_EQ(control->PrevValue(), 0.3f);
   EXPECT_EQ(control->PrevRotationValue(), 3);
   EXPECT_FALSE(control->IsModified());
@@ -213,9 +205,11 @@ TEST_F(DyRotaryTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
 }
 
 TEST_F(DyRotaryTest, MetafileDrawingScalesTheWidthsForTheCallOnly) {
-  ASSERT_EQ(Put(u"BevelWidth", Variant(int16_t{2})), S_OK);
-  ASSERT_EQ(Put(u"ScaleLength", Variant(int16_t{5})), S_OK);
-  ASSERT_EQ(Put(u"ScaleLineWidth", Variant(int16_t{3})), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach({
+      {u"BevelWidth", Variant(int16_t{2})},
+      {u"ScaleLength", Variant(int16_t{5})},
+      {u"ScaleLineWidth", Variant(int16_t{3})},
+  }));
   const auto played = PlayedRecording(*control.Get(), RECT{0, 0, 200, 200});
   const gdi::testing::Canvas& canvas = *played;
   EXPECT_EQ(Get(u"BevelWidth").I2(), 2);
@@ -239,8 +233,7 @@ TEST_F(DyRotaryTest, PaintingSurvivesEveryValueAStreamCanHold) {
   const int16_t shorts[] = {-32768, -1, 0, 2, 32767};
   for (float f : floats)
     for (int16_t s : shorts) {
-      StreamBytes b;
-      b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0).U16(0).U8(1).U16(0);
+      StreamBytes b = BackColorHead(2646, 2646, 0);
       b.U16(uint16_t(s)).F32(f).F32(-f).F32(f).U16(uint16_t(s)).U16(uint16_t(-s)).U16(uint16_t(s)).U16(uint16_t(s));
       b.U16(uint16_t(s)).U16(uint16_t(s)).U32(0xC0C0C0).U32(0xFFFFFF).U16(uint16_t(s)).U16(uint16_t(s & 7));
       b.U16(uint16_t(s)).U16(uint16_t(s)).U16(uint16_t(s)).U32(0x808080);

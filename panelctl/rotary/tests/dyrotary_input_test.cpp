@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "dyrotary_fixture.h"
+#include "new_control_head.h"
 #include "panelctl/rotary/rotary_types.h"
 #include "stream_bytes.h"
 #include "user/capture.h"
@@ -148,8 +149,7 @@ TEST_F(DyRotaryTest, KeyStepsOfFreeModeFollowTheTicks) {
 }
 
 TEST_F(DyRotaryTest, AStepAfterASilentPutReportsTheLoadedStep) {
-  StreamBytes b;
-  b.U32(0x00010001).U32(2646).U32(2646).U32(0xE1).U32(0).U16(0).U8(1).U16(0);
+  StreamBytes b = BackColorHead(2646, 2646, 0);
   b.U16(1).F32(0.0f).F32(0.0f).F32(1.0f).U16(225).U16(uint16_t(-45)).U16(10).U16(2).U16(10).U16(3);
   b.U32(0xC0C0C0).U32(0xFFFFFF).U16(10).U16(1).U16(20).U16(vtSwitch).U16(0).U32(0x808080);
   ASSERT_EQ(Load(b.bytes), S_OK);

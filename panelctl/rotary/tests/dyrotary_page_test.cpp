@@ -17,11 +17,10 @@ using P = CDyRotaryPropPage;
 using DyRotaryPageTest = PageOnControlTest<DyRotaryTest, CDyRotaryPropPage>;
 
 TEST_F(DyRotaryPageTest, FieldsShowTheControlInTabOrderAfterTheirLabels) {
-  EXPECT_EQ(Field(P::kMinPositionEdit), "225");
-  EXPECT_EQ(Field(P::kMaxPositionEdit), "-45");
-  EXPECT_EQ(Field(P::kRotationDivisionEdit), "10");
-  EXPECT_EQ(Field(P::kKnobSizeEdit), "20");
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kVolumeTypeList, CB_GETCURSEL, 0, 0), 0);
+  ExpectShown({{P::kVolumeTypeList, 0}}, {{P::kMinPositionEdit, "225"},
+                                          {P::kMaxPositionEdit, "-45"},
+                                          {P::kRotationDivisionEdit, "10"},
+                                          {P::kKnobSizeEdit, "20"}});
   const std::pair<int32_t, const char*> order[] = {
       {P::kBevelWidthEdit, "BevelWidth"},
       {P::kMinPositionEdit, "MinPosition"},
@@ -55,7 +54,7 @@ TEST_F(DyRotaryPageTest, FieldsShowTheControlInTabOrderAfterTheirLabels) {
 TEST_F(DyRotaryPageTest, RaisingTheDivisionAndTheStepTogetherAppliesTheDivisionFirst) {
   SetField(P::kRotationDivisionEdit, "20");
   SetField(P::kRotationValueEdit, "15");
-  SendDlgItemMessage(dialog, P::kKnobTypeList, CB_SETCURSEL, 1, 0);
+  Choose(P::kKnobTypeList, 1);
   EXCEPINFO error;
   ASSERT_EQ(page->Apply(&error), S_OK);
   EXPECT_EQ(Get(u"RotationDivision").I2(), 20);
@@ -64,12 +63,7 @@ TEST_F(DyRotaryPageTest, RaisingTheDivisionAndTheStepTogetherAppliesTheDivisionF
 }
 
 TEST_F(DyRotaryPageTest, AValueTheControlRefusesComesBackAsItsError) {
-  SetField(P::kKnobSizeEdit, "60");
-  EXCEPINFO error;
-  EXPECT_NE(page->Apply(&error), S_OK);
-  EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-  EXPECT_EQ(error.dwHelpContext, 1506u);
-  EXPECT_EQ(Get(u"KnobSize").I2(), 20);
+  ExpectApplyRefuses(P::kKnobSizeEdit, "60", u"KnobSize", 20, 1506);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,22 @@ struct Expected {
     canvas.dc.SelectObject(old);
     return *this;
   }
+  // The default labels, 0.0 to 100.0, one at each point in turn.
+  Expected& DefaultLabels(std::initializer_list<POINT> points, uint32_t align) {
+    static const char* const kTexts[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
+    size_t i = 0;
+    for (POINT p : points) Label(p.x, p.y, align, kTexts[i++]);
+    return *this;
+  }
+  // The line ticks of a 100 x 200 vertical scale with the defaults: the main
+  // ticks, three rows each over columns 71..99, at rows 189, 101 and 13, and
+  // (unless left out) the auxiliary ticks over columns 86..99 between them.
+  Expected& VerticalTicks(bool auxiliary = true) {
+    for (int32_t s : {189, 101, 13}) Fill(71, s - 2, 99, s);
+    if (auxiliary)
+      for (int32_t s : {145, 57}) Fill(86, s - 2, 99, s);
+    return *this;
+  }
   Canvas canvas;
   HFONT font;
 };
@@ -95,11 +112,7 @@ TEST_F(DrawScaleTest, AVerticalScaleOfLineTicks) {
   // 100 x 200: rows 10..189 after shrinking, the band in columns 70..99.
   ScaleLook look = Defaults(font);
   Expected e(100, 200, font);
-  for (int32_t s : {189, 101, 13}) e.Fill(71, s - 2, 99, s);
-  for (int32_t s : {145, 57}) e.Fill(86, s - 2, 99, s);
-  const char* labels[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
-  const int32_t tops[] = {182, 138, 94, 50, 6};
-  for (int i = 0; i < 5; ++i) e.Label(65, tops[i], TA_RIGHT | TA_TOP, labels[i]);
+  e.VerticalTicks().DefaultLabels({{65, 182}, {65, 138}, {65, 94}, {65, 50}, {65, 6}}, TA_RIGHT | TA_TOP);
   const std::string drawn = Drawn(look, 100, 200);
   EXPECT_EQ(drawn, PictureOf(e.canvas));
   EXPECT_GT(std::count(drawn.begin(), drawn.end(), 'x'), 100);  // the labels are there to compare
@@ -110,9 +123,7 @@ TEST_F(DrawScaleTest, AShowStepOfTwoLabelsOnlyTheMainTicks) {
   ScaleLook look = Defaults(font);
   look.showStep = 2;
   Expected e(100, 200, font);
-  for (int32_t s : {189, 101, 13}) e.Fill(71, s - 2, 99, s);
-  for (int32_t s : {145, 57}) e.Fill(86, s - 2, 99, s);
-  e.Label(65, 182, TA_RIGHT | TA_TOP, "0.0").Label(65, 94, TA_RIGHT | TA_TOP, "25.0");
+  e.VerticalTicks().Label(65, 182, TA_RIGHT | TA_TOP, "0.0").Label(65, 94, TA_RIGHT | TA_TOP, "25.0");
   e.Label(65, 6, TA_RIGHT | TA_TOP, "50.0");
   EXPECT_EQ(Drawn(look, 100, 200), PictureOf(e.canvas));
 }
@@ -125,9 +136,7 @@ TEST_F(DrawScaleTest, ABaseLineWithTheLabelsOnTheRight) {
   e.Fill(0, 13, 2, 189);  // the base line, three columns wide
   for (int32_t s : {189, 101, 13}) e.Fill(0, s - 2, 28, s);
   for (int32_t s : {145, 57}) e.Fill(0, s - 2, 13, s);
-  const char* labels[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
-  const int32_t rows[] = {189, 145, 101, 57, 13};
-  for (int i = 0; i < 5; ++i) e.Label(34, rows[i] - 7, TA_LEFT | TA_TOP, labels[i]);
+  e.DefaultLabels({{34, 189 - 7}, {34, 145 - 7}, {34, 101 - 7}, {34, 57 - 7}, {34, 13 - 7}}, TA_LEFT | TA_TOP);
   EXPECT_EQ(Drawn(look, 100, 200), PictureOf(e.canvas));
 }
 
@@ -137,9 +146,7 @@ TEST_F(DrawScaleTest, AVerticalScaleOfDots) {
   Expected e(100, 200, font);
   for (int32_t s : {175, 100, 24}) e.Dot(84, s, 14);
   for (int32_t s : {138, 62}) e.Dot(84, s, 9);
-  const char* labels[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
-  const int32_t rows[] = {175, 138, 100, 62, 24};
-  for (int i = 0; i < 5; ++i) e.Label(65, rows[i] - 6, TA_RIGHT | TA_TOP, labels[i]);
+  e.DefaultLabels({{65, 175 - 6}, {65, 138 - 6}, {65, 100 - 6}, {65, 62 - 6}, {65, 24 - 6}}, TA_RIGHT | TA_TOP);
   EXPECT_EQ(Drawn(look, 100, 200), PictureOf(e.canvas));
 }
 
@@ -150,17 +157,14 @@ TEST_F(DrawScaleTest, AHorizontalScaleOfLineTicksAndOfDots) {
   Expected lines(200, 60, font);
   for (int32_t s : {10, 98, 186}) lines.Fill(s, 43, s + 2, 59);
   for (int32_t s : {54, 142}) lines.Fill(s, 52, s + 2, 59);
-  const char* labels[] = {"0.0", "25.0", "50.0", "75.0", "100.0"};
-  const int32_t columns[] = {11, 55, 99, 143, 187};
-  for (int i = 0; i < 5; ++i) lines.Label(columns[i], 37, TA_CENTER | TA_BOTTOM, labels[i]);
+  lines.DefaultLabels({{11, 37}, {55, 37}, {99, 37}, {143, 37}, {187, 37}}, TA_CENTER | TA_BOTTOM);
   EXPECT_EQ(Drawn(look, 200, 60), PictureOf(lines.canvas));
 
   look.scaleType = 2;
   Expected dots(200, 60, font);
   for (int32_t s : {18, 99, 181}) dots.Dot(s, 50, 8);
   for (int32_t s : {58, 140}) dots.Dot(s, 50, 5);
-  const int32_t dotColumns[] = {18, 58, 99, 140, 181};
-  for (int i = 0; i < 5; ++i) dots.Label(dotColumns[i], 37, TA_CENTER | TA_BOTTOM, labels[i]);
+  dots.DefaultLabels({{18, 37}, {58, 37}, {99, 37}, {140, 37}, {181, 37}}, TA_CENTER | TA_BOTTOM);
   EXPECT_EQ(Drawn(look, 200, 60), PictureOf(dots.canvas));
 }
 
@@ -248,8 +252,7 @@ TEST_F(DrawScaleTest, OneMainTickStandsAtTheFirstPositionAndNegativeAuxiliaryCou
   look.scaleNum = 3;
   look.auxScaleNum = -4;
   Expected mainOnly(100, 200, font);
-  for (int32_t s : {189, 101, 13}) mainOnly.Fill(71, s - 2, 99, s);
-  mainOnly.Label(65, 182, TA_RIGHT | TA_TOP, "0.0").Label(65, 94, TA_RIGHT | TA_TOP, "25.0");
+  mainOnly.VerticalTicks(false).Label(65, 182, TA_RIGHT | TA_TOP, "0.0").Label(65, 94, TA_RIGHT | TA_TOP, "25.0");
   mainOnly.Label(65, 6, TA_RIGHT | TA_TOP, "50.0");
   EXPECT_EQ(Drawn(look, 100, 200), PictureOf(mainOnly.canvas));
 }
@@ -299,8 +302,7 @@ TEST_F(DrawScaleTest, MoreTicksThanTheLimitLeaveOutTheAuxiliaryTicks) {
   look.auxScaleNum = 32767;  // 3 + 2 * 32767 ticks: more than the limit
   look.showStep = 32767;
   Expected mainOnly(100, 200, font);
-  for (int32_t s : {189, 101, 13}) mainOnly.Fill(71, s - 2, 99, s);
-  mainOnly.Label(65, 182, TA_RIGHT | TA_TOP, "0.0");
+  mainOnly.VerticalTicks(false).Label(65, 182, TA_RIGHT | TA_TOP, "0.0");
   EXPECT_EQ(Drawn(look, 100, 200), PictureOf(mainOnly.canvas));
 }
 

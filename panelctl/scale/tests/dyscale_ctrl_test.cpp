@@ -8,7 +8,6 @@
 #include "control_pictures.h"
 #include "ctl/about_box.h"
 #include "dyscale_fixture.h"
-#include "dyscale_toolbox_bitmap.h"
 #include "gdi/metafile.h"
 #include "new_control_head.h"
 #include "stream_bytes.h"
@@ -42,19 +41,26 @@ TEST_F(DyScaleTest, DispatchNumbersAndTheDefaultMember) {
 }
 
 TEST_F(DyScaleTest, DefaultsAfterInitNew) {
-  const std::pair<const char16_t*, int> shorts[] = {
-      {u"FloatFigure", 1}, {u"ScaleNum", 3},     {u"AuxScaleNum", 1},    {u"ShowStep", 1},
-      {u"ScaleType", 0},   {u"ScaleWidth", 30},  {u"ShowPosition", 0},   {u"ScaleDirection", 0},
-      {u"ShowMargin", 5},  {u"ScaleLength", 90}, {u"ScaleLineWidth", 3}, {u"IntegerFigure", 0},
-  };
-  for (auto [property, value] : shorts) EXPECT_EQ(Get(property).I2(), value) << Bstr(std::u16string(property)).ToUtf8();
-  EXPECT_EQ(Get(u"ScaleColor").I4(), 0);
-  EXPECT_EQ(Get(u"BaseValue").R4(), 0.0f);
-  EXPECT_EQ(Get(u"ValueInc").R4(), 25.0f);
+  ExpectReads({
+      {u"FloatFigure", Variant(int16_t{1})},
+      {u"ScaleNum", Variant(int16_t{3})},
+      {u"AuxScaleNum", Variant(int16_t{1})},
+      {u"ShowStep", Variant(int16_t{1})},
+      {u"ScaleType", Variant(int16_t{0})},
+      {u"ScaleWidth", Variant(int16_t{30})},
+      {u"ShowPosition", Variant(int16_t{0})},
+      {u"ScaleDirection", Variant(int16_t{0})},
+      {u"ShowMargin", Variant(int16_t{5})},
+      {u"ScaleLength", Variant(int16_t{90})},
+      {u"ScaleLineWidth", Variant(int16_t{3})},
+      {u"IntegerFigure", Variant(int16_t{0})},
+      {u"ScaleColor", Variant(int32_t{0})},
+      {u"BaseValue", Variant(0.0f)},
+      {u"ValueInc", Variant(25.0f)},
+  });
 }
 
 TEST_F(DyScaleTest, SettersRefuseOutOfRangeValuesWithTheirHelpContexts) {
-  control->SetModifiedFlag(false);
   ExpectRefused(
       {
           {u"ScaleNum", 1, 1703},
@@ -107,14 +113,14 @@ TEST_F(DyScaleTest, TheDefaultsOwnPartIsThirtySixBytes) {
   own.U16(90).U16(30).U16(0).U16(3);       // ScaleLength, ScaleWidth, ScaleType, ScaleLineWidth
   own.U16(0).U16(0).U16(5);                // ShowPosition, ScaleDirection, ShowMargin
   ASSERT_EQ(own.size(), 36u);
-  EXPECT_EQ(std::vector<uint8_t>(saved.end() - 36, saved.end()), own.bytes);
+  EXPECT_EQ(OwnValuesOf(saved, 36), own.bytes);
   StreamBytes whole = NewControlHead();
   whole.bytes.insert(whole.bytes.end(), own.bytes.begin(), own.bytes.end());
   EXPECT_EQ(saved, whole.bytes);
 }
 
 TEST_F(DyScaleTest, AChangedScaleSavesLoadsBackAndResets) {
-  const std::pair<const char16_t*, Variant> changes[] = {
+  const PropertyValues changes = {
       {u"ScaleColor", Variant(int32_t{0x0000FF})},
       {u"BaseValue", Variant(-10.5f)},
       {u"ValueInc", Variant(0.3f)},
@@ -131,12 +137,12 @@ TEST_F(DyScaleTest, AChangedScaleSavesLoadsBackAndResets) {
       {u"ScaleDirection", Variant(int16_t{1})},
       {u"ShowMargin", Variant(int16_t{0})},
   };
-  for (const auto& [property, value] : changes) ASSERT_EQ(Put(property, value), S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutEach(changes));
   std::vector<uint8_t> saved = Save();
   StreamBytes own;
   own.U32(0x0000FF).F32(-10.5f).F32(0.3f);
   own.U16(3).U16(2).U16(11).U16(4).U16(5).U16(80).U16(40).U16(2).U16(1).U16(1).U16(1).U16(0);
-  EXPECT_EQ(std::vector<uint8_t>(saved.end() - 36, saved.end()), own.bytes);
+  EXPECT_EQ(OwnValuesOf(saved, 36), own.bytes);
 
   control->OnResetState();
   EXPECT_EQ(Get(u"ScaleNum").I2(), 3);
@@ -223,21 +229,6 @@ TEST_F(DyScaleTest, PaintingSurvivesEveryValueAStreamCanHold) {
       ASSERT_EQ(Load(bytes), S_OK);
       PaintAndRecord(*control.Get(), SIZE{30, 40}, RECT{0, 0, 300, 400});
     }
-}
-
-TEST(DyScaleToolbox, TwoBlackRulersWithBlueAndRedMarksOnGrey) {
-  for (const char* row : DyScaleToolboxRows()) EXPECT_EQ(std::string(row).size(), 16u);
-  auto bitmap = DyScaleToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
-  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
-  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
-  for (int y = 1; y <= 13; ++y) {
-    EXPECT_EQ(at(5, y), RGB(0, 0, 0)) << y;   // the first ruler's spine
-    EXPECT_EQ(at(13, y), RGB(0, 0, 0)) << y;  // the second's
-  }
-  EXPECT_EQ(at(1, 5), RGB(0, 0, 255));  // blue left of a main tick
-  EXPECT_EQ(at(6, 5), RGB(255, 0, 0));  // red right of it
 }
 
 }  // namespace

@@ -19,14 +19,12 @@ using P = CDyScalePropPage;
 using DyScalePageOnControl = PageOnControlTest<DyScaleTest, CDyScalePropPage>;
 
 TEST_F(DyScalePageOnControl, ListsAndFieldsShowTheControl) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kScaleDirectionList, CB_GETCURSEL, 0, 0), 0);
-  EXPECT_EQ(Field(P::kValueIncEdit), "25");
-  EXPECT_EQ(Field(P::kScaleLengthEdit), "90");
+  ExpectShown({{P::kScaleDirectionList, 0}}, {{P::kValueIncEdit, "25"}, {P::kScaleLengthEdit, "90"}});
 }
 
 TEST_F(DyScalePageOnControl, ApplyChangesTheScaleAndReportsARefusal) {
-  SendDlgItemMessage(dialog, P::kScaleDirectionList, CB_SETCURSEL, 1, 0);
-  SendDlgItemMessage(dialog, P::kScaleTypeList, CB_SETCURSEL, 2, 0);
+  Choose(P::kScaleDirectionList, 1);
+  Choose(P::kScaleTypeList, 2);
   SetField(P::kValueIncEdit, "0.5");
   EXCEPINFO error;
   ASSERT_EQ(page->Apply(&error), S_OK);
@@ -34,11 +32,7 @@ TEST_F(DyScalePageOnControl, ApplyChangesTheScaleAndReportsARefusal) {
   EXPECT_EQ(Get(u"ScaleType").I2(), 2);
   EXPECT_EQ(Get(u"ValueInc").R4(), 0.5f);
 
-  SetField(P::kShowStepEdit, "0");
-  EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION);
-  EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-  EXPECT_EQ(error.dwHelpContext, 1705u);
-  EXPECT_EQ(Get(u"ShowStep").I2(), 1);
+  ExpectApplyRefuses(P::kShowStepEdit, "0", u"ShowStep", 1, 1705);
 }
 
 }  // namespace

@@ -11,15 +11,6 @@ using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
-
-constexpr COLORREF kFrame = RGB(0, 0, 255);
-constexpr COLORREF kOn = RGB(255, 0, 0);
-constexpr COLORREF kOff = RGB(0, 255, 0);
-constexpr COLORREF kBack = RGB(255, 255, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kJunk = RGB(1, 2, 3);
-
 SwitchLook Look(int16_t switchType, int16_t bevelWidth, bool on) {
   return SwitchLook{.switchType = switchType,
                     .bevelWidth = bevelWidth,

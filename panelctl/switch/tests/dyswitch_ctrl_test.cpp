@@ -5,6 +5,7 @@
 
 #include "base/codepage.h"
 #include "dyswitch_fixture.h"
+#include "new_control_head.h"
 #include "panelctl/switch/switch_type.h"
 #include "stream_bytes.h"
 
@@ -31,9 +32,7 @@ TEST_F(DySwitchTest, DispatchAndEventNumbers) {
   ASSERT_EQ(call.Put(DISPID(0), Variant(true)), S_OK);  // _Value
   EXPECT_TRUE(On());
   const ControlTable& table = CDySwitchCtrl::Table();
-  EXPECT_EQ(table.EventDispid("Change"), 1);
-  EXPECT_EQ(table.EventDispid("On"), 2);
-  EXPECT_EQ(table.EventDispid("Off"), 3);
+  ExpectEventsNumberedFromOne({"Change", "On", "Off"});
   EXPECT_EQ(table.StockMask(), 0xEDu);
 }
 
@@ -136,30 +135,22 @@ StreamBytes OwnValues(int16_t bevel, int16_t type, uint8_t value, const std::str
   return b;
 }
 
-// The bytes a new control saves, with the own values replaced.
-std::vector<uint8_t> WithOwnValues(std::vector<uint8_t> saved, const StreamBytes& own) {
-  saved.resize(saved.size() - 18);  // the defaults' own values
-  saved.insert(saved.end(), own.bytes.begin(), own.bytes.end());
-  return saved;
-}
+constexpr size_t kOwnValuesSize = 18;  // the own values of a new switch, its label empty
 
 TEST_F(DySwitchTest, DefaultsSaveTheirOwnValuesLastInStreamOrder) {
   std::vector<uint8_t> bytes = Save();
-  StreamBytes head;
-  head.U32(0x00010001);
   ASSERT_GT(bytes.size(), 25u + 18u);
-  EXPECT_TRUE(std::equal(head.bytes.begin(), head.bytes.end(), bytes.begin()));
-  EXPECT_EQ(bytes[12], 0xED);
+  EXPECT_TRUE(BeginsWithVersionAndMask(bytes, 0xED));
   StreamBytes own;
   own.U16(1).U16(2).U32(0xC0C0C0).U32(0xC0C0C0).U32(0xC0C0C0).U8(0).U8(0);
-  EXPECT_TRUE(std::equal(own.bytes.begin(), own.bytes.end(), bytes.end() - 18));
+  EXPECT_EQ(OwnValuesOf(bytes, kOwnValuesSize), own.bytes);
   ASSERT_EQ(Load(bytes), S_OK);
   EXPECT_EQ(Save(), bytes);
 }
 
 TEST_F(DySwitchTest, AStoredStreamLoadsWithoutEventsAndSavesBackByteForByte) {
   const std::string label = Utf8ToCp932("ポンプ");
-  std::vector<uint8_t> stored = WithOwnValues(Save(), OwnValues(3, stHorzSlide, 0xFF, label));
+  std::vector<uint8_t> stored = WithOwnValues(Save(), kOwnValuesSize, OwnValues(3, stHorzSlide, 0xFF, label));
   ASSERT_EQ(Load(stored), S_OK) << control->LastStreamError();
   EXPECT_THAT(events, IsEmpty());
   EXPECT_EQ(Get(u"BevelWidth").I2(), 3);
@@ -179,7 +170,7 @@ TEST_F(DySwitchTest, AStoredStreamLoadsWithoutEventsAndSavesBackByteForByte) {
 }
 
 TEST_F(DySwitchTest, StoredValuesOutsideTheSettableRangesLoadAsStored) {
-  ASSERT_EQ(Load(WithOwnValues(Save(), OwnValues(-4, 7, 1, ""))), S_OK);
+  ASSERT_EQ(Load(WithOwnValues(Save(), kOwnValuesSize, OwnValues(-4, 7, 1, ""))), S_OK);
   EXPECT_EQ(Get(u"BevelWidth").I2(), -4);
   EXPECT_EQ(Get(u"SwitchType").I2(), 7);
   RECT on, off;
@@ -187,7 +178,7 @@ TEST_F(DySwitchTest, StoredValuesOutsideTheSettableRangesLoadAsStored) {
 }
 
 TEST_F(DySwitchTest, AStreamThatEndsEarlyIsRefusedAndLeavesTheDefaults) {
-  std::vector<uint8_t> stored = WithOwnValues(Save(), OwnValues(3, stHorzSlide, 1, "ABCDEF"));
+  std::vector<uint8_t> stored = WithOwnValues(Save(), kOwnValuesSize, OwnValues(3, stHorzSlide, 1, "ABCDEF"));
   stored.resize(stored.size() - 3);  // the label's last bytes
   EXPECT_NE(Load(stored), S_OK);
   EXPECT_EQ(Get(u"SwitchType").I2(), stVertSlide);

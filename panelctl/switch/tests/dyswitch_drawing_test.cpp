@@ -13,21 +13,15 @@ using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
-
-constexpr COLORREF kFrame = RGB(0, 0, 255);
-constexpr COLORREF kOff = RGB(0, 255, 0);
-constexpr COLORREF kBack = RGB(255, 255, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kJunk = RGB(1, 2, 3);
-
 class DySwitchDrawing : public DySwitchTest {
  protected:
   void SetUp() override {
     DySwitchTest::SetUp();
-    ASSERT_EQ(Put(u"FrameColor", Variant(int32_t{0xFF0000})), S_OK);  // 0x00BBGGRR: blue
-    ASSERT_EQ(Put(u"OnColor", Variant(int32_t{0x0000FF})), S_OK);
-    ASSERT_EQ(Put(u"OffColor", Variant(int32_t{0x00FF00})), S_OK);
+    ASSERT_NO_FATAL_FAILURE(PutEach({
+        {u"FrameColor", Variant(int32_t{0xFF0000})},  // 0x00BBGGRR: blue
+        {u"OnColor", Variant(int32_t{0x0000FF})},
+        {u"OffColor", Variant(int32_t{0x00FF00})},
+    }));
     control->SetBackColor(0x00FFFF);
     shadow = GetSysColor(COLOR_BTNSHADOW);
   }

@@ -8,16 +8,14 @@
 
 #include "base/codepage.h"
 #include "dyswitch_fixture.h"
-#include "pixel_fingerprint.h"
-#include "stream_bytes.h"
+#include "look_table.h"
 
 using namespace nivaro;
 
 namespace {
 
-using gdi::testing::Canvas;
+using namespace look_table;
 
-constexpr COLORREF kUntouched = RGB(1, 2, 3);
 constexpr size_t kOwnValuesSize = 18;  // the own values of a new switch, its label empty
 
 struct SwitchLookCase {
@@ -49,9 +47,7 @@ std::vector<uint8_t> StreamOf(const std::vector<uint8_t>& saved, const SwitchLoo
   StreamBytes own;
   own.U16(uint16_t(c.bevelWidth)).U16(uint16_t(c.switchType)).U32(0x0000FF).U32(0x00FF00).U32(c.frameColor);
   own.U8(c.on ? 1 : 0).U8(uint8_t(c.label.size())).Text(c.label);
-  std::vector<uint8_t> bytes(saved.begin(), saved.end() - kOwnValuesSize);
-  bytes.insert(bytes.end(), own.bytes.begin(), own.bytes.end());
-  return bytes;
+  return WithOwnValues(saved, kOwnValuesSize, own);
 }
 
 // The fingerprints the switch's drawing gave when every case was pinned.
@@ -73,8 +69,7 @@ constexpr uint64_t kExpected[] = {
 
 TEST_F(DySwitchTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
   const std::vector<uint8_t> saved = Save();
-  std::vector<uint64_t> fingerprints;
-  for (const SwitchLookCase& c : Cases()) {
+  ExpectEachLookFingerprint(Cases(), kExpected, [&](const SwitchLookCase& c, uint64_t& fingerprint) {
     ASSERT_EQ(Load(StreamOf(saved, c)), S_OK) << control->LastStreamError();
     ASSERT_EQ(Get(u"SwitchLabel").Str().ToUtf8(), Cp932ToUtf8(c.label));
     control->SetBackColor(c.backColor);
@@ -84,16 +79,13 @@ TEST_F(DySwitchTest, EachLookOfATableDrawsThePixelsItAlwaysDrew) {
     ASSERT_TRUE(control->SetControlSize(40, 80));
     Canvas screen(40, 80, kUntouched);
     DrawSwitch(screen.dc, RECT{0, 0, 40, 80}, control->Look());
-    uint64_t fingerprint = PixelFingerprint(screen);
+    fingerprint = PixelFingerprint(screen);
     // 1.25 times: the bevel rounds (MulDiv), the slot margin truncates.
     fingerprint = MetafileFingerprint(*control, RECT{0, 0, 50, 100}, fingerprint);
     fingerprint = MetafileFingerprint(*control, RECT{0, 0, 60, 120}, fingerprint);
     ASSERT_TRUE(control->SetControlSize(0, 80));
     fingerprint = MetafileFingerprint(*control, RECT{0, 0, 40, 80}, fingerprint);
-    fingerprints.push_back(fingerprint);
-  }
-  EXPECT_EQ(fingerprints, std::vector<uint64_t>(std::begin(kExpected), std::end(kExpected)))
-      << FingerprintList(fingerprints);
+  });
 }
 
 }  // namespace

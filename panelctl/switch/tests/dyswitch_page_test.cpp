@@ -1,13 +1,11 @@
 // DySwitch's page on a control (its list and refusals; its exchange order and
-// help per field are rows of the Nivaro pages table) and its toolbox picture.
+// help per field are rows of the Nivaro pages table; its toolbox picture is a
+// row of the Nivaro toolbox table).
 #include <gmock/gmock.h>
-
-#include <set>
 
 #include "ctl/about_box.h"
 #include "dyswitch_fixture.h"
 #include "dyswitch_prop_page.h"
-#include "dyswitch_toolbox_bitmap.h"
 #include "user/controls.h"
 #include "user/dialog.h"
 
@@ -21,14 +19,12 @@ using P = CDySwitchPropPage;
 using DySwitchPageOnControl = PageOnControlTest<DySwitchTest, CDySwitchPropPage>;
 
 TEST_F(DySwitchPageOnControl, ListsAndFieldsShowTheControl) {
-  EXPECT_EQ(SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_GETCURSEL, 0, 0), 2);
-  EXPECT_EQ(Field(P::kBevelWidthEdit), "1");
-  EXPECT_EQ(Field(P::kValueCheck), "Value（On/Off）");
+  ExpectShown({{P::kSwitchTypeList, 2}}, {{P::kBevelWidthEdit, "1"}, {P::kValueCheck, "Value（On/Off）"}});
   EXPECT_EQ(SendDlgItemMessage(dialog, P::kValueCheck, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
 TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
-  SendDlgItemMessage(dialog, P::kSwitchTypeList, CB_SETCURSEL, 3, 0);
+  Choose(P::kSwitchTypeList, 3);
   SendDlgItemMessage(dialog, P::kValueCheck, BM_SETCHECK, BST_CHECKED, 0);
   SetField(P::kSwitchLabelEdit, "ポンプ");
   EXCEPINFO error;
@@ -39,36 +35,7 @@ TEST_F(DySwitchPageOnControl, ApplyPutsThroughAutomationAndReportsARefusal) {
   EXPECT_THAT(events, ElementsAre("Change", "On"));
   EXPECT_TRUE(control->IsModified());
 
-  SetField(P::kBevelWidthEdit, "-1");
-  EXPECT_EQ(page->Apply(&error), DISP_E_EXCEPTION);
-  EXPECT_EQ(error.scode, CTL_E_INVALIDPROPERTYVALUE);
-  EXPECT_EQ(error.dwHelpContext, 1602u);
-  EXPECT_EQ(Get(u"BevelWidth").I2(), 1);
-}
-
-TEST(DySwitchToolbox, ASunkSlotWithARaisedKnobWithARedFaceInItsLowerHalf) {
-  auto bitmap = DySwitchToolboxBitmap();
-  ASSERT_EQ(bitmap->width(), 16);
-  ASSERT_EQ(bitmap->height(), 15);
-  auto at = [&](int x, int y) { return gdi::ColorFromPixel(bitmap->at(x, y)); };
-  EXPECT_EQ(at(0, 0), RGB(192, 192, 192));
-  EXPECT_EQ(at(4, 3), RGB(128, 128, 128));  // the slot sunk: shadow left, white right
-  EXPECT_EQ(at(11, 3), RGB(255, 255, 255));
-  EXPECT_EQ(at(7, 4), RGB(192, 192, 192));  // the empty upper half
-  EXPECT_EQ(at(5, 9), RGB(255, 255, 255));  // the knob raised: white left, shadow right
-  EXPECT_EQ(at(10, 9), RGB(128, 128, 128));
-  int red = 0;
-  std::set<COLORREF> colours;
-  for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 16; ++x) {
-      colours.insert(at(x, y));
-      if (at(x, y) == RGB(255, 0, 0)) {
-        ++red;
-        EXPECT_GT(y, 7);
-      }
-    }
-  EXPECT_GT(red, 8);
-  EXPECT_LE(colours.size(), 16u);
+  ExpectApplyRefuses(P::kBevelWidthEdit, "-1", u"BevelWidth", 1, 1602);
 }
 
 }  // namespace

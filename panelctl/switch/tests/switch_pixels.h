@@ -1,9 +1,19 @@
 #pragma once
-// What the switch's pixel tests look for on a test canvas: a rectangle of one
-// colour, and a one-pixel bevel around a face.
+// What the switch's pixel tests share: the colours they paint with and look
+// for, and what they look for on a test canvas: a rectangle of one colour,
+// and a one-pixel bevel around a face.
 #include <gtest/gtest.h>
 
 #include "canvas.h"
+
+using gdi::testing::Canvas;
+
+inline constexpr COLORREF kFrame = RGB(0, 0, 255);
+inline constexpr COLORREF kOn = RGB(255, 0, 0);
+inline constexpr COLORREF kOff = RGB(0, 255, 0);
+inline constexpr COLORREF kBack = RGB(255, 255, 0);
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kJunk = RGB(1, 2, 3);
 
 // Whether every pixel of r has colour c.
 inline bool Only(const gdi::testing::Canvas& canvas, const RECT& r, COLORREF c) {

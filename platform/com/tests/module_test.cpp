@@ -15,6 +15,7 @@
 #include "com/registration.h"
 #include "com/registry.h"
 #include "com/typelib.h"
+#include "registered_module.h"
 #include "temp_registry.h"
 
 namespace {
@@ -365,8 +366,7 @@ TEST_F(ModuleTest, EventsArriveInOrderAndByReferenceWritesReachTheModule) {
 TEST_F(ModuleTest, TypeLibraryListsTheControlsMembers) {
   RegisterGauge();
   ComPtr<ITypeLib> lib;
-  std::string why;
-  ASSERT_EQ(LoadRegTypeLib(kLibraryGuid, 1, 0, LOCALE_JAPANESE, lib.Put(), &why), S_OK) << why;
+  ASSERT_TRUE(LoadRegisteredLibrary(kLibraryGuid, 1, 0, lib));
   const TypeLibraryDesc& desc = lib->Description();
   EXPECT_EQ(desc.name, "ComTestLib");
   EXPECT_EQ(desc.helpString, "Dy ﾊﾟﾈﾙｺﾝﾄﾛｰﾙ");

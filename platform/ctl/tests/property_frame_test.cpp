@@ -9,6 +9,7 @@
 #include "ctl/data_exchange.h"
 #include "ctl/property_page.h"
 #include "help/winhelp.h"
+#include "injected_clicks.h"
 #include "ole/property_frame.h"
 #include "ole/standard_pages.h"
 #include "property_stub.h"
@@ -297,15 +298,7 @@ TEST_F(PropertyFrameTest, F1InAPageReachesHelpWithTheFieldsContext) {
 }
 
 TEST_F(PropertyFrameTest, TheColourTabShowsItsPageAndApplyWritesTheChosenColour) {
-  Then([] {
-    HWND tabs = GetDlgItem(Frame(), kPropertyFrameTabs);
-    RECT tab;
-    SendMessage(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
-    POINT p{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
-    ClientToScreen(tabs, &p);
-    InjectMouseButton(MouseButton::Left, true, p);
-    InjectMouseButton(MouseButton::Left, false, p);
-  });
+  Then([] { InjectTabClick(GetDlgItem(Frame(), kPropertyFrameTabs), 1); });
   Then([] {
     EXPECT_TRUE(IsWindowVisible(Field(standard_page::kPaletteList)));
     EXPECT_FALSE(IsWindowVisible(Field(ExchangePage::kLabel)));

@@ -1,6 +1,8 @@
 #pragma once
 // A small memory context over a bitmap, and a picture of its pixels as text
 // (one character per pixel), so tests show the pixels they expect.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
@@ -56,6 +58,15 @@ struct Canvas {
     int n = 0;
     for (Pixel p : pixels->pixels()) n += ColorFromPixel(p) == c;
     return n;
+  }
+  // The bounding box of the pixels of one colour ({0, 0, 0, 0} when none has it).
+  RECT BoxOf(COLORREF c) const {
+    RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int32_t y = 0; y < pixels->height(); ++y)
+      for (int32_t x = 0; x < pixels->width(); ++x)
+        if (at(x, y) == c)
+          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+    return box.left == INT32_MAX ? RECT{0, 0, 0, 0} : box;
   }
 
   std::shared_ptr<Bitmap> pixels;

@@ -20,20 +20,6 @@ LOGFONT Font(int32_t height, uint8_t underline = 0) {
   return lf;
 }
 
-// The bounding box of the pixels of one colour (empty when there are none).
-RECT InkBox(const Canvas& c, COLORREF color) {
-  RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (int y = 0; y < c.pixels->height(); ++y)
-    for (int x = 0; x < c.pixels->width(); ++x)
-      if (c.at(x, y) == color) {
-        box.left = std::min(box.left, x);
-        box.top = std::min(box.top, y);
-        box.right = std::max(box.right, x + 1);
-        box.bottom = std::max(box.bottom, y + 1);
-      }
-  return box.left == INT32_MAX ? RECT{} : box;
-}
-
 struct TextCanvas : Canvas {
   explicit TextCanvas(LOGFONT lf = Font(-12)) : Canvas(120, 60), font(dc, CreateFontIndirect(lf)) {
     dc.SetTextColor(kWhite);
@@ -70,7 +56,7 @@ TEST(TextOut, AlignmentPlacesTheTextBoxAroundTheReferencePoint) {
     if ((align & TA_VERT_MASK) == TA_BOTTOM) top = 30 - tm.tmHeight;
     if ((align & TA_VERT_MASK) == TA_BASELINE) top = 30 - tm.tmAscent;
     int left = 60 + Case{align}.dx(size.cx);
-    RECT ink = InkBox(c, kWhite);
+    RECT ink = c.BoxOf(kWhite);
     ASSERT_FALSE(IsRectEmpty(ink)) << align;
     // The ink lies inside the cell box, and fills most of its width.
     EXPECT_GE(ink.left, left - 1) << align;
@@ -88,8 +74,8 @@ TEST(TextOut, OpaqueModeFillsTheCellBoxWithTheBackgroundColour) {
   c.dc.TextOut(10, 10, "AB");
   SIZE size;
   c.dc.GetTextExtentPoint("AB", &size);
-  RECT both = InkBox(c, kBlue);
-  RECT ink = InkBox(c, kWhite);
+  RECT both = c.BoxOf(kBlue);
+  RECT ink = c.BoxOf(kWhite);
   UnionRect(&both, both, ink);
   EXPECT_EQ(both, (RECT{10, 10, 10 + size.cx, 10 + size.cy}));
   EXPECT_GT(c.Count(kBlue), 0);
@@ -99,7 +85,7 @@ TEST(ExtTextOut, ClippedToItsRectangleAndOpaqueFillsIt) {
   TextCanvas c;
   RECT clip{20, 10, 30, 40};
   c.dc.ExtTextOut(15, 15, ETO_CLIPPED, &clip, "WWWWWW");
-  RECT ink = InkBox(c, kWhite);
+  RECT ink = c.BoxOf(kWhite);
   ASSERT_FALSE(IsRectEmpty(ink));
   EXPECT_GE(ink.left, 20);
   EXPECT_LE(ink.right, 30);
@@ -108,8 +94,8 @@ TEST(ExtTextOut, ClippedToItsRectangleAndOpaqueFillsIt) {
   o.dc.SetBkColor(kBlue);
   RECT box{5, 5, 50, 25};
   o.dc.ExtTextOut(10, 8, ETO_OPAQUE, &box, "x");
-  RECT both = InkBox(o, kBlue);
-  UnionRect(&both, both, InkBox(o, kWhite));
+  RECT both = o.BoxOf(kBlue);
+  UnionRect(&both, both, o.BoxOf(kWhite));
   EXPECT_EQ(both, box);
 }
 
@@ -117,7 +103,7 @@ TEST(ExtTextOut, SpacingArrayPlacesEachCharacter) {
   TextCanvas c;
   int32_t dx[] = {30, 30};
   c.dc.ExtTextOut(0, 0, 0, nullptr, "ll", dx);
-  RECT ink = InkBox(c, kWhite);
+  RECT ink = c.BoxOf(kWhite);
   EXPECT_GE(ink.Width(), 30);  // the second l stands 30 pixels after the first
 }
 
@@ -139,7 +125,7 @@ TEST(TextOut, UpdateCurrentPositionMovesAlongTheText) {
   c.dc.GetTextExtentPoint("abc", &size);
   c.dc.TextOut(100, 100, "abc");
   EXPECT_EQ(c.dc.GetCurrentPosition(), (POINT{5 + size.cx, 5}));
-  EXPECT_LT(InkBox(c, kWhite).bottom, 30);
+  EXPECT_LT(c.BoxOf(kWhite).bottom, 30);
 }
 
 TEST(TextOut, JapaneseTextAndColourThroughThePalette) {

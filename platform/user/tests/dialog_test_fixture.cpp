@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "injected_clicks.h"
 #include "user/input.h"
 #include "user/message_loop.h"
 #include "user/virtual_keys.h"
@@ -50,8 +51,6 @@ void TypeKeys(const std::string& keys) {
 }
 
 void ClickAt(HWND hwnd, POINT client) {
-  ClientToScreen(hwnd, &client);
-  InjectMouseButton(MouseButton::Left, true, client);
-  InjectMouseButton(MouseButton::Left, false, client);
+  InjectClick(hwnd, client);
   PumpWaitingMessages();
 }

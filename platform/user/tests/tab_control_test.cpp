@@ -6,6 +6,7 @@
 #include "base/codepage.h"
 #include "dialog_test_fixture.h"
 #include "gdi/image_io.h"
+#include "injected_clicks.h"
 #include "user/focus.h"
 #include "user/message_loop.h"
 #include "user/virtual_keys.h"
@@ -38,9 +39,8 @@ HWND MakeFrame() {
 }
 
 void ClickTab(HWND tabs, int index) {
-  RECT r;
-  SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
-  ClickAt(tabs, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  InjectTabClick(tabs, index);
+  PumpWaitingMessages();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/codepage.h"
 #include "control_fixture.h"
+#include "find_control.h"
 #include "identity.h"
 #include "ole/property_frame.h"
 #include "test_gauge_page.h"
@@ -14,14 +15,6 @@
 #include "user/virtual_keys.h"
 
 namespace {
-
-HWND FindControl(HWND root, int32_t id) {
-  for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (GetDlgCtrlID(child) == id) return child;
-    if (HWND inner = FindControl(child, id)) return inner;
-  }
-  return HWND();
-}
 
 class PropertiesVerbTest : public ControlTest {
  protected:

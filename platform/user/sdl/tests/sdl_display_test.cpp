@@ -7,18 +7,16 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 #include <vector>
 
-#include "gdi/image_io.h"
 #include "pump_until.h"
+#include "screen_test_support.h"
 #include "user/cursor.h"
 #include "user/focus.h"
 #include "user/message_loop.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
-#include "xvfb_server.h"
 
 namespace {
 
@@ -44,22 +42,13 @@ const Seen* Find(UINT message, WPARAM wParam = ~WPARAM{0}) {
 }  // namespace
 
 TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
-  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
   XvfbServer server;
-  ASSERT_TRUE(server.Start(640, 480));
-  setenv("DISPLAY", server.displayName().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-
-  auto display = std::make_unique<SdlDisplay>(SIZE{320, 240}, "SdlDisplayTest");
-  SdlDisplay* sdl = display.get();
-  AttachDisplay(std::move(display));
-  WNDCLASS wc;
-  wc.lpfnWndProc = RecordingProc;
-  wc.background = RGB(240, 240, 240);
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = "SdlTestWindow";
-  ASSERT_TRUE(RegisterClass(wc));
-  HWND top = CreateWindowEx(0, "SdlTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, HWND(), 0, nullptr, nullptr);
+  ASSERT_TRUE(StartForSdl(server, 640, 480));
+  SdlDisplay* sdl = AttachSdlDisplay(SIZE{320, 240}, "SdlDisplayTest");
+  const WNDCLASS wc = TopWindowClass("SdlTestWindow", RecordingProc);
+  HWND top = OpenTopWindow(wc);
+  ASSERT_TRUE(top);
   WNDCLASS crossClass = wc;
   crossClass.hCursor = LoadCursor(nullptr, IDC_CROSS);
   crossClass.lpszClassName = "SdlCrossWindow";
@@ -108,10 +97,7 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   EXPECT_NE(Find(WM_HELP), nullptr);
   EXPECT_NE(Find(WM_KEYDOWN, VK_PRIOR), nullptr);
 
-  if (const char* out = std::getenv("TEST_OUTPUT_DIR")) {
-    std::filesystem::create_directories(out);
-    EXPECT_TRUE(gdi::WritePng(GetScreenSurface(), std::string(out) + "/sdl_display.png").ok());
-  }
+  EXPECT_TRUE(SaveScreenIfAsked("sdl_display.png"));
   ShutdownDisplay();
   UnregisterClass("SdlTestWindow");
   UnregisterClass("SdlCrossWindow");
