@@ -6,8 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang
   libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes for clang (scripts/fuzz.sh); only recommended by clang
-  libsdl2-dev libx11-dev libxext-dev  # the SDL window's frame shared with the X server (MIT-SHM)
-  libfreetype-dev libfontconfig-dev libpng-dev
+  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-ipafont-gothic fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev  # the peer the drawing benchmarks are measured against (bench/ only)

@@ -43,7 +43,6 @@ void AttachDisplay(std::unique_ptr<Display> display) {
   sys.display = std::move(display);
   SIZE size = sys.display ? sys.display->ScreenSize() : SIZE{};
   gdi::Pixel* frame = sys.display ? sys.display->FrameBuffer() : nullptr;
-  sys.screenLent = frame != nullptr;
   sys.screen = frame ? std::make_shared<gdi::Bitmap>(gdi::Bitmap::Over(frame, size.cx, size.cy))
                      : std::make_shared<gdi::Bitmap>(size.cx, size.cy);
   sys.desktopUpdate.Union(gdi::Region(sys.screen->bounds()));
@@ -57,7 +56,6 @@ void ShutdownDisplay() {
   WindowSystem& sys = System();
   // The screen may be the display's memory: it goes first.
   sys.screen = std::make_shared<gdi::Bitmap>();
-  sys.screenLent = false;
   sys.display.reset();
 }
 

@@ -31,9 +31,6 @@ void PresentIfPainted() {
   RECT dirty = sys.screenDirty;
   sys.screenDirty = RECT{};
   sys.display->Present(*sys.screen, dirty);
-  // A context still open may draw at any time, unnoticed: the frame is
-  // then taken before anything else happens.
-  if (sys.screenLent && !sys.windowDCs.empty()) sys.display->WaitUntilFrameTaken();
 }
 
 // Routes the device input at the front of the queue. Routing sends messages

@@ -186,9 +186,7 @@ void InvalidateBeneath(HWND parent, const RECT& screenArea) {
 }
 
 void NoteScreenPainted(const RECT& screenArea) {
-  WindowSystem& sys = System();
-  if (sys.display && sys.screenLent && !IsRectEmpty(screenArea)) sys.display->WaitUntilFrameTaken();
-  RECT& dirty = sys.screenDirty;
+  RECT& dirty = System().screenDirty;
   UnionRect(&dirty, dirty, screenArea);
 }
 
@@ -318,12 +316,12 @@ bool PaintClientPixels(HWND hwnd, const gdi::Bitmap& client) {
   gdi::Region area = w->paintClip;
   area.Intersect(screen.bounds());
   area.Intersect(RECT{origin.x, origin.y, origin.x + client.width(), origin.y + client.height()});
-  NoteScreenPainted(area.bounds());
   for (const RECT& r : area.Rects()) {
     for (int32_t y = r.top; y < r.bottom; ++y) {
       const gdi::Pixel* from = client.row(y - origin.y) + (r.left - origin.x);
       std::copy(from, from + r.Width(), screen.row(y) + r.left);
     }
   }
+  NoteScreenPainted(area.bounds());
   return true;
 }

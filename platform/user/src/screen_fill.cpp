@@ -12,8 +12,8 @@ void FillScreenArea(const gdi::Region& screenArea, COLORREF color) {
   gdi::Region clipped = screenArea;
   clipped.Intersect(screen.bounds());
   for (const RECT& r : clipped.Rects()) {
-    NoteScreenPainted(r);
     for (int32_t y = r.top; y < r.bottom; ++y) std::fill(screen.row(y) + r.left, screen.row(y) + r.right, pixel);
+    NoteScreenPainted(r);
   }
 }
 

@@ -123,7 +123,6 @@ struct WindowSystem {
   std::unordered_map<uint32_t, WindowDC> windowDCs;                       // by HDC value
   gdi::Region desktopUpdate;  // screen area showing the desktop that needs painting
   RECT screenDirty{};         // painted since the last present
-  bool screenLent = false;    // the screen is the display's frame memory (Display::FrameBuffer)
   // Some window may have its frame to paint (set with every framePending, and
   // when a window is shown): until then PaintPendingFrames has nothing to look for.
   bool framesPending = false;
@@ -162,9 +161,6 @@ void InvalidateTreeArea(HWND hwnd, const RECT& screenArea);
 // Something over `screenArea` of the parent (or the desktop) went away or
 // moved: repaint what lies beneath.
 void InvalidateBeneath(HWND parent, const RECT& screenArea);
-// Called before the screen's pixels in `screenArea` are written: waits until
-// the display has taken the frame it shows from them, and marks the area for
-// the next presentation.
 void NoteScreenPainted(const RECT& screenArea);
 // A context over the screen: logical (0, 0) at `origin`, drawing only inside `visible`.
 HDC OpenWindowDC(HWND hwnd, POINT origin, const gdi::Region& visible);

@@ -22,11 +22,6 @@ class Display {
   // memory and Present has nothing to copy. Null: the screen surface is
   // memory of its own and Present copies what changed.
   virtual gdi::Pixel* FrameBuffer() { return nullptr; }
-  // The windows are about to write into FrameBuffer(): returns once the
-  // display no longer reads the frames it was given to show from it (a
-  // display may hand a frame on and return from Present before it has
-  // been taken). Never called for a screen surface of its own memory.
-  virtual void WaitUntilFrameTaken() {}
   // The pointer's shape changed (null: no pointer).
   virtual void ShowCursorShape(HCURSOR cursor) = 0;
 };

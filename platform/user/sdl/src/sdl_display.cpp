@@ -14,7 +14,6 @@
 #include "sdl_key_map.h"
 #include "user/input.h"
 #include "user/message_loop.h"
-#include "x11_frame.h"
 
 struct SdlDisplay::Impl {
   std::string title;
@@ -26,10 +25,6 @@ struct SdlDisplay::Impl {
   // asked again after a size change).
   SDL_Surface* surface = nullptr;
   bool frameShared = false;
-  // On X11 the frame is memory shared with the server, shown without
-  // waiting for it (SDL's own surface waits for the server on every update);
-  // SDL's surface is then never asked for.
-  std::unique_ptr<X11Frame> x11;
 
   SDL_Surface* Surface() { return frameShared ? surface : SDL_GetWindowSurface(window); }
 };
@@ -75,9 +70,8 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(si
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
   impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy,
                                    SDL_WINDOW_SHOWN | (borderless ? SDL_WINDOW_BORDERLESS : 0));
-  if (impl_->window) impl_->x11 = X11Frame::Open(impl_->window, size.cx, size.cy);
-  if (impl_->window && !impl_->x11) impl_->surface = SDL_GetWindowSurface(impl_->window);
-  if (!impl_->window || (!impl_->x11 && !impl_->surface)) {
+  if (impl_->window) impl_->surface = SDL_GetWindowSurface(impl_->window);
+  if (!impl_->window || !impl_->surface) {
     std::string error = SDL_GetError();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -93,16 +87,12 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(si
 SdlDisplay::~SdlDisplay() {
   SetHelpPresenter(nullptr);
   impl_->cursors.reset();
-  impl_->x11.reset();
   SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlDisplay::PumpInput(bool wait) {
   SDL_Event event;
-  // Waiting for input is idle time: the frame sent last is seen to be taken
-  // there (nothing else would ask if no key comes).
-  if (wait && impl_->x11) impl_->x11->WaitTaken();
   bool have = wait ? SDL_WaitEvent(&event) == 1 : SDL_PollEvent(&event) == 1;
   while (have) {
     switch (event.type) {
@@ -129,10 +119,6 @@ bool SdlDisplay::PumpInput(bool wait) {
 }
 
 gdi::Pixel* SdlDisplay::FrameBuffer() {
-  if (impl_->x11) {
-    impl_->frameShared = true;
-    return impl_->x11->pixels();
-  }
   SDL_Surface* s = impl_->Surface();
   // SDL's RGB888 is 0x00RRGGBB in 32 bits, the screen surface's own layout;
   // rows must follow each other without padding.
@@ -144,20 +130,8 @@ gdi::Pixel* SdlDisplay::FrameBuffer() {
   return static_cast<gdi::Pixel*>(s->pixels);
 }
 
-void SdlDisplay::WaitUntilFrameTaken() {
-  if (impl_->x11) impl_->x11->WaitTaken();
-}
-
-uint64_t SdlDisplay::FramesSentWithoutWaiting() const { return impl_->x11 ? impl_->x11->framesSent() : 0; }
-
-uint64_t SdlDisplay::ServerWaits() const { return impl_->x11 ? impl_->x11->serverWaits() : 0; }
-
 void SdlDisplay::Present(const gdi::Bitmap& screen, const RECT& dirty) {
   impl_->lastScreen = &screen;
-  if (impl_->x11) {
-    PresentOnX11(screen, dirty);
-    return;
-  }
   SDL_Surface* surface = impl_->Surface();
   if (!surface || screen.width() != size_.cx || screen.height() != size_.cy) return;
   // Only the changed rectangle is converted and sent to the window.
@@ -178,22 +152,6 @@ void SdlDisplay::Present(const gdi::Bitmap& screen, const RECT& dirty) {
   SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, from, static_cast<int>(size_.cx * sizeof(gdi::Pixel)),
                     surface->format->format, to, surface->pitch);
   SDL_UpdateWindowSurfaceRects(impl_->window, &changed, 1);
-}
-
-void SdlDisplay::PresentOnX11(const gdi::Bitmap& screen, const RECT& dirty) {
-  X11Frame& frame = *impl_->x11;
-  RECT r;
-  const RECT whole{0, 0, size_.cx, size_.cy};
-  if (screen.width() != size_.cx || screen.height() != size_.cy || !IntersectRect(&r, dirty, whole)) return;
-  if (screen.pixels().data() != frame.pixels()) {
-    // A screen surface of its own memory: the changed rows copied in once
-    // the frame before has been read.
-    frame.WaitTaken();
-    for (int32_t y = r.top; y < r.bottom; ++y)
-      std::copy(screen.row(y) + r.left, screen.row(y) + r.right,
-                frame.pixels() + static_cast<size_t>(y) * size_.cx + r.left);
-  }
-  frame.Show(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 void SdlDisplay::ShowCursorShape(HCURSOR cursor) {
@@ -232,10 +190,6 @@ void SdlDisplay::SetIcon(const gdi::Bitmap& icon) {
 
 gdi::Bitmap SdlDisplay::ReadBack() const {
   gdi::Bitmap shown(size_.cx, size_.cy);
-  if (impl_->x11) {
-    if (!impl_->x11->ReadWindow(shown.pixels().data())) return gdi::Bitmap();
-    return shown;
-  }
   SDL_Surface* surface = impl_->Surface();
   if (!surface) return shown;
   SDL_ConvertPixels(size_.cx, size_.cy, surface->format->format, surface->pixels, surface->pitch,

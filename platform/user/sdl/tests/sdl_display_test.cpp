@@ -10,14 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "gdi/device_context.h"
-#include "gdi/objects.h"
 #include "pump_until.h"
 #include "screen_test_support.h"
 #include "user/cursor.h"
 #include "user/focus.h"
 #include "user/message_loop.h"
-#include "user/paint.h"
 #include "user/virtual_keys.h"
 #include "user/window.h"
 
@@ -104,61 +101,4 @@ TEST(SdlDisplayTest, KeysAndAClickSentThroughXArriveAsMessages) {
   ShutdownDisplay();
   UnregisterClass("SdlTestWindow");
   UnregisterClass("SdlCrossWindow");
-}
-
-namespace {
-
-COLORREF g_fill = RGB(0, 0, 0);
-
-LRESULT FillingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ERASEBKGND) return 1;
-  if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
-  PAINTSTRUCT ps;
-  BeginPaint(hwnd, &ps);
-  HBRUSH brush = CreateSolidBrush(g_fill);
-  gdi::DeviceContextFromHandle(ps.hdc)->FillRect(RECT{0, 0, 320, 240}, brush);
-  // A band of another colour, so that a frame shown half old, half new would show.
-  HBRUSH band = CreateSolidBrush(g_fill ^ 0xFFFFFF);
-  gdi::DeviceContextFromHandle(ps.hdc)->FillRect(RECT{0, 100, 320, 140}, band);
-  DeleteObject(band);
-  DeleteObject(brush);
-  EndPaint(hwnd, &ps);
-  return 0;
-}
-
-}  // namespace
-
-// On X the frame goes to the server without a round trip; the next frame's
-// painting waits (at most once) until the server has taken it, so frames in
-// quick succession each reach the window whole.
-TEST(SdlDisplayTest, FramesInQuickSuccessionReachTheServerWholeWithoutAWaitEach) {
-  if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-  XvfbServer server;
-  ASSERT_TRUE(StartForSdl(server, 640, 480));
-  SdlDisplay* sdl = AttachSdlDisplay(SIZE{320, 240}, "SdlFrames");
-  HWND top = OpenTopWindow(TopWindowClass("SdlFramesWindow", FillingProc));
-  ASSERT_TRUE(top);
-  ASSERT_TRUE(PumpUntilMapped("SdlFrames"));
-  ASSERT_GT(sdl->FramesSentWithoutWaiting(), 0u);
-  EXPECT_EQ(GetScreenSurface().pixels().data(), sdl->FrameBuffer());
-
-  const COLORREF colours[] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 220), RGB(250, 250, 0), RGB(9, 99, 199)};
-  for (int round = 0; round < 3; ++round) {
-    ASSERT_FALSE(sdl->ReadBack().empty());  // every frame before taken
-    const uint64_t sentBefore = sdl->FramesSentWithoutWaiting(), waitsBefore = sdl->ServerWaits();
-    for (COLORREF colour : colours) {
-      g_fill = colour;
-      InvalidateRect(top, nullptr, false);
-      PumpWaitingMessages();
-    }
-    const uint64_t sent = sdl->FramesSentWithoutWaiting() - sentBefore;
-    EXPECT_EQ(sent, std::size(colours));
-    // Only a frame's successor waits for it, and only when the server has not taken it yet.
-    EXPECT_LT(sdl->ServerWaits() - waitsBefore, sent);
-    // The server shows the last frame exactly as painted.
-    EXPECT_EQ(sdl->ReadBack(), GetScreenSurface());
-    EXPECT_EQ(GetScreenSurface().at(10, 10), gdi::PixelFromColor(colours[4]));
-  }
-  ShutdownDisplay();
-  UnregisterClass("SdlFramesWindow");
 }
