@@ -105,17 +105,21 @@ void Form::Load() {
   if (!definition_.icon.empty()) icon_ = app.DecodedIcon(definition_.icon);
   loaded_ = std::make_unique<Loaded>();
   try {
-    // The background is decoded straight into the surface and not kept
-    // beside it; the legend pictures, shared by the screens, are.
+    // The pictures are decoded straight into the surface and not kept beside it.
     std::span<const uint8_t> background;
     if (!definition_.background.empty()) {
       background = app.Picture(definition_.background);
       if (background.empty())
         throw FormsError("the picture \"" + std::string(definition_.background) + "\" is missing");
     }
+    auto bytes = [&](std::string_view name) {
+      std::span<const uint8_t> found = app.Picture(name);
+      if (found.empty()) throw FormsError("the picture \"" + std::string(name) + "\" is missing");
+      return found;
+    };
     loaded_->surface = PaintSurface(
         definition_, kScreenSize, [&](std::string_view name) -> const gdi::Bitmap& { return app.DecodedPicture(name); },
-        background);
+        background, bytes);
     CreateWindows();
   } catch (...) {
     DestroyEverything();

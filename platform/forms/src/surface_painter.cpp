@@ -106,8 +106,16 @@ gdi::Bitmap DecodedSurfaceOf(SIZE size, std::span<const uint8_t> background, std
   return surface;
 }
 
-// Labels, pictures and lines drawn on the surface from the bottom of the list up.
-void PaintItems(const FormDefinition& form, gdi::Bitmap& pixels, const PictureLookup& picture) {
+// A picture decoded from its bytes straight onto the surface at (x, y), clipped.
+void DecodePictureOnto(gdi::Bitmap& surface, std::span<const uint8_t> bytes, std::string_view name, POINT at) {
+  gdi::ImageResult<SIZE> decoded = gdi::DecodeBmpInto(bytes, surface, at);
+  if (!decoded) throw FormsError("the picture \"" + std::string(name) + "\" cannot be read: " + decoded.error());
+}
+
+// Labels, pictures and lines drawn on the surface from the bottom of the list up;
+// with `bytes`, the pictures are decoded straight onto it.
+void PaintItems(const FormDefinition& form, gdi::Bitmap& pixels, const PictureLookup& picture,
+                const PictureBytesLookup& bytes = {}) {
   // The context draws on the pixels where they lie; they stay the caller's.
   auto surface = std::shared_ptr<gdi::Bitmap>(&pixels, [](gdi::Bitmap*) {});
   gdi::DeviceContext dc;
@@ -116,8 +124,14 @@ void PaintItems(const FormDefinition& form, gdi::Bitmap& pixels, const PictureLo
   // Bottom of the list first: earlier items end up above later ones.
   for (auto item = form.items.rbegin(); item != form.items.rend(); ++item) {
     if (const Label* label = std::get_if<Label>(&*item)) DrawLabel(dc.handle(), *label);
-    if (const Image* image = std::get_if<Image>(&*item))
-      CopyPicture(*surface, picture(image->picture), TwipsToPixels(image->left), TwipsToPixels(image->top));
+    if (const Image* image = std::get_if<Image>(&*item)) {
+      const POINT at{TwipsToPixels(image->left), TwipsToPixels(image->top)};
+      if (bytes) {
+        DecodePictureOnto(*surface, bytes(image->picture), image->picture, at);
+      } else {
+        CopyPicture(*surface, picture(image->picture), at.x, at.y);
+      }
+    }
     if (const Line* line = std::get_if<Line>(&*item)) DrawLine(dc, *line);
   }
   dc.SelectObject(old);
@@ -133,7 +147,7 @@ gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLoo
 }
 
 gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLookup& picture,
-                         std::span<const uint8_t> background) {
+                         std::span<const uint8_t> background, const PictureBytesLookup& itemBytes) {
   gdi::Bitmap surface;
   if (form.background.empty()) {
     surface = SurfaceOf(size, nullptr);
@@ -145,7 +159,7 @@ gdi::Bitmap PaintSurface(const FormDefinition& form, SIZE size, const PictureLoo
       throw FormsError("the picture \"" + std::string(form.background) + "\" cannot be read: " + decoded.error());
     surface = SurfaceOf(size, &*decoded);
   }
-  PaintItems(form, surface, picture);
+  PaintItems(form, surface, picture, gdi::FastPathsEnabled() ? itemBytes : PictureBytesLookup());
   return surface;
 }
 

@@ -170,3 +170,62 @@ TEST(SurfacePainter, AnUnreadableBackgroundIsAnErrorNamingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures decoded straight onto the surface from their bytes (wherever they
+// lie: inside, over an edge, partly off the top left) give the pixels of the
+// general path, which decodes each into a bitmap of its own and copies it,
+// and never ask for that bitmap.
+TEST(SurfacePainter, PicturesDecodedOntoTheSurfaceGiveTheGeneralPixelsWithoutABitmapEach) {
+  struct Case {
+    POINT at;  // pixels
+    int bits;
+  };
+  const Case cases[] = {{{30, 20}, 8}, {{30, 20}, 24}, {{-4, -3}, 8}, {{115, 57}, 24}, {{-20, 10}, 8}, {{0, 0}, 4}};
+  gdi::Bitmap legend(12, 7);
+  for (int32_t y = 0; y < legend.height(); ++y)
+    for (int32_t x = 0; x < legend.width(); ++x) legend.set(x, y, (x % 3) * 0x7F0000u + (y % 2) * 0x00FF00u);
+  gdi::ImageResult<gdi::Bytes> background = gdi::EncodeBmp(gdi::Bitmap(120, 60, 0x204060), 24);
+  ASSERT_TRUE(background) << background.error();
+  for (const Case& c : cases) {
+    gdi::ImageResult<gdi::Bytes> file = gdi::EncodeBmp(legend, c.bits);
+    ASSERT_TRUE(file) << file.error();
+    gdi::ImageResult<gdi::Bitmap> decoded = gdi::DecodeBmp(*file);
+    ASSERT_TRUE(decoded) << decoded.error();
+    forms::Image image{"Image1", -1, c.at.x * 15, c.at.y * 15, "legend"};
+    forms::Image second{"Image2", -1, c.at.y * 15, c.at.x * 15, "legend"};
+    std::vector<forms::Item> items = {MakeLabel("AB", RECT{28, 18, 60, 40}, kWhite, std::nullopt), image, second};
+    forms::FormDefinition form{"Test", "Test", "", "background", items};
+    int bitmapsAsked = 0;
+    auto bitmap = [&](std::string_view) -> const gdi::Bitmap& {
+      ++bitmapsAsked;
+      return *decoded;
+    };
+    auto bytes = [&](std::string_view) -> std::span<const uint8_t> { return *file; };
+    gdi::FastPathsEnabled() = false;
+    const gdi::Bitmap general = forms::PaintSurface(form, SIZE{120, 60}, bitmap, *background, bytes);
+    gdi::FastPathsEnabled() = true;
+    EXPECT_EQ(bitmapsAsked, 2);
+    bitmapsAsked = 0;
+    const gdi::Bitmap fast = forms::PaintSurface(form, SIZE{120, 60}, bitmap, *background, bytes);
+    EXPECT_EQ(bitmapsAsked, 0);
+    EXPECT_TRUE(fast == general) << c.at.x << ", " << c.at.y << " in " << c.bits << " bits";
+  }
+}
+
+TEST(SurfacePainter, AnUnreadableItemPictureIsAnErrorNamingIt) {
+  forms::Image image{"Image1", -1, 0, 0, "smudge"};
+  forms::FormDefinition form{"Test", "Test", "", "", {image}};
+  const uint8_t notABitmap[] = {'B', 'M', 1, 2, 3};
+  try {
+    forms::PaintSurface(
+        form, SIZE{20, 10}, [&](std::string_view) -> const gdi::Bitmap& { throw forms::FormsError("none"); }, {},
+        [&](std::string_view) -> std::span<const uint8_t> { return notABitmap; });
+    ADD_FAILURE() << "no error";
+  } catch (const forms::FormsError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"smudge\" cannot be read"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
