@@ -66,22 +66,29 @@ InkCover::InkCover(gdi::DeviceContext& dc, const RECT& area, std::string_view ch
 bool InkCover::Ink(char c, int64_t pen, int64_t top) {
   const CharacterInk& ink = ink_[static_cast<unsigned char>(c) % kCharacters];
   if (!Usable() || !ink.measured) return true;
-  bool inked = false;
+  // The ink rows inside the area; the rest are never drawn.
+  const int64_t row0 = top + firstRow_ - area_.top;  // the area row of ink row 0
+  const int64_t from = std::max<int64_t>(static_cast<int64_t>(ink.firstRow), -row0);
+  const int64_t to = std::min<int64_t>(static_cast<int64_t>(ink.rows.size()), area_.bottom - area_.top - row0);
+  // Each ink row's columns fall into two neighbouring words of the row; columns outside the area are never drawn.
   const int64_t column = pen + firstColumn_ - area_.left;  // the area column of bit 0
   const int64_t word = FloorDiv(column, 64), shift = column - word * 64;
-  for (size_t r = ink.firstRow; r < ink.rows.size(); ++r) {
-    const uint64_t columns = ink.rows[r];
-    const int64_t y = top + firstRow_ + static_cast<int64_t>(r) - area_.top;
-    if (columns == 0 || y < 0 || y >= area_.bottom - area_.top) continue;
-    uint64_t* row = rows_.data() + static_cast<size_t>(y) * words_;
-    // The columns fall into two neighbouring words; those outside the area are never drawn.
-    const uint64_t low = columns << shift, high = shift ? columns >> (64 - shift) : 0;
-    auto mark = [&](int64_t w, uint64_t bits) {
-      if (bits == 0 || w < 0 || w >= static_cast<int64_t>(words_)) return;
-      if ((row[w] & bits) != bits) inked = true, row[w] |= bits;
-    };
-    mark(word, low);
-    mark(word + 1, high);
+  const int64_t words = static_cast<int64_t>(words_);
+  const bool lowInside = word >= 0 && word < words, highInside = shift > 0 && word + 1 >= 0 && word + 1 < words;
+  bool inked = false;
+  for (int64_t r = from; r < to; ++r) {
+    uint64_t* row = rows_.data() + static_cast<size_t>(row0 + r) * words_;
+    const uint64_t columns = ink.rows[static_cast<size_t>(r)];
+    if (lowInside) {
+      const uint64_t low = columns << shift;
+      inked = inked || (row[word] & low) != low;
+      row[word] |= low;
+    }
+    if (highInside) {
+      const uint64_t high = columns >> (64 - shift);
+      inked = inked || (row[word + 1] & high) != high;
+      row[word + 1] |= high;
+    }
   }
   return inked;
 }

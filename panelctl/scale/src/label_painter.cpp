@@ -308,7 +308,7 @@ void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& sho
   }
   if (!cover_->Usable()) return DrawText(left, y, shown);
   // A few covered characters between two that ink are drawn with them (changing nothing): fewer outputs.
-  constexpr size_t kMostJoinedGap = 3;
+  constexpr size_t kMostJoinedGap = 6;
   const int64_t top = y + AnchorToTop();
   int64_t pen = left, runPen = 0;
   size_t runFrom = std::string::npos, runTo = 0;  // the characters [runFrom, runTo) to draw
