@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "gdi/pixel_memory.h"
 #include "gdi/types.h"
 
 namespace gdi {
@@ -78,7 +79,7 @@ class Bitmap {
   static void CheckSize(int32_t width, int32_t height);
 
   // Leaves new elements default-initialised (for pixels: not cleared) unless
-  // a value is given.
+  // a value is given; the memory is pixel memory (gdi/pixel_memory.h).
   template <typename T>
   struct DefaultInitAllocator : std::allocator<T> {
     template <typename U>
@@ -86,6 +87,8 @@ class Bitmap {
       using other = DefaultInitAllocator<U>;
     };
     using std::allocator<T>::allocator;
+    T* allocate(size_t n) { return static_cast<T*>(AllocatePixelMemory(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { FreePixelMemory(p, n * sizeof(T)); }
     template <typename U>
     void construct(U* p) noexcept {
       ::new (static_cast<void*>(p)) U;

@@ -1,0 +1,169 @@
+#include "gdi/pixel_memory.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace gdi {
+namespace {
+
+constexpr size_t kPage = 4096;
+
+std::atomic<uint64_t> g_mappings{0};
+
+size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
+
+// `bytes` (a multiple of the block size) at a block boundary, advised for huge pages.
+char* MapBlocks(size_t bytes) {
+  // Map one block more than asked and cut the unaligned ends off.
+  void* raw = mmap(nullptr, bytes + kPixelBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  ++g_mappings;
+  char* start = static_cast<char*>(raw);
+  char* aligned = start + (kPixelBlockBytes - reinterpret_cast<uintptr_t>(start) % kPixelBlockBytes) % kPixelBlockBytes;
+  if (aligned > start) munmap(start, static_cast<size_t>(aligned - start));
+  char* end = start + bytes + kPixelBlockBytes;
+  if (end > aligned + bytes) munmap(aligned + bytes, static_cast<size_t>(end - (aligned + bytes)));
+  // Advice only: where huge pages are off the block still works, page by page.
+  madvise(aligned, bytes, MADV_HUGEPAGE);
+  return aligned;
+}
+
+// Blocks shared by buffers below kOwnBlocksFrom: each block's free room as
+// offset -> length, neighbours merged; a block with nothing in use is unmapped.
+class SharedBlocks {
+ public:
+  void* Take(size_t bytes) {
+    std::lock_guard lock(mutex_);
+    for (Block& block : blocks_)
+      if (void* memory = TakeFrom(block, bytes)) return memory;
+    blocks_.push_back(Block{MapBlocks(kPixelBlockBytes), {{0, kPixelBlockBytes}}});
+    return TakeFrom(blocks_.back(), bytes);
+  }
+
+  void Give(void* memory, size_t bytes) {
+    std::lock_guard lock(mutex_);
+    char* at = static_cast<char*>(memory);
+    auto block = std::find_if(blocks_.begin(), blocks_.end(),
+                              [&](const Block& b) { return at >= b.base && at < b.base + kPixelBlockBytes; });
+    if (block == blocks_.end()) return;
+    auto next = block->free.emplace(static_cast<size_t>(at - block->base), bytes).first;
+    if (auto after = std::next(next); after != block->free.end() && next->first + next->second == after->first) {
+      next->second += after->second;
+      block->free.erase(after);
+    }
+    if (next != block->free.begin()) {
+      auto before = std::prev(next);
+      if (before->first + before->second == next->first) {
+        before->second += next->second;
+        block->free.erase(next);
+      }
+    }
+    // Keep one empty block for the next buffer; let further ones go.
+    const bool empty = block->free.size() == 1 && block->free.begin()->second == kPixelBlockBytes;
+    if (empty && std::count_if(blocks_.begin(), blocks_.end(), [](const Block& b) { return b.Empty(); }) > 1) {
+      munmap(block->base, kPixelBlockBytes);
+      blocks_.erase(block);
+    }
+  }
+
+  int Count() {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(blocks_.size());
+  }
+
+ private:
+  struct Block {
+    char* base;
+    std::map<size_t, size_t> free;
+    bool Empty() const { return free.size() == 1 && free.begin()->second == kPixelBlockBytes; }
+  };
+
+  // First fit: the lowest free room that holds `bytes`.
+  static void* TakeFrom(Block& block, size_t bytes) {
+    auto room = std::find_if(block.free.begin(), block.free.end(), [&](const auto& r) { return r.second >= bytes; });
+    if (room == block.free.end()) return nullptr;
+    const size_t offset = room->first, left = room->second - bytes;
+    block.free.erase(room);
+    if (left > 0) block.free.emplace(offset + bytes, left);
+    return block.base + offset;
+  }
+
+  std::mutex mutex_;
+  std::vector<Block> blocks_;
+};
+
+// Buffers of kOwnBlocksFrom and more given back: kept for the next buffer of
+// the same span (a picture made and dropped on every paint), up to a budget.
+class KeptBlocks {
+ public:
+  char* Take(size_t span) {
+    std::lock_guard lock(mutex_);
+    auto same = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.span == span; });
+    if (same == kept_.end()) return nullptr;
+    char* memory = same->memory;
+    bytes_ -= span;
+    kept_.erase(same);
+    return memory;
+  }
+
+  void Give(char* memory, size_t span) {
+    std::lock_guard lock(mutex_);
+    kept_.insert(kept_.begin(), Kept{memory, span});
+    bytes_ += span;
+    while (bytes_ > kKeptBytes) {
+      munmap(kept_.back().memory, kept_.back().span);
+      bytes_ -= kept_.back().span;
+      kept_.pop_back();
+    }
+  }
+
+ private:
+  static constexpr size_t kKeptBytes = kPixelBlockBytes;
+  struct Kept {
+    char* memory;
+    size_t span;
+  };
+  std::mutex mutex_;
+  std::vector<Kept> kept_;  // most recently given first
+  size_t bytes_ = 0;
+};
+
+KeptBlocks& TheKeptBlocks() {
+  static auto* blocks = new KeptBlocks;
+  return *blocks;
+}
+
+SharedBlocks& TheSharedBlocks() {
+  static auto* blocks = new SharedBlocks;  // outlives every bitmap, also static ones
+  return *blocks;
+}
+
+}  // namespace
+
+void* AllocatePixelMemory(size_t bytes) {
+  if (bytes < kSharedBlockFrom) return ::operator new(bytes);
+  if (bytes < kOwnBlocksFrom) return TheSharedBlocks().Take(RoundUp(bytes, kPage));
+  const size_t span = RoundUp(bytes, kPixelBlockBytes);
+  if (char* kept = TheKeptBlocks().Take(span)) return kept;
+  return MapBlocks(span);
+}
+
+void FreePixelMemory(void* memory, size_t bytes) noexcept {
+  if (memory == nullptr) return;
+  if (bytes < kSharedBlockFrom) return ::operator delete(memory);
+  if (bytes < kOwnBlocksFrom) return TheSharedBlocks().Give(memory, RoundUp(bytes, kPage));
+  TheKeptBlocks().Give(static_cast<char*>(memory), RoundUp(bytes, kPixelBlockBytes));
+}
+
+uint64_t PixelBlockMappings() { return g_mappings; }
+
+int SharedPixelBlockCount() { return TheSharedBlocks().Count(); }
+
+}  // namespace gdi
