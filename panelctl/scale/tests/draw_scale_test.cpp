@@ -597,15 +597,16 @@ TEST_F(DrawScaleTest, LongLabelsDrawnAsPiecesKeepThePixelsOfDrawingEverythingWho
 // 65,533 ticks, each with a label on its right 33,023 characters long (255
 // integer places, 32,767 decimals), every one showing a different number in
 // some 550 characters. The runs of blanks and zeros the labels share are
-// drawn once per row; each label draws little more than its own digits.
-TEST_F(DrawScaleTest, LongDifferentLabelsBesideEveryTickDrawLittleMoreThanTheirDigits) {
+// drawn once for many rows, and of the digits only those that ink a pixel no
+// other label inked: a few characters per label, fewer text outputs than labels.
+TEST_F(DrawScaleTest, LongDifferentLabelsBesideEveryTickDrawAFewCharactersEach) {
   ScaleLook look = Defaults(font);
   look.scaleNum = 32767, look.auxScaleNum = 1, look.showStep = 1;
   look.integerFigure = 255, look.floatFigure = 32767, look.showPosition = -256;
   look.valueInc = std::bit_cast<float>(0xBE37FC00u);  // about -0.1797
   const ScaleWork work = WorkOf(look, 4096, 4096);
   EXPECT_EQ(work.labelsFormatted, 65533);
-  EXPECT_LE(work.labelCharacters, 65533 * 40);
-  EXPECT_LE(work.labelsDrawn, 65533 + 4096);
+  EXPECT_LE(work.labelCharacters, 65533 * 4);
+  EXPECT_LE(work.labelsDrawn, 65533 * 3 / 4);
   EXPECT_GT(work.labelsDrawn, 0);
 }
