@@ -3,10 +3,10 @@
 // run, each with the peak memory of one such paint (measured in a child
 // process) and one 800 x 600 memcpy and memset measured in the same run.
 #include <benchmark/benchmark.h>
-#include <bit>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <bit>
 
 #include "base/codepage.h"
 #include "bench_font.h"

@@ -1,5 +1,6 @@
 #include "ink_cover.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "gdi/bitmap.h"
@@ -74,7 +75,8 @@ bool InkCover::Ink(char c, int64_t pen, int64_t top) {
   const int64_t column = pen + firstColumn_ - area_.left;  // the area column of bit 0
   const int64_t word = FloorDiv(column, 64), shift = column - word * 64;
   const int64_t words = static_cast<int64_t>(words_);
-  const bool lowInside = word >= 0 && word < words, highInside = shift > 0 && word + 1 >= 0 && word + 1 < words;
+  const bool lowInside = word >= 0 && word < words;
+  const bool highInside = shift > 0 && word + 1 >= 0 && word + 1 < words;
   bool inked = false;
   for (int64_t r = from; r < to; ++r) {
     uint64_t* row = rows_.data() + static_cast<size_t>(row0 + r) * words_;
