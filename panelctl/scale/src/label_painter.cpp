@@ -205,7 +205,7 @@ LabelPainter::Placed LabelPainter::PlaceAt(int64_t x, double number) {
   p.blank = Advance(' '), p.zero = Advance('0');
   const size_t n = text.size();
   p.left = 0;
-  const int64_t widthPx = p.Pen(n);
+  const int64_t widthPx = p.Pen(n);  // the pen after the last character, from a left edge at 0
   p.left = x;
   if ((align_ & TA_HORZ_MASK) == TA_RIGHT) p.left = x - widthPx;
   else if ((align_ & TA_HORZ_MASK) == TA_CENTER) p.left = x - widthPx / 2;
