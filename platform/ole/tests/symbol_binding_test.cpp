@@ -1,4 +1,4 @@
-// The component and object libraries load with the first screen that hosts a
+// The drawing, component and object libraries load at start-up or with the first screen that hosts a
 // control (or make their first calls then): every dynamic relocation that names
 // one of the library's own functions is a symbol look-up by name at that moment.
 // They bind their own functions when linked, so none is left.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "com/guid.h"
+#include "gdi/objects.h"
 #include "ole/font.h"
 
 namespace {
@@ -72,8 +73,9 @@ struct LibraryCase {
   const void* function;  // one of its functions, to find its file
 };
 
-TEST(SymbolBinding, TheComponentAndObjectLibrariesLookUpNoneOfTheirOwnFunctions) {
+TEST(SymbolBinding, TheDrawingComponentAndObjectLibrariesLookUpNoneOfTheirOwnFunctions) {
   const LibraryCase cases[] = {
+      {"gdi", reinterpret_cast<const void*>(&CreateSolidBrush)},
       {"com", reinterpret_cast<const void*>(&GuidToString)},
       {"ole", reinterpret_cast<const void*>(&OleCreateFontIndirect)},
   };
