@@ -22,7 +22,7 @@ const TypeLibraryDesc& TeskarLibrary() {
 }
 
 CTeskarApp::CTeskarApp()
-    : COleControlModule("", TeskarLibrary(),
+    : COleControlModule("", TeskarLibrary,
                         {{kTeskarIdentity.typeNameString, kTeskarIdentity.typeName},
                          {kTeskarIdentity.page.nameString, "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ"},
                          {kTeskarPage2.nameString, "DYX 拡張計器ﾒｰﾀｺﾝﾄﾛｰﾙのﾌﾟﾛﾊﾟﾃｨﾍﾟｰｼﾞ2"},

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <bit>
 
 #include "base/codepage.h"
 #include "bench_font.h"
@@ -123,6 +124,20 @@ ScaleLook LabelsOnTheTicks() {
 }
 void BM_DrawScale_LabelsOnTheTicks(benchmark::State& state) { Paint(state, LabelsOnTheTicks()); }
 BENCHMARK(BM_DrawScale_LabelsOnTheTicks)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// Labels as long as 255 integer places and the most decimals make them, right
+// of 65,533 ticks, each showing a different number among blanks and zeros.
+ScaleLook LongDifferentLabels() {
+  ScaleLook look = Defaults();
+  look.scaleNum = 32767;
+  look.integerFigure = 255;
+  look.floatFigure = 32767;
+  look.showPosition = 1;
+  look.valueInc = std::bit_cast<float>(0xBE37FC00u);  // about -0.1797
+  return look;
+}
+void BM_DrawScale_LongDifferentLabels(benchmark::State& state) { Paint(state, LongDifferentLabels()); }
+BENCHMARK(BM_DrawScale_LongDifferentLabels)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {

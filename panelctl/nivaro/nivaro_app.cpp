@@ -41,33 +41,30 @@ namespace nivaro {
 
 namespace {
 
-// What the library and the string resources hold of one control.
+// What the library holds of one control.
 struct ModuleControl {
   const ControlClass& cls;
   const ControlTable& table;
-  uint32_t helpContext;                        // the control's own in Nivaro.hlp
-  std::vector<EnumDesc> enums;                 // the enumerations it adds to the library, before its interfaces
-  const ctlmodule::ControlIdentity& identity;  // its page's dialog is also the page's caption string
+  uint32_t helpContext;         // the control's own in Nivaro.hlp
+  std::vector<EnumDesc> enums;  // the enumerations it adds to the library, before its interfaces
 };
 
 // In the order the library lists them.
 std::vector<ModuleControl> ModuleControls() {
   return {
-      {CDyLevelCtrl::Class(), CDyLevelCtrl::Table(), kDyLevelHelp, {LevelTypeConstantsDesc()}, kDyLevelIdentity},
-      {CDyDigitCtrl::Class(), CDyDigitCtrl::Table(), kDyDigitHelp, {}, kDyDigitIdentity},
-      {CDySwitchCtrl::Class(), CDySwitchCtrl::Table(), kDySwitchHelp, {SwitchTypeConstantsDesc()}, kDySwitchIdentity},
-      {CDyMeterCtrl::Class(), CDyMeterCtrl::Table(), kDyMeterHelp, {MeterTypeConstantsDesc()}, kDyMeterIdentity},
+      {CDyLevelCtrl::Class(), CDyLevelCtrl::Table(), kDyLevelHelp, {LevelTypeConstantsDesc()}},
+      {CDyDigitCtrl::Class(), CDyDigitCtrl::Table(), kDyDigitHelp, {}},
+      {CDySwitchCtrl::Class(), CDySwitchCtrl::Table(), kDySwitchHelp, {SwitchTypeConstantsDesc()}},
+      {CDyMeterCtrl::Class(), CDyMeterCtrl::Table(), kDyMeterHelp, {MeterTypeConstantsDesc()}},
       {CDyRotaryCtrl::Class(),
        CDyRotaryCtrl::Table(),
        kDyRotaryHelp,
-       {VolumeTypeConstantsDesc(), KnobTypeConstantsDesc()},
-       kDyRotaryIdentity},
-      {CDyLampCtrl::Class(), CDyLampCtrl::Table(), kDyLampHelp, {LampTypeConstantsDesc()}, kDyLampIdentity},
+       {VolumeTypeConstantsDesc(), KnobTypeConstantsDesc()}},
+      {CDyLampCtrl::Class(), CDyLampCtrl::Table(), kDyLampHelp, {LampTypeConstantsDesc()}},
       {CDyScaleCtrl::Class(),
        CDyScaleCtrl::Table(),
        kDyScaleHelp,
-       {ScaleDirectionConstantsDesc(), ScaleTypeConstantsDesc(), ShowPositionConstantsDesc()},
-       kDyScaleIdentity},
+       {ScaleDirectionConstantsDesc(), ScaleTypeConstantsDesc(), ShowPositionConstantsDesc()}},
   };
 }
 
@@ -77,12 +74,15 @@ void Describe(TypeLibraryDesc& lib, const ModuleControl& c) {
   ctlmodule::DescribeControl(lib, c.cls, c.table, c.helpContext);
 }
 
+// From the identities alone: loading the module builds no control's class, table or enumerations.
 std::map<uint32_t, std::string> ModuleStrings() {
   std::map<uint32_t, std::string> strings{{kNivaroInvalidValueString, "プロパティの値が正しくありません"}};
-  for (const ModuleControl& c : ModuleControls()) {
-    strings[c.identity.typeNameString] = c.identity.typeName;
-    strings[c.identity.page.nameString] = c.cls.name + " Property Page";
-    strings[c.identity.page.dialog] = "全般";
+  for (const ctlmodule::ControlIdentity* identity :
+       {&kDyLevelIdentity, &kDyDigitIdentity, &kDySwitchIdentity, &kDyMeterIdentity, &kDyRotaryIdentity,
+        &kDyLampIdentity, &kDyScaleIdentity}) {
+    strings[identity->typeNameString] = identity->typeName;
+    strings[identity->page.nameString] = std::string(identity->name) + " Property Page";
+    strings[identity->page.dialog] = "全般";
   }
   return strings;
 }
@@ -99,7 +99,7 @@ const TypeLibraryDesc& NivaroLibrary() {
   return library;
 }
 
-CNivaroApp::CNivaroApp() : COleControlModule("", NivaroLibrary(), ModuleStrings()) {}
+CNivaroApp::CNivaroApp() : COleControlModule("", NivaroLibrary, ModuleStrings()) {}
 
 CNivaroApp theApp;
 

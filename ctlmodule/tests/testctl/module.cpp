@@ -34,7 +34,7 @@ const TypeLibraryDesc& Library() {
   return library;
 }
 
-COleControlModule theApp("TestCtl", Library(),
+COleControlModule theApp("TestCtl", Library,
                          {{kUserTypeNameId, "Test ｹﾞｰｼﾞｺﾝﾄﾛｰﾙ"},
                           {kPageNameId, "TestGauge Property Page"},
                           {kInvalidValueId, "プロパティの値が正しくありません"}});

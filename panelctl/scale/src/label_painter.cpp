@@ -19,8 +19,8 @@ constexpr size_t kMostIntegerPart = 41;
 // The most decimals a float's exact value has (2^-149): past them a text ends in zeros.
 constexpr int kMostFloatDecimals = 149;
 
-// The most different labels held before they are drawn.
-constexpr size_t kMostKeptTexts = 1024;
+// The most different pieces of labels (each at most a body and a few dozen blanks or zeros) held before they are drawn.
+constexpr size_t kMostKeptTexts = 8192;
 
 }  // namespace
 
@@ -137,7 +137,10 @@ void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers)
   if (reach == Reach::Clear && FiniteLabelsLookAlike(anchor)) {
     // A finite number's label shows what one at the same column showed, only on this row.
     auto drawFinite = [&](float number) {
-      if (alike_ && alikeColumn_ == anchor.x) return alike_->rows.push_back(anchor.y);
+      if (alike_ && alikeColumn_ == anchor.x) {
+        for (Kept* piece : *alike_) piece->rows.push_back(anchor.y);
+        return;
+      }
       Draw(anchor, number);
       alike_ = lastKept_, alikeColumn_ = anchor.x;
     };
@@ -161,22 +164,17 @@ void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers)
 }
 
 bool LabelPainter::Draw(POINT anchor, double number) {
-  lastKept_ = nullptr;
+  lastKept_.reset();
   if (!bounded_) return DrawWhole(anchor, number);
   const int64_t x = anchor.x, y = anchor.y;
   const Box bound = MostBox(x, y);
   if (!Meets(bound, visible_)) return false;
   const bool nearTicks = Meets(bound, ticks_);
-  const auto [at, shown] = ShownAt(x, number);
   if (!nearTicks) {
-    Kept& kept = kept_[std::to_string(at) + ',' + shown];
-    if (kept.rows.empty()) kept.left = at, kept.shown = shown;
-    kept.rows.push_back(y);
-    lastKept_ = &kept;
-    // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
-    if (kept_.size() > kMostKeptTexts) Finish();
+    Keep(PlaceAt(x, number), y);
     return false;
   }
+  const auto [at, shown] = ShownAt(x, number);
   DrawText(at, y, shown);
   return true;
 }
@@ -188,25 +186,29 @@ std::optional<std::string> LabelPainter::LookOf(POINT anchor, double number) {
   return std::to_string(shown.left) + ',' + shown.text;
 }
 
-LabelPainter::Shown LabelPainter::ShownAt(int64_t x, double number) {
-  const FixedText text = FormatFixedText(number, format_.width, format_.decimals);
+int64_t LabelPainter::Placed::Pen(size_t i) const {
+  if (i <= text.blanks) return left + static_cast<int64_t>(i) * blank;
+  i -= text.blanks;
+  if (i <= text.body.size()) return left + static_cast<int64_t>(text.blanks) * blank + bodyPen[i];
+  return left + static_cast<int64_t>(text.blanks) * blank + bodyPen.back() +
+         static_cast<int64_t>(i - text.body.size()) * zero;
+}
+
+LabelPainter::Placed LabelPainter::PlaceAt(int64_t x, double number) {
+  Placed p;
+  p.text = FormatFixedText(number, format_.width, format_.decimals);
   if (work_) ++work_->labelsFormatted;
   // Pen positions: blanks, then the body, then zeros, each glyph advancing the pen.
-  std::vector<int64_t> bodyPen(text.body.size() + 1, 0);
-  for (size_t i = 0; i < text.body.size(); ++i) bodyPen[i + 1] = bodyPen[i] + Advance(text.body[i]);
-  const int64_t blank = Advance(' '), zero = Advance('0');
-  const int64_t blanksEnd = static_cast<int64_t>(text.blanks) * blank, bodyEnd = blanksEnd + bodyPen.back();
-  const int64_t widthPx = bodyEnd + static_cast<int64_t>(text.zeros) * zero;
+  const FixedText& text = p.text;
+  p.bodyPen.assign(text.body.size() + 1, 0);
+  for (size_t i = 0; i < text.body.size(); ++i) p.bodyPen[i + 1] = p.bodyPen[i] + Advance(text.body[i]);
+  p.blank = Advance(' '), p.zero = Advance('0');
   const size_t n = text.size();
-  int64_t left = x;
-  if ((align_ & TA_HORZ_MASK) == TA_RIGHT) left = x - widthPx;
-  else if ((align_ & TA_HORZ_MASK) == TA_CENTER) left = x - widthPx / 2;
-  auto pen = [&](size_t i) {  // the pen before glyph i
-    if (i <= text.blanks) return left + static_cast<int64_t>(i) * blank;
-    i -= text.blanks;
-    if (i <= text.body.size()) return left + blanksEnd + bodyPen[i];
-    return left + bodyEnd + static_cast<int64_t>(i - text.body.size()) * zero;
-  };
+  p.left = 0;
+  const int64_t widthPx = p.Pen(n);  // the pen after the last character, from a left edge at 0
+  p.left = x;
+  if ((align_ & TA_HORZ_MASK) == TA_RIGHT) p.left = x - widthPx;
+  else if ((align_ & TA_HORZ_MASK) == TA_CENTER) p.left = x - widthPx / 2;
   // The glyphs before `from` and from `to` on lie wholly outside the visible
   // columns, and so do the parts of an underline they would carry.
   auto firstWhere = [&](auto&& holds) {  // holds is false, then true, along the text
@@ -218,11 +220,44 @@ LabelPainter::Shown LabelPainter::ShownAt(int64_t x, double number) {
     }
     return low;
   };
-  const size_t from = firstWhere(
-      [&](size_t i) { return pen(i) + inkRight_ + mostAdvance_ > visible_.left || pen(i + 1) > visible_.left; });
-  const size_t to = std::max(
-      from, firstWhere([&](size_t i) { return pen(i) + inkLeft_ >= visible_.right && pen(i) >= visible_.right; }));
-  return Shown{pen(from), text.Slice(from, to)};
+  p.from = firstWhere(
+      [&](size_t i) { return p.Pen(i) + inkRight_ + mostAdvance_ > visible_.left || p.Pen(i + 1) > visible_.left; });
+  p.to = std::max(p.from, firstWhere([&](size_t i) {
+                    return p.Pen(i) + inkLeft_ >= visible_.right && p.Pen(i) >= visible_.right;
+                  }));
+  return p;
+}
+
+LabelPainter::Shown LabelPainter::ShownAt(int64_t x, double number) {
+  const Placed p = PlaceAt(x, number);
+  return Shown{p.Pen(p.from), p.text.Slice(p.from, p.to)};
+}
+
+void LabelPainter::Keep(const Placed& p, int64_t y) {
+  // The body with the blanks and zeros beside it up to a multiple of kBodyAlign is one piece; the rest of the
+  // runs are cut at multiples of kRunPiece: the same characters at the same pens in every label of one layout.
+  constexpr size_t kBodyAlign = 8, kRunPiece = 64;
+  const size_t bodyFrom = p.text.blanks / kBodyAlign * kBodyAlign;
+  const size_t bodyTo = (p.text.blanks + p.text.body.size() + kBodyAlign - 1) / kBodyAlign * kBodyAlign;
+  auto nextCut = [&](size_t i) {
+    if (i < bodyFrom) return std::min(bodyFrom, (i / kRunPiece + 1) * kRunPiece);
+    if (i < bodyTo) return bodyTo;
+    return (i / kRunPiece + 1) * kRunPiece;
+  };
+  std::vector<Kept*> pieces;
+  for (size_t from = p.from; from < p.to;) {
+    const size_t to = std::min(p.to, nextCut(from));
+    const int64_t left = p.Pen(from);
+    std::string shown = p.text.Slice(from, to);
+    Kept& kept = kept_[std::to_string(left) + ',' + shown];
+    if (kept.rows.empty()) kept.left = left, kept.shown = std::move(shown);
+    kept.rows.push_back(y);
+    pieces.push_back(&kept);
+    from = to;
+  }
+  lastKept_ = std::move(pieces);
+  // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
+  if (kept_.size() > kMostKeptTexts) Finish();
 }
 
 void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown) {
@@ -244,13 +279,49 @@ void LabelPainter::Finish() {
       if (to - from >= kFewestRowsToJoin && !kept.shown.empty()) {
         DrawOnRows(kept.left, kept.rows[from], kept.rows[to - 1], kept.shown);
       } else {
-        for (size_t i = from; i < to; ++i) DrawText(kept.left, kept.rows[i], kept.shown);
+        for (size_t i = from; i < to; ++i) DrawUncovered(kept.left, kept.rows[i], kept.shown);
       }
       from = to;
     }
   }
   kept_.clear();
-  lastKept_ = alike_ = nullptr;
+  lastKept_.reset();
+  alike_.reset();
+}
+
+// The rows of a text's top below its anchor.
+int64_t LabelPainter::AnchorToTop() const {
+  if ((align_ & TA_VERT_MASK) == TA_BOTTOM) return -font_->metrics().tmHeight;
+  if ((align_ & TA_VERT_MASK) == TA_BASELINE) return -font_->metrics().tmAscent;
+  return 0;
+}
+
+// Only the characters that ink a pixel no clear label inked before, in runs
+// of neighbours: the others change nothing.
+void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& shown) {
+  if (!cover_) {
+    const RECT area{static_cast<int32_t>(std::max<int64_t>(visible_.left, clip_.left)),
+                    static_cast<int32_t>(std::max<int64_t>(visible_.top, clip_.top)),
+                    static_cast<int32_t>(std::min<int64_t>(visible_.right, clip_.right)),
+                    static_cast<int32_t>(std::min<int64_t>(visible_.bottom, clip_.bottom))};
+    cover_.emplace(dc_, area, kLabelCharacters, inkLeft_, mostAdvance_ + inkRight_, inkTop_, inkBottom_);
+  }
+  if (!cover_->Usable()) return DrawText(left, y, shown);
+  // A few covered characters between two that ink are drawn with them (changing nothing): fewer outputs.
+  constexpr size_t kMostJoinedGap = 6;
+  const int64_t top = y + AnchorToTop();
+  int64_t pen = left, runPen = 0;
+  size_t runFrom = std::string::npos, runTo = 0;  // the characters [runFrom, runTo) to draw
+  for (size_t i = 0; i < shown.size(); pen += Advance(shown[i]), ++i) {
+    if (!cover_->Ink(shown[i], pen, top)) continue;
+    if (runFrom != std::string::npos && i - runTo > kMostJoinedGap) {
+      DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom));
+      runFrom = std::string::npos;
+    }
+    if (runFrom == std::string::npos) runFrom = i, runPen = pen;
+    runTo = i + 1;
+  }
+  if (runFrom != std::string::npos) DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom));
 }
 
 // The text drawn at every row from fromY to toY colours, column by column,
@@ -258,14 +329,17 @@ void LabelPainter::Finish() {
 // a scratch bitmap over the visible columns, then filled as column spans.
 void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
-  const Box area{std::max<int64_t>(visible_.left, clip_.left), std::max<int64_t>(visible_.top, clip_.top),
-                 std::min<int64_t>(visible_.right, clip_.right), std::min<int64_t>(visible_.bottom, clip_.bottom)};
+  // The columns the text can ink (its glyphs and lines), within the visible ones.
+  int64_t textWidth = 0;
+  for (char c : shown) textWidth += Advance(c);
+  const Box area{std::max<int64_t>({visible_.left, clip_.left, left + inkLeft_}),
+                 std::max<int64_t>(visible_.top, clip_.top),
+                 std::min<int64_t>({visible_.right, clip_.right, left + textWidth + inkRight_ + 1}),
+                 std::min<int64_t>(visible_.bottom, clip_.bottom)};
   const int64_t width = area.right - area.left, height = inkBottom_ - inkTop_;
   if (width <= 0 || height <= 0 || width > (int64_t{1} << 16) || height > (int64_t{1} << 16)) return;
   // Where the ink of the text anchored at row y lies: from y + inkTop_, or a height higher when bottom-aligned.
-  int64_t anchorToInk = inkTop_;
-  if ((align_ & TA_VERT_MASK) == TA_BOTTOM) anchorToInk -= font_->metrics().tmHeight;
-  else if ((align_ & TA_VERT_MASK) == TA_BASELINE) anchorToInk -= font_->metrics().tmAscent;
+  const int64_t anchorToInk = AnchorToTop() + inkTop_;
 
   constexpr COLORREF kGround = RGB(0, 0, 0), kInk = RGB(255, 255, 255);
   auto pixels = std::make_shared<gdi::Bitmap>(static_cast<int32_t>(width), static_cast<int32_t>(height));

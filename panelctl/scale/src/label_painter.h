@@ -13,8 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/number_format.h"
 #include "gdi/device_context.h"
 #include "gdi/font_engine.h"
+#include "ink_cover.h"
 #include "label_numbers.h"
 #include "panelctl/scale/draw_scale.h"
 
@@ -74,8 +76,21 @@ class LabelPainter {
     std::string text;
   };
   Shown ShownAt(int64_t x, double number);
+  // Where the characters of the label of `number` at x go, and those [from, to) that can show.
+  struct Placed {
+    FixedText text;
+    int64_t left = 0, blank = 0, zero = 0;
+    std::vector<int64_t> bodyPen;  // from the body's start
+    size_t from = 0, to = 0;
+    int64_t Pen(size_t i) const;  // before character i
+  };
+  Placed PlaceAt(int64_t x, double number);
+  // Keeps what a clear label at row y shows as pieces, until Finish.
+  void Keep(const Placed& placed, int64_t y);
   bool FiniteLabelsLookAlike(POINT anchor) const;
   void DrawText(int64_t left, int64_t y, const std::string& shown);
+  void DrawUncovered(int64_t left, int64_t y, const std::string& shown);
+  int64_t AnchorToTop() const;
   void DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown);
 
   gdi::DeviceContext& dc_;
@@ -96,8 +111,9 @@ class LabelPainter {
     std::vector<int64_t> rows;
   };
   std::unordered_map<std::string, Kept> kept_;  // clear labels by place and text
-  Kept* lastKept_ = nullptr;                    // where the last Draw kept its label
-  Kept* alike_ = nullptr;                       // what every finite label at alikeColumn_ shows
+  std::optional<std::vector<Kept*>> lastKept_;  // where the last Draw kept its label's pieces
+  std::optional<InkCover> cover_;               // what the clear labels drawn so far inked
+  std::optional<std::vector<Kept*>> alike_;     // what every finite label at alikeColumn_ shows
   int32_t alikeColumn_ = 0;
 };
 

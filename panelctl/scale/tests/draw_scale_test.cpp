@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -544,4 +545,68 @@ TEST_F(DrawScaleTest, AHeavyFontTallerThanTheScaleBesideEveryTickDrawsAFewLabels
     EXPECT_GT(work.labelsDrawn, 0) << c.what;
   }
   DeleteObject(huge);
+}
+
+// Clear labels drawn as pieces: long blanks and zeros around a body of digits
+// that differs from label to label, left-aligned beside vertical ticks,
+// centred on horizontal ones or right-aligned, in plain, heavy, underlined and
+// struck-out fonts.
+TEST_F(DrawScaleTest, LongLabelsDrawnAsPiecesKeepThePixelsOfDrawingEverythingWhole) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, floatFigure, integerFigure, position, direction;
+    float baseValue, valueInc;
+  };
+  const Case cases[] = {
+      {"wide fields and long decimals on the right", 300, 1, 300, 70, 1, 0, 0.0f, -0.1797f},
+      {"a few labels per row on the right", 30, 1, 300, 66, 1, 0, 5.0f, 1.5f},
+      {"long decimals on the left", 300, 1, 300, 10, 0, 0, 0.0f, 0.37f},
+      {"centred under horizontal ticks", 300, 1, 200, 40, 1, 1, -3.0f, 0.0123f},
+      {"tiny numbers with long bodies", 200, 1, 300, 5, 1, 0, 0.0f, 1e-40f},
+      {"numbers that grow to infinity", 200, 1, 100, 50, 1, 0, 1e38f, 1e37f},
+  };
+  struct FontCase {
+    int32_t height, weight;
+    bool underline, strikeOut;
+  };
+  for (const FontCase f : {FontCase{12, 400, false, false}, FontCase{20, 1000, false, false},
+                           FontCase{12, 400, true, false}, FontCase{12, 400, false, true}}) {
+    LOGFONT lf;
+    lf.lfHeight = -f.height;
+    lf.lfWeight = f.weight;
+    lf.lfUnderline = f.underline;
+    lf.lfStrikeOut = f.strikeOut;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    lf.lfFaceName = Utf8ToCp932("ＭＳ Ｐゴシック");
+    const HFONT caseFont = CreateFontIndirect(lf);
+    for (const Case& c : cases) {
+      ScaleLook look = Defaults(caseFont);
+      look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum;
+      look.floatFigure = c.floatFigure, look.integerFigure = c.integerFigure;
+      look.showPosition = c.position, look.scaleDirection = c.direction;
+      look.baseValue = c.baseValue, look.valueInc = c.valueInc;
+      const std::string bounded = Drawn(look, 600, 160);
+      EXPECT_EQ(bounded, DrawnWhole(look, 600, 160)) << c.what << " in " << f.height << " " << f.weight;
+      EXPECT_GT(std::count(bounded.begin(), bounded.end(), 'x'), 200) << c.what;
+    }
+    DeleteObject(caseFont);
+  }
+}
+
+// A stored look whose paint once ran for minutes: a 4096 x 4096 scale of
+// 65,533 ticks, each with a label on its right 33,023 characters long (255
+// integer places, 32,767 decimals), every one showing a different number in
+// some 550 characters. The runs of blanks and zeros the labels share are
+// drawn once for many rows, and of the digits only those that ink a pixel no
+// other label inked: a few characters per label, fewer text outputs than labels.
+TEST_F(DrawScaleTest, LongDifferentLabelsBesideEveryTickDrawAFewCharactersEach) {
+  ScaleLook look = Defaults(font);
+  look.scaleNum = 32767, look.auxScaleNum = 1, look.showStep = 1;
+  look.integerFigure = 255, look.floatFigure = 32767, look.showPosition = -256;
+  look.valueInc = std::bit_cast<float>(0xBE37FC00u);  // about -0.1797
+  const ScaleWork work = WorkOf(look, 4096, 4096);
+  EXPECT_EQ(work.labelsFormatted, 65533);
+  EXPECT_LE(work.labelCharacters, 65533 * 4);
+  EXPECT_LE(work.labelsDrawn, 65533 * 3 / 4);
+  EXPECT_GT(work.labelsDrawn, 0);
 }

@@ -1,11 +1,16 @@
 // The parts the tick walk stands on: positions taken in runs agree with
-// MapInt one by one, and numbers passed over in one step agree with adding
-// the increment in single precision one label at a time.
+// MapInt one by one, numbers passed over in one step agree with adding the
+// increment in single precision one label at a time, and the ink cover of
+// clear labels tells a character that inks a new pixel from one that does not.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "base/codepage.h"
+#include "canvas.h"
+#include "gdi/objects.h"
+#include "ink_cover.h"
 #include "label_numbers.h"
 #include "panelctl/value_map.h"
 #include "position_runs.h"
@@ -61,6 +66,41 @@ TEST(LabelNumbers, PassingOverNumbersAgreesWithAddingThemOneByOne) {
       EXPECT_EQ(std::signbit(next), std::signbit(added));
     }
   }
+}
+
+TEST(InkCover, ACharacterInksOnlyPixelsNotInkedBeforeInsideTheArea) {
+  LOGFONT lf;
+  lf.lfHeight = -12;
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  lf.lfFaceName = Utf8ToCp932("ＭＳ Ｐゴシック");
+  const HFONT font = CreateFontIndirect(lf);
+  gdi::testing::Canvas canvas(100, 40);
+  const HFONT previous = canvas.dc.SelectObject(font);
+  // Columns -2 .. 10 and rows -2 .. 16 from the pen and top hold any of these characters' ink.
+  InkCover cover(canvas.dc, RECT{10, 10, 90, 30}, "0128 ", -2, 10, -2, 16);
+  ASSERT_TRUE(cover.Usable());
+  struct Step {
+    const char* what;
+    char c;
+    int64_t pen, top;
+    bool inks;
+  };
+  const Step steps[] = {
+      {"a first zero", '0', 20, 12, true},
+      {"the same zero again", '0', 20, 12, false},
+      {"a zero a pixel lower", '0', 20, 13, true},
+      {"a one over the zeros", '1', 20, 12, true},
+      {"a blank", ' ', 40, 12, false},
+      {"a zero left of the area", '0', -20, 12, false},
+      {"a zero below the area", '0', 40, 40, false},
+      {"an eight where only its edge shows", '8', 86, 12, true},
+      {"that eight again", '8', 86, 12, false},
+      {"a zero across a word's end", '0', 70, 12, true},
+      {"that zero again", '0', 70, 12, false},
+  };
+  for (const Step& s : steps) EXPECT_EQ(cover.Ink(s.c, s.pen, s.top), s.inks) << s.what;
+  canvas.dc.SelectObject(previous);
+  DeleteObject(font);
 }
 
 }  // namespace

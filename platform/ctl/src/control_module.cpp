@@ -10,13 +10,12 @@ namespace {
 COleControlModule* g_module = nullptr;
 }  // namespace
 
-COleControlModule::COleControlModule(std::string name, const TypeLibraryDesc& library,
-                                     std::map<uint32_t, std::string> strings)
+COleControlModule::COleControlModule(std::string name, LibraryBuilder library, std::map<uint32_t, std::string> strings)
     : library_(library) {
   ModuleState& state = AfxGetStaticModuleState();
   state.name = std::move(name);
   state.strings = std::move(strings);
-  state.library = &library_;
+  state.library = library_;
   g_module = this;
 }
 
@@ -36,11 +35,12 @@ HRESULT COleControlModule::UpdateRegistry(bool registering) {
   TakeErrorDescription();  // what is left from before is not about this
   // The library's and every class's changes land together or not at all.
   RegistryTransaction transaction;
-  bool library = registering ? AfxOleRegisterTypeLib(AfxGetInstanceHandle(), library_.guid)
-                             : AfxOleUnregisterTypeLib(library_.guid);
+  const GUID& libraryGuid = library_().guid;
+  bool library =
+      registering ? AfxOleRegisterTypeLib(AfxGetInstanceHandle(), libraryGuid) : AfxOleUnregisterTypeLib(libraryGuid);
   if (!library) {
     std::string why = TakeErrorDescription();
-    SetErrorDescription("type library " + GuidToString(library_.guid) + " of module " + AfxGetModuleState()->name +
+    SetErrorDescription("type library " + GuidToString(libraryGuid) + " of module " + AfxGetModuleState()->name +
                         (registering ? " could not be registered" : " could not be unregistered") +
                         (why.empty() ? "" : ": " + why));
     return SELFREG_E_TYPELIB;
@@ -62,6 +62,7 @@ HRESULT COleControlModule::CanUnloadNow() {
 
 HRESULT COleControlModule::GetTypeLibrary(const GUID& libid, const TypeLibraryDesc** out) {
   if (!out) return E_POINTER;
-  *out = libid == library_.guid ? &library_ : nullptr;
+  const TypeLibraryDesc& library = library_();
+  *out = libid == library.guid ? &library : nullptr;
   return *out ? S_OK : TYPE_E_ELEMENTNOTFOUND;
 }

@@ -40,14 +40,15 @@ bool AfxOleUnregisterClass(const CLSID& clsid, std::string_view progId) {
 }
 
 bool AfxOleRegisterTypeLib(HINSTANCE instance, const GUID& libraryGuid, const char* fileName, const char* helpDir) {
-  if (!instance || !instance->library || instance->library->guid != libraryGuid) return false;
+  if (!instance || !instance->library || instance->library().guid != libraryGuid) return false;
   std::string path = fileName ? std::string(fileName) : ThisModulePath();
   std::string folder = helpDir ? std::string(helpDir) : std::filesystem::path(path).parent_path().string();
-  return SUCCEEDED(RegisterTypeLib(*instance->library, path, folder));
+  return SUCCEEDED(RegisterTypeLib(instance->library(), path, folder));
 }
 
 bool AfxOleUnregisterTypeLib(const GUID& libraryGuid) {
-  const TypeLibraryDesc* lib = AfxGetModuleState()->library;
+  const ModuleState* state = AfxGetModuleState();
+  const TypeLibraryDesc* lib = state->library ? &state->library() : nullptr;
   if (!lib || lib->guid != libraryGuid) return false;
   return SUCCEEDED(UnRegisterTypeLib(lib->guid, lib->majorVersion, lib->minorVersion, lib->lcid));
 }

@@ -26,6 +26,16 @@ Span CoverRuns::At(int64_t y) const {
   return runs_[static_cast<size_t>(y - rows_.top)];
 }
 
+void CoverRuns::AppendUnhidden(int64_t y, Span span, Pixel color, std::vector<ColoredSpan>& out) const {
+  const Span hidden = At(y);
+  if (!(hidden.x0 < hidden.x1) || hidden.x1 <= span.x0 || hidden.x0 >= span.x1) {
+    out.push_back({span, color});
+    return;
+  }
+  if (span.x0 < hidden.x0) out.push_back({{span.x0, hidden.x0}, color});
+  if (hidden.x1 < span.x1) out.push_back({{hidden.x1, span.x1}, color});
+}
+
 void CoverRuns::Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const {
   out.clear();
   const Span run = At(y);
@@ -91,15 +101,7 @@ class PiesPainter final : public ColoredRows {
   void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override {
     out.clear();
     memo_.Start(y, lo, hi);
-    const Span hidden = cover_.At(y);
-    auto push = [&](Span s, Pixel color) {
-      if (!(hidden.x0 < hidden.x1) || hidden.x1 <= s.x0 || hidden.x0 >= s.x1) {
-        out.push_back({s, color});
-        return;
-      }
-      if (s.x0 < hidden.x0) out.push_back({{s.x0, hidden.x0}, color});
-      if (hidden.x1 < s.x1) out.push_back({{hidden.x1, s.x1}, color});
-    };
+    auto push = [&](Span s, Pixel color) { cover_.AppendUnhidden(y, s, color, out); };
     for (size_t i = 0; i < pies_.size(); ++i) {
       const PieRowParts& p = pies_[i];
       if (p.pie && Within(p.pie->rows(), y)) {

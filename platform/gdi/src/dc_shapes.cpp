@@ -284,14 +284,9 @@ class PiePainter final : public ColoredRows {
   void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override {
     out.clear();
     pie_.Row(y, lo, hi, fill_, ring_);
-    const Span hidden = cover_ ? cover_->At(y) : Span{};
     auto push = [&](Span s, Pixel color) {
-      if (!(hidden.x0 < hidden.x1) || hidden.x1 <= s.x0 || hidden.x0 >= s.x1) {
-        out.push_back({s, color});
-        return;
-      }
-      if (s.x0 < hidden.x0) out.push_back({{s.x0, hidden.x0}, color});
-      if (hidden.x1 < s.x1) out.push_back({{hidden.x1, s.x1}, color});
+      if (cover_) cover_->AppendUnhidden(y, s, color, out);
+      else out.push_back({s, color});
     };
     for (Span s : fill_) push(s, brush_);
     for (Span s : ring_) push(s, pen_);

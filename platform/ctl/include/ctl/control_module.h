@@ -11,8 +11,12 @@
 
 class COleControlModule {
  public:
+  // Builds the module's type library on its first use: a host that only creates
+  // controls never needs it, and loading the module stays cheap.
+  using LibraryBuilder = const TypeLibraryDesc& (*)();
+
   // Becomes this binary's module object.
-  COleControlModule(std::string name, const TypeLibraryDesc& library, std::map<uint32_t, std::string> strings);
+  COleControlModule(std::string name, LibraryBuilder library, std::map<uint32_t, std::string> strings);
   virtual ~COleControlModule();
   COleControlModule(const COleControlModule&) = delete;
   COleControlModule& operator=(const COleControlModule&) = delete;
@@ -23,7 +27,7 @@ class COleControlModule {
   virtual bool InitInstance() { return true; }
   virtual int ExitInstance() { return 0; }
 
-  const TypeLibraryDesc& Library() const { return library_; }
+  const TypeLibraryDesc& Library() const { return library_(); }
 
   // The type library, then every class (UpdateRegistry(true) on each factory),
   // as one update of the registry file: SELFREG_E_TYPELIB when the library
@@ -40,5 +44,5 @@ class COleControlModule {
  private:
   HRESULT UpdateRegistry(bool registering);
 
-  const TypeLibraryDesc& library_;
+  LibraryBuilder library_;
 };

@@ -11,9 +11,10 @@
 struct TypeLibraryDesc;
 
 struct ModuleState {
-  std::string name;                          // "Nivaro"
-  std::map<uint32_t, std::string> strings;   // string resources, UTF-8
-  const TypeLibraryDesc* library = nullptr;  // the type library the module file carries
+  std::string name;                         // "Nivaro"
+  std::map<uint32_t, std::string> strings;  // string resources, UTF-8
+  // The type library the module file carries, built on its first call (not when the module loads).
+  const TypeLibraryDesc& (*library)() = nullptr;
 };
 
 // A module instance handle: the module's state.

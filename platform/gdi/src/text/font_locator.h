@@ -18,4 +18,13 @@ struct FontFile {
 // knows no font at all. Call with the engine lock held.
 std::optional<FontFile> LocateFontFile(std::string_view family, bool bold, bool italic);
 
+// The two ways of asking, uncached (engine lock held). Among all faces:
+// fontconfig's full match, the configuration's substitution rules applied.
+// Among the faces of exactly that family: the fast path, nullopt when none of
+// them is installed.
+std::optional<FontFile> MatchAmongAllFaces(std::string_view family, bool bold, bool italic);
+std::optional<FontFile> MatchAmongFamilyFaces(std::string_view family, bool bold, bool italic);
+// How many full matches the process has asked for.
+int FullFontMatches();
+
 }  // namespace gdi::text
