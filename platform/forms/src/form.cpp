@@ -10,6 +10,7 @@
 #include "forms/application.h"
 #include "forms/surface_painter.h"
 #include "forms/twips.h"
+#include "gdi/fast_paths.h"
 #include "ole/embedding.h"
 #include "picture_box.h"
 #include "user/focus.h"
@@ -149,8 +150,17 @@ void Form::CreateWindows() {
   for (const Item& item : definition_.items) {
     if (const PictureBox* box = std::get_if<PictureBox>(&item)) {
       // The box paints its picture once into its own bitmap, which keeps it.
-      const gdi::Bitmap picture = box->picture.empty() ? gdi::Bitmap() : app.DecodePicture(box->picture);
-      HWND window = CreatePictureBox(window_, *box, picture);
+      HWND window;
+      if (gdi::FastPathsEnabled()) {
+        // Decoded straight into the box's own bitmap.
+        std::span<const uint8_t> bytes = box->picture.empty() ? std::span<const uint8_t>() : app.Picture(box->picture);
+        if (!box->picture.empty() && bytes.empty())
+          throw FormsError("the picture \"" + std::string(box->picture) + "\" is missing");
+        window = CreatePictureBox(window_, *box, bytes);
+      } else {
+        const gdi::Bitmap picture = box->picture.empty() ? gdi::Bitmap() : app.DecodePicture(box->picture);
+        window = CreatePictureBox(window_, *box, picture);
+      }
       if (!window) throw FormsError(name_ + ": the picture box " + std::string(box->name) + " cannot be created");
       loaded_->pictureBoxes.emplace_back(std::string(box->name), window);
     }
