@@ -6,7 +6,7 @@ bash scripts/deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build -j "$(nproc)"
 mkdir -p out
-./build/tools/drawdemo/drawdemo out/drawdemo.png
+./build/panelctl/common/drawdemo out/drawdemo.png
 echo "wrote out/drawdemo.png"
 # Every control module the program hosts enters the component registry.
 for module in build/morlet/morlet.so build/panelctl/nivaro/Nivaro.so build/meterctl/Teskar.so; do
