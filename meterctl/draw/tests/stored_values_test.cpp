@@ -96,7 +96,9 @@ TEST(StoredValues, NoNumberInfinitiesAndOddCountsDrawWithoutFault) {
       [](TeskarLook& look) { look.min = kNaN; },
       [](TeskarLook& look) { look.max = kNaN; },
       [](TeskarLook& look) { look.min = -kInf, look.max = kInf; },
-      [](TeskarLook& look) { look.min = kInf, look.max = -kInf, look.showScaleValue = false, look.loLimitLabel = "LO"; },
+      [](TeskarLook& look) {
+        look.min = kInf, look.max = -kInf, look.showScaleValue = false, look.loLimitLabel = "LO";
+      },
       [](TeskarLook& look) { look.loLimit = kNaN, look.hiLimit = kInf; },
       [](TeskarLook& look) { look.min = -1e308, look.max = 1e308, look.level = 1e308; },
       [](TeskarLook& look) { look.scaleDivision = 0; },
