@@ -112,6 +112,7 @@ ShownTickText ShownPart(const TickFont& font, const TickPlacement& placement, ui
   const int64_t margin = 2 * int64_t{font.height} + font.widest + 2;
   const int64_t from = std::max<int64_t>(clip.left, font.visible.left) - margin;
   const int64_t to = std::min<int64_t>(clip.right, font.visible.right) + margin;
+  if (from > to) return shown;  // the clip and the visible area do not meet: nothing shows
 
   // Walk the three runs, keeping the characters whose pen lies in [from, to].
   int64_t pen = left;
@@ -119,9 +120,9 @@ ShownTickText ShownPart(const TickFont& font, const TickPlacement& placement, ui
     if (count <= 0) return {};
     const int64_t end = pen + count * advance;
     ZeroRun kept;
-    if (end >= from && pen <= to) {
-      const int64_t first = std::clamp<int64_t>((from - pen) / advance, 0, count);
-      const int64_t last = std::clamp<int64_t>((to - pen) / advance + 1, 0, count);
+    const int64_t first = std::clamp<int64_t>((from - pen) / advance, 0, count);
+    const int64_t last = std::clamp<int64_t>((to - pen) / advance + 1, 0, count);
+    if (end >= from && pen <= to && first < last) {
       if (shown.characters.empty()) shown.left = pen + first * advance;
       shown.characters.append(static_cast<size_t>(last - first), c);
       kept = {pen + first * advance, last - first};

@@ -120,4 +120,26 @@ TEST(TickValue, ValuesWhoseBoxCannotMeetThePanelAreNeitherFormattedNorDrawn) {
   EXPECT_EQ(work.valuesDrawn, work.valuesFormatted);
 }
 
+// A clip that does not meet the area where text can show leaves nothing of a
+// long value to draw, wherever its pen starts.
+TEST(TickValue, ALongValueBesideAClipOutsideTheVisibleAreaShowsNothing) {
+  TickFont font;
+  font.extentsAdd = font.additive = true;
+  font.height = 10, font.widest = 5, font.narrowest = 5, font.blank = 5, font.zero = 5;
+  font.advances.fill(5);
+  font.visible = {0, 0, 100, 100};
+  TickPlacement placement;
+  placement.text = {.blanks = 100000, .number = "1.5", .zeros = 100000};
+  placement.extent = {1000015, 10};
+  for (const RECT clip : {RECT{500, 0, 600, 100}, RECT{-700, 0, -600, 100}}) {
+    for (int32_t x : {-1000, 0, 30, 480}) {
+      placement.at = {x, 50};
+      const ShownTickText shown = ShownPart(font, placement, TA_LEFT, clip);
+      EXPECT_FALSE(shown.whole) << clip.left << ".." << clip.right << " from " << x;
+      EXPECT_TRUE(shown.characters.empty()) << clip.left << ".." << clip.right << " from " << x;
+      EXPECT_EQ(shown.zeros.count, 0) << clip.left << ".." << clip.right << " from " << x;
+    }
+  }
+}
+
 }  // namespace
