@@ -133,8 +133,8 @@ class CoverRuns final : public ColoredRows {
   Span At(int64_t y) const;
   raster::RowRange rows() const override { return rows_; }
   void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override;
-  // Appends the parts of `span` on row y that the cover leaves showing.
-  void AppendUnhidden(int64_t y, Span span, Pixel color, std::vector<ColoredSpan>& out) const;
+  // Appends the parts of `span` that `hidden` (the cover's run on its row, At(y)) leaves showing.
+  static void AppendUnhidden(Span span, Span hidden, Pixel color, std::vector<ColoredSpan>& out);
 
  private:
   raster::RowRange rows_{};

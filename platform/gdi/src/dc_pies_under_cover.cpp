@@ -26,8 +26,7 @@ Span CoverRuns::At(int64_t y) const {
   return runs_[static_cast<size_t>(y - rows_.top)];
 }
 
-void CoverRuns::AppendUnhidden(int64_t y, Span span, Pixel color, std::vector<ColoredSpan>& out) const {
-  const Span hidden = At(y);
+void CoverRuns::AppendUnhidden(Span span, Span hidden, Pixel color, std::vector<ColoredSpan>& out) {
   if (!(hidden.x0 < hidden.x1) || hidden.x1 <= span.x0 || hidden.x0 >= span.x1) {
     out.push_back({span, color});
     return;
@@ -101,7 +100,8 @@ class PiesPainter final : public ColoredRows {
   void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override {
     out.clear();
     memo_.Start(y, lo, hi);
-    auto push = [&](Span s, Pixel color) { cover_.AppendUnhidden(y, s, color, out); };
+    const Span hidden = cover_.At(y);
+    auto push = [&](Span s, Pixel color) { CoverRuns::AppendUnhidden(s, hidden, color, out); };
     for (size_t i = 0; i < pies_.size(); ++i) {
       const PieRowParts& p = pies_[i];
       if (p.pie && Within(p.pie->rows(), y)) {

@@ -284,10 +284,8 @@ class PiePainter final : public ColoredRows {
   void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override {
     out.clear();
     pie_.Row(y, lo, hi, fill_, ring_);
-    auto push = [&](Span s, Pixel color) {
-      if (cover_) cover_->AppendUnhidden(y, s, color, out);
-      else out.push_back({s, color});
-    };
+    const Span hidden = cover_ ? cover_->At(y) : Span{};
+    auto push = [&](Span s, Pixel color) { CoverRuns::AppendUnhidden(s, hidden, color, out); };
     for (Span s : fill_) push(s, brush_);
     for (Span s : ring_) push(s, pen_);
   }
