@@ -26,7 +26,8 @@ cmake --build "$build" -j "$(nproc)" --target fuzz
 mkdir -p "$build/fuzz-crashes"
 # A small quarantine, and freed memory handed back soon: otherwise what the
 # large bitmaps of one input freed counts against the limit of the next.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100
+# intercept_tls_get_addr=0: see scripts/test.sh.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 ran=0

@@ -11,7 +11,11 @@ flags=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
   flags=(-DINSTRUMENTS_SANITIZE=ON -DINSTRUMENTS_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
-  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+  # intercept_tls_get_addr=0: the sanitizer runtime of GCC 12 and Clang 14
+  # takes a thread-local block of a loaded module that happens to start 16
+  # bytes into a page for an old glibc header and reads two words before it,
+  # which now and then makes the leak check's tracer fault at exit.
+  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 fi
