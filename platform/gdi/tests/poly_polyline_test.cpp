@@ -173,6 +173,8 @@ TEST(SweptUnion, RowsInAnyOrderAreTheRowsOfTheUnionMergedPartByPart) {
     for (int i = 0; i < 150; ++i)  // enough for each row to sample its parts first
       capsules.push_back(raster::MakeCapsule(
           {20.5, 20.5}, {20.5 + 18 * std::cos(i * 0.04), 20.5 + 18 * std::sin(i * 0.04)}, 3 + i % 4));
+    // Parts that are not strokes leave their group without a bound of its own.
+    for (int i = 0; i < 150; i += 37) capsules[i] = raster::MakeEllipse(5 + i / 10.0, 30.5, 4, 6);
     return capsules;
   };
   FastPathsEnabled() = false;
