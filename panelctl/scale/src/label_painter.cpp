@@ -7,6 +7,7 @@
 #include "gdi/bitmap.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
+#include "shifted_ink.h"
 
 namespace nivaro {
 
@@ -52,6 +53,9 @@ LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT&
     advance_[static_cast<unsigned char>(c)] = std::max(g.advance, 0);
     mostAdvance_ = std::max<int64_t>(mostAdvance_, g.advance);
     if (g.boundWidth > 0 && g.boundHeight > 0) {
+      const int64_t top = int64_t{tm.tmAscent} - g.boundTop;
+      glyphInk_[static_cast<unsigned char>(c)] = {g.boundLeft, top, int64_t{g.boundLeft} + g.boundWidth,
+                                                  top + g.boundHeight};
       inkLeft_ = std::min<int64_t>(inkLeft_, g.boundLeft);
       inkRight_ = std::max<int64_t>(inkRight_, int64_t{g.boundLeft} + g.boundWidth - std::max(g.advance, 0));
       inkTop_ = std::min<int64_t>(inkTop_, int64_t{tm.tmAscent} - g.boundTop);
@@ -61,6 +65,7 @@ LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT&
   const int64_t lines = std::max(1, font_->lineThickness());
   inkTop_ = std::min<int64_t>(inkTop_, tm.tmAscent - font_->strikeoutPosition());
   inkBottom_ = std::max<int64_t>(inkBottom_, tm.tmAscent + font_->underlinePosition() + lines);
+  textHasLines_ = tm.tmUnderlined || tm.tmStruckOut;
   align_ = dc.GetTextAlign();
   bounded_ = (align_ & TA_UPDATECP) == 0;
 }
@@ -169,14 +174,31 @@ bool LabelPainter::Draw(POINT anchor, double number) {
   const int64_t x = anchor.x, y = anchor.y;
   const Box bound = MostBox(x, y);
   if (!Meets(bound, visible_)) return false;
-  const bool nearTicks = Meets(bound, ticks_);
-  if (!nearTicks) {
-    Keep(PlaceAt(x, number), y);
+  const Placed placed = PlaceAt(x, number);
+  // A label any label there may reach the ticks from is still clear of them when its own characters are.
+  if (!Meets(bound, ticks_) || !Meets(InkOf(placed, y), ticks_)) {
+    Keep(placed, y);
     return false;
   }
-  const auto [at, shown] = ShownAt(x, number);
-  DrawText(at, y, shown);
+  DrawText(placed.Pen(placed.from), y, placed.text.Slice(placed.from, placed.to));
   return true;
+}
+
+// The box the characters of `p` that show, drawn at row y, can ink.
+LabelPainter::Box LabelPainter::InkOf(const Placed& p, int64_t y) const {
+  const int64_t top = y + AnchorToTop();
+  if (textHasLines_) return {p.Pen(p.from) + inkLeft_, top + inkTop_, p.Pen(p.to) + inkRight_ + 1, top + inkBottom_};
+  Box ink{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+  int64_t pen = p.Pen(p.from);
+  for (char c : p.text.Slice(p.from, p.to)) {
+    const Box& g = glyphInk_[static_cast<unsigned char>(c) & 127];
+    if (g.left < g.right && g.top < g.bottom) {
+      ink.left = std::min(ink.left, pen + g.left), ink.right = std::max(ink.right, pen + g.right);
+      ink.top = std::min(ink.top, top + g.top), ink.bottom = std::max(ink.bottom, top + g.bottom);
+    }
+    pen += Advance(c);
+  }
+  return ink;
 }
 
 std::optional<std::string> LabelPainter::LookOf(POINT anchor, double number) {
@@ -271,15 +293,21 @@ void LabelPainter::Finish() {
   // Rows closer than this are drawn one by one.
   constexpr size_t kFewestRowsToJoin = 4;
   for (auto& [key, kept] : kept_) {
-    std::sort(kept.rows.begin(), kept.rows.end());
-    kept.rows.erase(std::unique(kept.rows.begin(), kept.rows.end()), kept.rows.end());
-    for (size_t from = 0; from < kept.rows.size();) {
+    std::vector<int64_t>& rows = kept.rows;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // Glyphs too large to cover are drawn on all their rows at once.
+    if (rows.size() > 1 && !kept.shown.empty() && !Cover().Usable()) {
+      DrawOnRows(kept.left, rows, kept.shown);
+      continue;
+    }
+    for (size_t from = 0; from < rows.size();) {
       size_t to = from + 1;  // rows[from, to) follow one another
-      while (to < kept.rows.size() && kept.rows[to] == kept.rows[to - 1] + 1) ++to;
+      while (to < rows.size() && rows[to] == rows[to - 1] + 1) ++to;
       if (to - from >= kFewestRowsToJoin && !kept.shown.empty()) {
-        DrawOnRows(kept.left, kept.rows[from], kept.rows[to - 1], kept.shown);
+        DrawOnRows(kept.left, std::span(rows).subspan(from, to - from), kept.shown);
       } else {
-        for (size_t i = from; i < to; ++i) DrawUncovered(kept.left, kept.rows[i], kept.shown);
+        for (size_t i = from; i < to; ++i) DrawUncovered(kept.left, rows[i], kept.shown);
       }
       from = to;
     }
@@ -296,9 +324,7 @@ int64_t LabelPainter::AnchorToTop() const {
   return 0;
 }
 
-// Only the characters that ink a pixel no clear label inked before, in runs
-// of neighbours: the others change nothing.
-void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& shown) {
+InkCover& LabelPainter::Cover() {
   if (!cover_) {
     const RECT area{static_cast<int32_t>(std::max<int64_t>(visible_.left, clip_.left)),
                     static_cast<int32_t>(std::max<int64_t>(visible_.top, clip_.top)),
@@ -306,7 +332,13 @@ void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& sho
                     static_cast<int32_t>(std::min<int64_t>(visible_.bottom, clip_.bottom))};
     cover_.emplace(dc_, area, kLabelCharacters, inkLeft_, mostAdvance_ + inkRight_, inkTop_, inkBottom_);
   }
-  if (!cover_->Usable()) return DrawText(left, y, shown);
+  return *cover_;
+}
+
+// Only the characters that ink a pixel no clear label inked before, in runs
+// of neighbours: the others change nothing.
+void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& shown) {
+  if (!Cover().Usable()) return DrawText(left, y, shown);
   // A few covered characters between two that ink are drawn with them (changing nothing): fewer outputs.
   constexpr size_t kMostJoinedGap = 6;
   const int64_t top = y + AnchorToTop();
@@ -324,10 +356,12 @@ void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& sho
   if (runFrom != std::string::npos) DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom));
 }
 
-// The text drawn at every row from fromY to toY colours, column by column,
-// the union of its ink shifted down by each of those rows: rendered once into
-// a scratch bitmap over the visible columns, then filled as column spans.
-void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown) {
+// The text drawn at each of `rows` (ascending) colours, column by column, the
+// union of its ink shifted down by each of those rows: rendered once into a
+// scratch bitmap over the visible columns and the ink rows that can reach the
+// visible rows, then filled as column spans, neighbouring columns with the
+// same spans as one rectangle.
+void LabelPainter::DrawOnRows(int64_t left, std::span<const int64_t> rows, const std::string& shown) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
   // The columns the text can ink (its glyphs and lines), within the visible ones.
   int64_t textWidth = 0;
@@ -336,10 +370,13 @@ void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const st
                  std::max<int64_t>(visible_.top, clip_.top),
                  std::min<int64_t>({visible_.right, clip_.right, left + textWidth + inkRight_ + 1}),
                  std::min<int64_t>(visible_.bottom, clip_.bottom)};
-  const int64_t width = area.right - area.left, height = inkBottom_ - inkTop_;
-  if (width <= 0 || height <= 0 || width > (int64_t{1} << 16) || height > (int64_t{1} << 16)) return;
-  // Where the ink of the text anchored at row y lies: from y + inkTop_, or a height higher when bottom-aligned.
+  // Ink row r of the text at rows[0] lands on row top + r, and as much lower at each further row.
   const int64_t anchorToInk = AnchorToTop() + inkTop_;
+  const int64_t top = rows.front() + anchorToInk, reach = rows.back() - rows.front();
+  const int64_t firstInk = std::max<int64_t>(0, area.top - top - reach);
+  const int64_t endInk = std::min<int64_t>(inkBottom_ - inkTop_, area.bottom - top);
+  const int64_t width = area.right - area.left, height = endInk - firstInk;
+  if (width <= 0 || height <= 0 || width > (int64_t{1} << 16) || height > (int64_t{1} << 16)) return;
 
   constexpr COLORREF kGround = RGB(0, 0, 0), kInk = RGB(255, 255, 255);
   auto pixels = std::make_shared<gdi::Bitmap>(static_cast<int32_t>(width), static_cast<int32_t>(height));
@@ -353,61 +390,41 @@ void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const st
     scratch.SetBkMode(TRANSPARENT);
     scratch.SetTextColor(kInk);
     scratch.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
-    scratch.ExtTextOut(static_cast<int32_t>(left - area.left), static_cast<int32_t>(-anchorToInk), 0, nullptr, shown);
+    scratch.ExtTextOut(static_cast<int32_t>(left - area.left), static_cast<int32_t>(-anchorToInk - firstInk), 0,
+                       nullptr, shown);
     scratch.SelectObject(font);
     scratch.SelectObject(previous);
   }
-  // Each column's first and last ink rows; the union of its rows shifted over
-  // every row is one span when the shift bridges every gap in the column.
+  std::vector<int64_t> offsets(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) offsets[i] = rows[i] - rows.front();
+  ShiftedInk shifted(offsets);
   OwnedObject<HBRUSH> ink(CreateSolidBrush(dc_.GetTextColor()));
-  const int64_t shift = toY - fromY, top = fromY + anchorToInk;
-  std::vector<int64_t> first(width, -1), last(width, -1);
-  bool oneSpanEach = true;
+  // The spans of the columns from groupFrom on, all alike, filled once a column differs.
+  std::vector<RowSpan> runs, spans, group;
+  int64_t groupFrom = 0;
+  auto fillGroup = [&](int64_t groupTo) {
+    for (const RowSpan& s : group) {
+      const int64_t y0 = std::max(s.top, area.top), y1 = std::min(s.bottom, area.bottom);
+      if (y0 < y1 && groupFrom < groupTo)
+        dc_.FillRect(RECT{static_cast<int32_t>(area.left + groupFrom), static_cast<int32_t>(y0),
+                          static_cast<int32_t>(area.left + groupTo), static_cast<int32_t>(y1)},
+                     ink);
+    }
+  };
   for (int64_t column = 0; column < width; ++column) {
-    int64_t previous = -1;
+    runs.clear();
     for (int64_t row = 0; row < height; ++row) {
       if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) != kInk) continue;
-      if (previous >= 0 && row - previous > shift + 1) oneSpanEach = false;
-      if (first[column] < 0) first[column] = row;
-      last[column] = previous = row;
+      const int64_t at = top + firstInk + row;
+      if (!runs.empty() && runs.back().bottom == at) ++runs.back().bottom;
+      else runs.push_back({at, at + 1});
     }
+    shifted.ColumnSpans(runs, spans);
+    if (spans == group) continue;
+    fillGroup(column);
+    group.swap(spans), groupFrom = column;
   }
-  auto fill = [&](int64_t column0, int64_t column1, int64_t y0, int64_t y1) {  // columns and rows half-open
-    y0 = std::max(y0, area.top), y1 = std::min(y1, area.bottom);
-    if (y0 < y1 && column0 < column1)
-      dc_.FillRect(RECT{static_cast<int32_t>(area.left + column0), static_cast<int32_t>(y0),
-                        static_cast<int32_t>(area.left + column1), static_cast<int32_t>(y1)},
-                   ink);
-  };
-  // Neighbouring columns whose rows [from(c), to(c)) agree are filled as one rectangle.
-  auto fillColumns = [&](auto&& from, auto&& to) {
-    for (int64_t column = 0; column < width;) {
-      int64_t end = column + 1;
-      if (first[column] >= 0)
-        while (end < width && first[end] >= 0 && from(end) == from(column) && to(end) == to(column)) ++end;
-      if (first[column] >= 0) fill(column, end, from(column), to(column));
-      column = end;
-    }
-  };
-  if (oneSpanEach) {
-    // Rows every inked column covers, filled by runs of inked columns; then each column's ends.
-    int64_t latestFirst = 0, earliestLast = height;
-    for (int64_t column = 0; column < width; ++column)
-      if (first[column] >= 0)
-        latestFirst = std::max(latestFirst, first[column]), earliestLast = std::min(earliestLast, last[column]);
-    const int64_t middleTop = top + latestFirst, middleBottom = top + shift + earliestLast + 1;
-    if (middleTop < middleBottom) {
-      fillColumns([&](int64_t) { return middleTop; }, [&](int64_t) { return middleBottom; });
-      fillColumns([&](int64_t c) { return top + first[c]; }, [&](int64_t) { return middleTop; });
-      fillColumns([&](int64_t) { return middleBottom; }, [&](int64_t c) { return top + shift + last[c] + 1; });
-      return;
-    }
-  }
-  // Otherwise row by row of the scratch: each ink row shifted over every row.
-  for (int64_t column = 0; column < width; ++column)
-    for (int64_t row = first[column]; row >= 0 && row <= last[column]; ++row)
-      if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) == kInk)
-        fill(column, column + 1, top + row, top + row + shift + 1);
+  fillGroup(width);
 }
 
 }  // namespace nivaro

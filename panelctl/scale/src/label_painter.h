@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -85,13 +86,15 @@ class LabelPainter {
     int64_t Pen(size_t i) const;  // before character i
   };
   Placed PlaceAt(int64_t x, double number);
+  Box InkOf(const Placed& p, int64_t y) const;
   // Keeps what a clear label at row y shows as pieces, until Finish.
   void Keep(const Placed& placed, int64_t y);
   bool FiniteLabelsLookAlike(POINT anchor) const;
   void DrawText(int64_t left, int64_t y, const std::string& shown);
   void DrawUncovered(int64_t left, int64_t y, const std::string& shown);
   int64_t AnchorToTop() const;
-  void DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown);
+  void DrawOnRows(int64_t left, std::span<const int64_t> rows, const std::string& shown);
+  InkCover& Cover();
 
   gdi::DeviceContext& dc_;
   RECT clip_;
@@ -105,6 +108,8 @@ class LabelPainter {
   std::shared_ptr<const gdi::RealizedFont> font_;
   int64_t advance_[128] = {};
   int64_t mostAdvance_ = 0, inkLeft_ = 0, inkRight_ = 0, inkTop_ = 0, inkBottom_ = 0;
+  Box glyphInk_[128] = {};     // where each label character may ink, from its pen and the text's top
+  bool textHasLines_ = false;  // an underline or strike-out line
   struct Kept {
     int64_t left;
     std::string shown;
