@@ -296,8 +296,9 @@ void LabelPainter::Finish() {
     std::vector<int64_t>& rows = kept.rows;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // Glyphs too large to cover are drawn on all their rows at once.
-    if (rows.size() > 1 && !kept.shown.empty() && !Cover().Usable()) {
+    // Glyphs too large to cover are drawn on all their rows at once (rows in one run are, anyway).
+    const bool oneRun = static_cast<size_t>(rows.back() - rows.front()) + 1 == rows.size();
+    if (rows.size() > 1 && !(oneRun && rows.size() >= kFewestRowsToJoin) && !kept.shown.empty() && !Cover().Usable()) {
       DrawOnRows(kept.left, rows, kept.shown);
       continue;
     }
@@ -398,19 +399,9 @@ void LabelPainter::DrawOnRows(int64_t left, std::span<const int64_t> rows, const
   std::vector<int64_t> offsets(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) offsets[i] = rows[i] - rows.front();
   ShiftedInk shifted(offsets);
-  OwnedObject<HBRUSH> ink(CreateSolidBrush(dc_.GetTextColor()));
-  // The spans of the columns from groupFrom on, all alike, filled once a column differs.
-  std::vector<RowSpan> runs, spans, group;
-  int64_t groupFrom = 0;
-  auto fillGroup = [&](int64_t groupTo) {
-    for (const RowSpan& s : group) {
-      const int64_t y0 = std::max(s.top, area.top), y1 = std::min(s.bottom, area.bottom);
-      if (y0 < y1 && groupFrom < groupTo)
-        dc_.FillRect(RECT{static_cast<int32_t>(area.left + groupFrom), static_cast<int32_t>(y0),
-                          static_cast<int32_t>(area.left + groupTo), static_cast<int32_t>(y1)},
-                     ink);
-    }
-  };
+  // Each column's spans, inside the visible rows.
+  std::vector<std::vector<RowSpan>> columns(static_cast<size_t>(width));
+  std::vector<RowSpan> runs;
   for (int64_t column = 0; column < width; ++column) {
     runs.clear();
     for (int64_t row = 0; row < height; ++row) {
@@ -419,12 +410,46 @@ void LabelPainter::DrawOnRows(int64_t left, std::span<const int64_t> rows, const
       if (!runs.empty() && runs.back().bottom == at) ++runs.back().bottom;
       else runs.push_back({at, at + 1});
     }
+    std::vector<RowSpan>& spans = columns[static_cast<size_t>(column)];
     shifted.ColumnSpans(runs, spans);
-    if (spans == group) continue;
-    fillGroup(column);
-    group.swap(spans), groupFrom = column;
+    std::erase_if(spans, [&](RowSpan& s) {
+      s.top = std::max(s.top, area.top), s.bottom = std::min(s.bottom, area.bottom);
+      return s.top >= s.bottom;
+    });
   }
-  fillGroup(width);
+  OwnedObject<HBRUSH> ink(CreateSolidBrush(dc_.GetTextColor()));
+  auto fill = [&](int64_t column0, int64_t column1, const RowSpan& s) {  // columns half-open
+    dc_.FillRect(RECT{static_cast<int32_t>(area.left + column0), static_cast<int32_t>(s.top),
+                      static_cast<int32_t>(area.left + column1), static_cast<int32_t>(s.bottom)},
+                 ink);
+  };
+  // Neighbouring columns of one span each share the rows they all cover: one rectangle, then each column's ends.
+  for (int64_t from = 0; from < width;) {
+    int64_t to = from;
+    RowSpan common{INT64_MIN, INT64_MAX};
+    while (to < width && columns[static_cast<size_t>(to)].size() == 1) {
+      const RowSpan& s = columns[static_cast<size_t>(to++)].front();
+      common = {std::max(common.top, s.top), std::min(common.bottom, s.bottom)};
+    }
+    if (to - from > 1 && common.top < common.bottom) {
+      fill(from, to, common);
+      for (int64_t column = from; column < to; ++column) {
+        std::vector<RowSpan>& spans = columns[static_cast<size_t>(column)];
+        const RowSpan s = spans.front();
+        spans.clear();
+        if (s.top < common.top) spans.push_back({s.top, common.top});
+        if (common.bottom < s.bottom) spans.push_back({common.bottom, s.bottom});
+      }
+    }
+    from = std::max(to, from + 1);
+  }
+  // Neighbouring columns with the same spans as one rectangle each.
+  for (int64_t from = 0; from < width;) {
+    int64_t to = from + 1;
+    while (to < width && columns[static_cast<size_t>(to)] == columns[static_cast<size_t>(from)]) ++to;
+    for (const RowSpan& s : columns[static_cast<size_t>(from)]) fill(from, to, s);
+    from = to;
+  }
 }
 
 }  // namespace nivaro
