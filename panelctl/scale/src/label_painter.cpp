@@ -176,12 +176,37 @@ bool LabelPainter::Draw(POINT anchor, double number) {
   if (!Meets(bound, visible_)) return false;
   const Placed placed = PlaceAt(x, number);
   // A label any label there may reach the ticks from is still clear of them when its own characters are.
-  if (!Meets(bound, ticks_) || !Meets(InkOf(placed, y), ticks_)) {
+  const Box ink = InkOf(placed, y);
+  if (!Meets(bound, ticks_) || !Meets(ink, ticks_)) {
     Keep(placed, y);
     return false;
   }
-  DrawText(placed.Pen(placed.from), y, placed.text.Slice(placed.from, placed.to));
+  // A large label's pixels off the ticks' box are kept with the clear labels (drawn with that box left out):
+  // only those on it are drawn now, in order among the ticks.
+  constexpr int64_t kMostPixelsOffTheTicks = 4096;
+  const Box onTicks = Within(Within(ink, visible_), ticks_);
+  if (Area(Within(ink, visible_)) - Area(onTicks) > kMostPixelsOffTheTicks) {
+    Keep(placed, y);
+    keptBesideTicks_ = true;
+    DrawText(placed.Pen(placed.from), y, placed.text.Slice(placed.from, placed.to), RectOf(onTicks));
+    return true;
+  }
+  DrawText(placed.Pen(placed.from), y, placed.text.Slice(placed.from, placed.to), clip_);
   return true;
+}
+
+LabelPainter::Box LabelPainter::Within(const Box& a, const Box& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::max(std::min(a.right, b.right), a.left),
+          std::max(std::min(a.bottom, b.bottom), a.top)};
+}
+
+int64_t LabelPainter::Area(const Box& a) {
+  return std::max<int64_t>(0, a.right - a.left) * std::max<int64_t>(0, a.bottom - a.top);
+}
+
+RECT LabelPainter::RectOf(const Box& a) {
+  auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  return RECT{clamp(a.left), clamp(a.top), clamp(a.right), clamp(a.bottom)};
 }
 
 // The box the characters of `p` that show, drawn at row y, can ink.
@@ -282,16 +307,23 @@ void LabelPainter::Keep(const Placed& p, int64_t y) {
   if (kept_.size() > kMostKeptTexts) Finish();
 }
 
-void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown) {
+void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
   dc_.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
-  dc_.ExtTextOut(static_cast<int32_t>(left), static_cast<int32_t>(y), ETO_CLIPPED, &clip_, shown);
+  dc_.ExtTextOut(static_cast<int32_t>(left), static_cast<int32_t>(y), ETO_CLIPPED, &clip, shown);
   dc_.SetTextAlign(align_);
 }
 
 void LabelPainter::Finish() {
   // Rows closer than this are drawn one by one.
   constexpr size_t kFewestRowsToJoin = 4;
+  // Large labels on the ticks drew their pixels there already: the clear labels never reach them.
+  int32_t saved = 0;
+  if (keptBesideTicks_ && !kept_.empty()) {
+    saved = dc_.SaveDC();
+    const RECT box = RectOf(Within(ticks_, visible_));
+    dc_.ExcludeClipRect(box.left, box.top, box.right, box.bottom);
+  }
   for (auto& [key, kept] : kept_) {
     std::vector<int64_t>& rows = kept.rows;
     std::sort(rows.begin(), rows.end());
@@ -313,9 +345,11 @@ void LabelPainter::Finish() {
       from = to;
     }
   }
+  if (saved) dc_.RestoreDC(saved);
   kept_.clear();
   lastKept_.reset();
   alike_.reset();
+  keptBesideTicks_ = false;
 }
 
 // The rows of a text's top below its anchor.
@@ -339,7 +373,7 @@ InkCover& LabelPainter::Cover() {
 // Only the characters that ink a pixel no clear label inked before, in runs
 // of neighbours: the others change nothing.
 void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& shown) {
-  if (!Cover().Usable()) return DrawText(left, y, shown);
+  if (!Cover().Usable()) return DrawText(left, y, shown, clip_);
   // A few covered characters between two that ink are drawn with them (changing nothing): fewer outputs.
   constexpr size_t kMostJoinedGap = 6;
   const int64_t top = y + AnchorToTop();
@@ -348,13 +382,13 @@ void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& sho
   for (size_t i = 0; i < shown.size(); pen += Advance(shown[i]), ++i) {
     if (!cover_->Ink(shown[i], pen, top)) continue;
     if (runFrom != std::string::npos && i - runTo > kMostJoinedGap) {
-      DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom));
+      DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom), clip_);
       runFrom = std::string::npos;
     }
     if (runFrom == std::string::npos) runFrom = i, runPen = pen;
     runTo = i + 1;
   }
-  if (runFrom != std::string::npos) DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom));
+  if (runFrom != std::string::npos) DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom), clip_);
 }
 
 // The text drawn at each of `rows` (ascending) colours, column by column, the
