@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/number_format.h"
 #include "gdi/bitmap.h"
@@ -308,7 +309,14 @@ void LabelPainter::Keep(const Placed& p, int64_t y) {
 }
 
 void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip) {
-  if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
+  if (work_) {
+    ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
+    int64_t width = 0;
+    for (char c : shown) width += Advance(c);
+    const int64_t top = y + AnchorToTop();
+    const Box ink{left + inkLeft_, top + inkTop_, left + width + inkRight_ + 1, top + inkBottom_};
+    work_->labelPixels += Area(Within(Within(ink, visible_), Box{clip.left, clip.top, clip.right, clip.bottom}));
+  }
   dc_.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
   dc_.ExtTextOut(static_cast<int32_t>(left), static_cast<int32_t>(y), ETO_CLIPPED, &clip, shown);
   dc_.SetTextAlign(align_);
@@ -324,26 +332,34 @@ void LabelPainter::Finish() {
     const RECT box = RectOf(Within(ticks_, visible_));
     dc_.ExcludeClipRect(box.left, box.top, box.right, box.bottom);
   }
+  // Pieces of glyphs too large to cover on one row each, by row and text: their places.
+  std::map<std::pair<int64_t, std::string>, std::vector<int64_t>> lefts;
   for (auto& [key, kept] : kept_) {
     std::vector<int64_t>& rows = kept.rows;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     // Glyphs too large to cover are drawn on all their rows at once (rows in one run are, anyway).
     const bool oneRun = static_cast<size_t>(rows.back() - rows.front()) + 1 == rows.size();
-    if (rows.size() > 1 && !(oneRun && rows.size() >= kFewestRowsToJoin) && !kept.shown.empty() && !Cover().Usable()) {
-      DrawOnRows(kept.left, rows, kept.shown);
+    if (!(oneRun && rows.size() >= kFewestRowsToJoin) && !kept.shown.empty() && !Cover().Usable()) {
+      if (rows.size() > 1) DrawShifted(kept.left, rows.front(), rows, Shift::Down, kept.shown);
+      else lefts[{rows.front(), kept.shown}].push_back(kept.left);
       continue;
     }
     for (size_t from = 0; from < rows.size();) {
       size_t to = from + 1;  // rows[from, to) follow one another
       while (to < rows.size() && rows[to] == rows[to - 1] + 1) ++to;
       if (to - from >= kFewestRowsToJoin && !kept.shown.empty()) {
-        DrawOnRows(kept.left, std::span(rows).subspan(from, to - from), kept.shown);
+        DrawShifted(kept.left, rows[from], std::span(rows).subspan(from, to - from), Shift::Down, kept.shown);
       } else {
         for (size_t i = from; i < to; ++i) DrawUncovered(kept.left, rows[i], kept.shown);
       }
       from = to;
     }
+  }
+  for (auto& [place, at] : lefts) {
+    std::sort(at.begin(), at.end());
+    if (at.size() > 1) DrawShifted(at.front(), place.first, at, Shift::Right, place.second);
+    else DrawText(at.front(), place.first, place.second, clip_);
   }
   if (saved) dc_.RestoreDC(saved);
   kept_.clear();
@@ -391,27 +407,26 @@ void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& sho
   if (runFrom != std::string::npos) DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom), clip_);
 }
 
-// The text drawn at each of `rows` (ascending) colours, column by column, the
-// union of its ink shifted down by each of those rows: rendered once into a
-// scratch bitmap over the visible columns and the ink rows that can reach the
-// visible rows, then filled as column spans, neighbouring columns with the
-// same spans as one rectangle.
-void LabelPainter::DrawOnRows(int64_t left, std::span<const int64_t> rows, const std::string& shown) {
+// The text drawn at each of `places` (ascending rows, or columns, from
+// (left, y)) colours, line by line across the shift, the union of its ink
+// shifted by each of them: rendered once into a scratch bitmap over the ink
+// that can reach the visible area, then filled as spans along the shift,
+// neighbouring lines with the same spans as one rectangle.
+void LabelPainter::DrawShifted(int64_t left, int64_t y, std::span<const int64_t> places, Shift shift,
+                               const std::string& shown) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
-  // The columns the text can ink (its glyphs and lines), within the visible ones.
+  const bool down = shift == Shift::Down;
+  const Box area = Within(visible_, Box{clip_.left, clip_.top, clip_.right, clip_.bottom});
+  // The text's ink at (left, y) (its glyphs and lines), cut to what lands in the area at some place.
   int64_t textWidth = 0;
   for (char c : shown) textWidth += Advance(c);
-  const Box area{std::max<int64_t>({visible_.left, clip_.left, left + inkLeft_}),
-                 std::max<int64_t>(visible_.top, clip_.top),
-                 std::min<int64_t>({visible_.right, clip_.right, left + textWidth + inkRight_ + 1}),
-                 std::min<int64_t>(visible_.bottom, clip_.bottom)};
-  // Ink row r of the text at rows[0] lands on row top + r, and as much lower at each further row.
-  const int64_t anchorToInk = AnchorToTop() + inkTop_;
-  const int64_t top = rows.front() + anchorToInk, reach = rows.back() - rows.front();
-  const int64_t firstInk = std::max<int64_t>(0, area.top - top - reach);
-  const int64_t endInk = std::min<int64_t>(inkBottom_ - inkTop_, area.bottom - top);
-  const int64_t width = area.right - area.left, height = endInk - firstInk;
+  const int64_t top = y + AnchorToTop(), reach = places.back() - places.front();
+  const Box ink{left + inkLeft_, top + inkTop_, left + textWidth + inkRight_ + 1, top + inkBottom_};
+  const Box reached{area.left - (down ? 0 : reach), area.top - (down ? reach : 0), area.right, area.bottom};
+  const Box scratchBox = Within(ink, reached);
+  const int64_t width = scratchBox.right - scratchBox.left, height = scratchBox.bottom - scratchBox.top;
   if (width <= 0 || height <= 0 || width > (int64_t{1} << 16) || height > (int64_t{1} << 16)) return;
+  if (work_) work_->labelPixels += width * height;
 
   constexpr COLORREF kGround = RGB(0, 0, 0), kInk = RGB(255, 255, 255);
   auto pixels = std::make_shared<gdi::Bitmap>(static_cast<int32_t>(width), static_cast<int32_t>(height));
@@ -425,50 +440,55 @@ void LabelPainter::DrawOnRows(int64_t left, std::span<const int64_t> rows, const
     scratch.SetBkMode(TRANSPARENT);
     scratch.SetTextColor(kInk);
     scratch.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
-    scratch.ExtTextOut(static_cast<int32_t>(left - area.left), static_cast<int32_t>(-anchorToInk - firstInk), 0,
+    scratch.ExtTextOut(static_cast<int32_t>(left - scratchBox.left), static_cast<int32_t>(y - scratchBox.top), 0,
                        nullptr, shown);
     scratch.SelectObject(font);
     scratch.SelectObject(previous);
   }
-  std::vector<int64_t> offsets(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) offsets[i] = rows[i] - rows.front();
+  std::vector<int64_t> offsets(places.size());
+  for (size_t i = 0; i < places.size(); ++i) offsets[i] = places[i] - places.front();
   ShiftedInk shifted(offsets);
-  // Each column's spans, inside the visible rows.
-  std::vector<std::vector<RowSpan>> columns(static_cast<size_t>(width));
+  // Each line's spans (a column's rows, or a row's columns), inside the area.
+  const int64_t lineCount = down ? width : height, along = down ? height : width;
+  const int64_t lineStart = down ? scratchBox.left : scratchBox.top,
+                alongStart = down ? scratchBox.top : scratchBox.left;
+  const int64_t areaFrom = down ? area.top : area.left, areaTo = down ? area.bottom : area.right;
+  std::vector<std::vector<RowSpan>> lines(static_cast<size_t>(lineCount));
   std::vector<RowSpan> runs;
-  for (int64_t column = 0; column < width; ++column) {
+  for (int64_t line = 0; line < lineCount; ++line) {
     runs.clear();
-    for (int64_t row = 0; row < height; ++row) {
-      if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) != kInk) continue;
-      const int64_t at = top + firstInk + row;
+    for (int64_t i = 0; i < along; ++i) {
+      const int32_t column = static_cast<int32_t>(down ? line : i), row = static_cast<int32_t>(down ? i : line);
+      if (gdi::ColorFromPixel(pixels->at(column, row)) != kInk) continue;
+      const int64_t at = alongStart + i;
       if (!runs.empty() && runs.back().bottom == at) ++runs.back().bottom;
       else runs.push_back({at, at + 1});
     }
-    std::vector<RowSpan>& spans = columns[static_cast<size_t>(column)];
+    std::vector<RowSpan>& spans = lines[static_cast<size_t>(line)];
     shifted.ColumnSpans(runs, spans);
     std::erase_if(spans, [&](RowSpan& s) {
-      s.top = std::max(s.top, area.top), s.bottom = std::min(s.bottom, area.bottom);
+      s.top = std::max(s.top, areaFrom), s.bottom = std::min(s.bottom, areaTo);
       return s.top >= s.bottom;
     });
   }
-  OwnedObject<HBRUSH> ink(CreateSolidBrush(dc_.GetTextColor()));
-  auto fill = [&](int64_t column0, int64_t column1, const RowSpan& s) {  // columns half-open
-    dc_.FillRect(RECT{static_cast<int32_t>(area.left + column0), static_cast<int32_t>(s.top),
-                      static_cast<int32_t>(area.left + column1), static_cast<int32_t>(s.bottom)},
-                 ink);
+  OwnedObject<HBRUSH> brush(CreateSolidBrush(dc_.GetTextColor()));
+  auto fill = [&](int64_t line0, int64_t line1, const RowSpan& s) {  // lines half-open
+    const Box b = down ? Box{lineStart + line0, s.top, lineStart + line1, s.bottom}
+                       : Box{s.top, lineStart + line0, s.bottom, lineStart + line1};
+    dc_.FillRect(RectOf(b), brush);
   };
-  // Neighbouring columns of one span each share the rows they all cover: one rectangle, then each column's ends.
-  for (int64_t from = 0; from < width;) {
+  // Neighbouring lines of one span each share what they all cover: one rectangle, then each line's ends.
+  for (int64_t from = 0; from < lineCount;) {
     int64_t to = from;
     RowSpan common{INT64_MIN, INT64_MAX};
-    while (to < width && columns[static_cast<size_t>(to)].size() == 1) {
-      const RowSpan& s = columns[static_cast<size_t>(to++)].front();
+    while (to < lineCount && lines[static_cast<size_t>(to)].size() == 1) {
+      const RowSpan& s = lines[static_cast<size_t>(to++)].front();
       common = {std::max(common.top, s.top), std::min(common.bottom, s.bottom)};
     }
     if (to - from > 1 && common.top < common.bottom) {
       fill(from, to, common);
-      for (int64_t column = from; column < to; ++column) {
-        std::vector<RowSpan>& spans = columns[static_cast<size_t>(column)];
+      for (int64_t line = from; line < to; ++line) {
+        std::vector<RowSpan>& spans = lines[static_cast<size_t>(line)];
         const RowSpan s = spans.front();
         spans.clear();
         if (s.top < common.top) spans.push_back({s.top, common.top});
@@ -477,11 +497,11 @@ void LabelPainter::DrawOnRows(int64_t left, std::span<const int64_t> rows, const
     }
     from = std::max(to, from + 1);
   }
-  // Neighbouring columns with the same spans as one rectangle each.
-  for (int64_t from = 0; from < width;) {
+  // Neighbouring lines with the same spans as one rectangle each.
+  for (int64_t from = 0; from < lineCount;) {
     int64_t to = from + 1;
-    while (to < width && columns[static_cast<size_t>(to)] == columns[static_cast<size_t>(from)]) ++to;
-    for (const RowSpan& s : columns[static_cast<size_t>(from)]) fill(from, to, s);
+    while (to < lineCount && lines[static_cast<size_t>(to)] == lines[static_cast<size_t>(from)]) ++to;
+    for (const RowSpan& s : lines[static_cast<size_t>(from)]) fill(from, to, s);
     from = to;
   }
 }

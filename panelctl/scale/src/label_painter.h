@@ -96,7 +96,8 @@ class LabelPainter {
   void DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip);
   void DrawUncovered(int64_t left, int64_t y, const std::string& shown);
   int64_t AnchorToTop() const;
-  void DrawOnRows(int64_t left, std::span<const int64_t> rows, const std::string& shown);
+  enum class Shift { Down, Right };
+  void DrawShifted(int64_t left, int64_t y, std::span<const int64_t> places, Shift shift, const std::string& shown);
   InkCover& Cover();
 
   gdi::DeviceContext& dc_;

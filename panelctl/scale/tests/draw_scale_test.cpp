@@ -668,26 +668,36 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksKeepThePixelsOfDrawingEverythingW
 // 3500 pixels tall beside 65,533 ticks, on a 4096 x 397 scale 4186 % as long
 // as the control (every label showing the zeros of 32,767 decimals) and on a
 // 398 x 400 one (labels of huge numbers without decimals, each showing its
-// last digit). The labels' own characters miss the ticks: each piece they
-// show is drawn once for all its rows.
-TEST_F(DrawScaleTest, LargeLabelsClearOfTheTicksAreDrawnOncePerPiece) {
+// last digit); and the same zeros beside horizontal ticks, or reaching 100
+// pixels into the ticks. What the labels' own characters put beside the ticks
+// is drawn once per piece for all its places; what they put on the ticks, in
+// order, only there.
+TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPiece) {
   struct Case {
     const char* what;
     int32_t width, height;
-    int16_t floatFigure, integerFigure, scaleLength;
+    int16_t floatFigure, integerFigure, scaleLength, direction, margin;
     float baseValue, valueInc;
+    int64_t mostDrawn, mostPixels;
   };
   const HFONT huge = FontOf(3495, 1000);
-  for (const Case& c : {Case{"zeros on a long scale", 4096, 397, 32767, 0, 4186, 0.0f, 25.0f},
-                        Case{"last digits of huge numbers", 398, 400, -22016, -7336, 90, 8.756e-32f, -1.27855e29f}}) {
+  for (const Case& c : {
+           Case{"zeros on a long scale", 4096, 397, 32767, 0, 4186, 0, 5, 0.0f, 25.0f, 20, 8 * 4096 * 400},
+           Case{"last digits of huge numbers", 398, 400, -22016, -7336, 90, 0, 5, 8.756e-32f, -1.27855e29f, 20,
+                20 * 400 * 400},
+           Case{"zeros beside horizontal ticks", 397, 4096, 32767, 0, 4186, 1, 5, 0.0f, 25.0f, 20, 4 * 400 * 4096},
+           Case{"zeros 100 pixels into the ticks", 4096, 397, 32767, 0, 4186, 0, -100, 0.0f, 25.0f, 1500,
+                1500 * 130 * 397 + 8 * 4096 * 400},
+       }) {
     ScaleLook look = Defaults(huge);
     look.scaleNum = 32767, look.auxScaleNum = 1, look.showStep = 1;
     look.floatFigure = c.floatFigure, look.integerFigure = c.integerFigure, look.scaleLength = c.scaleLength;
+    look.scaleDirection = c.direction, look.showMargin = c.margin;
     look.baseValue = c.baseValue, look.valueInc = c.valueInc;
     const ScaleWork work = WorkOf(look, c.width, c.height);
     EXPECT_GT(work.labelsDrawn, 0) << c.what;
-    EXPECT_LE(work.labelsDrawn, 20) << c.what;
-    EXPECT_LE(work.labelCharacters, 20 * 8) << c.what;
+    EXPECT_LE(work.labelsDrawn, c.mostDrawn) << c.what;
+    EXPECT_LE(work.labelPixels, c.mostPixels) << c.what;
   }
   DeleteObject(huge);
 }
