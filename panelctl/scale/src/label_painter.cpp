@@ -416,7 +416,7 @@ void LabelPainter::DrawShifted(int64_t left, int64_t y, std::span<const int64_t>
                                const std::string& shown) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
   const bool down = shift == Shift::Down;
-  const Box area = Within(visible_, Box{clip_.left, clip_.top, clip_.right, clip_.bottom});
+  const Box& area = visible_;  // inside the clip already
   // The text's ink at (left, y) (its glyphs and lines), cut to what lands in the area at some place.
   int64_t textWidth = 0;
   for (char c : shown) textWidth += Advance(c);
