@@ -332,17 +332,22 @@ void LabelPainter::Finish() {
     const RECT box = RectOf(Within(ticks_, visible_));
     dc_.ExcludeClipRect(box.left, box.top, box.right, box.bottom);
   }
-  // Pieces of glyphs too large to cover on one row each, by row and text: their places.
-  std::map<std::pair<int64_t, std::string>, std::vector<int64_t>> lefts;
+  // Characters too large to cover, by pen and character: their rows.
+  std::map<std::pair<int64_t, char>, std::vector<int64_t>> rowsOf;
   for (auto& [key, kept] : kept_) {
     std::vector<int64_t>& rows = kept.rows;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // Glyphs too large to cover are drawn on all their rows at once (rows in one run are, anyway).
+    // Glyphs too large to cover are drawn character by character, each with the same character at the same
+    // place on other rows or at other places on the same row (a piece on rows in one run is drawn whole).
     const bool oneRun = static_cast<size_t>(rows.back() - rows.front()) + 1 == rows.size();
     if (!(oneRun && rows.size() >= kFewestRowsToJoin) && !kept.shown.empty() && !Cover().Usable()) {
-      if (rows.size() > 1) DrawShifted(kept.left, rows.front(), rows, Shift::Down, kept.shown);
-      else lefts[{rows.front(), kept.shown}].push_back(kept.left);
+      int64_t pen = kept.left;
+      for (char c : kept.shown) {
+        std::vector<int64_t>& at = rowsOf[{pen, c}];
+        at.insert(at.end(), rows.begin(), rows.end());
+        pen += Advance(c);
+      }
       continue;
     }
     for (size_t from = 0; from < rows.size();) {
@@ -356,10 +361,19 @@ void LabelPainter::Finish() {
       from = to;
     }
   }
+  // A character on one row only is drawn with the same character on that row at other places.
+  std::map<std::pair<int64_t, char>, std::vector<int64_t>> lefts;
+  for (auto& [place, rows] : rowsOf) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() > 1) DrawShifted(place.first, rows.front(), rows, Shift::Down, std::string(1, place.second));
+    else lefts[{rows.front(), place.second}].push_back(place.first);
+  }
   for (auto& [place, at] : lefts) {
     std::sort(at.begin(), at.end());
-    if (at.size() > 1) DrawShifted(at.front(), place.first, at, Shift::Right, place.second);
-    else DrawText(at.front(), place.first, place.second, clip_);
+    const std::string character(1, place.second);
+    if (at.size() > 1) DrawShifted(at.front(), place.first, at, Shift::Right, character);
+    else DrawText(at.front(), place.first, character, clip_);
   }
   if (saved) dc_.RestoreDC(saved);
   kept_.clear();

@@ -632,6 +632,7 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksKeepThePixelsOfDrawingEverythingW
       {"different digits a few rows apart", 40, 2, 0, 0, 300, 0, 0, 0, 5, 5, false, 7.0f},
       {"digits right of a base line", 3000, 1, 2, 0, 90, 1, 1, 0, 5, 5, false, 0.37f},
       {"centred under horizontal ticks", 3000, 1, 400, 0, 90, 0, 1, 1, 5, 5, false, 25.0f},
+      {"different whole numbers over horizontal ticks", 3000, 1, 0, 0, 300, 0, 0, 1, 5, 5, false, 7.0f},
       {"underlined zeros", 300, 1, 400, 0, 90, 0, 0, 0, 5, 5, true, 25.0f},
       // ... and labels whose own characters reach into the ticks, by a pixel or more:
       {"zeros into the ticks", 300, 1, 400, 0, 90, 0, 0, 0, -15, -15, false, 25.0f},
@@ -668,11 +669,12 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksKeepThePixelsOfDrawingEverythingW
 // 3500 pixels tall beside 65,533 ticks, on a 4096 x 397 scale 4186 % as long
 // as the control (every label showing the zeros of 32,767 decimals) and on a
 // 398 x 400 one (labels of huge numbers without decimals, each showing its
-// last digit); and the same zeros beside horizontal ticks, or reaching 100
-// pixels into the ticks. What the labels' own characters put beside the ticks
-// is drawn once per piece for all its places; what they put on the ticks, in
-// order, only there.
-TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPiece) {
+// last digit); whole numbers that all differ on the long scale; and the zeros
+// beside horizontal ticks, or reaching 100 pixels into the ticks. What the
+// labels' own characters put beside the ticks is drawn once per piece, or per
+// character, for all its places; what they put on the ticks, in order, only
+// there.
+TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPieceOrCharacter) {
   struct Case {
     const char* what;
     int32_t width, height;
@@ -685,6 +687,8 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPiece) {
            Case{"zeros on a long scale", 4096, 397, 32767, 0, 4186, 0, 5, 0.0f, 25.0f, 20, 8 * 4096 * 400},
            Case{"last digits of huge numbers", 398, 400, -22016, -7336, 90, 0, 5, 8.756e-32f, -1.27855e29f, 20,
                 20 * 400 * 400},
+           Case{"different whole numbers on a long scale", 4096, 397, -22785, 0, 4186, 0, 5, 0.0f, 25.0f, 100,
+                64 * 1024 * 1024},
            Case{"zeros beside horizontal ticks", 397, 4096, 32767, 0, 4186, 1, 5, 0.0f, 25.0f, 20, 4 * 400 * 4096},
            Case{"zeros 100 pixels into the ticks", 4096, 397, 32767, 0, 4186, 0, -100, 0.0f, 25.0f, 1500,
                 1500 * 130 * 397 + 8 * 4096 * 400},
