@@ -212,11 +212,14 @@ RECT LabelPainter::RectOf(const Box& a) {
 
 // The box the characters of `p` that show, drawn at row y, can ink.
 LabelPainter::Box LabelPainter::InkOf(const Placed& p, int64_t y) const {
-  const int64_t top = y + AnchorToTop();
-  if (textHasLines_) return {p.Pen(p.from) + inkLeft_, top + inkTop_, p.Pen(p.to) + inkRight_ + 1, top + inkBottom_};
+  return InkOfText(p.Pen(p.from), y + AnchorToTop(), p.text.Slice(p.from, p.to));
+}
+
+// The box text with its pen at `left` and its top at `top` can ink.
+LabelPainter::Box LabelPainter::InkOfText(int64_t left, int64_t top, std::string_view shown) const {
   Box ink{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-  int64_t pen = p.Pen(p.from);
-  for (char c : p.text.Slice(p.from, p.to)) {
+  int64_t pen = left;
+  for (char c : shown) {
     const Box& g = glyphInk_[static_cast<unsigned char>(c) & 127];
     if (g.left < g.right && g.top < g.bottom) {
       ink.left = std::min(ink.left, pen + g.left), ink.right = std::max(ink.right, pen + g.right);
@@ -224,6 +227,7 @@ LabelPainter::Box LabelPainter::InkOf(const Placed& p, int64_t y) const {
     }
     pen += Advance(c);
   }
+  if (textHasLines_) return {left + inkLeft_, top + inkTop_, pen + inkRight_ + 1, top + inkBottom_};
   return ink;
 }
 
@@ -311,10 +315,7 @@ void LabelPainter::Keep(const Placed& p, int64_t y) {
 void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip) {
   if (work_) {
     ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
-    int64_t width = 0;
-    for (char c : shown) width += Advance(c);
-    const int64_t top = y + AnchorToTop();
-    const Box ink{left + inkLeft_, top + inkTop_, left + width + inkRight_ + 1, top + inkBottom_};
+    const Box ink = InkOfText(left, y + AnchorToTop(), shown);
     work_->labelPixels += Area(Within(Within(ink, visible_), Box{clip.left, clip.top, clip.right, clip.bottom}));
   }
   dc_.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
@@ -432,10 +433,8 @@ void LabelPainter::DrawShifted(int64_t left, int64_t y, std::span<const int64_t>
   const bool down = shift == Shift::Down;
   const Box& area = visible_;  // inside the clip already
   // The text's ink at (left, y) (its glyphs and lines), cut to what lands in the area at some place.
-  int64_t textWidth = 0;
-  for (char c : shown) textWidth += Advance(c);
-  const int64_t top = y + AnchorToTop(), reach = places.back() - places.front();
-  const Box ink{left + inkLeft_, top + inkTop_, left + textWidth + inkRight_ + 1, top + inkBottom_};
+  const int64_t reach = places.back() - places.front();
+  const Box ink = InkOfText(left, y + AnchorToTop(), shown);
   const Box reached{area.left - (down ? 0 : reach), area.top - (down ? reach : 0), area.right, area.bottom};
   const Box scratchBox = Within(ink, reached);
   const int64_t width = scratchBox.right - scratchBox.left, height = scratchBox.bottom - scratchBox.top;
@@ -463,21 +462,24 @@ void LabelPainter::DrawShifted(int64_t left, int64_t y, std::span<const int64_t>
   for (size_t i = 0; i < places.size(); ++i) offsets[i] = places[i] - places.front();
   ShiftedInk shifted(offsets);
   // Each line's spans (a column's rows, or a row's columns), inside the area.
-  const int64_t lineCount = down ? width : height, along = down ? height : width;
+  const int64_t lineCount = down ? width : height;
   const int64_t lineStart = down ? scratchBox.left : scratchBox.top,
                 alongStart = down ? scratchBox.top : scratchBox.left;
   const int64_t areaFrom = down ? area.top : area.left, areaTo = down ? area.bottom : area.right;
-  std::vector<std::vector<RowSpan>> lines(static_cast<size_t>(lineCount));
-  std::vector<RowSpan> runs;
-  for (int64_t line = 0; line < lineCount; ++line) {
-    runs.clear();
-    for (int64_t i = 0; i < along; ++i) {
-      const int32_t column = static_cast<int32_t>(down ? line : i), row = static_cast<int32_t>(down ? i : line);
-      if (gdi::ColorFromPixel(pixels->at(column, row)) != kInk) continue;
-      const int64_t at = alongStart + i;
+  // Each line's ink runs along the shift, read row by row.
+  std::vector<std::vector<RowSpan>> inkRuns(static_cast<size_t>(lineCount)), lines(static_cast<size_t>(lineCount));
+  for (int32_t row = 0; row < height; ++row) {
+    const gdi::Pixel* pixel = pixels->row(row);
+    for (int32_t column = 0; column < width; ++column) {
+      if (gdi::ColorFromPixel(pixel[column]) != kInk) continue;
+      const int64_t line = down ? column : row, at = alongStart + (down ? row : column);
+      std::vector<RowSpan>& runs = inkRuns[static_cast<size_t>(line)];
       if (!runs.empty() && runs.back().bottom == at) ++runs.back().bottom;
       else runs.push_back({at, at + 1});
     }
+  }
+  for (int64_t line = 0; line < lineCount; ++line) {
+    const std::vector<RowSpan>& runs = inkRuns[static_cast<size_t>(line)];
     std::vector<RowSpan>& spans = lines[static_cast<size_t>(line)];
     shifted.ColumnSpans(runs, spans);
     std::erase_if(spans, [&](RowSpan& s) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -90,6 +91,7 @@ class LabelPainter {
   };
   Placed PlaceAt(int64_t x, double number);
   Box InkOf(const Placed& p, int64_t y) const;
+  Box InkOfText(int64_t left, int64_t top, std::string_view shown) const;
   // Keeps what a clear label at row y shows as pieces, until Finish.
   void Keep(const Placed& placed, int64_t y);
   bool FiniteLabelsLookAlike(POINT anchor) const;
