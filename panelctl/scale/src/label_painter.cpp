@@ -177,8 +177,12 @@ bool LabelPainter::Draw(POINT anchor, double number) {
   if (!Meets(bound, visible_)) return false;
   const Placed placed = PlaceAt(x, number);
   // A label any label there may reach the ticks from is still clear of them when its own characters are.
+  if (!Meets(bound, ticks_)) {
+    Keep(placed, y);
+    return false;
+  }
   const Box ink = InkOf(placed, y);
-  if (!Meets(bound, ticks_) || !Meets(ink, ticks_)) {
+  if (!Meets(ink, ticks_)) {
     Keep(placed, y);
     return false;
   }
