@@ -168,6 +168,13 @@ void BM_DrawScale_TallFontLastDigits(benchmark::State& state) {
   PaintSized(state, 398, 400, look);
 }
 BENCHMARK(BM_DrawScale_TallFontLastDigits)->Unit(benchmark::kMillisecond);
+// ... and whole numbers that all differ on the long scale.
+void BM_DrawScale_TallFontWholeNumbersOnALongScale(benchmark::State& state) {
+  ScaleLook look = TallFontBesideTicks();
+  look.floatFigure = -22785, look.scaleLength = 4186;
+  PaintSized(state, 4096, 397, look);
+}
+BENCHMARK(BM_DrawScale_TallFontWholeNumbersOnALongScale)->Unit(benchmark::kMillisecond);
 
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {
