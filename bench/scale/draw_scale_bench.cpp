@@ -24,16 +24,16 @@ HFONT LabelFont() {
   return font;
 }
 
-void PaintOnce(gdi::DeviceContext& dc, int32_t size, const ScaleLook& look) {
-  DrawScale(dc, RECT{0, 0, size, size}, look);
+void PaintOnce(gdi::DeviceContext& dc, int32_t width, int32_t height, const ScaleLook& look) {
+  DrawScale(dc, RECT{0, 0, width, height}, look);
 }
 
 // The most memory one paint (with its bitmap) takes, in a child of its own.
-double PeakMemoryMiB(int32_t size, const ScaleLook& look) {
+double PeakMemoryMiB(int32_t width, int32_t height, const ScaleLook& look) {
   const pid_t child = fork();
   if (child == 0) {
-    PaintTarget target(size, size);
-    PaintOnce(target.dc, size, look);
+    PaintTarget target(width, height);
+    PaintOnce(target.dc, width, height, look);
     _exit(0);
   }
   int status = 0;
@@ -42,11 +42,16 @@ double PeakMemoryMiB(int32_t size, const ScaleLook& look) {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+void PaintSized(benchmark::State& state, int32_t width, int32_t height, const ScaleLook& look) {
+  PaintEachIteration(state, width, height,
+                     [&](gdi::DeviceContext& dc, const RECT&) { PaintOnce(dc, width, height, look); });
+  state.counters["peak_MiB"] = PeakMemoryMiB(width, height, look);
+  AddReferenceCounters(state);
+}
+
 void Paint(benchmark::State& state, const ScaleLook& look) {
   const int32_t size = static_cast<int32_t>(state.range(0));
-  PaintEachIteration(state, size, size, [&](gdi::DeviceContext& dc, const RECT&) { PaintOnce(dc, size, look); });
-  state.counters["peak_MiB"] = PeakMemoryMiB(size, look);
-  AddReferenceCounters(state);
+  PaintSized(state, size, size, look);
 }
 
 ScaleLook Defaults() {
@@ -138,6 +143,38 @@ ScaleLook LongDifferentLabels() {
 }
 void BM_DrawScale_LongDifferentLabels(benchmark::State& state) { Paint(state, LongDifferentLabels()); }
 BENCHMARK(BM_DrawScale_LongDifferentLabels)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+// A heavy font some 3500 pixels tall beside 65,533 ticks, each label's own
+// characters clear of the ticks though a wider one could reach them: the zeros
+// of 32,767 decimals on a 4096 x 397 scale 4186 % as long as the control, and
+// the last digits of huge numbers without decimals on a 398 x 400 one.
+ScaleLook TallFontBesideTicks() {
+  static HFONT font = BenchFont(-3495, Utf8ToCp932("ＭＳ Ｐゴシック"), SHIFTJIS_CHARSET, 1000);
+  ScaleLook look = Defaults();
+  look.font = font;
+  look.scaleNum = 32767;
+  return look;
+}
+void BM_DrawScale_TallFontZerosOnALongScale(benchmark::State& state) {
+  ScaleLook look = TallFontBesideTicks();
+  look.floatFigure = 32767, look.scaleLength = 4186;
+  PaintSized(state, 4096, 397, look);
+}
+BENCHMARK(BM_DrawScale_TallFontZerosOnALongScale)->Unit(benchmark::kMillisecond);
+void BM_DrawScale_TallFontLastDigits(benchmark::State& state) {
+  ScaleLook look = TallFontBesideTicks();
+  look.integerFigure = -7336, look.floatFigure = -22016;
+  look.baseValue = 8.756e-32f, look.valueInc = -1.27855e29f;
+  PaintSized(state, 398, 400, look);
+}
+BENCHMARK(BM_DrawScale_TallFontLastDigits)->Unit(benchmark::kMillisecond);
+// ... and whole numbers that all differ on the long scale.
+void BM_DrawScale_TallFontWholeNumbersOnALongScale(benchmark::State& state) {
+  ScaleLook look = TallFontBesideTicks();
+  look.floatFigure = -22785, look.scaleLength = 4186;
+  PaintSized(state, 4096, 397, look);
+}
+BENCHMARK(BM_DrawScale_TallFontWholeNumbersOnALongScale)->Unit(benchmark::kMillisecond);
 
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {

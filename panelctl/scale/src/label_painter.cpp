@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/number_format.h"
 #include "gdi/bitmap.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
+#include "shifted_ink.h"
 
 namespace nivaro {
 
@@ -52,6 +54,9 @@ LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT&
     advance_[static_cast<unsigned char>(c)] = std::max(g.advance, 0);
     mostAdvance_ = std::max<int64_t>(mostAdvance_, g.advance);
     if (g.boundWidth > 0 && g.boundHeight > 0) {
+      const int64_t top = int64_t{tm.tmAscent} - g.boundTop;
+      glyphInk_[static_cast<unsigned char>(c)] = {g.boundLeft, top, int64_t{g.boundLeft} + g.boundWidth,
+                                                  top + g.boundHeight};
       inkLeft_ = std::min<int64_t>(inkLeft_, g.boundLeft);
       inkRight_ = std::max<int64_t>(inkRight_, int64_t{g.boundLeft} + g.boundWidth - std::max(g.advance, 0));
       inkTop_ = std::min<int64_t>(inkTop_, int64_t{tm.tmAscent} - g.boundTop);
@@ -61,6 +66,7 @@ LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT&
   const int64_t lines = std::max(1, font_->lineThickness());
   inkTop_ = std::min<int64_t>(inkTop_, tm.tmAscent - font_->strikeoutPosition());
   inkBottom_ = std::max<int64_t>(inkBottom_, tm.tmAscent + font_->underlinePosition() + lines);
+  textHasLines_ = tm.tmUnderlined || tm.tmStruckOut;
   align_ = dc.GetTextAlign();
   bounded_ = (align_ & TA_UPDATECP) == 0;
 }
@@ -169,14 +175,64 @@ bool LabelPainter::Draw(POINT anchor, double number) {
   const int64_t x = anchor.x, y = anchor.y;
   const Box bound = MostBox(x, y);
   if (!Meets(bound, visible_)) return false;
-  const bool nearTicks = Meets(bound, ticks_);
-  if (!nearTicks) {
-    Keep(PlaceAt(x, number), y);
+  const Placed placed = PlaceAt(x, number);
+  // A label any label there may reach the ticks from is still clear of them when its own characters are.
+  if (!Meets(bound, ticks_)) {
+    Keep(placed, y);
     return false;
   }
-  const auto [at, shown] = ShownAt(x, number);
-  DrawText(at, y, shown);
+  const Box ink = InkOf(placed, y);
+  if (!Meets(ink, ticks_)) {
+    Keep(placed, y);
+    return false;
+  }
+  // A large label's pixels off the ticks' box are kept with the clear labels (drawn with that box left out):
+  // only those on it are drawn now, in order among the ticks.
+  constexpr int64_t kMostPixelsOffTheTicks = 4096;
+  const Box onTicks = Within(Within(ink, visible_), ticks_);
+  if (Area(Within(ink, visible_)) - Area(onTicks) > kMostPixelsOffTheTicks) {
+    Keep(placed, y);
+    keptBesideTicks_ = true;
+    DrawText(placed.Pen(placed.from), y, placed.text.Slice(placed.from, placed.to), RectOf(onTicks));
+    return true;
+  }
+  DrawText(placed.Pen(placed.from), y, placed.text.Slice(placed.from, placed.to), clip_);
   return true;
+}
+
+LabelPainter::Box LabelPainter::Within(const Box& a, const Box& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::max(std::min(a.right, b.right), a.left),
+          std::max(std::min(a.bottom, b.bottom), a.top)};
+}
+
+int64_t LabelPainter::Area(const Box& a) {
+  return std::max<int64_t>(0, a.right - a.left) * std::max<int64_t>(0, a.bottom - a.top);
+}
+
+RECT LabelPainter::RectOf(const Box& a) {
+  auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  return RECT{clamp(a.left), clamp(a.top), clamp(a.right), clamp(a.bottom)};
+}
+
+// The box the characters of `p` that show, drawn at row y, can ink.
+LabelPainter::Box LabelPainter::InkOf(const Placed& p, int64_t y) const {
+  return InkOfText(p.Pen(p.from), y + AnchorToTop(), p.text.Slice(p.from, p.to));
+}
+
+// The box text with its pen at `left` and its top at `top` can ink.
+LabelPainter::Box LabelPainter::InkOfText(int64_t left, int64_t top, std::string_view shown) const {
+  Box ink{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+  int64_t pen = left;
+  for (char c : shown) {
+    const Box& g = glyphInk_[static_cast<unsigned char>(c) & 127];
+    if (g.left < g.right && g.top < g.bottom) {
+      ink.left = std::min(ink.left, pen + g.left), ink.right = std::max(ink.right, pen + g.right);
+      ink.top = std::min(ink.top, top + g.top), ink.bottom = std::max(ink.bottom, top + g.bottom);
+    }
+    pen += Advance(c);
+  }
+  if (textHasLines_) return {left + inkLeft_, top + inkTop_, pen + inkRight_ + 1, top + inkBottom_};
+  return ink;
 }
 
 std::optional<std::string> LabelPainter::LookOf(POINT anchor, double number) {
@@ -260,33 +316,75 @@ void LabelPainter::Keep(const Placed& p, int64_t y) {
   if (kept_.size() > kMostKeptTexts) Finish();
 }
 
-void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown) {
-  if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
+void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip) {
+  if (work_) {
+    ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
+    const Box ink = InkOfText(left, y + AnchorToTop(), shown);
+    work_->labelPixels += Area(Within(Within(ink, visible_), Box{clip.left, clip.top, clip.right, clip.bottom}));
+  }
   dc_.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
-  dc_.ExtTextOut(static_cast<int32_t>(left), static_cast<int32_t>(y), ETO_CLIPPED, &clip_, shown);
+  dc_.ExtTextOut(static_cast<int32_t>(left), static_cast<int32_t>(y), ETO_CLIPPED, &clip, shown);
   dc_.SetTextAlign(align_);
 }
 
 void LabelPainter::Finish() {
   // Rows closer than this are drawn one by one.
   constexpr size_t kFewestRowsToJoin = 4;
+  // Large labels on the ticks drew their pixels there already: the clear labels never reach them.
+  int32_t saved = 0;
+  if (keptBesideTicks_ && !kept_.empty()) {
+    saved = dc_.SaveDC();
+    const RECT box = RectOf(Within(ticks_, visible_));
+    dc_.ExcludeClipRect(box.left, box.top, box.right, box.bottom);
+  }
+  // Characters too large to cover, by pen and character: their rows.
+  std::map<std::pair<int64_t, char>, std::vector<int64_t>> rowsOf;
   for (auto& [key, kept] : kept_) {
-    std::sort(kept.rows.begin(), kept.rows.end());
-    kept.rows.erase(std::unique(kept.rows.begin(), kept.rows.end()), kept.rows.end());
-    for (size_t from = 0; from < kept.rows.size();) {
+    std::vector<int64_t>& rows = kept.rows;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // Glyphs too large to cover are drawn character by character, each with the same character at the same
+    // place on other rows or at other places on the same row (a piece on rows in one run is drawn whole).
+    const bool oneRun = static_cast<size_t>(rows.back() - rows.front()) + 1 == rows.size();
+    if (!(oneRun && rows.size() >= kFewestRowsToJoin) && !kept.shown.empty() && !Cover().Usable()) {
+      int64_t pen = kept.left;
+      for (char c : kept.shown) {
+        std::vector<int64_t>& at = rowsOf[{pen, c}];
+        at.insert(at.end(), rows.begin(), rows.end());
+        pen += Advance(c);
+      }
+      continue;
+    }
+    for (size_t from = 0; from < rows.size();) {
       size_t to = from + 1;  // rows[from, to) follow one another
-      while (to < kept.rows.size() && kept.rows[to] == kept.rows[to - 1] + 1) ++to;
+      while (to < rows.size() && rows[to] == rows[to - 1] + 1) ++to;
       if (to - from >= kFewestRowsToJoin && !kept.shown.empty()) {
-        DrawOnRows(kept.left, kept.rows[from], kept.rows[to - 1], kept.shown);
+        DrawShifted(kept.left, rows[from], std::span(rows).subspan(from, to - from), Shift::Down, kept.shown);
       } else {
-        for (size_t i = from; i < to; ++i) DrawUncovered(kept.left, kept.rows[i], kept.shown);
+        for (size_t i = from; i < to; ++i) DrawUncovered(kept.left, rows[i], kept.shown);
       }
       from = to;
     }
   }
+  // A character on one row only is drawn with the same character on that row at other places.
+  std::map<std::pair<int64_t, char>, std::vector<int64_t>> lefts;
+  for (auto& [place, rows] : rowsOf) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() > 1) DrawShifted(place.first, rows.front(), rows, Shift::Down, std::string(1, place.second));
+    else lefts[{rows.front(), place.second}].push_back(place.first);
+  }
+  for (auto& [place, at] : lefts) {
+    std::sort(at.begin(), at.end());
+    const std::string character(1, place.second);
+    if (at.size() > 1) DrawShifted(at.front(), place.first, at, Shift::Right, character);
+    else DrawText(at.front(), place.first, character, clip_);
+  }
+  if (saved) dc_.RestoreDC(saved);
   kept_.clear();
   lastKept_.reset();
   alike_.reset();
+  keptBesideTicks_ = false;
 }
 
 // The rows of a text's top below its anchor.
@@ -296,9 +394,7 @@ int64_t LabelPainter::AnchorToTop() const {
   return 0;
 }
 
-// Only the characters that ink a pixel no clear label inked before, in runs
-// of neighbours: the others change nothing.
-void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& shown) {
+InkCover& LabelPainter::Cover() {
   if (!cover_) {
     const RECT area{static_cast<int32_t>(std::max<int64_t>(visible_.left, clip_.left)),
                     static_cast<int32_t>(std::max<int64_t>(visible_.top, clip_.top)),
@@ -306,7 +402,13 @@ void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& sho
                     static_cast<int32_t>(std::min<int64_t>(visible_.bottom, clip_.bottom))};
     cover_.emplace(dc_, area, kLabelCharacters, inkLeft_, mostAdvance_ + inkRight_, inkTop_, inkBottom_);
   }
-  if (!cover_->Usable()) return DrawText(left, y, shown);
+  return *cover_;
+}
+
+// Only the characters that ink a pixel no clear label inked before, in runs
+// of neighbours: the others change nothing.
+void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& shown) {
+  if (!Cover().Usable()) return DrawText(left, y, shown, clip_);
   // A few covered characters between two that ink are drawn with them (changing nothing): fewer outputs.
   constexpr size_t kMostJoinedGap = 6;
   const int64_t top = y + AnchorToTop();
@@ -315,31 +417,33 @@ void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& sho
   for (size_t i = 0; i < shown.size(); pen += Advance(shown[i]), ++i) {
     if (!cover_->Ink(shown[i], pen, top)) continue;
     if (runFrom != std::string::npos && i - runTo > kMostJoinedGap) {
-      DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom));
+      DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom), clip_);
       runFrom = std::string::npos;
     }
     if (runFrom == std::string::npos) runFrom = i, runPen = pen;
     runTo = i + 1;
   }
-  if (runFrom != std::string::npos) DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom));
+  if (runFrom != std::string::npos) DrawText(runPen, y, shown.substr(runFrom, runTo - runFrom), clip_);
 }
 
-// The text drawn at every row from fromY to toY colours, column by column,
-// the union of its ink shifted down by each of those rows: rendered once into
-// a scratch bitmap over the visible columns, then filled as column spans.
-void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown) {
+// The text drawn at each of `places` (ascending rows, or columns, from
+// (left, y)) colours, line by line across the shift, the union of its ink
+// shifted by each of them: rendered once into a scratch bitmap over the ink
+// that can reach the visible area, then filled as spans along the shift,
+// neighbouring lines with the same spans as one rectangle.
+void LabelPainter::DrawShifted(int64_t left, int64_t y, std::span<const int64_t> places, Shift shift,
+                               const std::string& shown) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
-  // The columns the text can ink (its glyphs and lines), within the visible ones.
-  int64_t textWidth = 0;
-  for (char c : shown) textWidth += Advance(c);
-  const Box area{std::max<int64_t>({visible_.left, clip_.left, left + inkLeft_}),
-                 std::max<int64_t>(visible_.top, clip_.top),
-                 std::min<int64_t>({visible_.right, clip_.right, left + textWidth + inkRight_ + 1}),
-                 std::min<int64_t>(visible_.bottom, clip_.bottom)};
-  const int64_t width = area.right - area.left, height = inkBottom_ - inkTop_;
+  const bool down = shift == Shift::Down;
+  const Box& area = visible_;  // inside the clip already
+  // The text's ink at (left, y) (its glyphs and lines), cut to what lands in the area at some place.
+  const int64_t reach = places.back() - places.front();
+  const Box ink = InkOfText(left, y + AnchorToTop(), shown);
+  const Box reached{area.left - (down ? 0 : reach), area.top - (down ? reach : 0), area.right, area.bottom};
+  const Box scratchBox = Within(ink, reached);
+  const int64_t width = scratchBox.right - scratchBox.left, height = scratchBox.bottom - scratchBox.top;
   if (width <= 0 || height <= 0 || width > (int64_t{1} << 16) || height > (int64_t{1} << 16)) return;
-  // Where the ink of the text anchored at row y lies: from y + inkTop_, or a height higher when bottom-aligned.
-  const int64_t anchorToInk = AnchorToTop() + inkTop_;
+  if (work_) work_->labelPixels += width * height;
 
   constexpr COLORREF kGround = RGB(0, 0, 0), kInk = RGB(255, 255, 255);
   auto pixels = std::make_shared<gdi::Bitmap>(static_cast<int32_t>(width), static_cast<int32_t>(height));
@@ -353,61 +457,73 @@ void LabelPainter::DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const st
     scratch.SetBkMode(TRANSPARENT);
     scratch.SetTextColor(kInk);
     scratch.SetTextAlign((align_ & ~TA_HORZ_MASK) | TA_LEFT);
-    scratch.ExtTextOut(static_cast<int32_t>(left - area.left), static_cast<int32_t>(-anchorToInk), 0, nullptr, shown);
+    scratch.ExtTextOut(static_cast<int32_t>(left - scratchBox.left), static_cast<int32_t>(y - scratchBox.top), 0,
+                       nullptr, shown);
     scratch.SelectObject(font);
     scratch.SelectObject(previous);
   }
-  // Each column's first and last ink rows; the union of its rows shifted over
-  // every row is one span when the shift bridges every gap in the column.
-  OwnedObject<HBRUSH> ink(CreateSolidBrush(dc_.GetTextColor()));
-  const int64_t shift = toY - fromY, top = fromY + anchorToInk;
-  std::vector<int64_t> first(width, -1), last(width, -1);
-  bool oneSpanEach = true;
-  for (int64_t column = 0; column < width; ++column) {
-    int64_t previous = -1;
-    for (int64_t row = 0; row < height; ++row) {
-      if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) != kInk) continue;
-      if (previous >= 0 && row - previous > shift + 1) oneSpanEach = false;
-      if (first[column] < 0) first[column] = row;
-      last[column] = previous = row;
+  std::vector<int64_t> offsets(places.size());
+  for (size_t i = 0; i < places.size(); ++i) offsets[i] = places[i] - places.front();
+  ShiftedInk shifted(offsets);
+  // Each line's spans (a column's rows, or a row's columns), inside the area.
+  const int64_t lineCount = down ? width : height;
+  const int64_t lineStart = down ? scratchBox.left : scratchBox.top,
+                alongStart = down ? scratchBox.top : scratchBox.left;
+  const int64_t areaFrom = down ? area.top : area.left, areaTo = down ? area.bottom : area.right;
+  // Each line's ink runs along the shift, read row by row.
+  std::vector<std::vector<RowSpan>> inkRuns(static_cast<size_t>(lineCount)), lines(static_cast<size_t>(lineCount));
+  for (int32_t row = 0; row < height; ++row) {
+    const gdi::Pixel* pixel = pixels->row(row);
+    for (int32_t column = 0; column < width; ++column) {
+      if (gdi::ColorFromPixel(pixel[column]) != kInk) continue;
+      const int64_t line = down ? column : row, at = alongStart + (down ? row : column);
+      std::vector<RowSpan>& runs = inkRuns[static_cast<size_t>(line)];
+      if (!runs.empty() && runs.back().bottom == at) ++runs.back().bottom;
+      else runs.push_back({at, at + 1});
     }
   }
-  auto fill = [&](int64_t column0, int64_t column1, int64_t y0, int64_t y1) {  // columns and rows half-open
-    y0 = std::max(y0, area.top), y1 = std::min(y1, area.bottom);
-    if (y0 < y1 && column0 < column1)
-      dc_.FillRect(RECT{static_cast<int32_t>(area.left + column0), static_cast<int32_t>(y0),
-                        static_cast<int32_t>(area.left + column1), static_cast<int32_t>(y1)},
-                   ink);
-  };
-  // Neighbouring columns whose rows [from(c), to(c)) agree are filled as one rectangle.
-  auto fillColumns = [&](auto&& from, auto&& to) {
-    for (int64_t column = 0; column < width;) {
-      int64_t end = column + 1;
-      if (first[column] >= 0)
-        while (end < width && first[end] >= 0 && from(end) == from(column) && to(end) == to(column)) ++end;
-      if (first[column] >= 0) fill(column, end, from(column), to(column));
-      column = end;
-    }
-  };
-  if (oneSpanEach) {
-    // Rows every inked column covers, filled by runs of inked columns; then each column's ends.
-    int64_t latestFirst = 0, earliestLast = height;
-    for (int64_t column = 0; column < width; ++column)
-      if (first[column] >= 0)
-        latestFirst = std::max(latestFirst, first[column]), earliestLast = std::min(earliestLast, last[column]);
-    const int64_t middleTop = top + latestFirst, middleBottom = top + shift + earliestLast + 1;
-    if (middleTop < middleBottom) {
-      fillColumns([&](int64_t) { return middleTop; }, [&](int64_t) { return middleBottom; });
-      fillColumns([&](int64_t c) { return top + first[c]; }, [&](int64_t) { return middleTop; });
-      fillColumns([&](int64_t) { return middleBottom; }, [&](int64_t c) { return top + shift + last[c] + 1; });
-      return;
-    }
+  for (int64_t line = 0; line < lineCount; ++line) {
+    const std::vector<RowSpan>& runs = inkRuns[static_cast<size_t>(line)];
+    std::vector<RowSpan>& spans = lines[static_cast<size_t>(line)];
+    shifted.ColumnSpans(runs, spans);
+    std::erase_if(spans, [&](RowSpan& s) {
+      s.top = std::max(s.top, areaFrom), s.bottom = std::min(s.bottom, areaTo);
+      return s.top >= s.bottom;
+    });
   }
-  // Otherwise row by row of the scratch: each ink row shifted over every row.
-  for (int64_t column = 0; column < width; ++column)
-    for (int64_t row = first[column]; row >= 0 && row <= last[column]; ++row)
-      if (gdi::ColorFromPixel(pixels->at(static_cast<int32_t>(column), static_cast<int32_t>(row))) == kInk)
-        fill(column, column + 1, top + row, top + row + shift + 1);
+  OwnedObject<HBRUSH> brush(CreateSolidBrush(dc_.GetTextColor()));
+  auto fill = [&](int64_t line0, int64_t line1, const RowSpan& s) {  // lines half-open
+    const Box b = down ? Box{lineStart + line0, s.top, lineStart + line1, s.bottom}
+                       : Box{s.top, lineStart + line0, s.bottom, lineStart + line1};
+    dc_.FillRect(RectOf(b), brush);
+  };
+  // Neighbouring lines of one span each share what they all cover: one rectangle, then each line's ends.
+  for (int64_t from = 0; from < lineCount;) {
+    int64_t to = from;
+    RowSpan common{INT64_MIN, INT64_MAX};
+    while (to < lineCount && lines[static_cast<size_t>(to)].size() == 1) {
+      const RowSpan& s = lines[static_cast<size_t>(to++)].front();
+      common = {std::max(common.top, s.top), std::min(common.bottom, s.bottom)};
+    }
+    if (to - from > 1 && common.top < common.bottom) {
+      fill(from, to, common);
+      for (int64_t line = from; line < to; ++line) {
+        std::vector<RowSpan>& spans = lines[static_cast<size_t>(line)];
+        const RowSpan s = spans.front();
+        spans.clear();
+        if (s.top < common.top) spans.push_back({s.top, common.top});
+        if (common.bottom < s.bottom) spans.push_back({common.bottom, s.bottom});
+      }
+    }
+    from = std::max(to, from + 1);
+  }
+  // Neighbouring lines with the same spans as one rectangle each.
+  for (int64_t from = 0; from < lineCount;) {
+    int64_t to = from + 1;
+    while (to < lineCount && lines[static_cast<size_t>(to)] == lines[static_cast<size_t>(from)]) ++to;
+    for (const RowSpan& s : lines[static_cast<size_t>(from)]) fill(from, to, s);
+    from = to;
+  }
 }
 
 }  // namespace nivaro

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +69,9 @@ class LabelPainter {
     int64_t left, top, right, bottom;  // right and bottom exclusive
   };
   static bool Meets(const Box& a, const Box& b);
+  static Box Within(const Box& a, const Box& b);  // a cut to b (empty when they miss)
+  static int64_t Area(const Box& a);
+  static RECT RectOf(const Box& a);
   Box MostBox(int64_t x, int64_t y) const;
   int64_t Advance(char c) const;
   bool DrawWhole(POINT anchor, double number);
@@ -85,13 +90,17 @@ class LabelPainter {
     int64_t Pen(size_t i) const;  // before character i
   };
   Placed PlaceAt(int64_t x, double number);
+  Box InkOf(const Placed& p, int64_t y) const;
+  Box InkOfText(int64_t left, int64_t top, std::string_view shown) const;
   // Keeps what a clear label at row y shows as pieces, until Finish.
   void Keep(const Placed& placed, int64_t y);
   bool FiniteLabelsLookAlike(POINT anchor) const;
-  void DrawText(int64_t left, int64_t y, const std::string& shown);
+  void DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip);
   void DrawUncovered(int64_t left, int64_t y, const std::string& shown);
   int64_t AnchorToTop() const;
-  void DrawOnRows(int64_t left, int64_t fromY, int64_t toY, const std::string& shown);
+  enum class Shift { Down, Right };
+  void DrawShifted(int64_t left, int64_t y, std::span<const int64_t> places, Shift shift, const std::string& shown);
+  InkCover& Cover();
 
   gdi::DeviceContext& dc_;
   RECT clip_;
@@ -105,6 +114,9 @@ class LabelPainter {
   std::shared_ptr<const gdi::RealizedFont> font_;
   int64_t advance_[128] = {};
   int64_t mostAdvance_ = 0, inkLeft_ = 0, inkRight_ = 0, inkTop_ = 0, inkBottom_ = 0;
+  Box glyphInk_[128] = {};        // where each label character may ink, from its pen and the text's top
+  bool textHasLines_ = false;     // an underline or strike-out line
+  bool keptBesideTicks_ = false;  // large labels on the ticks were kept too, for their pixels off the ticks' box
   struct Kept {
     int64_t left;
     std::string shown;

@@ -610,3 +610,98 @@ TEST_F(DrawScaleTest, LongDifferentLabelsBesideEveryTickDrawAFewCharactersEach) 
   EXPECT_LE(work.labelsDrawn, 65533 * 3 / 4);
   EXPECT_GT(work.labelsDrawn, 0);
 }
+
+// Glyphs too large to cover beside ticks they may reach: the labels a wide
+// character (the "a" of "nan" runs past its advance) could put on the ticks
+// but whose own characters stay clear of them, on neighbouring rows, rows a
+// few apart and rows spread along a scale longer than the control, under a
+// base line or centred under horizontal ticks, underlined too.
+TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksKeepThePixelsOfDrawingEverythingWhole) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, floatFigure, integerFigure, scaleLength, scaleType, position, direction;
+    int16_t margin, lastMargin;  // each margin from the one to the other
+    bool underline;
+    float valueInc;
+  };
+  const Case cases[] = {
+      {"zeros on every row", 3000, 1, 400, 0, 90, 0, 0, 0, 5, 5, false, 25.0f},
+      {"zeros a few rows apart", 30, 1, 400, 0, 90, 0, 0, 0, 5, 5, false, 25.0f},
+      {"zeros along a scale far longer than the control", 300, 1, 400, 0, 4000, 0, 0, 0, 5, 5, false, 25.0f},
+      {"different digits on every row", 3000, 1, 0, 0, 90, 0, 0, 0, 5, 5, false, -1.27855e29f},
+      {"different digits a few rows apart", 40, 2, 0, 0, 300, 0, 0, 0, 5, 5, false, 7.0f},
+      {"digits right of a base line", 3000, 1, 2, 0, 90, 1, 1, 0, 5, 5, false, 0.37f},
+      {"centred under horizontal ticks", 3000, 1, 400, 0, 90, 0, 1, 1, 5, 5, false, 25.0f},
+      {"different whole numbers over horizontal ticks", 3000, 1, 0, 0, 300, 0, 0, 1, 5, 5, false, 7.0f},
+      {"underlined zeros", 300, 1, 400, 0, 90, 0, 0, 0, 5, 5, true, 25.0f},
+      // ... and labels whose own characters reach into the ticks, by a pixel or more:
+      {"zeros into the ticks", 300, 1, 400, 0, 90, 0, 0, 0, -15, -15, false, 25.0f},
+      {"digits into a base line", 40, 2, 0, 0, 300, 1, 1, 0, -15, -15, false, 7.0f},
+      {"a few labels up to the ticks", 3, 1, 1, 0, 90, 0, 0, 0, -45, 0, false, 25.0f},
+      {"a few labels up to horizontal ticks", 3, 1, 1, 0, 90, 0, 1, 1, -45, 0, false, 25.0f},
+      {"a few labels down to horizontal ticks", 3, 1, 1, 0, 90, 0, 0, 1, -45, 0, false, 25.0f},
+  };
+  for (const Case& c : cases) {
+    LOGFONT lf;
+    lf.lfHeight = -150;
+    lf.lfWeight = 1000;
+    lf.lfUnderline = c.underline;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    lf.lfFaceName = Utf8ToCp932("ＭＳ Ｐゴシック");
+    const HFONT caseFont = CreateFontIndirect(lf);
+    ScaleLook look = Defaults(caseFont);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum;
+    look.floatFigure = c.floatFigure, look.integerFigure = c.integerFigure, look.scaleLength = c.scaleLength;
+    look.scaleType = c.scaleType, look.showPosition = c.position, look.scaleDirection = c.direction;
+    look.valueInc = c.valueInc;
+    for (int16_t margin = c.margin; margin <= c.lastMargin; ++margin)
+      for (auto [w, h] : {std::pair{160, 90}, std::pair{90, 160}}) {
+        look.showMargin = margin;
+        const std::string bounded = Drawn(look, w, h);
+        ASSERT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h << " margin " << margin;
+        EXPECT_NE(bounded.find('x'), std::string::npos) << c.what;
+      }
+    DeleteObject(caseFont);
+  }
+}
+
+// Stored looks whose paint once ran for a minute or more: a heavy font some
+// 3500 pixels tall beside 65,533 ticks, on a 4096 x 397 scale 4186 % as long
+// as the control (every label showing the zeros of 32,767 decimals) and on a
+// 398 x 400 one (labels of huge numbers without decimals, each showing its
+// last digit); whole numbers that all differ on the long scale; and the zeros
+// beside horizontal ticks, or reaching 100 pixels into the ticks. What the
+// labels' own characters put beside the ticks is drawn once per piece, or per
+// character, for all its places; what they put on the ticks, in order, only
+// there.
+TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPieceOrCharacter) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    int16_t floatFigure, integerFigure, scaleLength, direction, margin;
+    float baseValue, valueInc;
+    int64_t mostDrawn, mostPixels;
+  };
+  const HFONT huge = FontOf(3495, 1000);
+  for (const Case& c : {
+           Case{"zeros on a long scale", 4096, 397, 32767, 0, 4186, 0, 5, 0.0f, 25.0f, 20, 8 * 4096 * 400},
+           Case{"last digits of huge numbers", 398, 400, -22016, -7336, 90, 0, 5, 8.756e-32f, -1.27855e29f, 20,
+                20 * 400 * 400},
+           Case{"different whole numbers on a long scale", 4096, 397, -22785, 0, 4186, 0, 5, 0.0f, 25.0f, 100,
+                64 * 1024 * 1024},
+           Case{"zeros beside horizontal ticks", 397, 4096, 32767, 0, 4186, 1, 5, 0.0f, 25.0f, 20, 4 * 400 * 4096},
+           Case{"zeros 100 pixels into the ticks", 4096, 397, 32767, 0, 4186, 0, -100, 0.0f, 25.0f, 1500,
+                1500 * 130 * 397 + 8 * 4096 * 400},
+       }) {
+    ScaleLook look = Defaults(huge);
+    look.scaleNum = 32767, look.auxScaleNum = 1, look.showStep = 1;
+    look.floatFigure = c.floatFigure, look.integerFigure = c.integerFigure, look.scaleLength = c.scaleLength;
+    look.scaleDirection = c.direction, look.showMargin = c.margin;
+    look.baseValue = c.baseValue, look.valueInc = c.valueInc;
+    const ScaleWork work = WorkOf(look, c.width, c.height);
+    EXPECT_GT(work.labelsDrawn, 0) << c.what;
+    EXPECT_LE(work.labelsDrawn, c.mostDrawn) << c.what;
+    EXPECT_LE(work.labelPixels, c.mostPixels) << c.what;
+  }
+  DeleteObject(huge);
+}

@@ -1,10 +1,12 @@
 // The parts the tick walk stands on: positions taken in runs agree with
 // MapInt one by one, numbers passed over in one step agree with adding the
 // increment in single precision one label at a time, and the ink cover of
-// clear labels tells a character that inks a new pixel from one that does not.
+// clear labels tells a character that inks a new pixel from one that does not,
+// and one column's ink shifted over many rows gives the rows of adding each shift.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "base/codepage.h"
@@ -14,6 +16,7 @@
 #include "label_numbers.h"
 #include "panelctl/value_map.h"
 #include "position_runs.h"
+#include "shifted_ink.h"
 
 using namespace nivaro;
 
@@ -101,6 +104,44 @@ TEST(InkCover, ACharacterInksOnlyPixelsNotInkedBeforeInsideTheArea) {
   for (const Step& s : steps) EXPECT_EQ(cover.Ink(s.c, s.pen, s.top), s.inks) << s.what;
   canvas.dc.SelectObject(previous);
   DeleteObject(font);
+}
+
+TEST(ShiftedInk, AColumnsRunsShiftedOverEveryOffsetGiveTheRowsOfShiftingThemOneByOne) {
+  struct Case {
+    const char* what;
+    std::vector<RowSpan> runs;
+    std::vector<int64_t> offsets;
+  };
+  const Case cases[] = {
+      {"one run over neighbouring offsets", {{5, 9}}, {0, 1, 2, 3}},
+      {"one offset", {{-3, 2}, {6, 7}}, {0}},
+      {"offsets as far apart as the run is long", {{0, 3}}, {0, 3, 6}},
+      {"offsets a row further apart than that", {{0, 3}}, {0, 4, 8, 9}},
+      {"a short and a long run over mixed gaps", {{0, 1}, {4, 10}}, {0, 1, 2, 5, 6, 12, 30, 31}},
+      {"runs whose shifts overlap", {{0, 2}, {3, 4}, {8, 9}}, {0, 2, 4, 7, 9}},
+      {"runs whose shifts touch", {{0, 1}, {2, 3}}, {0, 1}},
+      {"no runs", {}, {0, 5}},
+  };
+  for (const Case& c : cases) {
+    std::set<int64_t> rows;  // every run added at every offset
+    for (int64_t offset : c.offsets)
+      for (const RowSpan& run : c.runs)
+        for (int64_t row = run.top; row < run.bottom; ++row) rows.insert(row + offset);
+    ShiftedInk shifted(c.offsets);
+    std::vector<RowSpan> spans;
+    for (int pass = 0; pass < 2; ++pass) {  // the second from what the first kept
+      shifted.ColumnSpans(c.runs, spans);
+      std::set<int64_t> covered;
+      for (size_t i = 0; i < spans.size(); ++i) {
+        ASSERT_LT(spans[i].top, spans[i].bottom) << c.what;
+        if (i > 0) {
+          ASSERT_LT(spans[i - 1].bottom, spans[i].top) << c.what << ": spans apart";
+        }
+        for (int64_t row = spans[i].top; row < spans[i].bottom; ++row) covered.insert(row);
+      }
+      EXPECT_EQ(covered, rows) << c.what;
+    }
+  }
 }
 
 }  // namespace

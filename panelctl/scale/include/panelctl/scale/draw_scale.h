@@ -42,6 +42,7 @@ struct ScaleWork {
   int64_t labelsFormatted = 0;  // labels whose number was formatted
   int64_t labelsDrawn = 0;      // text outputs
   int64_t labelCharacters = 0;  // characters handed to those outputs
+  int64_t labelPixels = 0;      // pixels of the boxes those outputs may ink inside their clips
 };
 
 // Does only the work that can reach the clip: on an unscaled raster context
