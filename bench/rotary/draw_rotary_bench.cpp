@@ -4,7 +4,8 @@
 // largest values the setters accept (32767 divisions of 32767-pixel lines)
 // are measured beside the default dial of the same size: the goal is within
 // 10 times the default at 1024 x 1024, within 1 s at 4096 x 4096, and at most
-// twice the default's heap (the peak_bytes counter).
+// twice the default's heap (the peak_bytes counter). Dense ticks of a wide
+// pen show what a fan of overlapping lines costs.
 #include <benchmark/benchmark.h>
 
 #include "paint_loop.h"
@@ -62,5 +63,15 @@ void BM_DrawRotary_LargestValues(benchmark::State& state) {
   Paint(state, look);
 }
 BENCHMARK(BM_DrawRotary_LargestValues)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The finest divisions with a 255-pixel pen: thousands of wide tick lines,
+// nearly all of each one under its neighbours.
+void BM_DrawRotary_DenseWideTicks(benchmark::State& state) {
+  RotaryLook look = Defaults();
+  look.scaleDivision = 32767;
+  look.scaleLineWidth = 255;
+  Paint(state, look);
+}
+BENCHMARK(BM_DrawRotary_DenseWideTicks)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

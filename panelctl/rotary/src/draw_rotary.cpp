@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "base/numeric.h"
 #include "ctlmodule/angles.h"
@@ -133,8 +134,8 @@ void DrawFace(gdi::DeviceContext& dc, const RotaryLayout& layout, const RotaryLo
 // is drawn between them: a line ending where the line just drawn to that
 // radius ended changes no pixel, and neither does any line after one whose
 // round start already covers the whole rectangle.
-void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
-                     const RotaryLook& look) {
+std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, const DialArc& arc,
+                                   const RotaryLook& look) {
   const float minEnd = Radians(arc.minA);
   const float maxEnd = Radians(arc.maxA);
   const int32_t limit = TickLineLimit(layout.radius);
@@ -149,11 +150,12 @@ void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& 
   const bool oneLineCovers = FirstLineCoversAll(r, layout.centre, look.scaleLineWidth);
   std::optional<POINT> lastMajor, lastAux;
   bool covered = false;
+  std::vector<POINT> ends;  // centre and end of each line
   auto line = [&](float angle, int32_t distance, std::optional<POINT>& last) {
     const POINT end = PointAt(layout.centre, angle, distance);
     if (covered || (last && last->x == end.x && last->y == end.y)) return;
-    dc.MoveTo(layout.centre.x, layout.centre.y);
-    dc.LineTo(end.x, end.y);
+    ends.push_back(layout.centre);
+    ends.push_back(end);
     last = end;
     covered = oneLineCovers;
   };
@@ -166,6 +168,17 @@ void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& 
         line(MapIndexToFloat(previous, angle, 0, aux, j), layout.auxRadius, lastAux);
     previous = angle;
   }
+  return ends;
+}
+
+// In one call, so that a fan of wide lines is painted as one shape (each
+// pixel once) instead of line by line.
+void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
+                     const RotaryLook& look) {
+  const std::vector<POINT> ends = RotaryTickLines(r, layout, arc, look);
+  if (ends.empty()) return;
+  const std::vector<uint32_t> twoPoints(ends.size() / 2, 2);
+  dc.PolyPolyline(ends.data(), twoPoints.data(), static_cast<int32_t>(twoPoints.size()));
 }
 
 POINT PointAt(POINT centre, double radians, double distance) {

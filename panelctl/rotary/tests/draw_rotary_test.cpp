@@ -410,7 +410,27 @@ TEST(DrawRotary, TicksLeftOutChangeNoPixel) {
   }
 }
 
-// The lines a paint records, counted from its recording (two calls a line).
+// The tick lines a dial of `size` pixels draws.
+size_t TickLines(const RotaryLook& look, int32_t size) {
+  const RECT r{0, 0, size, size};
+  return RotaryTickLines(r, LayOutRotary(r, look), MakeDialArc(look.minPosition, look.maxPosition), look).size() / 2;
+}
+
+TEST(DrawRotary, TheWidestFinestTicksDrawOneLineAndDenseThinOnesOneALinePerEndPixel) {
+  RotaryLook look = Defaults();
+  EXPECT_EQ(TickLines(look, 1024), 21u);  // 11 main and 10 auxiliary lines
+  look.scaleDivision = 32767;
+  look.auxScaleDivision = 32767;
+  look.scaleLineWidth = 32767;
+  // One line covers the whole control.
+  EXPECT_EQ(TickLines(look, 1024), 1u);
+  // 1-pixel lines: no more lines than pixels on the circle they end on
+  // (about 2 pi R for R 512), not the 8192 the divisions would give.
+  look.scaleLineWidth = 1;
+  EXPECT_LE(TickLines(look, 1024), 3300u);
+}
+
+// The lines a paint records, counted from its recording.
 size_t RecordedCalls(const RotaryLook& look, int32_t size) {
   gdi::MetafileDC recorder;
   DrawRotary(recorder, RECT{0, 0, size, size}, look);
@@ -420,18 +440,13 @@ size_t RecordedCalls(const RotaryLook& look, int32_t size) {
   return calls;
 }
 
-TEST(DrawRotary, TheWidestFinestTicksDrawOneLineAndDenseThinOnesOneALinePerEndPixel) {
+TEST(DrawRotary, TheTickLinesAreOneCallHoweverManyThereAre) {
   RotaryLook look = Defaults();
-  const size_t plain = RecordedCalls(look, 1024);  // 11 main and 10 auxiliary lines
-  look.scaleDivision = 32767;
-  look.auxScaleDivision = 32767;
-  look.scaleLineWidth = 32767;
-  // One line covers the whole control: 20 lines fewer than the default dial.
-  EXPECT_EQ(RecordedCalls(look, 1024), plain - 2 * 20);
-  // 1-pixel lines: no more lines than pixels on the circle they end on
-  // (about 2 pi R for R 512), not the 8192 the divisions would give.
-  look.scaleLineWidth = 1;
-  EXPECT_LE(RecordedCalls(look, 1024), plain + 2 * 3300);
+  const size_t plain = RecordedCalls(look, 1024);
+  look.scaleDivision = 2000;
+  look.scaleLineWidth = 40;
+  ASSERT_GT(TickLines(look, 1024), 1000u);
+  EXPECT_EQ(RecordedCalls(look, 1024), plain);
 }
 
 }  // namespace

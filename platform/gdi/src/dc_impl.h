@@ -94,6 +94,8 @@ inline int32_t ClampToInt(double v) {
 
 // Painting primitives (dc_paint.cpp).
 enum class PaintOp { Copy, Invert };
+// Pixels the painting primitives have written so far (tests count work with it).
+uint64_t& PaintedPixelCount();
 void PaintShape(const DeviceContext::Impl& d, const raster::RowShape& shape, Pixel color, PaintOp op = PaintOp::Copy);
 // A shape of several colours, row by row, painted in one pass, each row's
 // geometry worked out once for all colours; a row's later spans paint over

@@ -14,9 +14,15 @@ bool& FastPathsEnabled() {
   return enabled;
 }
 
+uint64_t& PaintedPixelCount() {
+  static uint64_t count = 0;
+  return count;
+}
+
 namespace {
 
 void FillSpan(Pixel* row, int32_t x0, int32_t x1, Pixel color, PaintOp op) {
+  PaintedPixelCount() += static_cast<uint64_t>(x1 - x0);
   if (op == PaintOp::Copy) raster::FillPixels(row + x0, static_cast<size_t>(x1 - x0), color);
   else
     for (int32_t x = x0; x < x1; ++x) row[x] ^= 0x00FFFFFF;

@@ -24,6 +24,7 @@
 #include "fast_paths.h"
 #include "metafile_record.h"
 #include "raster/pie_rows.h"
+#include "raster/swept_union.h"
 
 namespace gdi {
 namespace {
@@ -119,9 +120,11 @@ void Stroke(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, in
 
 void PaintStrokes(const DeviceContext::Impl& d, std::vector<ShapePtr> wide) {
   if (wide.empty()) return;
-  if (FastPathsEnabled()) {
-    // One colour copied onto every pixel of the union is that colour copied
-    // stroke by stroke: each visits only its own rows, with no merging.
+  // One colour copied onto every pixel of the union is that colour copied
+  // stroke by stroke. A few strokes are painted one by one: each visits only
+  // its own rows, with no merging. Many (a fan of tick lines) overlap so
+  // much that each pixel of their union painted once costs far less.
+  if (FastPathsEnabled() && wide.size() < raster::kSweptUnionParts) {
     const Pixel color = PenColor(d);
     for (const ShapePtr& stroke : wide) PaintShape(d, *stroke, color);
     return;
@@ -410,6 +413,26 @@ bool DeviceContext::Polyline(const POINT* points, int32_t count) {
   for (int32_t i = 0; i + 1 < count; ++i)
     Stroke(d, d.PixelX(points[i].x), d.PixelY(points[i].y), d.PixelX(points[i + 1].x), d.PixelY(points[i + 1].y),
            &wide);
+  PaintStrokes(d, std::move(wide));
+  return true;
+}
+
+bool DeviceContext::PolyPolyline(const POINT* points, const uint32_t* counts, int32_t polylines) {
+  if (!points || !counts || polylines <= 0) return false;
+  size_t total = 0;
+  for (int32_t i = 0; i < polylines; ++i) {
+    if (counts[i] < 2) return false;
+    total += counts[i];
+  }
+  Impl& d = *impl_;
+  if (Record(d, record::PolyPolyline{{points, points + total}, {counts, counts + polylines}})) return true;
+  std::vector<ShapePtr> wide;
+  const POINT* line = points;
+  for (int32_t i = 0; i < polylines; ++i) {
+    for (uint32_t j = 0; j + 1 < counts[i]; ++j)
+      Stroke(d, d.PixelX(line[j].x), d.PixelY(line[j].y), d.PixelX(line[j + 1].x), d.PixelY(line[j + 1].y), &wide);
+    line += counts[i];
+  }
   PaintStrokes(d, std::move(wide));
   return true;
 }

@@ -14,6 +14,8 @@ size_t BytesOf(const record::Call& call) {
   size_t extra = 0;
   if (auto* text = std::get_if<record::Text>(&call)) extra = text->text.size() + text->dx.size() * sizeof(int32_t);
   else if (auto* line = std::get_if<record::Polyline>(&call)) extra = line->points.size() * sizeof(POINT);
+  else if (auto* lines = std::get_if<record::PolyPolyline>(&call))
+    extra = lines->points.size() * sizeof(POINT) + lines->counts.size() * sizeof(uint32_t);
   else if (auto* shape = std::get_if<record::Polygon>(&call)) extra = shape->points.size() * sizeof(POINT);
   else if (auto* fill = std::get_if<record::FillRgn>(&call)) extra = fill->region.Rects().size() * sizeof(RECT);
   else if (auto* clip = std::get_if<record::SelectClip>(&call); clip && clip->region)
@@ -116,6 +118,9 @@ class Player {
   void operator()(const record::MoveTo& c) { dc_.MoveTo(c.x, c.y); }
   void operator()(const record::LineTo& c) { dc_.LineTo(c.x, c.y); }
   void operator()(const record::Polyline& c) { dc_.Polyline(c.points.data(), static_cast<int32_t>(c.points.size())); }
+  void operator()(const record::PolyPolyline& c) {
+    dc_.PolyPolyline(c.points.data(), c.counts.data(), static_cast<int32_t>(c.counts.size()));
+  }
   void operator()(const record::Polygon& c) { dc_.Polygon(c.points.data(), static_cast<int32_t>(c.points.size())); }
   void operator()(const record::Shape& c) {
     const auto& v = c.v;

@@ -58,6 +58,10 @@ struct LineTo {
 struct Polyline {
   std::vector<POINT> points;
 };
+struct PolyPolyline {
+  std::vector<POINT> points;
+  std::vector<uint32_t> counts;
+};
 struct Polygon {
   std::vector<POINT> points;
 };
@@ -112,9 +116,10 @@ struct Icon {
   uint32_t flags;
 };
 
-using Call = std::variant<SelectPen, SelectBrush, SelectFont, SelectPalette, RealizePalette, SelectClip, IntersectClip,
-                          ExcludeClip, SaveDC, RestoreDC, Set, SetMapping, MoveTo, LineTo, Polyline, Polygon, Shape,
-                          FillRect, FrameRect, InvertRect, FocusRect, FillRgn, PatBlt, SetPixel, Text, Blit, Icon>;
+using Call =
+    std::variant<SelectPen, SelectBrush, SelectFont, SelectPalette, RealizePalette, SelectClip, IntersectClip,
+                 ExcludeClip, SaveDC, RestoreDC, Set, SetMapping, MoveTo, LineTo, Polyline, PolyPolyline, Polygon,
+                 Shape, FillRect, FrameRect, InvertRect, FocusRect, FillRgn, PatBlt, SetPixel, Text, Blit, Icon>;
 
 }  // namespace gdi::record
 

@@ -115,6 +115,9 @@ class DeviceContext {
   POINT GetCurrentPosition() const;
   bool LineTo(int32_t x, int32_t y);
   bool Polyline(const POINT* points, int32_t count);
+  // Separate polylines, one after another in `points`, of counts[i] points
+  // each (at least two); the current position does not move.
+  bool PolyPolyline(const POINT* points, const uint32_t* counts, int32_t polylines);
   bool Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart, int32_t xEnd,
            int32_t yEnd);
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "fast_paths.h"
+#include "raster/swept_union.h"
 
 namespace gdi::raster {
 namespace {
@@ -422,7 +423,7 @@ class Everything final : public RowShape {
 class Capsule final : public RowShape {
  public:
   Capsule(PointD a, PointD b, double r, std::vector<PointD> band)
-      : ends_{Ellipse(a.x, a.y, r, r), Ellipse(b.x, b.y, r, r)}, band_(std::move(band), false) {
+      : a_(a), b_(b), r_(r), ends_{Ellipse(a.x, a.y, r, r), Ellipse(b.x, b.y, r, r)}, band_(std::move(band), false) {
     partRows_[0] = ends_[0].rows();
     partRows_[1] = band_.rows();
     partRows_[2] = ends_[1].rows();
@@ -455,8 +456,35 @@ class Capsule final : public RowShape {
       else out.push_back(runs[i]);
     }
   }
+  // Every pixel of the row lies within r of a point of the segment that
+  // lies within r of the row's centre line: those points' columns, widened
+  // by r and a pixel each side.
+  bool RowBound(int32_t y, Span& bound) const override {
+    const double centre = y + 0.5, dy = b_.y - a_.y;
+    double t0 = 0, t1 = 1;
+    if (dy != 0) {
+      const double ta = (centre - r_ - a_.y) / dy, tb = (centre + r_ - a_.y) / dy;
+      t0 = std::clamp(std::min(ta, tb), 0.0, 1.0);
+      t1 = std::clamp(std::max(ta, tb), 0.0, 1.0);
+    }
+    const double x0 = a_.x + t0 * (b_.x - a_.x), x1 = a_.x + t1 * (b_.x - a_.x);
+    const double left = std::min(x0, x1) - r_ - 1, right = std::max(x0, x1) + r_ + 1;
+    if (!(left >= -kHuge && right <= kHuge)) return false;  // NaN, or beyond every column
+    constexpr double kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    bound = {static_cast<int32_t>(std::clamp(std::floor(left), kMin, kMax)),
+             static_cast<int32_t>(std::clamp(std::ceil(right), kMin, kMax))};
+    return true;
+  }
+  bool Segment(PointD& a, PointD& b, double& halfWidth) const override {
+    a = a_;
+    b = b_;
+    halfWidth = r_;
+    return true;
+  }
 
  private:
+  PointD a_, b_;
+  double r_;
   Ellipse ends_[2];
   Polygon band_;
   RowRange partRows_[3];
@@ -726,6 +754,7 @@ ShapePtr MakeUnion(std::vector<ShapePtr> parts) {
       else flat.push_back(std::move(part));
     }
     parts = std::move(flat);
+    if (parts.size() >= kSweptUnionParts) return MakeSweptUnion(std::move(parts));
   }
   return std::make_unique<Combination>(Combination::Kind::Or, std::move(parts));
 }

@@ -98,6 +98,12 @@ class RowShape {
   virtual bool SingleRun() const { return false; }
   // Row y within [lo, hi) as one span (x0 >= x1 when empty); only for SingleRun() shapes.
   virtual Span Run(int32_t y, int32_t lo, int32_t hi) const;
+  // Columns that hold every pixel of row y, worked out more cheaply than the
+  // row itself; false when the shape gives none.
+  virtual bool RowBound(int32_t y, Span& bound) const { return false; }
+  // For a wide pen's stroke: the segment and the pen's half width (every
+  // pixel's centre lies within it of the segment); false for other shapes.
+  virtual bool Segment(PointD& a, PointD& b, double& halfWidth) const { return false; }
 };
 
 using ShapePtr = std::unique_ptr<RowShape>;

@@ -5,6 +5,7 @@
 // control has the focus) or a triangular pointer shaded against a light at
 // the upper left (all white edges when it has the focus).
 #include <cstdint>
+#include <vector>
 
 #include "gdi/device_context.h"
 #include "panelctl/rotary/dial_arc.h"
@@ -55,8 +56,13 @@ float PointerAngle(const RotaryLook& look, const DialArc& arc);
 // The point at an angle (radians) and a distance from the centre.
 POINT PointAt(POINT centre, double radians, double distance);
 
-// The tick lines alone, with the tick pen selected: from the centre to R
-// for each main division and to the auxiliary radius between them.
+// The tick lines that change pixels, as pairs of points (centre, end): from
+// the centre to R for each main division and to the auxiliary radius
+// between them.
+std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, const DialArc& arc,
+                                   const RotaryLook& look);
+
+// The tick lines alone, with the tick pen selected, in one call.
 void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
                      const RotaryLook& look);
 
