@@ -152,6 +152,39 @@ void BM_TextLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_TextLabel);
 
+// A screen's label drawn for the first time: measured, then drawn, with every
+// glyph loaded and rasterised afresh (a font no earlier iteration has used,
+// told apart by an escapement the engine otherwise ignores), as the first
+// visit to a screen draws its labels.
+void BM_TextLabelFirstTime(benchmark::State& state) {
+  Surface s;
+  s.dc.SetBkMode(TRANSPARENT);
+  RECT clip{0, 0, kSize, kSize};
+  // "燃料噴射量の増減ができる" and "水温が設定できる".
+  const std::string lines[] = {
+      "\x94\x52\x97\xbf\x95\xac\x8e\xcb\x97\xca\x82\xcc\x91\x9d\x8c\xb8\x82\xaa\x82\xc5\x82\xab\x82\xe9",
+      "\x90\x85\x89\xb7\x82\xaa\x90\xdd\x92\xe8\x82\xc5\x82\xab\x82\xe9"};
+  LOGFONT lf;
+  lf.lfHeight = -15;
+  lf.lfFaceName = "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  int64_t glyphs = 0;
+  for (auto _ : state) {
+    ++lf.lfEscapement;
+    SelectedFont font(s.dc, CreateFontIndirect(lf));
+    int32_t y = 20;
+    for (const std::string& line : lines) {
+      SIZE size;
+      s.dc.GetTextExtentPoint(line, &size);
+      s.dc.ExtTextOut(10, y, ETO_CLIPPED, &clip, line);
+      y += size.cy;
+      glyphs += static_cast<int64_t>(line.size() / 2);
+    }
+  }
+  state.SetItemsProcessed(glyphs);
+}
+BENCHMARK(BM_TextLabelFirstTime);
+
 // A meter's tick values: one long line of short numbers, measured and then
 // drawn, as a scale lays out its labels.
 void BM_TextLongTickLine(benchmark::State& state) {

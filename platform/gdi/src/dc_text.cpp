@@ -3,6 +3,7 @@
 // (alignment, background box, clipping, underline, strike-out, colour).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "dc_impl.h"
 #include "fast_paths.h"
@@ -54,6 +55,22 @@ InkBox InkOf(const RealizedFont& font, const GlyphPlacement& p, bool fast) {
   if (fast) return {p.boundLeft, p.boundTop, p.boundWidth, p.boundHeight};
   const Glyph& g = font.Render(p);
   return {g.left, g.top, g.width, g.height};
+}
+
+// Sets the pixels in [from, to) whose mask byte is set. Most of a text's mask
+// is empty (the gaps between strokes and between glyphs), so it is looked at
+// eight bytes at a time.
+void PaintMaskedRun(const uint8_t* mask, Pixel* out, int64_t from, int64_t to, Pixel colour) {
+  int64_t c = from;
+  for (; c + 8 <= to; c += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, mask + c, sizeof eight);
+    if (eight == 0) continue;
+    for (int64_t i = c; i < c + 8; ++i)
+      if (mask[i]) out[i] = colour;
+  }
+  for (; c < to; ++c)
+    if (mask[c]) out[c] = colour;
 }
 
 // The per-call lists of a text output, kept from call to call on each thread.
@@ -244,11 +261,9 @@ bool DeviceContext::ExtTextOut(int32_t x, int32_t y, uint32_t options, const REC
     for (int64_t row = first; row < last; ++row) {
       const uint8_t* line = mask.data() + (row - maskTop) * maskWidth - maskLeft;  // indexed by column
       Pixel* out = surface.row(static_cast<int32_t>(row));
-      for (Span s : clip.SpansOf(band)) {
-        const int64_t c1 = std::min<int64_t>(s.x1, maskLeft + maskWidth);
-        for (int64_t c = std::max<int64_t>(s.x0, maskLeft); c < c1; ++c)
-          if (line[c]) out[c] = colour;
-      }
+      for (Span s : clip.SpansOf(band))
+        PaintMaskedRun(line, out, std::max<int64_t>(s.x0, maskLeft), std::min<int64_t>(s.x1, maskLeft + maskWidth),
+                       colour);
     }
   }
   return true;

@@ -2,7 +2,9 @@
 
 #include FT_OUTLINE_H
 
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <cstdlib>
 
 namespace gdi::text {
@@ -20,6 +22,21 @@ const uint8_t* RowOf(const FT_Bitmap& bitmap, unsigned row) {
   return bitmap.buffer + static_cast<size_t>(memoryRow) * stride;
 }
 
+// The eight mask bytes (0 or 1) of each byte of a monochrome row, first pixel
+// (the byte's top bit) first.
+constexpr std::array<std::array<uint8_t, 8>, 256> kMonoBytes = [] {
+  std::array<std::array<uint8_t, 8>, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte)
+    for (unsigned bit = 0; bit < 8; ++bit) table[byte][bit] = (byte >> (7 - bit)) & 1;
+  return table;
+}();
+
+void ExpandMonoRow(const uint8_t* row, unsigned width, uint8_t* out) {
+  unsigned x = 0;
+  for (; x + 8 <= width; x += 8) std::memcpy(out + x, kMonoBytes[row[x >> 3]].data(), 8);
+  if (x < width) std::memcpy(out + x, kMonoBytes[row[x >> 3]].data(), width - x);
+}
+
 bool CopyMask(const FT_Bitmap& bitmap, Glyph& glyph) {
   if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
   glyph.width = static_cast<int32_t>(bitmap.width);
@@ -29,9 +46,11 @@ bool CopyMask(const FT_Bitmap& bitmap, Glyph& glyph) {
   for (unsigned y = 0; y < bitmap.rows; ++y) {
     const uint8_t* row = RowOf(bitmap, y);
     uint8_t* out = glyph.mask.data() + static_cast<size_t>(y) * glyph.width;
-    for (unsigned x = 0; x < bitmap.width; ++x) {
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+      ExpandMonoRow(row, bitmap.width, out);
+    } else {
       // Gray only comes from embedded bitmaps of unusual faces; cut it at half.
-      out[x] = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
+      for (unsigned x = 0; x < bitmap.width; ++x) out[x] = row[x] >= 128;
     }
   }
   return true;
