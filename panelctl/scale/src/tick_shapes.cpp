@@ -109,6 +109,12 @@ TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLoo
   // The outline is centred on the edge.
   const int64_t reach = std::abs(int64_t{mainRadius}) + std::max(outlineWidth, 1) + 1;
   const int32_t alongReach = Clamp32(reach);
+  RECT clip{};
+  dc.GetClipBox(&clip);
+  // A dot at a position colours pixels only within alongReach of it along the scale.
+  auto hiddenBetween = [reach](int64_t low, int64_t high) {
+    return [reach, low, high](int32_t at) { return at + reach < low || at - reach >= high; };
+  };
   TickShapes shapes;
   if (look.scaleDirection == sdVert) {
     const int32_t centre = band.left + (band.right - band.left) / 2;
@@ -124,6 +130,7 @@ TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLoo
     shapes.textPoint = [x, up](int32_t at) { return POINT{x, at - up}; };
     shapes.reach = {Clamp32(int64_t{centre} - reach), Lower32(shapes.first, shapes.last) - alongReach,
                     Clamp32(int64_t{centre} + reach), Higher32(shapes.first, shapes.last) + alongReach};
+    shapes.hidden = hiddenBetween(clip.top, clip.bottom);
   } else {
     const int32_t centre = band.top + (band.bottom - band.top) / 2;
     shapes.first = band.left + mainRadius;
@@ -138,6 +145,7 @@ TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLoo
     shapes.textPoint = [y](int32_t at) { return POINT{at, y}; };
     shapes.reach = {Lower32(shapes.first, shapes.last) - alongReach, Clamp32(int64_t{centre} - reach),
                     Higher32(shapes.first, shapes.last) + alongReach, Clamp32(int64_t{centre} + reach)};
+    shapes.hidden = hiddenBetween(clip.left, clip.right);
   }
   return shapes;
 }

@@ -26,6 +26,9 @@ struct TickShapes {
   std::function<POINT(int32_t at)> textPoint;
   RECT reach{};                // inclusive: every pixel a tick or the base line may colour
   bool auxInsideMain = false;  // an auxiliary tick colours only pixels the main tick at its place colours
+  // Whether a tick at a position colours no pixel of the context's clip box (none: any tick may show). Only
+  // for an unscaled raster context: a recording keeps every call.
+  std::function<bool(int32_t at)> hidden;
 };
 
 // Line ticks: stacks of ScaleLineWidth lines across the band, clipped to `bounds`.
@@ -34,7 +37,8 @@ TickShapes LineTicks(const RECT& bounds, const TickBand& band, const ScaleLook& 
 // The base line: ScaleLineWidth lines along the band's outer edge, from the first main tick to the last.
 void DrawBaseLine(const RECT& bounds, const TickBand& band, const ScaleLook& look, const TickShapes& ticks,
                   LineStack& lines);
-// Dots filled with the selected brush and outlined with the context's own pen, `outlineWidth` wide.
+// Dots filled with the selected brush and outlined with the context's own pen, `outlineWidth` wide; a dot
+// wholly outside the context's clip box is hidden.
 TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLook& look, int32_t textHeight,
                     int32_t outlineWidth);
 

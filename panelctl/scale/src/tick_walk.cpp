@@ -43,11 +43,11 @@ TickWalk::TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShap
       countedAux_(std::max<int32_t>(look.auxScaleNum, 0)),
       auxTicks_(DrawnAuxTicks(look.scaleNum, countedAux_)),
       showStep_(std::abs(int64_t{look.showStep})),
-      recording_(dc.IsRecording()) {
+      recording_(dc.IsRecording()),
+      unscaled_(!recording_ && dc.GetMapMode() == MM_TEXT) {
   // Runs need the positions MapInt gives without wrapping, and a context on
   // which a repeated tick changes nothing.
-  grouped_ = !recording_ && dc.GetMapMode() == MM_TEXT &&
-             PositionsCannotWrap(shapes.first, shapes.last, std::max({mainTicks_ - 1, auxTicks_ + 1, 1}));
+  grouped_ = unscaled_ && PositionsCannotWrap(shapes.first, shapes.last, std::max({mainTicks_ - 1, auxTicks_ + 1, 1}));
 }
 
 bool TickWalk::Stopped() const { return recording_ && gdi::RecordingFull(dc_); }
@@ -58,6 +58,8 @@ bool TickWalk::Stopped() const { return recording_ && gdi::RecordingFull(dc_); }
 void TickWalk::Tick(Kind kind, int32_t at) {
   const bool inside = kind == Kind::Aux && lastKind_ == Kind::Main && shapes_.auxInsideMain;
   if (!recording_ && !ticksTouched_ && lastAt_ == at && (lastKind_ == kind || inside)) return;
+  // A tick that colours no visible pixel changes nothing, not even what the last tick drawn was.
+  if (unscaled_ && shapes_.hidden && shapes_.hidden(at)) return;
   if (work_) ++work_->ticksDrawn;
   (kind == Kind::Main ? shapes_.mainTick : shapes_.auxTick)(at);
   ticksTouched_ = false;
@@ -98,16 +100,21 @@ void TickWalk::EveryTickOfMain(int32_t i, int32_t at) {
 
 void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
   const int64_t period = int64_t{countedAux_} + 1;  // counters from one main tick to the next
-  Tick(Kind::Main, at);
-  if (from > 0) AuxiliarySegment(from, at);
-  if (labels_.ReachAt(shapes_.textPoint(at)) == LabelPainter::Reach::NearTicks) {
+  const bool nearTicks = labels_.ReachAt(shapes_.textPoint(at)) == LabelPainter::Reach::NearTicks;
+  // With labels clear of the ticks, the further main ticks of the run and their auxiliary ticks repeat the
+  // main and the auxiliary tick at `at` once more at the end: the drawings of those two made before it (the
+  // first main tick, and the auxiliary ticks at `at` before it) are each drawn again later, which leaves
+  // the pixels of drawing them only then.
+  const bool drawnAgain = !nearTicks && to > from;
+  if (!drawnAgain) Tick(Kind::Main, at);
+  if (from > 0) AuxiliarySegment(from, at, drawnAgain);
+  if (nearTicks) {
     previous_ = at;
     return RepeatedMains(from, to, at);
   }
   // From main tick `from`'s label on, every tick of the run stands at `at`.
   LabelGroup(from * period, to * period, auxTicks_ == 0, at);
-  if (to > from) {
-    // Each further main tick and its auxiliary ticks repeat the pixels of the first.
+  if (drawnAgain) {
     Tick(Kind::Main, at);
     if (auxTicks_ > 0) Tick(Kind::Aux, at);
   }
@@ -166,7 +173,7 @@ void TickWalk::Replay(const LastDrawnOrder& order, int32_t at) {
   });
 }
 
-void TickWalk::AuxiliarySegment(int32_t i, int32_t at) {
+void TickWalk::AuxiliarySegment(int32_t i, int32_t at, bool auxDrawnAgainAt) {
   if (auxTicks_ == 0) return;
   const int64_t base = (int64_t{i} - 1) * (int64_t{countedAux_} + 1);  // the counter of main tick i - 1
   ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
@@ -186,7 +193,7 @@ void TickWalk::AuxiliarySegment(int32_t i, int32_t at) {
       }
       return;
     }
-    Tick(Kind::Aux, run.at);
+    if (!(auxDrawnAgainAt && run.at == at)) Tick(Kind::Aux, run.at);
     LabelGroup(base + run.from, base + run.to, false, run.at);
   });
 }

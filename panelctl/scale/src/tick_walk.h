@@ -43,8 +43,10 @@ class TickWalk {
   // The label of main tick `from` (drawn with its auxiliary ticks before it), then main ticks from + 1 .. to
   // with their auxiliary ticks and labels, all at `at`: labels that may lie on the ticks.
   void RepeatedMains(int32_t from, int32_t to, int32_t at);
-  // The auxiliary ticks and their labels between the previous main tick and main tick i at `at`.
-  void AuxiliarySegment(int32_t i, int32_t at);
+  // The auxiliary ticks and their labels between the previous main tick and main tick i at `at`; those at `at`
+  // itself left out, when `auxDrawnAgainAt` (an auxiliary tick is drawn there later, with only clear labels
+  // between).
+  void AuxiliarySegment(int32_t i, int32_t at, bool auxDrawnAgainAt = false);
   // What the label of the first auxiliary tick after main tick `to` shows, when that tick stands at `at`
   // too (so the label drawn there then is one of the drawings made at `at` now); none otherwise.
   std::optional<std::string> LookOfNextAuxLabelAt(int32_t to, int32_t at, bool alike);
@@ -68,6 +70,7 @@ class TickWalk {
   int32_t auxTicks_;    // those drawn
   int64_t showStep_;    // its size; 0 shows no labels
   bool recording_;
+  bool unscaled_;  // a raster context in MM_TEXT: what a tick colours is known
   bool grouped_ = false;
   int32_t previous_ = 0;  // the position of the last main tick walked
   // The last tick drawn, and whether a label drawn since may have coloured tick pixels.

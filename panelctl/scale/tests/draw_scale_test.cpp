@@ -705,3 +705,77 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPieceOrCharacter) 
   }
   DeleteObject(huge);
 }
+
+namespace {
+
+// The scale painted in `rect` on a w x h bitmap, bounded and with every call kept (a recording played back).
+std::pair<std::string, std::string> BoundedAndWhole(const ScaleLook& look, int32_t w, int32_t h, const RECT& rect) {
+  Canvas bounded(w, h, RGB(1, 2, 3));
+  DrawScale(bounded.dc, rect, look);
+  gdi::MetafileDC recording;
+  DrawScale(recording, rect, look);
+  HMETAFILE metafile = recording.Close();
+  Canvas whole(w, h, RGB(1, 2, 3));
+  PlayMetaFile(whole.dc, metafile);
+  DeleteMetaFile(metafile);
+  return {PictureOf(bounded), PictureOf(whole)};
+}
+
+}  // namespace
+
+// Dots along a scale longer than the control, most of them outside the
+// bitmap (or the control outside it), a few or many to a pixel, and line
+// ticks many to a pixel: a dot wholly outside the bitmap and a tick drawn
+// again later at its place are left out.
+TEST_F(DrawScaleTest, DotsOutsideTheBitmapAndRepeatedTicksKeepThePixelsOfDrawingEverythingWhole) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, scaleLength, scaleWidth, scaleType, direction, position, margin;
+    RECT rect;  // on a 120 x 90 bitmap
+  };
+  const Case cases[] = {
+      {"dense dots on a long horizontal scale", 3000, 1, 1, 900, 60, 2, 1, 0, 5, {0, 0, 120, 90}},
+      {"dense dots on a long vertical scale", 3000, 1, 1, 900, 60, 2, 0, 1, 5, {0, 0, 120, 90}},
+      {"a few dots to a pixel, two auxiliary ticks each", 700, 2, 3, 700, 80, 2, 1, 1, 2, {0, 0, 120, 90}},
+      {"dots a few pixels apart", 60, 1, 1, 600, 40, 2, 1, 0, 5, {0, 0, 120, 90}},
+      {"dots with labels over them", 3000, 1, 7, 900, 60, 2, 1, 0, -30, {0, 0, 120, 90}},
+      {"a control wider than the bitmap", 3000, 1, 1, 100, 60, 2, 1, 0, 5, {-200, 0, 320, 90}},
+      {"a control inside the bitmap, dots spilling out of it", 3000, 1, 1, 300, 90, 2, 1, 0, 5, {40, 10, 80, 70}},
+      {"a tall control, dots spilling above and below it", 3000, 1, 1, 300, 90, 2, 0, 0, 5, {30, 30, 90, 60}},
+      {"dense line ticks", 3000, 1, 1, 90, 30, 0, 1, 0, 5, {0, 0, 120, 90}},
+      {"dense line ticks on a base line, three auxiliary ticks", 2000, 3, 5, 300, 50, 1, 0, 1, 5, {0, 0, 120, 90}},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleLength = c.scaleLength, look.scaleWidth = c.scaleWidth, look.scaleType = c.scaleType;
+    look.scaleDirection = c.direction, look.showPosition = c.position, look.showMargin = c.margin;
+    const auto [bounded, whole] = BoundedAndWhole(look, 120, 90, c.rect);
+    EXPECT_EQ(bounded, whole) << c.what;
+    EXPECT_GT(Count(bounded, 'T') + Count(bounded, 'o'), 200) << c.what;  // dense dots show mostly outline
+  }
+}
+
+// Stored looks whose paint once took seconds: 65,533 dots some 1,230 pixels
+// wide along a scale 4186 % as long as a 397 x 4096 control (or 4096 x 397),
+// a few to a pixel. Of the dots only those that can reach the bitmap are
+// drawn, the main and the auxiliary dot at most once each at a place for a
+// run of ticks there.
+TEST_F(DrawScaleTest, DenseDotsAlongAScaleFarLongerThanTheControlDrawOnlyThoseThatCanShow) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    int16_t direction;
+    int64_t mostDots;
+  };
+  // The dots that can show stand within the bitmap's 397 pixels and a dot's reach (616) either side.
+  constexpr int64_t kPlaces = 397 + 2 * 616;
+  for (const Case& c : {Case{"horizontal", 397, 4096, 1, 2 * kPlaces}, Case{"vertical", 4096, 397, 0, 4 * kPlaces}}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = 32767, look.auxScaleNum = 1, look.showStep = 1;
+    look.floatFigure = 32767, look.scaleLength = 4186, look.scaleType = 2, look.scaleDirection = c.direction;
+    const ScaleWork work = WorkOf(look, c.width, c.height);
+    EXPECT_LE(work.ticksDrawn, c.mostDots) << c.what;
+    EXPECT_GT(work.ticksDrawn, kPlaces / 2) << c.what;
+  }
+}
