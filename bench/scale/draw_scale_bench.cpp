@@ -176,6 +176,15 @@ void BM_DrawScale_TallFontWholeNumbersOnALongScale(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScale_TallFontWholeNumbersOnALongScale)->Unit(benchmark::kMillisecond);
 
+// ... and those zeros beside 65,533 dots some 1,230 pixels wide, a few to a
+// pixel, along a horizontal 397 x 4096 scale: most of the dots lie outside it.
+void BM_DrawScale_TallFontDenseDotsOnALongScale(benchmark::State& state) {
+  ScaleLook look = TallFontBesideTicks();
+  look.floatFigure = 32767, look.scaleLength = 4186, look.scaleType = 2, look.scaleDirection = 1;
+  PaintSized(state, 397, 4096, look);
+}
+BENCHMARK(BM_DrawScale_TallFontDenseDotsOnALongScale)->Unit(benchmark::kMillisecond);
+
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {
   const ScaleLook look = LongLabels();
