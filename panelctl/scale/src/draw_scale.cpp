@@ -69,7 +69,9 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& rect, const ScaleLook& look, 
   if (dots) {
     shapes = DotTicks(dc, band, look, textHeight, contextPenWidth);
   } else {
-    shapes = LineTicks(bounds, band, look, textHeight, lines);
+    RECT clipBox{};
+    dc.GetClipBox(&clipBox);
+    shapes = LineTicks(bounds, clipBox, band, look, textHeight, lines);
     if (look.scaleType == stBaseLine) DrawBaseLine(bounds, band, look, shapes, lines);
   }
 

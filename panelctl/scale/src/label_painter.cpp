@@ -193,10 +193,10 @@ bool LabelPainter::Draw(POINT anchor, double number) {
   if (Area(Within(ink, visible_)) - Area(onTicks) > kMostPixelsOffTheTicks) {
     Keep(placed, y);
     keptBesideTicks_ = true;
-    DrawText(placed.Pen(placed.from), y, placed.text.Slice(placed.from, placed.to), RectOf(onTicks));
+    Hold(onTicks_, placed, y);
     return true;
   }
-  DrawText(placed.Pen(placed.from), y, placed.text.Slice(placed.from, placed.to), clip_);
+  Hold(whole_, placed, y);
   return true;
 }
 
@@ -290,6 +290,12 @@ LabelPainter::Shown LabelPainter::ShownAt(int64_t x, double number) {
 }
 
 void LabelPainter::Keep(const Placed& p, int64_t y) {
+  lastKept_ = KeepIn(kept_, p, y);
+  // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
+  if (kept_.size() > kMostKeptTexts) Finish();
+}
+
+std::vector<LabelPainter::Kept*> LabelPainter::KeepIn(KeptPieces& into, const Placed& p, int64_t y) {
   // The body with the blanks and zeros beside it up to a multiple of kBodyAlign is one piece; the rest of the
   // runs are cut at multiples of kRunPiece: the same characters at the same pens in every label of one layout.
   constexpr size_t kBodyAlign = 8, kRunPiece = 64;
@@ -305,15 +311,13 @@ void LabelPainter::Keep(const Placed& p, int64_t y) {
     const size_t to = std::min(p.to, nextCut(from));
     const int64_t left = p.Pen(from);
     std::string shown = p.text.Slice(from, to);
-    Kept& kept = kept_[std::to_string(left) + ',' + shown];
+    Kept& kept = into[std::to_string(left) + ',' + shown];
     if (kept.rows.empty()) kept.left = left, kept.shown = std::move(shown);
     kept.rows.push_back(y);
     pieces.push_back(&kept);
     from = to;
   }
-  lastKept_ = std::move(pieces);
-  // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
-  if (kept_.size() > kMostKeptTexts) Finish();
+  return pieces;
 }
 
 void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip) {
@@ -327,7 +331,59 @@ void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown, c
   dc_.SetTextAlign(align_);
 }
 
+void LabelPainter::DrawCharacters(CharacterRows& rowsOf, const Box& area, const RECT& clip) {
+  // A character on one row only is drawn with the same character on that row at other places.
+  CharacterRows lefts;
+  for (auto& [place, rows] : rowsOf) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() > 1) DrawShifted(place.first, rows.front(), rows, Shift::Down, std::string(1, place.second), area);
+    else lefts[{rows.front(), place.second}].push_back(place.first);
+  }
+  for (auto& [place, at] : lefts) {
+    std::sort(at.begin(), at.end());
+    const std::string character(1, place.second);
+    if (at.size() > 1) DrawShifted(at.front(), place.first, at, Shift::Right, character, area);
+    else DrawText(at.front(), place.first, character, clip);
+  }
+}
+
+void LabelPainter::Hold(Held& held, const Placed& placed, int64_t y) {
+  KeepIn(held.pieces, placed, y);
+  ++held.labels;
+  // Labels held may be drawn at any moment before the next tick: many different ones are drawn rather than held.
+  if (held.pieces.size() > kMostKeptTexts) DrawOnTicks();
+}
+
+void LabelPainter::DrawOnTicks() {
+  DrawHeld(onTicks_, Within(ticks_, visible_), RectOf(Within(ticks_, visible_)));
+  DrawHeld(whole_, visible_, clip_);
+}
+
+void LabelPainter::DrawHeld(Held& held, const Box& area, const RECT& clip) {
+  if (held.pieces.empty()) return;
+  if (held.labels == 1) {
+    // One label: its pieces as they are.
+    for (auto& [key, kept] : held.pieces) DrawText(kept.left, kept.rows.front(), kept.shown, clip);
+  } else {
+    // Many: each character once for all its places.
+    CharacterRows rowsOf;
+    for (auto& [key, kept] : held.pieces) {
+      int64_t pen = kept.left;
+      for (char c : kept.shown) {
+        std::vector<int64_t>& at = rowsOf[{pen, c}];
+        at.insert(at.end(), kept.rows.begin(), kept.rows.end());
+        pen += Advance(c);
+      }
+    }
+    DrawCharacters(rowsOf, area, clip);
+  }
+  held.pieces.clear();
+  held.labels = 0;
+}
+
 void LabelPainter::Finish() {
+  DrawOnTicks();
   // Rows closer than this are drawn one by one.
   constexpr size_t kFewestRowsToJoin = 4;
   // Large labels on the ticks drew their pixels there already: the clear labels never reach them.
@@ -338,7 +394,7 @@ void LabelPainter::Finish() {
     dc_.ExcludeClipRect(box.left, box.top, box.right, box.bottom);
   }
   // Characters too large to cover, by pen and character: their rows.
-  std::map<std::pair<int64_t, char>, std::vector<int64_t>> rowsOf;
+  CharacterRows rowsOf;
   for (auto& [key, kept] : kept_) {
     std::vector<int64_t>& rows = kept.rows;
     std::sort(rows.begin(), rows.end());
@@ -359,27 +415,15 @@ void LabelPainter::Finish() {
       size_t to = from + 1;  // rows[from, to) follow one another
       while (to < rows.size() && rows[to] == rows[to - 1] + 1) ++to;
       if (to - from >= kFewestRowsToJoin && !kept.shown.empty()) {
-        DrawShifted(kept.left, rows[from], std::span(rows).subspan(from, to - from), Shift::Down, kept.shown);
+        DrawShifted(kept.left, rows[from], std::span(rows).subspan(from, to - from), Shift::Down, kept.shown,
+                    visible_);
       } else {
         for (size_t i = from; i < to; ++i) DrawUncovered(kept.left, rows[i], kept.shown);
       }
       from = to;
     }
   }
-  // A character on one row only is drawn with the same character on that row at other places.
-  std::map<std::pair<int64_t, char>, std::vector<int64_t>> lefts;
-  for (auto& [place, rows] : rowsOf) {
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.size() > 1) DrawShifted(place.first, rows.front(), rows, Shift::Down, std::string(1, place.second));
-    else lefts[{rows.front(), place.second}].push_back(place.first);
-  }
-  for (auto& [place, at] : lefts) {
-    std::sort(at.begin(), at.end());
-    const std::string character(1, place.second);
-    if (at.size() > 1) DrawShifted(at.front(), place.first, at, Shift::Right, character);
-    else DrawText(at.front(), place.first, character, clip_);
-  }
+  DrawCharacters(rowsOf, visible_, clip_);
   if (saved) dc_.RestoreDC(saved);
   kept_.clear();
   lastKept_.reset();
@@ -432,10 +476,9 @@ void LabelPainter::DrawUncovered(int64_t left, int64_t y, const std::string& sho
 // that can reach the visible area, then filled as spans along the shift,
 // neighbouring lines with the same spans as one rectangle.
 void LabelPainter::DrawShifted(int64_t left, int64_t y, std::span<const int64_t> places, Shift shift,
-                               const std::string& shown) {
+                               const std::string& shown, const Box& area) {
   if (work_) ++work_->labelsDrawn, work_->labelCharacters += static_cast<int64_t>(shown.size());
   const bool down = shift == Shift::Down;
-  const Box& area = visible_;  // inside the clip already
   // The text's ink at (left, y) (its glyphs and lines), cut to what lands in the area at some place.
   const int64_t reach = places.back() - places.front();
   const Box ink = InkOfText(left, y + AnchorToTop(), shown);

@@ -7,6 +7,7 @@
 // one text at one column on many neighbouring rows is drawn as the union of
 // its rows. The pixels are those of drawing every label whole.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,6 +62,10 @@ class LabelPainter {
   // Draws the next `count` labels of `numbers`, all anchored at one Clear (or
   // Hidden) point: the pixels of drawing each of them.
   void DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers);
+  // Draws what the labels drawn since the last call put on the ticks' box and
+  // held: with no tick drawn between them, they may go in any order, each
+  // character once for all its places (called before each tick is drawn).
+  void DrawOnTicks();
   // Draws the labels kept so far.
   void Finish();
 
@@ -92,14 +97,22 @@ class LabelPainter {
   Placed PlaceAt(int64_t x, double number);
   Box InkOf(const Placed& p, int64_t y) const;
   Box InkOfText(int64_t left, int64_t top, std::string_view shown) const;
+  struct Kept;
+  using KeptPieces = std::unordered_map<std::string, Kept>;  // by place and text
+  // Keeps what a label at row y shows as pieces in `pieces`: where it kept them.
+  std::vector<Kept*> KeepIn(KeptPieces& pieces, const Placed& placed, int64_t y);
   // Keeps what a clear label at row y shows as pieces, until Finish.
   void Keep(const Placed& placed, int64_t y);
+  // Characters by pen and character, each with its rows: each drawn once for all its places inside `area`.
+  using CharacterRows = std::map<std::pair<int64_t, char>, std::vector<int64_t>>;
+  void DrawCharacters(CharacterRows& rowsOf, const Box& area, const RECT& clip);
   bool FiniteLabelsLookAlike(POINT anchor) const;
   void DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip);
   void DrawUncovered(int64_t left, int64_t y, const std::string& shown);
   int64_t AnchorToTop() const;
   enum class Shift { Down, Right };
-  void DrawShifted(int64_t left, int64_t y, std::span<const int64_t> places, Shift shift, const std::string& shown);
+  void DrawShifted(int64_t left, int64_t y, std::span<const int64_t> places, Shift shift, const std::string& shown,
+                   const Box& area);
   InkCover& Cover();
 
   gdi::DeviceContext& dc_;
@@ -122,7 +135,17 @@ class LabelPainter {
     std::string shown;
     std::vector<int64_t> rows;
   };
-  std::unordered_map<std::string, Kept> kept_;  // clear labels by place and text
+  KeptPieces kept_;  // clear labels
+  // Labels that may lie on the ticks, drawn since the last tick and held till the next: all of them
+  // shows what drawing them in order shows.
+  struct Held {
+    KeptPieces pieces;
+    int64_t labels = 0;
+  };
+  Held onTicks_;  // the parts on the ticks' box of large labels
+  Held whole_;    // the others, whole
+  void Hold(Held& held, const Placed& placed, int64_t y);
+  void DrawHeld(Held& held, const Box& area, const RECT& clip);
   std::optional<std::vector<Kept*>> lastKept_;  // where the last Draw kept its label's pieces
   std::optional<InkCover> cover_;               // what the clear labels drawn so far inked
   std::optional<std::vector<Kept*>> alike_;     // what every finite label at alikeColumn_ shows

@@ -43,8 +43,8 @@ Edges EdgesOf(const TickBand& band, const ScaleLook& look) {
 
 }  // namespace
 
-TickShapes LineTicks(const RECT& bounds, const TickBand& band, const ScaleLook& look, int32_t textHeight,
-                     LineStack& lines) {
+TickShapes LineTicks(const RECT& bounds, const RECT& clipBox, const TickBand& band, const ScaleLook& look,
+                     int32_t textHeight, LineStack& lines) {
   const bool leftUp = look.showPosition == spLeftUp;
   const int32_t lineWidth = look.scaleLineWidth, margin = look.showMargin;
   const int32_t clipRight = bounds.right - 1, clipBottom = bounds.bottom - 1;
@@ -62,6 +62,11 @@ TickShapes LineTicks(const RECT& bounds, const TickBand& band, const ScaleLook& 
     shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
     const int32_t x = leftUp ? edges.inner - margin : edges.inner + margin, up = lineWidth / 2 + textHeight / 2;
     shapes.textPoint = [x, up](int32_t at) { return POINT{x, at - up}; };
+    const int32_t low = std::max(bounds.top, clipBox.top), high = std::min(clipBottom, Clamp32(clipBox.bottom - 1ll));
+    shapes.hidden = [lineWidth, low, high](int32_t at) {
+      const LineRange shown = LinesInside(at, -1, lineWidth, low, high);
+      return shown.from > shown.to;
+    };
     shapes.reach = {Lower32(std::min(edges.outer, edges.inner), int64_t{edges.outer} - thickness),
                     Lower32(shapes.last - thickness, shapes.last - 1),
                     Higher32(std::max(edges.outer, edges.inner), int64_t{edges.outer} + thickness),
@@ -77,6 +82,11 @@ TickShapes LineTicks(const RECT& bounds, const TickBand& band, const ScaleLook& 
     shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
     const int32_t y = leftUp ? edges.inner - margin : edges.inner + margin, right = lineWidth / 2;
     shapes.textPoint = [y, right](int32_t at) { return POINT{at + right, y}; };
+    const int32_t low = std::max(bounds.left, clipBox.left), high = std::min(clipRight, Clamp32(clipBox.right - 1ll));
+    shapes.hidden = [lineWidth, low, high](int32_t at) {
+      const LineRange shown = LinesInside(at, 1, lineWidth, low, high);
+      return shown.from > shown.to;
+    };
     shapes.reach = {Lower32(shapes.first, shapes.last),
                     Lower32(std::min(edges.outer, edges.inner), int64_t{edges.outer} - thickness),
                     Higher32(int64_t{shapes.last} + thickness, int64_t{shapes.last} + 1),

@@ -31,9 +31,10 @@ struct TickShapes {
   std::function<bool(int32_t at)> hidden;
 };
 
-// Line ticks: stacks of ScaleLineWidth lines across the band, clipped to `bounds`.
-TickShapes LineTicks(const RECT& bounds, const TickBand& band, const ScaleLook& look, int32_t textHeight,
-                     LineStack& lines);
+// Line ticks: stacks of ScaleLineWidth lines across the band, clipped to `bounds`; a tick whose lines all
+// lie outside `clipBox` (the context's, in logical units) is hidden.
+TickShapes LineTicks(const RECT& bounds, const RECT& clipBox, const TickBand& band, const ScaleLook& look,
+                     int32_t textHeight, LineStack& lines);
 // The base line: ScaleLineWidth lines along the band's outer edge, from the first main tick to the last.
 void DrawBaseLine(const RECT& bounds, const TickBand& band, const ScaleLook& look, const TickShapes& ticks,
                   LineStack& lines);

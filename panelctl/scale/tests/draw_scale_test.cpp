@@ -779,3 +779,63 @@ TEST_F(DrawScaleTest, DenseDotsAlongAScaleFarLongerThanTheControlDrawOnlyThoseTh
     EXPECT_GT(work.ticksDrawn, kPlaces / 2) << c.what;
   }
 }
+
+// Labels deep over the ticks along a scale longer than the control, so that
+// many labels come between two ticks that show (or before the first, or after
+// the last): drawn in any order among themselves, but under the next tick. In
+// a large heavy font (its characters each drawn once for all their places) and
+// the control's own font, over line ticks, a base line and dots.
+TEST_F(DrawScaleTest, LabelsDeepOverTheTicksKeepThePixelsOfDrawingEverythingWhole) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, floatFigure, scaleLength, scaleWidth, scaleType, direction, position;
+    int16_t margin, lineWidth;
+    int32_t fontHeight, fontWeight;
+    float valueInc;
+  };
+  const Case cases[] = {
+      {"zeros in a heavy font over long horizontal ticks", 3000, 1, 1, 400, 900, 90, 0, 1, 0, -60, 3, 150, 1000, 25.0f},
+      {"zeros in a heavy font over long vertical ticks", 3000, 1, 1, 400, 900, 90, 0, 0, 1, -60, 3, 150, 1000, 25.0f},
+      {"digits in a heavy font over a base line", 2000, 2, 3, 1, 700, 80, 1, 1, 1, -50, 3, 150, 1000, 0.37f},
+      {"whole numbers in a heavy font over dots", 1500, 1, 1, 0, 600, 90, 2, 1, 0, -40, 3, 150, 1000, 7.0f},
+      {"short labels over long horizontal ticks", 3000, 1, 1, 1, 900, 90, 0, 1, 0, -50, 3, 12, 400, 0.1f},
+      {"short labels over long vertical ticks, every fifth", 3000, 1, 5, 2, 900, 90, 0, 0, 0, -60, 3, 12, 400, 1.5f},
+      {"short labels over dots", 3000, 1, 1, 1, 900, 90, 2, 0, 1, -40, 3, 12, 400, 25.0f},
+      {"a few labels a tick apart", 40, 3, 1, 1, 300, 90, 0, 1, 1, -40, 3, 20, 700, 3.0f},
+      {"one-pixel horizontal ticks", 3000, 1, 1, 1, 900, 90, 0, 1, 0, -50, 1, 12, 400, 0.1f},
+      {"one-pixel vertical ticks", 3000, 1, 1, 1, 900, 90, 0, 0, 0, -50, 1, 12, 400, 0.1f},
+  };
+  for (const Case& c : cases) {
+    const HFONT caseFont = FontOf(c.fontHeight, c.fontWeight);
+    ScaleLook look = Defaults(caseFont);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.floatFigure = c.floatFigure, look.scaleLength = c.scaleLength, look.scaleWidth = c.scaleWidth;
+    look.scaleType = c.scaleType, look.scaleDirection = c.direction, look.showPosition = c.position;
+    look.showMargin = c.margin, look.scaleLineWidth = c.lineWidth, look.valueInc = c.valueInc;
+    for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
+      const std::string bounded = Drawn(look, w, h);
+      EXPECT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h;
+      EXPECT_GT(Count(bounded, 'x'), 100) << c.what;
+      EXPECT_GT(Count(bounded, 'T') + Count(bounded, 'o'), 100) << c.what;
+    }
+    DeleteObject(caseFont);
+  }
+}
+
+// A stored look whose paint once took seconds: a heavy font some 3500 pixels
+// tall beside 65,533 ticks along a horizontal 397 x 4096 scale 4186 % as long
+// as the control, the labels (the zeros of 32,767 decimals) 1000 pixels deep
+// over the ticks. Ticks outside the bitmap are left out, and the labels between
+// two ticks that show are drawn a character for all of them: a few outputs per
+// column, not one per label.
+TEST_F(DrawScaleTest, LabelsDeepOverTicksAlongAScaleFarLongerThanTheControlDrawAFewOutputsPerColumn) {
+  const HFONT huge = FontOf(3495, 1000);
+  ScaleLook look = Defaults(huge);
+  look.scaleNum = 32767, look.auxScaleNum = 1, look.showStep = 1;
+  look.floatFigure = 32767, look.scaleLength = 4186, look.scaleDirection = 1, look.showMargin = -1000;
+  const ScaleWork work = WorkOf(look, 397, 4096);
+  EXPECT_LE(work.ticksDrawn, 4 * 397);
+  EXPECT_LE(work.labelsDrawn, 2 * 397);
+  EXPECT_GT(work.labelsDrawn, 0);
+  DeleteObject(huge);
+}
