@@ -176,6 +176,14 @@ void BM_DrawScale_TallFontWholeNumbersOnALongScale(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScale_TallFontWholeNumbersOnALongScale)->Unit(benchmark::kMillisecond);
 
+// ... and those zeros on a horizontal 397 x 4096 scale, 1000 pixels deep over
+// the ticks: every label lies on the ticks, most of them between ticks outside it.
+void BM_DrawScale_TallFontZerosDeepOverTheTicks(benchmark::State& state) {
+  ScaleLook look = TallFontBesideTicks();
+  look.floatFigure = 32767, look.scaleLength = 4186, look.scaleDirection = 1, look.showMargin = -1000;
+  PaintSized(state, 397, 4096, look);
+}
+BENCHMARK(BM_DrawScale_TallFontZerosDeepOverTheTicks)->Unit(benchmark::kMillisecond);
 // ... and those zeros beside 65,533 dots some 1,230 pixels wide, a few to a
 // pixel, along a horizontal 397 x 4096 scale: most of the dots lie outside it.
 void BM_DrawScale_TallFontDenseDotsOnALongScale(benchmark::State& state) {
