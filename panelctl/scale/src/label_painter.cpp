@@ -348,11 +348,10 @@ void LabelPainter::DrawCharacters(CharacterRows& rowsOf, const Box& area, const 
   }
 }
 
-void LabelPainter::Hold(Held& held, const Placed& placed, int64_t y) {
-  KeepIn(held.pieces, placed, y);
-  ++held.labels;
+void LabelPainter::Hold(KeptPieces& held, const Placed& placed, int64_t y) {
+  KeepIn(held, placed, y);
   // Labels held may be drawn at any moment before the next tick: many different ones are drawn rather than held.
-  if (held.pieces.size() > kMostKeptTexts) DrawOnTicks();
+  if (held.size() > kMostKeptTexts) DrawOnTicks();
 }
 
 void LabelPainter::DrawOnTicks() {
@@ -360,15 +359,19 @@ void LabelPainter::DrawOnTicks() {
   DrawHeld(whole_, visible_, clip_);
 }
 
-void LabelPainter::DrawHeld(Held& held, const Box& area, const RECT& clip) {
-  if (held.pieces.empty()) return;
-  if (held.labels == 1) {
-    // One label: its pieces as they are.
-    for (auto& [key, kept] : held.pieces) DrawText(kept.left, kept.rows.front(), kept.shown, clip);
+void LabelPainter::DrawHeld(KeptPieces& held, const Box& area, const RECT& clip) {
+  // Pieces at fewer places than this are drawn as they are, each at each of its rows.
+  constexpr size_t kFewestPlacesToJoin = 8;
+  if (held.empty()) return;
+  size_t places = 0;
+  for (auto& [key, kept] : held) places += kept.rows.size();
+  if (places < kFewestPlacesToJoin) {
+    for (auto& [key, kept] : held)
+      for (int64_t row : kept.rows) DrawText(kept.left, row, kept.shown, clip);
   } else {
     // Many: each character once for all its places.
     CharacterRows rowsOf;
-    for (auto& [key, kept] : held.pieces) {
+    for (auto& [key, kept] : held) {
       int64_t pen = kept.left;
       for (char c : kept.shown) {
         std::vector<int64_t>& at = rowsOf[{pen, c}];
@@ -378,8 +381,7 @@ void LabelPainter::DrawHeld(Held& held, const Box& area, const RECT& clip) {
     }
     DrawCharacters(rowsOf, area, clip);
   }
-  held.pieces.clear();
-  held.labels = 0;
+  held.clear();
 }
 
 void LabelPainter::Finish() {

@@ -136,16 +136,12 @@ class LabelPainter {
     std::vector<int64_t> rows;
   };
   KeptPieces kept_;  // clear labels
-  // Labels that may lie on the ticks, drawn since the last tick and held till the next: all of them
-  // shows what drawing them in order shows.
-  struct Held {
-    KeptPieces pieces;
-    int64_t labels = 0;
-  };
-  Held onTicks_;  // the parts on the ticks' box of large labels
-  Held whole_;    // the others, whole
-  void Hold(Held& held, const Placed& placed, int64_t y);
-  void DrawHeld(Held& held, const Box& area, const RECT& clip);
+  // Labels that may lie on the ticks, drawn since the last tick and held till the next: drawing all of them
+  // in any order shows what drawing them in order shows.
+  KeptPieces onTicks_;  // the parts on the ticks' box of large labels
+  KeptPieces whole_;    // the others, whole
+  void Hold(KeptPieces& held, const Placed& placed, int64_t y);
+  void DrawHeld(KeptPieces& held, const Box& area, const RECT& clip);
   std::optional<std::vector<Kept*>> lastKept_;  // where the last Draw kept its label's pieces
   std::optional<InkCover> cover_;               // what the clear labels drawn so far inked
   std::optional<std::vector<Kept*>> alike_;     // what every finite label at alikeColumn_ shows
