@@ -187,7 +187,7 @@ bool LabelPainter::Draw(POINT anchor, double number) {
     return false;
   }
   // A large label's pixels off the ticks' box are kept with the clear labels (drawn with that box left out):
-  // only those on it are drawn now, in order among the ticks.
+  // only those on it are held till the next tick, to keep their order among the ticks.
   constexpr int64_t kMostPixelsOffTheTicks = 4096;
   const Box onTicks = Within(Within(ink, visible_), ticks_);
   if (Area(Within(ink, visible_)) - Area(onTicks) > kMostPixelsOffTheTicks) {
@@ -351,10 +351,10 @@ void LabelPainter::DrawCharacters(CharacterRows& rowsOf, const Box& area, const 
 void LabelPainter::Hold(KeptPieces& held, const Placed& placed, int64_t y) {
   KeepIn(held, placed, y);
   // Labels held may be drawn at any moment before the next tick: many different ones are drawn rather than held.
-  if (held.size() > kMostKeptTexts) DrawOnTicks();
+  if (held.size() > kMostKeptTexts) DrawHeldLabels();
 }
 
-void LabelPainter::DrawOnTicks() {
+void LabelPainter::DrawHeldLabels() {
   DrawHeld(onTicks_, Within(ticks_, visible_), RectOf(Within(ticks_, visible_)));
   DrawHeld(whole_, visible_, clip_);
 }
@@ -385,7 +385,7 @@ void LabelPainter::DrawHeld(KeptPieces& held, const Box& area, const RECT& clip)
 }
 
 void LabelPainter::Finish() {
-  DrawOnTicks();
+  DrawHeldLabels();
   // Rows closer than this are drawn one by one.
   constexpr size_t kFewestRowsToJoin = 4;
   // Large labels on the ticks drew their pixels there already: the clear labels never reach them.
@@ -417,8 +417,7 @@ void LabelPainter::Finish() {
       size_t to = from + 1;  // rows[from, to) follow one another
       while (to < rows.size() && rows[to] == rows[to - 1] + 1) ++to;
       if (to - from >= kFewestRowsToJoin && !kept.shown.empty()) {
-        DrawShifted(kept.left, rows[from], std::span(rows).subspan(from, to - from), Shift::Down, kept.shown,
-                    visible_);
+        DrawShifted(kept.left, rows[from], std::span(rows).subspan(from, to - from), Shift::Down, kept.shown, visible_);
       } else {
         for (size_t i = from; i < to; ++i) DrawUncovered(kept.left, rows[i], kept.shown);
       }

@@ -62,10 +62,10 @@ class LabelPainter {
   // Draws the next `count` labels of `numbers`, all anchored at one Clear (or
   // Hidden) point: the pixels of drawing each of them.
   void DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers);
-  // Draws what the labels drawn since the last call put on the ticks' box and
-  // held: with no tick drawn between them, they may go in any order, each
-  // character once for all its places (called before each tick is drawn).
-  void DrawOnTicks();
+  // Draws the labels that may lie on the ticks, held since the last call: with
+  // no tick drawn between them they may go in any order, each character once
+  // for all its places (called before each tick is drawn).
+  void DrawHeldLabels();
   // Draws the labels kept so far.
   void Finish();
 
