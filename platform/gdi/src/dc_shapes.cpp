@@ -343,6 +343,93 @@ void DrawPieRows(const DeviceContext::Impl& d, BoxD box, const Radials& rad, con
   DrawStraightEdges(d, ArcKind::Pie, box, rad, pen);
 }
 
+// Ellipses drawn one after another with one pen and one brush: a pixel ends in
+// the colour of the last ellipse whose fill or outline covers it. Each row is
+// worked out from the last ellipse back, painting only the pixels no later
+// one has painted, so each pixel is painted once and a row stops once all
+// its pixels are painted.
+class EllipsesInTurn final : public ColoredRows {
+ public:
+  EllipsesInTurn(const DeviceContext::Impl& d, std::span<const RECT> boxes) {
+    const PenBand pen = BandOf(d);
+    if (HasBrush(d)) brush_ = BrushColor(d);
+    if (pen.width > 0) penColor_ = PenColor(d);
+    rows_ = {INT64_MAX, INT64_MIN};
+    for (const RECT& r : boxes) {
+      const BoxD box = SurfaceBox(d, r.left, r.top, r.right, r.bottom);
+      Parts parts;
+      if (pen.width == 0) {
+        parts.inner = raster::MakeEllipseInBox(box.l, box.t, box.r - 1, box.b - 1);
+      } else {
+        const BoxD outer = box.Inflated(pen.outset), inner = outer.Inflated(-pen.width);
+        parts.outer = raster::MakeEllipseInBox(outer.l, outer.t, outer.r, outer.b);
+        parts.inner = raster::MakeEllipseInBox(inner.l, inner.t, inner.r, inner.b);
+      }
+      parts.rows = (parts.outer ? parts.outer : parts.inner)->rows();
+      rows_.top = std::min(rows_.top, parts.rows.top), rows_.bottom = std::max(rows_.bottom, parts.rows.bottom);
+      parts_.push_back(std::move(parts));
+    }
+  }
+  raster::RowRange rows() const override { return rows_; }
+  void Row(int32_t y, int32_t lo, int32_t hi, std::vector<ColoredSpan>& out) const override {
+    out.clear();
+    if (lo >= hi) return;
+    const int32_t width = hi - lo;
+    next_.resize(static_cast<size_t>(width) + 1);
+    for (int32_t x = 0; x <= width; ++x) next_[x] = x;
+    unpainted_ = width;
+    for (auto part = parts_.rbegin(); part != parts_.rend() && unpainted_ > 0; ++part) {
+      if (y < part->rows.top || y >= part->rows.bottom) continue;
+      const Span inner = RunOf(*part->inner, y, lo, hi);
+      if (brush_) PaintUnpainted(inner, lo, *brush_, out);
+      if (!part->outer || !penColor_) continue;
+      const Span outer = RunOf(*part->outer, y, lo, hi);
+      if (!(inner.x0 < inner.x1)) {
+        PaintUnpainted(outer, lo, *penColor_, out);
+        continue;
+      }
+      PaintUnpainted({outer.x0, std::min(outer.x1, inner.x0)}, lo, *penColor_, out);
+      PaintUnpainted({std::max(outer.x0, inner.x1), outer.x1}, lo, *penColor_, out);
+    }
+  }
+
+ private:
+  struct Parts {
+    ShapePtr outer;  // none with the null pen
+    ShapePtr inner;  // the fill, and the hole of the outline
+    raster::RowRange rows;
+  };
+  static Span RunOf(const raster::RowShape& shape, int32_t y, int32_t lo, int32_t hi) {
+    if (shape.SingleRun()) return shape.Run(y, lo, hi);
+    raster::SpanList spans;
+    shape.Row(y, lo, hi, spans);
+    return spans.empty() ? Span{0, 0} : Span{spans.front().x0, spans.back().x1};
+  }
+  // The first pixel at or after x (from lo) that no later ellipse painted.
+  int32_t Unpainted(int32_t x) const {
+    while (next_[x] != x) x = next_[x] = next_[next_[x]];
+    return x;
+  }
+  void PaintUnpainted(Span span, int32_t lo, Pixel color, std::vector<ColoredSpan>& out) const {
+    const int64_t width = static_cast<int64_t>(next_.size()) - 1;
+    const auto end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x1} - lo, 0, width));
+    const auto start = static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x0} - lo, 0, width));
+    if (start >= end) return;
+    for (int32_t x = Unpainted(start); x < end; x = Unpainted(x)) {
+      int32_t to = x;
+      for (; to < end && next_[to] == to; ++to) next_[to] = to + 1;
+      out.push_back({{lo + x, lo + to}, color});
+      unpainted_ -= to - x;
+    }
+  }
+
+  std::vector<Parts> parts_;
+  raster::RowRange rows_;
+  std::optional<Pixel> brush_, penColor_;
+  mutable std::vector<int32_t> next_;
+  mutable int32_t unpainted_ = 0;
+};
+
 }  // namespace
 
 void DrawPie(const DeviceContext::Impl& d, const RECT& box, POINT start, POINT end, const CoverRuns* cover) {
@@ -466,6 +553,14 @@ bool DeviceContext::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
 bool DeviceContext::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) {
   if (Record(*impl_, record::Shape{record::ShapeKind::Ellipse, {l, t, r, b}})) return true;
   DrawBoxShape(*impl_, Outline::Ellipse, SurfaceBox(*impl_, l, t, r, b));
+  return true;
+}
+
+bool DeviceContext::Ellipses(std::span<const RECT> boxes) {
+  if (boxes.empty()) return true;
+  Impl& d = *impl_;
+  if (Record(d, record::Ellipses{{boxes.begin(), boxes.end()}})) return true;
+  PaintColoredRows(d, EllipsesInTurn(d, boxes));
   return true;
 }
 

@@ -17,6 +17,7 @@ size_t BytesOf(const record::Call& call) {
   else if (auto* lines = std::get_if<record::PolyPolyline>(&call))
     extra = lines->points.size() * sizeof(POINT) + lines->counts.size() * sizeof(uint32_t);
   else if (auto* shape = std::get_if<record::Polygon>(&call)) extra = shape->points.size() * sizeof(POINT);
+  else if (auto* shapes = std::get_if<record::Ellipses>(&call)) extra = shapes->boxes.size() * sizeof(RECT);
   else if (auto* fill = std::get_if<record::FillRgn>(&call)) extra = fill->region.Rects().size() * sizeof(RECT);
   else if (auto* clip = std::get_if<record::SelectClip>(&call); clip && clip->region)
     extra = clip->region->Rects().size() * sizeof(RECT);
@@ -122,6 +123,7 @@ class Player {
     dc_.PolyPolyline(c.points.data(), c.counts.data(), static_cast<int32_t>(c.counts.size()));
   }
   void operator()(const record::Polygon& c) { dc_.Polygon(c.points.data(), static_cast<int32_t>(c.points.size())); }
+  void operator()(const record::Ellipses& c) { dc_.Ellipses(c.boxes); }
   void operator()(const record::Shape& c) {
     const auto& v = c.v;
     using record::ShapeKind;

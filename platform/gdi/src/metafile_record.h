@@ -70,6 +70,9 @@ struct Shape {
   ShapeKind kind;
   std::array<int32_t, 8> v;
 };
+struct Ellipses {
+  std::vector<RECT> boxes;
+};
 struct FillRect {
   RECT r;
   std::shared_ptr<const BrushObject> brush;
@@ -119,7 +122,7 @@ struct Icon {
 using Call =
     std::variant<SelectPen, SelectBrush, SelectFont, SelectPalette, RealizePalette, SelectClip, IntersectClip,
                  ExcludeClip, SaveDC, RestoreDC, Set, SetMapping, MoveTo, LineTo, Polyline, PolyPolyline, Polygon,
-                 Shape, FillRect, FrameRect, InvertRect, FocusRect, FillRgn, PatBlt, SetPixel, Text, Blit, Icon>;
+                 Shape, Ellipses, FillRect, FrameRect, InvertRect, FocusRect, FillRgn, PatBlt, SetPixel, Text, Blit, Icon>;
 
 }  // namespace gdi::record
 

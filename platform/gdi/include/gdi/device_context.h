@@ -125,6 +125,9 @@ class DeviceContext {
   // loses its last column and row.
   bool Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom);
   bool Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // Ellipses on each box in turn with the selected pen and brush: the pixels of an Ellipse call for each,
+  // each pixel painted once; recorded as one call.
+  bool Ellipses(std::span<const RECT> boxes);
   bool RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t ellipseWidth, int32_t ellipseHeight);
   bool Chord(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart, int32_t xEnd,
              int32_t yEnd);
