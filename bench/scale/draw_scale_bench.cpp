@@ -193,6 +193,17 @@ void BM_DrawScale_TallFontDenseDotsOnALongScale(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScale_TallFontDenseDotsOnALongScale)->Unit(benchmark::kMillisecond);
 
+// The most dots as wide as the bitmap (ScaleWidth 100) along a scale four
+// times as long as it (ScaleLength 400, only from a stream): thousands of
+// dots some 4,094 pixels wide cover each row of the bitmap.
+ScaleLook WideDotsAcrossTheBitmap() {
+  ScaleLook look = ManyDots();
+  look.scaleWidth = 100, look.scaleLength = 400, look.scaleDirection = 1;
+  return look;
+}
+void BM_DrawScale_WideDotsAcrossTheBitmap(benchmark::State& state) { Paint(state, WideDotsAcrossTheBitmap()); }
+BENCHMARK(BM_DrawScale_WideDotsAcrossTheBitmap)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {
   const ScaleLook look = LongLabels();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ctlmodule/kept_selection.h"
+#include "dot_batch.h"
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 #include "label_painter.h"
@@ -66,8 +67,9 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& rect, const ScaleLook& look, 
   const TickBand band = TickBandOf(bounds, look);
   LineStack lines(dc, look.scale, work);
   TickShapes shapes;
+  DotBatch dotBatch(dc, work);
   if (dots) {
-    shapes = DotTicks(dc, band, look, textHeight, contextPenWidth);
+    shapes = DotTicks(dc, dotBatch, band, look, textHeight, contextPenWidth);
   } else {
     RECT clipBox{};
     dc.GetClipBox(&clipBox);
@@ -77,7 +79,10 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& rect, const ScaleLook& look, 
 
   const LabelFormat format{look.integerFigure + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), look.floatFigure};
   LabelPainter labels(dc, bounds, shapes.reach, format, work);
+  // Only labels that wait for the next tick draw over the ticks: the dots between them are drawn at once.
+  if (labels.Bounded()) dotBatch.KeepDots();
   TickWalk(dc, look, shapes, labels, work).Run();
+  if (shapes.drawKept) shapes.drawKept();
   labels.Finish();
 }
 

@@ -66,6 +66,8 @@ class LabelPainter {
   // no tick drawn between them they may go in any order, each character once
   // for all its places (called before each tick is drawn).
   void DrawHeldLabels();
+  // Whether labels that may lie on the ticks are held for DrawHeldLabels.
+  bool HoldsLabels() const { return !onTicks_.empty() || !whole_.empty(); }
   // Draws the labels kept so far.
   void Finish();
 

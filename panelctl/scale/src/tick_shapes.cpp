@@ -110,8 +110,8 @@ void DrawBaseLine(const RECT& bounds, const TickBand& band, const ScaleLook& loo
   }
 }
 
-TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLook& look, int32_t textHeight,
-                    int32_t outlineWidth) {
+TickShapes DotTicks(gdi::DeviceContext& dc, DotBatch& batch, const TickBand& band, const ScaleLook& look,
+                    int32_t textHeight, int32_t outlineWidth) {
   const bool leftUp = look.showPosition == spLeftUp;
   const int32_t margin = look.showMargin;
   const int32_t mainRadius = std::min(band.right - band.left, band.bottom - band.top) / 2;
@@ -130,11 +130,11 @@ TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLoo
     const int32_t centre = band.left + (band.right - band.left) / 2;
     shapes.first = band.bottom - mainRadius;
     shapes.last = std::min(band.top + mainRadius, band.bottom - mainRadius);
-    shapes.mainTick = [&dc, centre, mainRadius](int32_t at) {
-      dc.Ellipse(centre - mainRadius, at - mainRadius, centre + mainRadius, at + mainRadius);
+    shapes.mainTick = [&batch, centre, mainRadius](int32_t at) {
+      batch.Dot({centre - mainRadius, at - mainRadius, centre + mainRadius, at + mainRadius});
     };
-    shapes.auxTick = [&dc, centre, auxRadius](int32_t at) {
-      dc.Ellipse(centre - auxRadius, at - auxRadius, centre + auxRadius, at + auxRadius);
+    shapes.auxTick = [&batch, centre, auxRadius](int32_t at) {
+      batch.Dot({centre - auxRadius, at - auxRadius, centre + auxRadius, at + auxRadius});
     };
     const int32_t x = leftUp ? centre - mainRadius - margin : centre + mainRadius + margin, up = textHeight / 2;
     shapes.textPoint = [x, up](int32_t at) { return POINT{x, at - up}; };
@@ -145,11 +145,11 @@ TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLoo
     const int32_t centre = band.top + (band.bottom - band.top) / 2;
     shapes.first = band.left + mainRadius;
     shapes.last = std::max(band.right - mainRadius, band.left + mainRadius);
-    shapes.mainTick = [&dc, centre, mainRadius](int32_t at) {
-      dc.Ellipse(at - mainRadius, centre - mainRadius, at + mainRadius, centre + mainRadius);
+    shapes.mainTick = [&batch, centre, mainRadius](int32_t at) {
+      batch.Dot({at - mainRadius, centre - mainRadius, at + mainRadius, centre + mainRadius});
     };
-    shapes.auxTick = [&dc, centre, auxRadius](int32_t at) {
-      dc.Ellipse(at - auxRadius, centre - auxRadius, at + auxRadius, centre + auxRadius);
+    shapes.auxTick = [&batch, centre, auxRadius](int32_t at) {
+      batch.Dot({at - auxRadius, centre - auxRadius, at + auxRadius, centre + auxRadius});
     };
     const int32_t y = leftUp ? centre - mainRadius - margin : centre + mainRadius + margin;
     shapes.textPoint = [y](int32_t at) { return POINT{at, y}; };
@@ -157,6 +157,7 @@ TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLoo
                     Higher32(shapes.first, shapes.last) + alongReach, Clamp32(int64_t{centre} + reach)};
     shapes.hidden = hiddenBetween(clip.left, clip.right);
   }
+  shapes.drawKept = [&batch] { batch.DrawKept(); };
   return shapes;
 }
 

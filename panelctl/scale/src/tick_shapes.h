@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "gdi/device_context.h"
+#include "dot_batch.h"
 #include "line_stack.h"
 #include "panelctl/scale/draw_scale.h"
 
@@ -29,6 +30,8 @@ struct TickShapes {
   // Whether a tick at a position colours no pixel of the context's clip box (none: any tick may show). Only
   // for an unscaled raster context: a recording keeps every call.
   std::function<bool(int32_t at)> hidden;
+  // Draws the ticks kept so far, before anything else may draw over them (none: each tick draws at once).
+  std::function<void()> drawKept;
 };
 
 // Line ticks: stacks of ScaleLineWidth lines across the band, clipped to `bounds`; a tick whose lines all
@@ -38,9 +41,9 @@ TickShapes LineTicks(const RECT& bounds, const RECT& clipBox, const TickBand& ba
 // The base line: ScaleLineWidth lines along the band's outer edge, from the first main tick to the last.
 void DrawBaseLine(const RECT& bounds, const TickBand& band, const ScaleLook& look, const TickShapes& ticks,
                   LineStack& lines);
-// Dots filled with the selected brush and outlined with the context's own pen, `outlineWidth` wide; a dot
-// wholly outside the context's clip box is hidden.
-TickShapes DotTicks(gdi::DeviceContext& dc, const TickBand& band, const ScaleLook& look, int32_t textHeight,
-                    int32_t outlineWidth);
+// Dots filled with the selected brush and outlined with the context's own pen, `outlineWidth` wide, drawn
+// through `batch`; a dot wholly outside the context's clip box is hidden.
+TickShapes DotTicks(gdi::DeviceContext& dc, DotBatch& batch, const TickBand& band, const ScaleLook& look,
+                    int32_t textHeight, int32_t outlineWidth);
 
 }  // namespace nivaro
