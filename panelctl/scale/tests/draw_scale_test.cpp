@@ -756,6 +756,54 @@ TEST_F(DrawScaleTest, DotsOutsideTheBitmapAndRepeatedTicksKeepThePixelsOfDrawing
   }
 }
 
+// Dots as wide as the band across the whole control (ScaleWidth 100) along a
+// scale longer than it, many covering each row: kept and drawn at once, each
+// pixel once, between the labels that may lie on them.
+TEST_F(DrawScaleTest, WideDotsManyToARowKeepThePixelsOfDrawingEveryDotWhole) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, scaleLength, direction, position, margin;
+    RECT rect;          // on a 120 x 90 bitmap
+    bool labelsShow;    // labels drawn between the dots show between later ones
+  };
+  const Case cases[] = {
+      {"wide dots a pixel or two apart, horizontal", 1000, 1, 1, 400, 1, 0, 5, {0, 0, 120, 90}, false},
+      {"wide dots a pixel or two apart, vertical", 1000, 1, 1, 400, 0, 1, 5, {0, 0, 120, 90}, false},
+      {"wide dots a few pixels apart, two auxiliary dots", 90, 2, 3, 300, 1, 1, 2, {0, 0, 120, 90}, false},
+      {"wide dots with labels over every one", 300, 1, 1, 400, 1, 0, -60, {0, 0, 120, 90}, false},
+      {"labels between wide dots", 9, 1, 1, 400, 1, 0, -8, {0, 0, 120, 90}, true},
+      {"labels between wide dots, vertical", 9, 1, 1, 400, 0, 0, -35, {0, 0, 120, 90}, true},
+      {"labels between wide dots, every third", 17, 1, 3, 400, 1, 1, -6, {0, 0, 120, 90}, true},
+      {"wide dots with labels over every seventh", 60, 1, 7, 400, 0, 0, -50, {0, 0, 120, 90}, false},
+      {"wide dots spilling out of a control inside the bitmap", 80, 1, 1, 400, 1, 0, 5, {30, 10, 90, 70}, false},
+      {"a few wide dots", 3, 1, 1, 100, 1, 0, 5, {0, 0, 120, 90}, false},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleLength = c.scaleLength, look.scaleWidth = 100, look.scaleType = 2;
+    look.scaleDirection = c.direction, look.showPosition = c.position, look.showMargin = c.margin;
+    const auto [bounded, whole] = BoundedAndWhole(look, 120, 90, c.rect);
+    EXPECT_EQ(bounded, whole) << c.what;
+    EXPECT_GT(Count(bounded, 'T') + Count(bounded, 'o'), 3000) << c.what;
+    EXPECT_EQ(Count(bounded, 'x') > 100, c.labelsShow) << c.what;
+  }
+}
+
+// Thousands of dots some 400 pixels wide along a scale four times as long as
+// a 400 x 400 control (ScaleLength 400, only from a stream): drawn in one
+// call that paints each pixel once, not one call per dot.
+TEST_F(DrawScaleTest, WideDotsAcrossTheBitmapAreDrawnInOneCall) {
+  for (int16_t direction : {0, 1}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = 32767, look.scaleWidth = 100, look.scaleLength = 400, look.scaleType = 2;
+    look.scaleDirection = direction;
+    const ScaleWork work = WorkOf(look, 400, 400);
+    EXPECT_GT(work.ticksDrawn, 1000) << direction;
+    EXPECT_EQ(work.dotCalls, 1) << direction;
+  }
+}
+
 // Stored looks whose paint once took seconds: 65,533 dots some 1,230 pixels
 // wide along a scale 4186 % as long as a 397 x 4096 control (or 4096 x 397),
 // a few to a pixel. Of the dots only those that can reach the bitmap are
