@@ -203,6 +203,12 @@ ScaleLook WideDotsAcrossTheBitmap() {
 }
 void BM_DrawScale_WideDotsAcrossTheBitmap(benchmark::State& state) { Paint(state, WideDotsAcrossTheBitmap()); }
 BENCHMARK(BM_DrawScale_WideDotsAcrossTheBitmap)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+void BM_TMP_WideDotsLabelled(benchmark::State& state) {
+  ScaleLook look = WideDotsAcrossTheBitmap();
+  look.showMargin = -2000;
+  Paint(state, look);
+}
+BENCHMARK(BM_TMP_WideDotsLabelled)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {

@@ -80,9 +80,12 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& rect, const ScaleLook& look, 
   const LabelFormat format{look.integerFigure + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), look.floatFigure};
   LabelPainter labels(dc, bounds, shapes.reach, format, work);
   // Only labels that wait for the next tick draw over the ticks: the dots between them are drawn at once.
-  if (labels.Bounded()) dotBatch.KeepDots();
+  if (labels.Bounded()) {
+    dotBatch.KeepDots();
+    labels.BeforeHeldLabels([&dotBatch] { dotBatch.DrawKept(); });
+  }
   TickWalk(dc, look, shapes, labels, work).Run();
-  if (shapes.drawKept) shapes.drawKept();
+  dotBatch.DrawKept();
   labels.Finish();
 }
 

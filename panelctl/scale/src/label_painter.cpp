@@ -355,8 +355,34 @@ void LabelPainter::Hold(KeptPieces& held, const Placed& placed, int64_t y) {
 }
 
 void LabelPainter::DrawHeldLabels() {
+  if (beforeHeld_ && !(onTicks_.empty() && whole_.empty())) beforeHeld_();
   DrawHeld(onTicks_, Within(ticks_, visible_), RectOf(Within(ticks_, visible_)));
   DrawHeld(whole_, visible_, clip_);
+}
+
+std::optional<RECT> LabelPainter::HeldInk() const {
+  if (onTicks_.empty() && whole_.empty()) return std::nullopt;
+  Box all{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+  for (const KeptPieces* held : {&onTicks_, &whole_}) {
+    for (const auto& [key, kept] : *held) {
+      if (kept.rows.empty()) continue;
+      const auto [low, high] = std::minmax_element(kept.rows.begin(), kept.rows.end());
+      for (int64_t row : {*low, *high}) {
+        const Box ink = Within(InkOfText(kept.left, row + AnchorToTop(), kept.shown), visible_);
+        if (ink.left >= ink.right || ink.top >= ink.bottom) continue;
+        all = {std::min(all.left, ink.left), std::min(all.top, ink.top), std::max(all.right, ink.right),
+               std::max(all.bottom, ink.bottom)};
+      }
+    }
+  }
+  if (all.left >= all.right) return RECT{0, 0, -1, -1};  // nothing visible
+  return RECT{static_cast<int32_t>(all.left), static_cast<int32_t>(all.top), static_cast<int32_t>(all.right - 1),
+              static_cast<int32_t>(all.bottom - 1)};
+}
+
+void LabelPainter::DropHeldLabels() {
+  onTicks_.clear();
+  whole_.clear();
 }
 
 void LabelPainter::DrawHeld(KeptPieces& held, const Box& area, const RECT& clip) {

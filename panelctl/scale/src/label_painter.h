@@ -7,6 +7,7 @@
 // one text at one column on many neighbouring rows is drawn as the union of
 // its rows. The pixels are those of drawing every label whole.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,8 +67,12 @@ class LabelPainter {
   // no tick drawn between them they may go in any order, each character once
   // for all its places (called before each tick is drawn).
   void DrawHeldLabels();
-  // Whether labels that may lie on the ticks are held for DrawHeldLabels.
-  bool HoldsLabels() const { return !onTicks_.empty() || !whole_.empty(); }
+  // Calls `draw` before the held labels are drawn (what was drawn before them but is not yet drawn).
+  void BeforeHeldLabels(std::function<void()> draw) { beforeHeld_ = std::move(draw); }
+  // A box (inclusive) holding every visible pixel the held labels may ink; none when nothing is held.
+  std::optional<RECT> HeldInk() const;
+  // Leaves out the held labels: the next tick colours every pixel they may ink.
+  void DropHeldLabels();
   // Draws the labels kept so far.
   void Finish();
 
@@ -143,6 +148,7 @@ class LabelPainter {
   KeptPieces onTicks_;  // the parts on the ticks' box of large labels
   KeptPieces whole_;    // the others, whole
   void Hold(KeptPieces& held, const Placed& placed, int64_t y);
+  std::function<void()> beforeHeld_;
   void DrawHeld(KeptPieces& held, const Box& area, const RECT& clip);
   std::optional<std::vector<Kept*>> lastKept_;  // where the last Draw kept its label's pieces
   std::optional<InkCover> cover_;               // what the clear labels drawn so far inked

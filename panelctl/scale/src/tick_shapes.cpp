@@ -41,6 +41,24 @@ Edges EdgesOf(const TickBand& band, const ScaleLook& look) {
   return {outer, inner, (inner - outer) / 2};
 }
 
+// Whether a dot drawn on the box [x - r, x + r) x [y - r, y + r), with any pen or the null pen, colours every
+// pixel of `box` (inclusive). The dot colours at least the pixels whose centres lie strictly inside the
+// circle of radius r - 0.5 around a point at most half a pixel from (x, y): those strictly inside the
+// circle of radius r - 1.5 around (x, y) itself, worked out exactly in half pixels. The circle is convex,
+// so the box's corner pixels decide.
+bool DiscCovers(int64_t x, int64_t y, int64_t r, const RECT& box) {
+  constexpr int64_t kLargest = int64_t{1} << 28;  // squares in half pixels stay far inside 64 bits
+  if (r < 2 || r > kLargest) return false;
+  const int64_t reach = 2 * r - 3;
+  for (int64_t px : {int64_t{box.left}, int64_t{box.right}})
+    for (int64_t py : {int64_t{box.top}, int64_t{box.bottom}}) {
+      const int64_t dx = 2 * px + 1 - 2 * x, dy = 2 * py + 1 - 2 * y;
+      if (std::llabs(dx) >= reach || std::llabs(dy) >= reach) return false;
+      if (dx * dx + dy * dy >= reach * reach) return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 TickShapes LineTicks(const RECT& bounds, const RECT& clipBox, const TickBand& band, const ScaleLook& look,
@@ -157,7 +175,13 @@ TickShapes DotTicks(gdi::DeviceContext& dc, DotBatch& batch, const TickBand& ban
                     Higher32(shapes.first, shapes.last) + alongReach, Clamp32(int64_t{centre} + reach)};
     shapes.hidden = hiddenBetween(clip.left, clip.right);
   }
-  shapes.drawKept = [&batch] { batch.DrawKept(); };
+  const bool vertical = look.scaleDirection == sdVert;
+  const int32_t centre = vertical ? band.left + (band.right - band.left) / 2 : band.top + (band.bottom - band.top) / 2;
+  shapes.covers = [vertical, centre, mainRadius, auxRadius](bool main, int32_t at, const RECT& box) {
+    if (box.right < box.left || box.bottom < box.top) return true;
+    const RECT across = vertical ? RECT{box.top, box.left, box.bottom, box.right} : box;  // along, across
+    return DiscCovers(at, centre, main ? mainRadius : auxRadius, across);
+  };
   return shapes;
 }
 

@@ -30,8 +30,9 @@ struct TickShapes {
   // Whether a tick at a position colours no pixel of the context's clip box (none: any tick may show). Only
   // for an unscaled raster context: a recording keeps every call.
   std::function<bool(int32_t at)> hidden;
-  // Draws the ticks kept so far, before anything else may draw over them (none: each tick draws at once).
-  std::function<void()> drawKept;
+  // Whether the main (or auxiliary) tick at a position colours every pixel of a box (inclusive; an empty box
+  // always); none: not known.
+  std::function<bool(bool main, int32_t at, const RECT& box)> covers;
 };
 
 // Line ticks: stacks of ScaleLineWidth lines across the band, clipped to `bounds`; a tick whose lines all

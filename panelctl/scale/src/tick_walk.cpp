@@ -60,8 +60,12 @@ void TickWalk::Tick(Kind kind, int32_t at) {
   if (!recording_ && !ticksTouched_ && lastAt_ == at && (lastKind_ == kind || inside)) return;
   // A tick that colours no visible pixel changes nothing, not even what the last tick drawn was.
   if (unscaled_ && shapes_.hidden && shapes_.hidden(at)) return;
-  // The labels held since the last tick (they may lie on the ticks) go under this one, over the ticks before.
-  if (labels_.HoldsLabels() && shapes_.drawKept) shapes_.drawKept();
+  // The labels held since the last tick (they may lie on the ticks) go under this one: left out when it
+  // covers all they may ink.
+  if (shapes_.covers) {
+    const std::optional<RECT> held = labels_.HeldInk();
+    if (held && shapes_.covers(kind == Kind::Main, at, *held)) labels_.DropHeldLabels();
+  }
   labels_.DrawHeldLabels();
   if (work_) ++work_->ticksDrawn;
   (kind == Kind::Main ? shapes_.mainTick : shapes_.auxTick)(at);

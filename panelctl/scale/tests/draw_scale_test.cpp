@@ -792,16 +792,18 @@ TEST_F(DrawScaleTest, WideDotsManyToARowKeepThePixelsOfDrawingEveryDotWhole) {
 
 // Thousands of dots some 400 pixels wide along a scale four times as long as
 // a 400 x 400 control (ScaleLength 400, only from a stream): drawn in one
-// call that paints each pixel once, not one call per dot.
+// call that paints each pixel once, not one call per dot, also with a label
+// deep over each dot (which the next dot hides).
 TEST_F(DrawScaleTest, WideDotsAcrossTheBitmapAreDrawnInOneCall) {
-  for (int16_t direction : {0, 1}) {
-    ScaleLook look = Defaults(font);
-    look.scaleNum = 32767, look.scaleWidth = 100, look.scaleLength = 400, look.scaleType = 2;
-    look.scaleDirection = direction;
-    const ScaleWork work = WorkOf(look, 400, 400);
-    EXPECT_GT(work.ticksDrawn, 1000) << direction;
-    EXPECT_EQ(work.dotCalls, 1) << direction;
-  }
+  for (int16_t direction : {0, 1})
+    for (int16_t margin : {5, -150}) {
+      ScaleLook look = Defaults(font);
+      look.scaleNum = 32767, look.scaleWidth = 100, look.scaleLength = 400, look.scaleType = 2;
+      look.scaleDirection = direction, look.showMargin = margin;
+      const ScaleWork work = WorkOf(look, 400, 400);
+      EXPECT_GT(work.ticksDrawn, 1000) << direction << " " << margin;
+      EXPECT_EQ(work.dotCalls, 1) << direction << " " << margin;
+    }
 }
 
 // Stored looks whose paint once took seconds: 65,533 dots some 1,230 pixels
