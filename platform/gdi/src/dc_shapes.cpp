@@ -359,13 +359,13 @@ class EllipsesInTurn final : public ColoredRows {
       const BoxD box = SurfaceBox(d, r.left, r.top, r.right, r.bottom);
       Parts parts;
       if (pen.width == 0) {
-        parts.inner = raster::MakeEllipseInBox(box.l, box.t, box.r - 1, box.b - 1);
+        parts.inner = raster::EllipseD::InBox(box.l, box.t, box.r - 1, box.b - 1);
       } else {
         const BoxD outer = box.Inflated(pen.outset), inner = outer.Inflated(-pen.width);
-        parts.outer = raster::MakeEllipseInBox(outer.l, outer.t, outer.r, outer.b);
-        parts.inner = raster::MakeEllipseInBox(inner.l, inner.t, inner.r, inner.b);
+        parts.outer = raster::EllipseD::InBox(outer.l, outer.t, outer.r, outer.b);
+        parts.inner = raster::EllipseD::InBox(inner.l, inner.t, inner.r, inner.b);
       }
-      parts.rows = (parts.outer ? parts.outer : parts.inner)->rows();
+      parts.rows = (parts.outer ? *parts.outer : parts.inner).rows();
       rows_.top = std::min(rows_.top, parts.rows.top), rows_.bottom = std::max(rows_.bottom, parts.rows.bottom);
       parts_.push_back(std::move(parts));
     }
@@ -380,10 +380,12 @@ class EllipsesInTurn final : public ColoredRows {
     unpainted_ = width;
     for (auto part = parts_.rbegin(); part != parts_.rend() && unpainted_ > 0; ++part) {
       if (y < part->rows.top || y >= part->rows.bottom) continue;
-      const Span inner = RunOf(*part->inner, y, lo, hi);
+      const Span outer = part->outer ? part->outer->Run(y, lo, hi) : Span{};
+      // An outline all painted by later ellipses hides the fill inside it too.
+      if (part->outer && penColor_ && brush_ && AllPainted(outer, lo)) continue;
+      const Span inner = part->inner.Run(y, lo, hi);
       if (brush_) PaintUnpainted(inner, lo, *brush_, out);
       if (!part->outer || !penColor_) continue;
-      const Span outer = RunOf(*part->outer, y, lo, hi);
       if (!(inner.x0 < inner.x1)) {
         PaintUnpainted(outer, lo, *penColor_, out);
         continue;
@@ -395,15 +397,15 @@ class EllipsesInTurn final : public ColoredRows {
 
  private:
   struct Parts {
-    ShapePtr outer;  // none with the null pen
-    ShapePtr inner;  // the fill, and the hole of the outline
+    std::optional<raster::EllipseD> outer;  // none with the null pen
+    raster::EllipseD inner;                 // the fill, and the hole of the outline
     raster::RowRange rows;
   };
-  static Span RunOf(const raster::RowShape& shape, int32_t y, int32_t lo, int32_t hi) {
-    if (shape.SingleRun()) return shape.Run(y, lo, hi);
-    raster::SpanList spans;
-    shape.Row(y, lo, hi, spans);
-    return spans.empty() ? Span{0, 0} : Span{spans.front().x0, spans.back().x1};
+  bool AllPainted(Span span, int32_t lo) const {
+    const int64_t width = static_cast<int64_t>(next_.size()) - 1;
+    const auto end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x1} - lo, 0, width));
+    const auto start = static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x0} - lo, 0, width));
+    return start >= end || Unpainted(start) >= end;
   }
   // The first pixel at or after x (from lo) that no later ellipse painted.
   int32_t Unpainted(int32_t x) const {
