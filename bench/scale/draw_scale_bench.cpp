@@ -203,12 +203,13 @@ ScaleLook WideDotsAcrossTheBitmap() {
 }
 void BM_DrawScale_WideDotsAcrossTheBitmap(benchmark::State& state) { Paint(state, WideDotsAcrossTheBitmap()); }
 BENCHMARK(BM_DrawScale_WideDotsAcrossTheBitmap)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
-void BM_TMP_WideDotsLabelled(benchmark::State& state) {
+// ... with a label deep over each dot: each hidden by the dot drawn next.
+void BM_DrawScale_WideDotsUnderLabels(benchmark::State& state) {
   ScaleLook look = WideDotsAcrossTheBitmap();
-  look.showMargin = -2000;
+  look.showMargin = static_cast<int16_t>(-state.range(0) / 2);
   Paint(state, look);
 }
-BENCHMARK(BM_TMP_WideDotsLabelled)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawScale_WideDotsUnderLabels)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // A metafile recording of the long labels at 1000 x 1000: recorded in full or refused.
 void BM_RecordScale_LongLabels(benchmark::State& state) {
