@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "gdi/device_context.h"
 #include "dot_batch.h"
+#include "gdi/device_context.h"
 #include "line_stack.h"
 #include "panelctl/scale/draw_scale.h"
 
