@@ -122,7 +122,8 @@ struct Icon {
 using Call =
     std::variant<SelectPen, SelectBrush, SelectFont, SelectPalette, RealizePalette, SelectClip, IntersectClip,
                  ExcludeClip, SaveDC, RestoreDC, Set, SetMapping, MoveTo, LineTo, Polyline, PolyPolyline, Polygon,
-                 Shape, Ellipses, FillRect, FrameRect, InvertRect, FocusRect, FillRgn, PatBlt, SetPixel, Text, Blit, Icon>;
+                 Shape, Ellipses, FillRect, FrameRect, InvertRect, FocusRect, FillRgn, PatBlt, SetPixel, Text, Blit,
+                 Icon>;
 
 }  // namespace gdi::record
 
