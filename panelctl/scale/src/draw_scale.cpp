@@ -67,7 +67,7 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& rect, const ScaleLook& look, 
   const TickBand band = TickBandOf(bounds, look);
   LineStack lines(dc, look.scale, work);
   TickShapes shapes;
-  DotBatch dotBatch(dc, work);
+  DotBatch dotBatch(dc, work, contextPenWidth);
   if (dots) {
     shapes = DotTicks(dc, dotBatch, band, look, textHeight, contextPenWidth);
   } else {

@@ -793,7 +793,8 @@ TEST_F(DrawScaleTest, WideDotsManyToARowKeepThePixelsOfDrawingEveryDotWhole) {
 // Thousands of dots some 400 pixels wide along a scale four times as long as
 // a 400 x 400 control (ScaleLength 400, only from a stream): drawn in one
 // call that paints each pixel once, not one call per dot, also with a label
-// deep over each dot (which the next dot hides).
+// deep over each dot (which the next dot hides); an auxiliary dot the next
+// main dot covers is left out.
 TEST_F(DrawScaleTest, WideDotsAcrossTheBitmapAreDrawnInOneCall) {
   for (int16_t direction : {0, 1})
     for (int16_t margin : {5, -150}) {
@@ -803,6 +804,7 @@ TEST_F(DrawScaleTest, WideDotsAcrossTheBitmapAreDrawnInOneCall) {
       const ScaleWork work = WorkOf(look, 400, 400);
       EXPECT_GT(work.ticksDrawn, 1000) << direction << " " << margin;
       EXPECT_EQ(work.dotCalls, 1) << direction << " " << margin;
+      EXPECT_LT(work.dotsDrawn, work.ticksDrawn * 2 / 3) << direction << " " << margin;
     }
 }
 

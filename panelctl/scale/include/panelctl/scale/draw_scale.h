@@ -40,6 +40,7 @@ struct ScaleWork {
   int64_t ticksDrawn = 0;       // main and auxiliary ticks drawn (a repeat that changes no pixel is left out)
   int64_t linesDrawn = 0;       // one-pixel lines of ticks and base line
   int64_t dotCalls = 0;         // drawing calls for dots (one for many dots drawn at once)
+  int64_t dotsDrawn = 0;        // dots handed to those calls (a dot the next one covers is left out)
   int64_t labelsFormatted = 0;  // labels whose number was formatted
   int64_t labelsDrawn = 0;      // text outputs
   int64_t labelCharacters = 0;  // characters handed to those outputs
