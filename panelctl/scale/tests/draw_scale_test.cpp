@@ -708,17 +708,26 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPieceOrCharacter) 
 
 namespace {
 
-// The scale painted in `rect` on a w x h bitmap, bounded and with every call kept (a recording played back).
-std::pair<std::string, std::string> BoundedAndWhole(const ScaleLook& look, int32_t w, int32_t h, const RECT& rect) {
+// The scale painted in `rect` on a w x h bitmap, bounded and with every call kept (a recording played back),
+// on contexts holding a black pen `penWidth` wide (which outlines dots).
+std::pair<std::string, std::string> BoundedAndWhole(const ScaleLook& look, int32_t w, int32_t h, const RECT& rect,
+                                                    int32_t penWidth = 1) {
+  HPEN pen = CreatePen(PS_SOLID, penWidth, RGB(0, 0, 0));
   Canvas bounded(w, h, RGB(1, 2, 3));
+  bounded.dc.SelectObject(pen);
   DrawScale(bounded.dc, rect, look);
   gdi::MetafileDC recording;
   DrawScale(recording, rect, look);
   HMETAFILE metafile = recording.Close();
   Canvas whole(w, h, RGB(1, 2, 3));
+  whole.dc.SelectObject(pen);
   PlayMetaFile(whole.dc, metafile);
   DeleteMetaFile(metafile);
-  return {PictureOf(bounded), PictureOf(whole)};
+  const std::pair<std::string, std::string> pictures{PictureOf(bounded), PictureOf(whole)};
+  bounded.dc.SelectObject(HPEN{GetStockObject(BLACK_PEN).value});
+  whole.dc.SelectObject(HPEN{GetStockObject(BLACK_PEN).value});
+  DeleteObject(pen);
+  return pictures;
 }
 
 }  // namespace
@@ -765,6 +774,7 @@ TEST_F(DrawScaleTest, WideDotsManyToARowKeepThePixelsOfDrawingEveryDotWhole) {
     int16_t scaleNum, auxScaleNum, showStep, scaleLength, direction, position, margin;
     RECT rect;          // on a 120 x 90 bitmap
     bool labelsShow;    // labels drawn between the dots show between later ones
+    int32_t penWidth = 1;
   };
   const Case cases[] = {
       {"wide dots a pixel or two apart, horizontal", 1000, 1, 1, 400, 1, 0, 5, {0, 0, 120, 90}, false},
@@ -777,13 +787,15 @@ TEST_F(DrawScaleTest, WideDotsManyToARowKeepThePixelsOfDrawingEveryDotWhole) {
       {"wide dots with labels over every seventh", 60, 1, 7, 400, 0, 0, -50, {0, 0, 120, 90}, false},
       {"wide dots spilling out of a control inside the bitmap", 80, 1, 1, 400, 1, 0, 5, {30, 10, 90, 70}, false},
       {"a few wide dots", 3, 1, 1, 100, 1, 0, 5, {0, 0, 120, 90}, false},
+      {"wide dots outlined 9 pixels wide", 200, 1, 1, 400, 1, 0, 5, {0, 0, 120, 90}, false, 9},
+      {"wide dots outlined 4 pixels wide, two auxiliary dots", 90, 2, 3, 300, 0, 1, 2, {0, 0, 120, 90}, false, 4},
   };
   for (const Case& c : cases) {
     ScaleLook look = Defaults(font);
     look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
     look.scaleLength = c.scaleLength, look.scaleWidth = 100, look.scaleType = 2;
     look.scaleDirection = c.direction, look.showPosition = c.position, look.showMargin = c.margin;
-    const auto [bounded, whole] = BoundedAndWhole(look, 120, 90, c.rect);
+    const auto [bounded, whole] = BoundedAndWhole(look, 120, 90, c.rect, c.penWidth);
     EXPECT_EQ(bounded, whole) << c.what;
     EXPECT_GT(Count(bounded, 'T') + Count(bounded, 'o'), 3000) << c.what;
     EXPECT_EQ(Count(bounded, 'x') > 100, c.labelsShow) << c.what;
