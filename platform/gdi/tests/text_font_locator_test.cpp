@@ -3,6 +3,7 @@
 // (One thread only here: the engine lock is not needed.)
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "text/face_table.h"
@@ -14,6 +15,13 @@ using gdi::text::FontFile;
 
 std::string Describe(const std::optional<FontFile>& file) {
   return file ? file->path + "#" + std::to_string(file->index) + " (" + file->family + ")" : "nothing";
+}
+
+// One file, whichever link names it: fontconfig may answer with a system
+// alias (fonts-japanese-gothic.ttf) of the file a family lists as its own.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
 }
 
 TEST(TextFontLocator, AFamilysOwnFacesGiveTheFullMatchsFile) {
@@ -35,7 +43,7 @@ TEST(TextFontLocator, AFamilysOwnFacesGiveTheFullMatchsFile) {
         ASSERT_TRUE(full.has_value()) << what;
         ASSERT_EQ(own.has_value(), c.installed) << what << ": " << Describe(own);
         if (!own) continue;
-        EXPECT_EQ(own->path, full->path) << what;
+        EXPECT_TRUE(SameFile(own->path, full->path)) << what << ": " << own->path << " and " << full->path;
         EXPECT_EQ(own->index, full->index) << what;
         EXPECT_EQ(own->family, full->family) << what;
       }
@@ -57,7 +65,7 @@ TEST(TextFontLocator, AnInstalledFamilyNeedsNoFullMatchAndAnUnknownOneStillGetsA
   const auto general = gdi::text::MatchAmongAllFaces("Liberation Mono", true, true);
   EXPECT_EQ(gdi::text::FullFontMatches(), before + 2);
   ASSERT_TRUE(general.has_value());
-  EXPECT_EQ(general->path, mono->path);
+  EXPECT_TRUE(SameFile(general->path, mono->path)) << general->path << " and " << mono->path;
 }
 
 }  // namespace
