@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "gdi/fast_paths.h"
 #include "gdi/image_io.h"
@@ -274,6 +276,43 @@ TEST(BmpRead, DecodingWithoutClearingGivesTheClearedPixels) {
     }
     gdi::FastPathsEnabled() = true;
     EXPECT_TRUE(decoded[1] == decoded[0]) << c.name;
+  }
+}
+
+// Flat stretches of an 8-bit picture are written eight pixels at a time:
+// a stretch broken at any column, short rows and columns cut off on the left
+// still give each index its own colour.
+TEST(BmpRead, EightBitStretchesBrokenAnywhereGiveEachIndexItsColour) {
+  constexpr int32_t kWidth = 37, kStride = 40;
+  const std::vector<gdi::Pixel> table = {0x102030, kRed, kGreen, kBlue};
+  std::vector<std::vector<uint8_t>> rows;  // top-down
+  rows.push_back(std::vector<uint8_t>(kWidth, 1));
+  for (int32_t broken = 0; broken < 9; ++broken) {
+    std::vector<uint8_t> row(kWidth, 2);
+    for (int32_t x = broken; x < kWidth; x += 9) row[static_cast<size_t>(x)] = 3;
+    rows.push_back(row);
+  }
+  std::vector<uint8_t> mixed(kWidth);
+  for (int32_t x = 0; x < kWidth; ++x) mixed[static_cast<size_t>(x)] = static_cast<uint8_t>(x % 5 == 4 ? 200 : x % 4);
+  rows.push_back(mixed);  // 200 lies past the table: black
+
+  std::vector<uint8_t> bits;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    bits.insert(bits.end(), row->begin(), row->end());
+    bits.resize(bits.size() + kStride - kWidth, 0);
+  }
+  const int32_t height = static_cast<int32_t>(rows.size());
+  const auto file = BmpFile({.width = kWidth, .height = height, .bitCount = 8, .colorsUsed = 4},
+                            {0x102030, kRed, kGreen, kBlue}, bits);
+  for (int32_t left : {0, -1, -5, -8, -13, 3}) {
+    SCOPED_TRACE("picture at column " + std::to_string(left));
+    gdi::Bitmap target(kWidth + 4, height);
+    ASSERT_TRUE(gdi::DecodeBmpInto(file, target, POINT{left, 0}));
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = std::max(0, left); x < std::min(target.width(), left + kWidth); ++x) {
+        const uint8_t index = rows[static_cast<size_t>(y)][static_cast<size_t>(x - left)];
+        ASSERT_EQ(target.at(x, y), index < table.size() ? table[index] : 0) << x << ", " << y;
+      }
   }
 }
 

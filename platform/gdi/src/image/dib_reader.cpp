@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -99,6 +100,24 @@ Pixel* TargetRow(const PixelTarget& t, int32_t y) {
   return row >= 0 && row < t.bitmap.height() ? t.bitmap.row(static_cast<int32_t>(row)) + t.x : nullptr;
 }
 
+// Columns [from, to) of one row of 8-bit indices as pixels. A drawn
+// picture is mostly flat areas: eight indices that are all one are written
+// as one colour after one compare, the rest one table look-up each.
+void ExpandIndexedRow(const uint8_t* src, Pixel* dst, int32_t from, int32_t to, const std::array<Pixel, 256>& table) {
+  constexpr uint64_t kEveryByte = 0x0101010101010101ull;
+  int32_t x = from;
+  for (; x + 8 <= to; x += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, src + x, sizeof eight);
+    if (eight == src[x] * kEveryByte) {
+      std::fill_n(dst + x, 8, table[src[x]]);
+    } else {
+      for (int32_t i = 0; i < 8; ++i) dst[x + i] = table[src[x + i]];
+    }
+  }
+  for (; x < to; ++x) dst[x] = table[src[x]];
+}
+
 size_t DecodeUncompressed(const DibHeader& h, std::span<const uint8_t> dib, size_t bitsOffset, PixelTarget& out) {
   const uint64_t stride = RowStride(h);
   const uint64_t total = stride * static_cast<uint64_t>(h.height);
@@ -109,15 +128,14 @@ size_t DecodeUncompressed(const DibHeader& h, std::span<const uint8_t> dib, size
   const auto [from, to] = TargetColumns(h, out);
 
   if (h.bitCount == 8) {
-    // The common 8-bit picture: every index through a full table, one load
-    // per pixel (an index past the file's table shows black, as below).
+    // The common 8-bit picture: every index through a full table (an index
+    // past the file's table shows black, as below).
     std::array<Pixel, 256> table{};
     std::copy_n(h.colorTable.begin(), std::min<size_t>(table.size(), h.colorTable.size()), table.begin());
     for (int32_t row = 0; row < h.height; ++row) {
       const uint8_t* src = dib.data() + bitsOffset + static_cast<size_t>(stride) * row;
       Pixel* dst = TargetRow(out, h.topDown ? row : h.height - 1 - row);
-      if (!dst) continue;
-      for (int32_t x = from; x < to; ++x) dst[x] = table[src[x]];
+      if (dst) ExpandIndexedRow(src, dst, from, to, table);
     }
     return bitsOffset + static_cast<size_t>(total);
   }
