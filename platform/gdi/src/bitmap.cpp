@@ -19,7 +19,10 @@ Bitmap::Bitmap(int32_t width, int32_t height, Pixel fill) {
   CheckSize(width, height);
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<size_t>(width) * height, fill);
+  // Memory fresh from the system is all zero already: writing zeros again
+  // would only fault in every page before the first paint does.
+  pixels_.resize(static_cast<size_t>(width) * height);
+  if (!pixels_.empty() && (fill != 0 || !LastPixelMemoryWasZero())) std::fill(pixels_.begin(), pixels_.end(), fill);
   data_ = pixels_.data();
 }
 

@@ -16,6 +16,7 @@ namespace {
 constexpr size_t kPage = 4096;
 
 std::atomic<uint64_t> g_mappings{0};
+thread_local bool t_lastWasZero = false;
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
@@ -39,12 +40,13 @@ char* MapBlocks(size_t bytes) {
 // offset -> length, neighbours merged; a block with nothing in use is unmapped.
 class SharedBlocks {
  public:
-  void* Take(size_t bytes) {
+  // `zero` tells whether the room was never handed out since the block was mapped.
+  void* Take(size_t bytes, bool& zero) {
     std::lock_guard lock(mutex_);
     for (Block& block : blocks_)
-      if (void* memory = TakeFrom(block, bytes)) return memory;
+      if (void* memory = TakeFrom(block, bytes, zero)) return memory;
     blocks_.push_back(Block{MapBlocks(kPixelBlockBytes), {{0, kPixelBlockBytes}}});
-    return TakeFrom(blocks_.back(), bytes);
+    return TakeFrom(blocks_.back(), bytes, zero);
   }
 
   void Give(void* memory, size_t bytes) {
@@ -82,16 +84,19 @@ class SharedBlocks {
   struct Block {
     char* base;
     std::map<size_t, size_t> free;
+    size_t untouchedFrom = 0;  // nothing from here on was ever handed out: still the system's zeros
     bool Empty() const { return free.size() == 1 && free.begin()->second == kPixelBlockBytes; }
   };
 
   // First fit: the lowest free room that holds `bytes`.
-  static void* TakeFrom(Block& block, size_t bytes) {
+  static void* TakeFrom(Block& block, size_t bytes, bool& zero) {
     auto room = std::find_if(block.free.begin(), block.free.end(), [&](const auto& r) { return r.second >= bytes; });
     if (room == block.free.end()) return nullptr;
     const size_t offset = room->first, left = room->second - bytes;
     block.free.erase(room);
     if (left > 0) block.free.emplace(offset + bytes, left);
+    zero = offset >= block.untouchedFrom;
+    block.untouchedFrom = std::max(block.untouchedFrom, offset + bytes);
     return block.base + offset;
   }
 
@@ -148,11 +153,19 @@ SharedBlocks& TheSharedBlocks() {
 }  // namespace
 
 void* AllocatePixelMemory(size_t bytes) {
+  t_lastWasZero = false;
   if (bytes < kSharedBlockFrom) return ::operator new(bytes);
-  if (bytes < kOwnBlocksFrom) return TheSharedBlocks().Take(RoundUp(bytes, kPage));
+  if (bytes < kOwnBlocksFrom) {
+    bool zero = false;
+    void* memory = TheSharedBlocks().Take(RoundUp(bytes, kPage), zero);
+    t_lastWasZero = zero;
+    return memory;
+  }
   const size_t span = RoundUp(bytes, kPixelBlockBytes);
   if (char* kept = TheKeptBlocks().Take(span)) return kept;
-  return MapBlocks(span);
+  char* fresh = MapBlocks(span);
+  t_lastWasZero = true;
+  return fresh;
 }
 
 void FreePixelMemory(void* memory, size_t bytes) noexcept {
@@ -161,6 +174,8 @@ void FreePixelMemory(void* memory, size_t bytes) noexcept {
   if (bytes < kOwnBlocksFrom) return TheSharedBlocks().Give(memory, RoundUp(bytes, kPage));
   TheKeptBlocks().Give(static_cast<char*>(memory), RoundUp(bytes, kPixelBlockBytes));
 }
+
+bool LastPixelMemoryWasZero() { return t_lastWasZero; }
 
 uint64_t PixelBlockMappings() { return g_mappings; }
 

@@ -2,7 +2,10 @@
 // fault per block instead of one per 4 KiB page), mid-size buffers share such
 // blocks and take the room freed buffers leave, small ones stay on the heap.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -34,6 +37,17 @@ std::string MappingFlags(uintptr_t address) {
 
 bool AdvisedForHugePages(const gdi::Bitmap& b) { return MappingFlags(Address(b)).find(" hg") != std::string::npos; }
 
+// How many of the bitmap's memory pages are resident (written or read).
+size_t ResidentPages(const gdi::Bitmap& b) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t bytes = b.pixels().size_bytes();
+  std::vector<unsigned char> resident((bytes + page - 1) / page);
+  if (mincore(const_cast<gdi::Pixel*>(b.pixels().data()), bytes, resident.data()) != 0) return SIZE_MAX;
+  size_t count = 0;
+  for (unsigned char r : resident) count += r & 1;
+  return count;
+}
+
 }  // namespace
 
 TEST(PixelMemory, BuffersFrom64KiBUpLieInHugePageBlocks) {
@@ -49,6 +63,22 @@ TEST(PixelMemory, BuffersFrom64KiBUpLieInHugePageBlocks) {
   }
   gdi::Bitmap screen = gdi::Bitmap::ForOverwrite(800, 600);
   EXPECT_EQ(Address(screen) % gdi::kPixelBlockBytes, 0u);  // a block of its own
+}
+
+// A cleared bitmap in memory fresh from the system is left as the system
+// gives it, all zero, without its pages written; memory handed out before is
+// cleared (the tests below).
+TEST(PixelMemory, AClearedBufferInFreshMemoryIsNotWrittenAgain) {
+  gdi::Bitmap large(1800, 1500);  // a size no other test uses: its blocks are new
+  EXPECT_TRUE(gdi::LastPixelMemoryWasZero());
+  EXPECT_EQ(ResidentPages(large), 0u);
+  for (gdi::Pixel p : large.pixels()) ASSERT_EQ(p, 0u);
+
+  gdi::Bitmap filled(1800, 1500, 0x00010203);
+  EXPECT_EQ(filled.at(1799, 1499), 0x00010203u);
+  gdi::Bitmap small(8, 8);
+  EXPECT_FALSE(gdi::LastPixelMemoryWasZero());  // from the heap: cleared
+  for (gdi::Pixel p : small.pixels()) ASSERT_EQ(p, 0u);
 }
 
 TEST(PixelMemory, MidSizeBuffersShareOneBlock) {

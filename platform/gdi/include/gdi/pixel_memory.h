@@ -20,6 +20,10 @@ constexpr size_t kOwnBlocksFrom = size_t{1} << 20;    // 1 MiB
 void* AllocatePixelMemory(size_t bytes);
 // Gives back what AllocatePixelMemory(bytes) answered.
 void FreePixelMemory(void* memory, size_t bytes) noexcept;
+// True when the last AllocatePixelMemory on this thread answered memory
+// fresh from the system, never handed out before: every byte is zero, so a
+// caller about to clear it need not write (and fault in) every page twice.
+bool LastPixelMemoryWasZero();
 
 // For tests: the times blocks were mapped from the system so far, and the
 // shared blocks mapped now.
