@@ -34,4 +34,21 @@ TEST_F(DySwitchOnX, ARealClickTogglesTheSwitchAndLogsItsEvents) {
   EXPECT_EQ(Exit(std::chrono::seconds(20)), 0) << Log() << Errors();
 }
 
+// The click that gives the window the focus back is a click too: the focus
+// goes to the root window and returns with the press in one go.
+TEST_F(DySwitchOnX, AClickThatBringsTheFocusStillToggles) {
+  const std::string window = Start("NIVARO.DySwitchCtrl.1");
+  const std::filesystem::path& log = LogFile();
+  ASSERT_FALSE(window.empty()) << "no window was mapped\n" << Log();
+  ASSERT_TRUE(WaitForText(log, "created NIVARO.DySwitchCtrl.1")) << Log();
+  const std::string root = CommandOutput("xdotool search --maxdepth 0 --name ''");
+  ASSERT_FALSE(root.empty());
+  EXPECT_TRUE(MoveTo(window, 50, 10)) << Log();
+  Xdotool("windowfocus " + root);
+  Xdotool("windowfocus " + window + " click 1");
+  EXPECT_TRUE(WaitForText(log, "event Change\nevent On\nevent MouseUp")) << Log();
+  std::system(("xdotool key --window " + window + " Escape").c_str());
+  EXPECT_EQ(Exit(std::chrono::seconds(20)), 0) << Log() << Errors();
+}
+
 }  // namespace

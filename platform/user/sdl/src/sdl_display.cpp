@@ -67,6 +67,10 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(si
   // here needs OpenGL, and a software GL's worker threads would only get in
   // the way (they can deadlock at exit under the sanitizers).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click that brings the window the focus is a click too, as on the
+  // desktop these windows come from: without this SDL drops a button press
+  // that arrives within 10 ms of the window taking the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
   impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy,
                                    SDL_WINDOW_SHOWN | (borderless ? SDL_WINDOW_BORDERLESS : 0));
