@@ -401,10 +401,14 @@ class EllipsesInTurn final : public ColoredRows {
     raster::EllipseD inner;                 // the fill, and the hole of the outline
     raster::RowRange rows;
   };
-  bool AllPainted(Span span, int32_t lo) const {
+  // The span's columns counted from lo, cut to the row: [first, second).
+  std::pair<int32_t, int32_t> Columns(Span span, int32_t lo) const {
     const int64_t width = static_cast<int64_t>(next_.size()) - 1;
-    const auto end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x1} - lo, 0, width));
-    const auto start = static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x0} - lo, 0, width));
+    return {static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x0} - lo, 0, width)),
+            static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x1} - lo, 0, width))};
+  }
+  bool AllPainted(Span span, int32_t lo) const {
+    const auto [start, end] = Columns(span, lo);
     return start >= end || Unpainted(start) >= end;
   }
   // The first pixel at or after x (from lo) that no later ellipse painted.
@@ -413,9 +417,7 @@ class EllipsesInTurn final : public ColoredRows {
     return x;
   }
   void PaintUnpainted(Span span, int32_t lo, Pixel color, std::vector<ColoredSpan>& out) const {
-    const int64_t width = static_cast<int64_t>(next_.size()) - 1;
-    const auto end = static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x1} - lo, 0, width));
-    const auto start = static_cast<int32_t>(std::clamp<int64_t>(int64_t{span.x0} - lo, 0, width));
+    const auto [start, end] = Columns(span, lo);
     if (start >= end) return;
     for (int32_t x = Unpainted(start); x < end; x = Unpainted(x)) {
       int32_t to = x;
