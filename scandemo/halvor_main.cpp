@@ -17,6 +17,7 @@
 #include "embedded_pictures.h"
 #include "forms/application.h"
 #include "gdi/image_io.h"
+#include "gdi/pixel_memory.h"
 #include "hosted_classes.h"
 #include "screen_frame.h"
 #include "screens.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  gdi::KeepPixelBlocksReady(scandemo::kReadyPixelBlocks);
   forms::Application& app = forms::Application::Get();
   app.SetPictureSource(scandemo::EmbeddedPicture);
   std::string pendingSnapshot;

@@ -3,6 +3,8 @@
 //                                                 opens SCREEN to its last window painted
 //   halvor_visit headless|sdl kept SCREEN N     N lines: the same key with SCREEN kept loaded
 // "sdl" runs on the real SDL window ($DISPLAY), each key's work presented.
+// Like Halvor it keeps pixel memory blocks ready, and before the timed key it
+// does what Halvor's loop does before it waits for a key.
 // The registry is the one $OCX_REGISTRY names. Exits 1 when a screen did not come up.
 #include <chrono>
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "embedded_pictures.h"
 #include "forms/application.h"
+#include "gdi/pixel_memory.h"
 #include "screen_visits.h"
 #include "screens.h"
 #include "user/display.h"
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
 
   if (display == "sdl") AttachDisplay(std::make_unique<SdlDisplay>(SIZE{800, 600}, "halvor_visit", true));
   else AttachDisplay(std::make_unique<HeadlessDisplay>(SIZE{800, 600}));
+  gdi::KeepPixelBlocksReady(scandemo::kReadyPixelBlocks);
   forms::Application& app = forms::Application::Get();
   app.SetPictureSource(scandemo::EmbeddedPicture);
   if (!app.Start(forms::TheForm<scandemo::Form6>())) return 1;
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   for (int i = 0; i < samples && status == 0; ++i) {
+    DoIdleWork();  // as the loop does before it waits for the user's key
     double micros = TimedPress(visit->key);
     if (!Showing(visit->screen)) {
       std::fprintf(stderr, "halvor_visit: %s did not come up\n", screen.c_str());

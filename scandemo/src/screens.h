@@ -12,6 +12,10 @@ namespace scandemo {
 // Key codes of the function keys.
 constexpr int16_t vbKeyF1 = 112, vbKeyF2 = 113, vbKeyF3 = 114, vbKeyF4 = 115, vbKeyF5 = 116;
 
+// The pixel memory blocks kept ready for the next screen's first visit: as
+// many as one takes fresh (its surface's, and one its controls' back buffers share).
+constexpr int kReadyPixelBlocks = 2;
+
 // The screen's single instance, created on its first reference.
 using forms::TheForm;
 

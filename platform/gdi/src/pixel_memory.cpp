@@ -3,38 +3,22 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <new>
 #include <vector>
 
+#include "pixel_blocks.h"
+
 namespace gdi {
 namespace {
 
 constexpr size_t kPage = 4096;
 
-std::atomic<uint64_t> g_mappings{0};
 thread_local bool t_lastWasZero = false;
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
-
-// `bytes` (a multiple of the block size) at a block boundary, advised for huge pages.
-char* MapBlocks(size_t bytes) {
-  // Map one block more than asked and cut the unaligned ends off.
-  void* raw = mmap(nullptr, bytes + kPixelBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) throw std::bad_alloc();
-  ++g_mappings;
-  char* start = static_cast<char*>(raw);
-  char* aligned = start + (kPixelBlockBytes - reinterpret_cast<uintptr_t>(start) % kPixelBlockBytes) % kPixelBlockBytes;
-  if (aligned > start) munmap(start, static_cast<size_t>(aligned - start));
-  char* end = start + bytes + kPixelBlockBytes;
-  if (end > aligned + bytes) munmap(aligned + bytes, static_cast<size_t>(end - (aligned + bytes)));
-  // Advice only: where huge pages are off the block still works, page by page.
-  madvise(aligned, bytes, MADV_HUGEPAGE);
-  return aligned;
-}
 
 // Blocks shared by buffers below kOwnBlocksFrom: each block's free room as
 // offset -> length, neighbours merged; a block with nothing in use is unmapped.
@@ -45,7 +29,7 @@ class SharedBlocks {
     std::lock_guard lock(mutex_);
     for (Block& block : blocks_)
       if (void* memory = TakeFrom(block, bytes, zero)) return memory;
-    blocks_.push_back(Block{MapBlocks(kPixelBlockBytes), {{0, kPixelBlockBytes}}});
+    blocks_.push_back(Block{pixel_blocks::TakeOne(), {{0, kPixelBlockBytes}}});
     return TakeFrom(blocks_.back(), bytes, zero);
   }
 
@@ -163,7 +147,7 @@ void* AllocatePixelMemory(size_t bytes) {
   }
   const size_t span = RoundUp(bytes, kPixelBlockBytes);
   if (char* kept = TheKeptBlocks().Take(span)) return kept;
-  char* fresh = MapBlocks(span);
+  char* fresh = span == kPixelBlockBytes ? pixel_blocks::TakeOne() : pixel_blocks::Map(span);
   t_lastWasZero = true;
   return fresh;
 }
@@ -176,8 +160,6 @@ void FreePixelMemory(void* memory, size_t bytes) noexcept {
 }
 
 bool LastPixelMemoryWasZero() { return t_lastWasZero; }
-
-uint64_t PixelBlockMappings() { return g_mappings; }
 
 int SharedPixelBlockCount() { return TheSharedBlocks().Count(); }
 

@@ -125,3 +125,30 @@ TEST(PixelMemory, APictureMadeAndDroppedOnEveryPaintKeepsItsBlocks) {
     EXPECT_EQ(picture.at(799, 599), 0u);  // cleared again, not the dropped picture's white
   }
 }
+
+// Blocks made ready are faulted in before anyone asks: a buffer that takes
+// one finds every page resident and zero, and no block is mapped for it.
+TEST(PixelMemory, AReadyBlockIsHandedOutFaultedInAndZero) {
+  gdi::Bitmap kept(1000, 500);  // takes the block an earlier buffer of this size may have left kept
+  gdi::KeepPixelBlocksReady(2);
+  gdi::MakePixelBlocksReady();
+  EXPECT_EQ(gdi::ReadyPixelBlockCount(), 2);
+  const uint64_t mapped = gdi::PixelBlockMappings();
+  {
+    gdi::Bitmap surface(1000, 500);  // a block of its own
+    EXPECT_TRUE(gdi::LastPixelMemoryWasZero());
+    EXPECT_EQ(ResidentPages(surface), (surface.pixels().size_bytes() + 4095) / 4096);
+    for (gdi::Pixel p : surface.pixels()) ASSERT_EQ(p, 0u);
+    EXPECT_EQ(gdi::PixelBlockMappings(), mapped);
+    EXPECT_EQ(gdi::ReadyPixelBlockCount(), 1);
+    gdi::MakePixelBlocksReady();  // made again, once asked
+    EXPECT_EQ(gdi::ReadyPixelBlockCount(), 2);
+    EXPECT_EQ(gdi::PixelBlockMappings(), mapped + 1);
+  }
+  gdi::KeepPixelBlocksReady(0);  // lets them go: blocks are mapped when asked for, as before
+  EXPECT_EQ(gdi::ReadyPixelBlockCount(), 0);
+  gdi::MakePixelBlocksReady();
+  EXPECT_EQ(gdi::ReadyPixelBlockCount(), 0);
+  gdi::Bitmap after(1000, 500, 0x00FFFFFF);
+  EXPECT_EQ(after.at(999, 499), 0x00FFFFFFu);
+}

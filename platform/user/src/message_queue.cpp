@@ -1,6 +1,7 @@
 // The queue, retrieval order and the loop.
 #include <utility>
 
+#include "gdi/pixel_memory.h"
 #include "user/dialog.h"
 #include "user/keyboard.h"
 #include "user/message_loop.h"
@@ -108,10 +109,14 @@ int GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (!msg) msg = &local;
   while (!PeekMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE)) {
     Display* display = System().display.get();
-    if (!display || !display->PumpInput(true)) return -1;
+    if (!display) return -1;
+    DoIdleWork();
+    if (!display->PumpInput(true)) return -1;
   }
   return msg->message == WM_QUIT ? 0 : 1;
 }
+
+void DoIdleWork() { gdi::MakePixelBlocksReady(); }
 
 bool TranslateMessage(const MSG* msg) {
   if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return false;

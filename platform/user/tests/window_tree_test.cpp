@@ -109,9 +109,11 @@ TEST_F(WindowTreeTest, WindowLongsHoldUserDataAndSubclassing) {
   HWND top = MakeWindow(nullptr, {0, 0, 100, 100});
   SetWindowLongPtr(top, GWLP_USERDATA, 1234);
   EXPECT_EQ(GetWindowLongPtr(top, GWLP_USERDATA), 1234);
-  static int seen = 0;
-  WNDPROC original = reinterpret_cast<WNDPROC>(GetWindowLongPtr(top, GWLP_WNDPROC));
-  static WNDPROC chained = original;
+  // A capture-less procedure reaches its state through statics, set anew on every run.
+  static int seen;
+  static WNDPROC chained;
+  seen = 0;
+  chained = reinterpret_cast<WNDPROC>(GetWindowLongPtr(top, GWLP_WNDPROC));
   auto sub = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
     if (m == WM_USER) ++seen;
     return CallWindowProc(chained, h, m, w, l);

@@ -25,6 +25,17 @@ void FreePixelMemory(void* memory, size_t bytes) noexcept;
 // caller about to clear it need not write (and fault in) every page twice.
 bool LastPixelMemoryWasZero();
 
+// How many blocks to keep mapped and faulted in ahead of need (0, the
+// default: none; fewer lets the extra ones go). A fresh block's first write
+// faults the whole block in, and on a virtual machine that now and then
+// takes milliseconds while the host backs it: a program keeps as many ready
+// as a screen's first paint takes, so that the faults fall between keys.
+void KeepPixelBlocksReady(int count);
+// Maps and faults in blocks until as many are ready as asked for (the
+// message loop calls this when nothing is waiting, before it waits for input).
+void MakePixelBlocksReady();
+int ReadyPixelBlockCount();
+
 // For tests: the times blocks were mapped from the system so far, and the
 // shared blocks mapped now.
 uint64_t PixelBlockMappings();

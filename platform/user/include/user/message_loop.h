@@ -21,6 +21,10 @@ bool PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
 // message, 0 for WM_QUIT and -1 when nothing can ever arrive (no display, or
 // one without input of its own: the headless display).
 int GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+// What the loop does once nothing is waiting, before it waits for input:
+// work put off while messages are handled (the pixel memory blocks the next
+// screen's first paint will take, mapped and faulted in).
+void DoIdleWork();
 // A key-down with a character makes a WM_CHAR that is retrieved next.
 bool TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
