@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -14,11 +15,14 @@ namespace {
 
 std::atomic<uint64_t> g_mappings{0};
 
-// Faults every page of the block in, leaving it all zero.
-void FaultIn(char* block) {
-  if (madvise(block, kPixelBlockBytes, MADV_POPULATE_WRITE) == 0) return;
+// Faults every page of the block in, leaving it all zero; false when the
+// system has no memory for it now.
+bool FaultIn(char* block) {
+  if (madvise(block, kPixelBlockBytes, MADV_POPULATE_WRITE) == 0) return true;
+  if (errno != EINVAL) return false;
   // Kernels before 5.14: write each page's first byte (the zero it holds).
   for (size_t at = 0; at < kPixelBlockBytes; at += 4096) static_cast<volatile char*>(block)[at] = 0;
+  return true;
 }
 
 // Blocks mapped and faulted in while the program has nothing else to do,
@@ -45,13 +49,17 @@ class ReadyBlocks {
   void Refill() {
     std::lock_guard lock(mutex_);
     while (ready_.size() < target_) {
+      // Without memory to spare now, blocks are mapped when asked for, as without ready ones.
       char* block = nullptr;
       try {
         block = pixel_blocks::Map(kPixelBlockBytes);
       } catch (const std::bad_alloc&) {
-        return;  // no memory to spare now: blocks are mapped when asked for, as without
+        return;
       }
-      FaultIn(block);
+      if (!FaultIn(block)) {
+        munmap(block, kPixelBlockBytes);
+        return;
+      }
       ready_.push_back(block);
     }
   }
