@@ -3,6 +3,9 @@
 //   window painted, in a fresh process per sample (halvor_visit), so that
 //   nothing of the screen (its module, pictures, glyphs) is in memory yet;
 // - BM_KeptSwitch/SCREEN/DISPLAY: the same key with the screen kept loaded;
+// - .../paused: the same, the key coming 200 ms after the program went idle,
+//   as a user's does: on a virtual machine the caches are cold by then, so
+//   these come with one memcpy made after the same pause (memcpy_after_pause_us);
 // - BM_PeakMemoryAllTenScreens: the peak resident memory (VmHWM) of the real
 //   `halvor` on a private X server, paged through all ten screens with xdotool.
 // DISPLAY is "headless", or "sdl" for the real SDL window on a private Xvfb
@@ -85,9 +88,14 @@ fs::path PrepareRegistry() {
 std::unique_ptr<XvfbServer> g_xserver;  // null where Xvfb is missing or did not start
 
 // Samples in microseconds from halvor_visit; empty when it failed.
-std::vector<double> Visit(const std::string& display, const std::string& mode, std::string_view screen, int n) {
+std::vector<double> Visit(const std::string& display, const std::string& mode, std::string_view screen, int n,
+                          int pauseMs) {
   std::vector<std::string> args = {HALVOR_VISIT_PATH, display, mode, std::string(screen)};
   if (mode == "kept") args.push_back(std::to_string(n));
+  if (pauseMs > 0) {
+    args.push_back("--pause");
+    args.push_back(std::to_string(pauseMs));
+  }
   std::vector<double> samples;
   if (auto out = Run(args)) {
     std::istringstream lines(*out);
@@ -107,28 +115,32 @@ bool DisplayMissing(benchmark::State& state, const std::string& display) {
   return true;
 }
 
-void FirstVisit(benchmark::State& state, std::string_view screen, const std::string& display) {
+void AddCounters(benchmark::State& state, const std::vector<double>& samples, int pauseMs) {
+  state.counters["median_ms"] = Median(samples) / 1e3;
+  AddReferenceCounters(state);
+  if (pauseMs > 0) AddPausedReferenceCounter(state, pauseMs);
+}
+
+void FirstVisit(benchmark::State& state, std::string_view screen, const std::string& display, int pauseMs) {
   if (DisplayMissing(state, display)) return;
   std::vector<double> all;
   for (auto _ : state) {
-    std::vector<double> sample = Visit(display, "first", screen, 1);
+    std::vector<double> sample = Visit(display, "first", screen, 1, pauseMs);
     if (sample.size() != 1) return state.SkipWithError("the screen did not come up");
     state.SetIterationTime(sample[0] / 1e6);
     all.push_back(sample[0]);
   }
-  state.counters["median_ms"] = Median(all) / 1e3;
-  AddReferenceCounters(state);
+  AddCounters(state, all, pauseMs);
 }
 
-void KeptSwitch(benchmark::State& state, std::string_view screen, const std::string& display) {
+void KeptSwitch(benchmark::State& state, std::string_view screen, const std::string& display, int pauseMs) {
   if (DisplayMissing(state, display)) return;
   const int n = static_cast<int>(state.max_iterations);
-  std::vector<double> samples = Visit(display, "kept", screen, n);
+  std::vector<double> samples = Visit(display, "kept", screen, n, pauseMs);
   if (static_cast<int>(samples.size()) != n) return state.SkipWithError("the screen did not come up");
   size_t next = 0;
   for (auto _ : state) state.SetIterationTime(samples[next++] / 1e6);
-  state.counters["median_ms"] = Median(samples) / 1e3;
-  AddReferenceCounters(state);
+  AddCounters(state, samples, pauseMs);
 }
 
 // The process's user and system time in clock ticks; -1 once it is gone.
@@ -194,22 +206,30 @@ void BM_PeakMemoryAllTenScreens(benchmark::State& state) {
   AddReferenceCounters(state);
 }
 
+// A user's pause between keys.
+constexpr int kUserPauseMs = 200;
+
 void RegisterAll() {
-  for (const char* display : {"headless", "sdl"}) {
-    for (const ScreenVisit& v : FirstVisits())
-      benchmark::RegisterBenchmark(
-          ("BM_FirstVisit/" + std::string(v.screen) + "/" + display).c_str(),
-          [screen = v.screen, d = std::string(display)](benchmark::State& s) { FirstVisit(s, screen, d); })
-          ->UseManualTime()
-          ->Iterations(11)
-          ->Unit(benchmark::kMillisecond);
-    for (const ScreenVisit& v : KeptSwitches())
-      benchmark::RegisterBenchmark(
-          ("BM_KeptSwitch/" + std::string(v.screen) + "/" + display).c_str(),
-          [screen = v.screen, d = std::string(display)](benchmark::State& s) { KeptSwitch(s, screen, d); })
-          ->UseManualTime()
-          ->Iterations(101)
-          ->Unit(benchmark::kMillisecond);
+  for (int pauseMs : {0, kUserPauseMs}) {
+    const std::string suffix = pauseMs > 0 ? "/paused" : "";
+    for (const char* display : {"headless", "sdl"}) {
+      for (const ScreenVisit& v : FirstVisits())
+        benchmark::RegisterBenchmark(("BM_FirstVisit/" + std::string(v.screen) + "/" + display + suffix).c_str(),
+                                     [screen = v.screen, d = std::string(display), pauseMs](benchmark::State& s) {
+                                       FirstVisit(s, screen, d, pauseMs);
+                                     })
+            ->UseManualTime()
+            ->Iterations(11)
+            ->Unit(benchmark::kMillisecond);
+      for (const ScreenVisit& v : KeptSwitches())
+        benchmark::RegisterBenchmark(("BM_KeptSwitch/" + std::string(v.screen) + "/" + display + suffix).c_str(),
+                                     [screen = v.screen, d = std::string(display), pauseMs](benchmark::State& s) {
+                                       KeptSwitch(s, screen, d, pauseMs);
+                                     })
+            ->UseManualTime()
+            ->Iterations(pauseMs > 0 ? 21 : 101)
+            ->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::RegisterBenchmark("BM_PeakMemoryAllTenScreens", BM_PeakMemoryAllTenScreens)
       ->Iterations(1)

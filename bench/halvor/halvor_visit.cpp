@@ -1,7 +1,9 @@
 // Halvor as the program runs it, in a process of its own, for the benchmarks:
-//   halvor_visit headless|sdl first SCREEN      one line: microseconds from the key that
-//                                                 opens SCREEN to its last window painted
-//   halvor_visit headless|sdl kept SCREEN N     N lines: the same key with SCREEN kept loaded
+//   halvor_visit headless|sdl first SCREEN [--pause MS]    one line: microseconds from the key
+//                                                            that opens SCREEN to its last window painted
+//   halvor_visit headless|sdl kept SCREEN N [--pause MS]   N lines: the same key with SCREEN kept loaded
+// --pause: the timed key comes MS milliseconds after the program went idle,
+// as a user's does (without it, at once).
 // "sdl" runs on the real SDL window ($DISPLAY), each key's work presented.
 // Like Halvor it keeps pixel memory blocks ready, and before the timed key it
 // does what Halvor's loop does before it waits for a key.
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "embedded_pictures.h"
 #include "forms/application.h"
@@ -46,7 +49,8 @@ bool Showing(std::string_view screen) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: halvor_visit headless|sdl first SCREEN | headless|sdl kept SCREEN N\n");
+  std::fprintf(
+      stderr, "usage: halvor_visit headless|sdl first SCREEN [--pause MS] | headless|sdl kept SCREEN N [--pause MS]\n");
   return 2;
 }
 
@@ -55,8 +59,16 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 4) return Usage();
   const std::string display = argv[1], mode = argv[2], screen = argv[3];
-  const int samples = mode == "kept" && argc == 5 ? std::atoi(argv[4]) : 1;
-  if ((display != "headless" && display != "sdl") || (mode != "first" && mode != "kept") || samples < 1) return Usage();
+  int next = 4;
+  const int samples = mode == "kept" && argc > next ? std::atoi(argv[next++]) : 1;
+  int pauseMs = 0;
+  if (argc == next + 2 && std::strcmp(argv[next], "--pause") == 0) {
+    pauseMs = std::atoi(argv[next + 1]);
+    next += 2;
+  }
+  if ((display != "headless" && display != "sdl") || (mode != "first" && mode != "kept") || samples < 1 ||
+      pauseMs < 0 || next != argc)
+    return Usage();
   auto visit = FindVisit(mode == "first" ? FirstVisits() : KeptSwitches(), screen);
   if (!visit) {
     std::fprintf(stderr, "halvor_visit: no %s visit to %s\n", mode.c_str(), screen.c_str());
@@ -75,6 +87,7 @@ int main(int argc, char** argv) {
   int status = 0;
   for (int i = 0; i < samples && status == 0; ++i) {
     DoIdleWork();  // as the loop does before it waits for the user's key
+    if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     double micros = TimedPress(visit->key);
     if (!Showing(visit->screen)) {
       std::fprintf(stderr, "halvor_visit: %s did not come up\n", screen.c_str());

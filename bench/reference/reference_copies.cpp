@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,9 +24,10 @@ Frames& TheFrames() {
 }
 
 template <typename Work>
-double MedianMicros(Work work) {
+double MedianMicros(Work work, int count = 101, int pauseMs = 0) {
   std::vector<double> samples;
-  for (int i = 0; i < 101; ++i) {
+  for (int i = 0; i < count; ++i) {
+    if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     auto start = std::chrono::steady_clock::now();
     work();
     benchmark::ClobberMemory();
@@ -69,4 +72,15 @@ void AddReferenceCounters(benchmark::State& state) {
   const ReferenceCopies& copies = MeasuredReferenceCopies();
   state.counters["memcpy_us"] = copies.memcpyMicros;
   state.counters["memset_us"] = copies.memsetMicros;
+}
+
+double MemcpyAfterPauseMicros(int pauseMs) {
+  static std::map<int, double> measured;
+  auto [at, fresh] = measured.try_emplace(pauseMs, 0.0);
+  if (fresh) at->second = MedianMicros(CopyFrame, 15, pauseMs);
+  return at->second;
+}
+
+void AddPausedReferenceCounter(benchmark::State& state, int pauseMs) {
+  state.counters["memcpy_after_pause_us"] = MemcpyAfterPauseMicros(pauseMs);
 }

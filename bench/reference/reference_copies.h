@@ -14,3 +14,9 @@ const ReferenceCopies& MeasuredReferenceCopies();
 
 // Adds "memcpy_us" and "memset_us" to the benchmark's counters.
 void AddReferenceCounters(benchmark::State& state);
+
+// The median of a few copies each made after the process slept `pauseMs`
+// (the caches and the processor as a user's pause leaves them), measured
+// on first use; AddPausedReferenceCounter adds it as "memcpy_after_pause_us".
+double MemcpyAfterPauseMicros(int pauseMs);
+void AddPausedReferenceCounter(benchmark::State& state, int pauseMs);
