@@ -8,8 +8,8 @@ namespace gdi::pixel_blocks {
 // `bytes` (a multiple of the block size) at a block boundary, advised for
 // huge pages; all zero. Throws std::bad_alloc.
 char* Map(size_t bytes);
-// One block, all zero: a ready one when there is one (and another is made
-// ready in its place), else a fresh mapping. Throws std::bad_alloc.
+// One block, all zero: a ready one when there is one, else a fresh mapping.
+// Throws std::bad_alloc.
 char* TakeOne();
 
 }  // namespace gdi::pixel_blocks

@@ -34,6 +34,7 @@ void KeepPixelBlocksReady(int count);
 // Maps and faults in blocks until as many are ready as asked for (the
 // message loop calls this when nothing is waiting, before it waits for input).
 void MakePixelBlocksReady();
+// How many are ready now.
 int ReadyPixelBlockCount();
 
 // For tests: the times blocks were mapped from the system so far, and the
