@@ -11,17 +11,14 @@ namespace teskar {
 
 namespace {
 
-// The most characters FormatFixed gives (its cap on width and decimals).
-constexpr int32_t kMostFormatted = 32767;
-
 int32_t Advance(gdi::DeviceContext& dc, std::string_view character) { return ctlmodule::TextExtent(dc, character).cx; }
 
 }  // namespace
 
 TickValueText TickValue(double value, const TeskarLook& look) {
-  const int32_t decimals = std::min<int32_t>(look.floatFigure, kMostFormatted);
-  const int32_t width = std::min<int32_t>(
-      int32_t{look.integerFigure} + look.floatFigure + (look.floatFigure > 0 ? 1 : 0), kMostFormatted);
+  // Figures are 16-bit and never negative here: the field is at most 65535 wide.
+  const int32_t decimals = std::max<int32_t>(look.floatFigure, 0);
+  const int32_t width = std::max<int32_t>(look.integerFigure, 0) + decimals + (decimals > 0 ? 1 : 0);
   FixedText formatted = FormatFixedText(value, width, decimals);
   TickValueText text;
   text.blanks = static_cast<int32_t>(formatted.blanks);
@@ -55,12 +52,12 @@ TickFont TickFontOf(gdi::DeviceContext& dc) {
 bool CanMeetClip(const TickFont& font, double value, const TeskarLook& look, POINT anchor, const RECT& clip) {
   // The longest text: the field width, or sign, integer digits (one more for
   // a carry when rounding), point and decimals.
-  const int64_t width = std::min<int64_t>(int64_t{look.integerFigure} + look.floatFigure + 1, kMostFormatted);
+  const int64_t width = int64_t{std::max<int16_t>(look.integerFigure, 0)} + std::max<int16_t>(look.floatFigure, 0) + 1;
   const double magnitude = std::fabs(value);
   const int64_t integerDigits =
       std::isfinite(value) && magnitude >= 1 ? static_cast<int64_t>(std::log10(magnitude)) + 2 : 1;
   const int64_t characters =
-      std::max<int64_t>(width, 4 + integerDigits + std::min<int64_t>(look.floatFigure, kMostFormatted));
+      std::max<int64_t>(width, 4 + integerDigits + std::max<int16_t>(look.floatFigure, 0));
   // Glyphs may reach a little past their cells: a margin of two heights.
   const int64_t margin = 2 * int64_t{font.height} + font.widest + 2;
   const int64_t across = characters * font.widest + margin;

@@ -63,7 +63,9 @@ TEST(FormatFixed, NonFiniteAndHugeRequestsStayBounded) {
   EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 5, 1), "  inf");
   EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 0, 1), "-inf");
   EXPECT_EQ(FormatFixed(1.0, 0, 40000).size(), 32769u);  // "1." and 32767 zeros
-  EXPECT_EQ(FormatFixed(1.0, 40000, 0).size(), 32767u);
+  EXPECT_EQ(FormatFixed(1.0, 40000, 0).size(), 40000u);
+  EXPECT_EQ(FormatFixed(1.0, 65535, 0).size(), 65535u);  // IntegerFigure 32767 + FloatFigure 32767 + 1
+  EXPECT_EQ(FormatFixed(1.0, 70000, 0).size(), 65535u);
   EXPECT_EQ(FormatFixed(1e300, 0, 0).size(), 301u);
   EXPECT_EQ(FormatFixed(std::numeric_limits<double>::denorm_min(), 0, 2), "0.00");
 }
@@ -143,7 +145,9 @@ TEST(FormatFixed, TextRunsHoldNoMoreDigitsThanTheDoubleCarries) {
                  {2.5, 4, 0, 3, "3", 0},
                  {0.1, 0, 2, 0, "0.10", 0},
                  {7.0, 5, 0, 4, "7", 0},
-                 {1.0, 32767, 0, 32766, "1", 0}}) {
+                 {1.0, 32767, 0, 32766, "1", 0},
+                 {5.0, 33001, 31000, 1999, "5.", 31000},
+                 {5.0, 65535, 31000, 34533, "5.", 31000}}) {
     const FixedText text = FormatFixedText(c.value, c.width, c.decimals);
     EXPECT_EQ(text.blanks, c.blanks) << c.value << " " << c.decimals;
     EXPECT_EQ(text.body, c.body) << c.value << " " << c.decimals;

@@ -24,8 +24,9 @@ struct FixedText {
 };
 
 // `width` is the least number of characters (padded with blanks on the left),
-// `decimals` the digits after the point; negative ones count as 0 and both are
-// capped at 32767 (the most a 16-bit property can ask for). NaN and the
+// `decimals` the digits after the point; negative ones count as 0, decimals are
+// capped at 32767 and the width at 65535 (the most 16-bit figures can ask for:
+// 32767 + 32767 + 1). NaN and the
 // infinities give printf's "nan", "inf" and "-inf".
 std::string FormatFixed(double value, int width, int decimals);
 // The same text as FormatFixed, in its three runs.
