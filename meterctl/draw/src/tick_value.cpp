@@ -56,8 +56,7 @@ bool CanMeetClip(const TickFont& font, double value, const TeskarLook& look, POI
   const double magnitude = std::fabs(value);
   const int64_t integerDigits =
       std::isfinite(value) && magnitude >= 1 ? static_cast<int64_t>(std::log10(magnitude)) + 2 : 1;
-  const int64_t characters =
-      std::max<int64_t>(width, 4 + integerDigits + std::max<int16_t>(look.floatFigure, 0));
+  const int64_t characters = std::max<int64_t>(width, 4 + integerDigits + std::max<int16_t>(look.floatFigure, 0));
   // Glyphs may reach a little past their cells: a margin of two heights.
   const int64_t margin = 2 * int64_t{font.height} + font.widest + 2;
   const int64_t across = characters * font.widest + margin;

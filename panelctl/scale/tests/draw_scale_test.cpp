@@ -772,8 +772,8 @@ TEST_F(DrawScaleTest, WideDotsManyToARowKeepThePixelsOfDrawingEveryDotWhole) {
   struct Case {
     const char* what;
     int16_t scaleNum, auxScaleNum, showStep, scaleLength, direction, position, margin;
-    RECT rect;          // on a 120 x 90 bitmap
-    bool labelsShow;    // labels drawn between the dots show between later ones
+    RECT rect;        // on a 120 x 90 bitmap
+    bool labelsShow;  // labels drawn between the dots show between later ones
     int32_t penWidth = 1;
   };
   const Case cases[] = {

@@ -119,11 +119,10 @@ struct Icon {
   uint32_t flags;
 };
 
-using Call =
-    std::variant<SelectPen, SelectBrush, SelectFont, SelectPalette, RealizePalette, SelectClip, IntersectClip,
-                 ExcludeClip, SaveDC, RestoreDC, Set, SetMapping, MoveTo, LineTo, Polyline, PolyPolyline, Polygon,
-                 Shape, Ellipses, FillRect, FrameRect, InvertRect, FocusRect, FillRgn, PatBlt, SetPixel, Text, Blit,
-                 Icon>;
+using Call = std::variant<SelectPen, SelectBrush, SelectFont, SelectPalette, RealizePalette, SelectClip, IntersectClip,
+                          ExcludeClip, SaveDC, RestoreDC, Set, SetMapping, MoveTo, LineTo, Polyline, PolyPolyline,
+                          Polygon, Shape, Ellipses, FillRect, FrameRect, InvertRect, FocusRect, FillRgn, PatBlt,
+                          SetPixel, Text, Blit, Icon>;
 
 }  // namespace gdi::record
 

@@ -27,8 +27,8 @@ std::vector<RECT> Boxes() {
     const int32_t x = (i * 37) % 70 - 6, y = (i * 23) % 60 - 4, size = 4 + (i * 13) % 30;
     boxes.push_back({x, y, x + size, y + size * 2 / 3});
   }
-  boxes.push_back({30, 30, 30, 40});  // empty
-  boxes.push_back({50, 20, 40, 10});  // corners given the other way round
+  boxes.push_back({30, 30, 30, 40});   // empty
+  boxes.push_back({50, 20, 40, 10});   // corners given the other way round
   boxes.push_back({-20, 20, 80, 40});  // across the whole surface
   return boxes;
 }
@@ -70,9 +70,9 @@ std::shared_ptr<Bitmap> Draw(const std::vector<RECT>& boxes, const Look& look, t
 
 TEST(Ellipses, GiveThePixelsOfEachEllipseDrawnInTurn) {
   const Look looks[] = {
-      {"a one-pixel pen", PS_SOLID, 1, true},     {"a wide pen", PS_SOLID, 5, true},
+      {"a one-pixel pen", PS_SOLID, 1, true},           {"a wide pen", PS_SOLID, 5, true},
       {"an inside-frame pen", PS_INSIDEFRAME, 4, true}, {"the null pen", PS_NULL, 1, true},
-      {"the null brush", PS_SOLID, 3, false},     {"the null pen and brush", PS_NULL, 1, false},
+      {"the null brush", PS_SOLID, 3, false},           {"the null pen and brush", PS_NULL, 1, false},
   };
   const std::vector<RECT> boxes = Boxes();
   for (const Look& look : looks)

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace gdi::text {
 namespace {
