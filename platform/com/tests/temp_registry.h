@@ -31,6 +31,7 @@ class Program {
  public:
   explicit Program(std::vector<std::string> argv, std::filesystem::path outputFile);
   ProgramResult Wait();
+  pid_t pid() const { return pid_; }  // -1 when it did not start
 
  private:
   pid_t pid_ = -1;

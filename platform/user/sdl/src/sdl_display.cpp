@@ -10,12 +10,15 @@
 #include "base/codepage.h"
 
 #include "help/winhelp.h"
+#include "lost_x_connection_exit.h"
 #include "sdl_cursors.h"
 #include "sdl_key_map.h"
 #include "user/input.h"
 #include "user/message_loop.h"
 
 struct SdlDisplay::Impl {
+  // Made once SDL's video is up; goes last, after SDL has closed the connection.
+  std::unique_ptr<LostXConnectionExit> lostConnectionExit;
   std::string title;
   SDL_Window* window = nullptr;
   std::unique_ptr<SdlCursors> cursors = std::make_unique<SdlCursors>();  // freed before SDL shuts down
@@ -72,6 +75,7 @@ SdlDisplay::SdlDisplay(SIZE size, std::string title, bool borderless) : size_(si
   // that arrives within 10 ms of the window taking the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+  impl_->lostConnectionExit = std::make_unique<LostXConnectionExit>();
   impl_->window = SDL_CreateWindow(impl_->title.c_str(), 0, 0, size.cx, size.cy,
                                    SDL_WINDOW_SHOWN | (borderless ? SDL_WINDOW_BORDERLESS : 0));
   if (impl_->window) impl_->surface = SDL_GetWindowSurface(impl_->window);

@@ -78,6 +78,10 @@ bool XvfbServer::Start(int width, int height) {
   return false;
 }
 
+void XvfbServer::End() {
+  if (pid_ > 0) kill(pid_, SIGTERM);
+}
+
 XvfbServer::~XvfbServer() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);

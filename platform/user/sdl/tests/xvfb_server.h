@@ -17,6 +17,9 @@ class XvfbServer {
   // Starts the server and waits until it takes connections. False on failure.
   bool Start(int width, int height);
   const std::string& displayName() const { return name_; }
+  // Ends the server now, as a logout does: its clients lose their
+  // connections. Returns at once; the object still collects the process.
+  void End();
 
  private:
   pid_t pid_ = -1;
