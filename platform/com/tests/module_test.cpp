@@ -456,6 +456,10 @@ TEST_F(ModuleTest, EachActivationFailureHasItsOwnError) {
   const CLSID aDevice = MakeGuid("{00000006-0000-0000-0000-000000000006}");
   registerAt(aDirectory, temp_.dir().string());
   registerAt(aDevice, "/dev/null");
+  // Opened to be checked, a FIFO no one writes to must not hold the load up.
+  const CLSID aFifo = MakeGuid("{00000007-0000-0000-0000-000000000007}");
+  ASSERT_EQ(::mkfifo((temp_.dir() / "fifo.so").c_str(), 0644), 0);
+  registerAt(aFifo, (temp_.dir() / "fifo.so").string());
 
   struct Case {
     CLSID clsid;
@@ -469,6 +473,7 @@ TEST_F(ModuleTest, EachActivationFailureHasItsOwnError) {
       {relativePath, CO_E_DLLNOTFOUND, "not absolute"},
       {aDirectory, CO_E_DLLNOTFOUND, " is a directory"},
       {aDevice, CO_E_DLLNOTFOUND, "/dev/null is not a regular file"},
+      {aFifo, CO_E_DLLNOTFOUND, "fifo.so is not a regular file"},
   };
   for (const auto& c : cases) {
     ComPtr<IDispatch> object;
