@@ -1,12 +1,11 @@
 #include "hosted_classes.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <variant>
 
 #include "com/activation.h"
 #include "com/module.h"
+#include "com/module_file.h"
 #include "screens.h"
 
 namespace scandemo {
@@ -22,17 +21,18 @@ void CollectFrom(std::vector<CLSID>& classes) {
       if (std::find(classes.begin(), classes.end(), control->clsid) == classes.end()) classes.push_back(control->clsid);
 }
 
-// Whether the module file serves the class, asked directly.
+// Whether the module file serves the class, asked directly (a file that does
+// not load, cut short say, serves nothing).
 bool Serves(const std::string& module, const CLSID& clsid) {
-  void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return false;
+  void* handle = nullptr;
+  if (FAILED(OpenModuleFile(module, &handle, nullptr))) return false;
   bool serves = false;
-  if (auto get = reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle, "DllGetClassObject"))) {
+  if (auto get = reinterpret_cast<DllGetClassObjectFn>(FindEntryPoint(handle, "DllGetClassObject"))) {
     IUnknown* factory = nullptr;
     serves = SUCCEEDED(get(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory))) && factory;
     if (factory) factory->Release();
   }
-  ::dlclose(handle);
+  CloseModuleFile(handle);
   return serves;
 }
 

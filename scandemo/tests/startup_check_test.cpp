@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "com/activation.h"
+#include "cut_module.h"
 #include "halvor_fixture.h"
 #include "hosted_classes.h"
 #include "screen_frame.h"
@@ -34,24 +35,31 @@ TEST(HostedClasses, EveryScreensControlsEachOnce) {
 TEST(HostedClasses, HalvorEndsAtStartUpNamingEveryClassItCannotCreate) {
   TempRegistry temp;
   const std::string morlet = fs::canonical(MORLET_PATH).string();
-  // A module registered from a file that is gone since.
-  fs::path moved = temp.dir() / "morlet-copy.so";
-  fs::copy_file(morlet, moved);
+  // A module registered from a file that is gone or cut short since.
+  const fs::path copy = fs::canonical(temp.dir()) / "morlet-copy.so";
+  const ModuleLayout layout = ReadModuleLayout(morlet);
+  enum class Afterwards { kNothing, kRemoved, kCutShort };
   struct Case {
     const char* name;
-    std::vector<std::string> registerFirst;
-    bool removeCopy;
-    const char* reason;
+    bool registerCopy;
+    Afterwards afterwards;
+    std::string reason;
   };
   const Case cases[] = {
-      {"nothing registered", {}, false, "is not registered"},
-      {"the registered module file is gone", {moved.string()}, true, "does not exist"},
+      {"nothing registered", false, Afterwards::kNothing, "is not registered"},
+      {"the registered module file is gone", true, Afterwards::kRemoved, "does not exist"},
+      {"the registered module file is cut short", true, Afterwards::kCutShort,
+       "control class " + GuidToString(scandemo::kMorletClsid) + " cannot be created: module file " + copy.string() +
+           " is cut short: segment "},
   };
   for (const Case& c : cases) {
     fs::remove(temp.file());
-    for (const std::string& module : c.registerFirst)
-      ASSERT_EQ(::Run({REGSVR_PATH, module}, temp.dir() / "regsvr.out").exitCode, 0);
-    if (c.removeCopy) fs::remove(moved);
+    if (c.registerCopy) {
+      CopyCutShort(morlet, copy, layout.fileSize);
+      ASSERT_EQ(::Run({REGSVR_PATH, copy.string()}, temp.dir() / "regsvr.out").exitCode, 0);
+    }
+    if (c.afterwards == Afterwards::kRemoved) fs::remove(copy);
+    if (c.afterwards == Afterwards::kCutShort) fs::resize_file(copy, layout.insideASegment);
     auto r = ::Run({HALVOR_PATH}, temp.dir() / "halvor.out");
     EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.output;
     for (const CLSID& clsid : scandemo::HostedClasses())

@@ -4,8 +4,8 @@
 // per-user default. Exit status 0 on success, 1 when the call fails (with the
 // reason the module left: file, operation, system error; a registry that
 // cannot be written is named as the cause whatever code the module returns),
-// 2 when the module cannot be called at all.
-#include <dlfcn.h>
+// 2 when the module cannot be called at all (not there, cut short, foreign, or
+// without the entry point).
 #include <signal.h>
 
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "com/error_info.h"
 #include "com/hresult.h"
 #include "com/module.h"
+#include "com/module_file.h"
 #include "com/registry.h"
 #include "com/registry_transaction.h"
 
@@ -61,16 +62,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    std::fprintf(stderr, "regsvr: %s is not a loadable module: %s\n", module.c_str(), ::dlerror());
+  // Loaded as the component layer loads it: a file cut short or built for
+  // another machine is refused with its cause, never mapped.
+  void* handle = nullptr;
+  std::string loadProblem;
+  if (FAILED(OpenModuleFile(module.string(), &handle, &loadProblem))) {
+    std::fprintf(stderr, "regsvr: %s\n", loadProblem.c_str());
     return 2;
   }
   const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
-  auto call = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle, entry));
+  auto call = reinterpret_cast<DllRegisterServerFn>(FindEntryPoint(handle, entry));
   if (!call) {
     std::fprintf(stderr, "regsvr: %s has no %s entry point\n", module.c_str(), entry);
-    ::dlclose(handle);
+    CloseModuleFile(handle);
     return 2;
   }
   TakeErrorDescription();
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
   HRESULT hr = call();
   std::string why = TakeErrorDescription();
   std::optional<std::string> writeFailure = TakeRegistryWriteFailure();
-  ::dlclose(handle);
+  CloseModuleFile(handle);
   if (SUCCEEDED(hr)) {
     std::printf("%s succeeded in %s: %s\n", entry, module.c_str(), DescribeHResult(hr).c_str());
   } else if (writeFailure) {

@@ -1,13 +1,12 @@
 #include "com/activation.h"
 
-#include <dlfcn.h>
-
 #include <map>
 #include <mutex>
 
 #include "com/module.h"
+#include "com/module_file.h"
 #include "com/registration.h"
-#include "module_file.h"
+#include "explain.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ HRESULT LoadModule(const std::string& path, LoadedModule** out, std::string* why
     LoadedModule module{handle, reinterpret_cast<DllGetClassObjectFn>(FindEntryPoint(handle, "DllGetClassObject")),
                         reinterpret_cast<DllCanUnloadNowFn>(FindEntryPoint(handle, "DllCanUnloadNow"))};
     if (!module.getClassObject || !module.canUnloadNow) {
-      ::dlclose(handle);
+      CloseModuleFile(handle);
       return Explain(CO_E_ERRORINDLL, why,
                      "module file " + path + " lacks the DllGetClassObject or DllCanUnloadNow entry point");
     }
@@ -81,7 +80,7 @@ void CoFreeUnusedLibraries() {
   std::lock_guard lock(g_mutex);
   for (auto it = Modules().begin(); it != Modules().end();) {
     if (it->second.canUnloadNow() == S_OK) {
-      ::dlclose(it->second.handle);
+      CloseModuleFile(it->second.handle);
       it = Modules().erase(it);
     } else {
       ++it;

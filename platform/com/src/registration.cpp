@@ -5,7 +5,7 @@
 #include "com/error_info.h"
 #include "com/registry.h"
 #include "com/registry_transaction.h"
-#include "module_file.h"
+#include "explain.h"
 
 namespace {
 

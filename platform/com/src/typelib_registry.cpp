@@ -1,14 +1,13 @@
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <optional>
 
 #include "com/error_info.h"
 #include "com/module.h"
+#include "com/module_file.h"
 #include "com/registry.h"
 #include "com/registry_transaction.h"
 #include "com/typelib.h"
-#include "module_file.h"
+#include "explain.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ HRESULT LoadRegTypeLib(const GUID& libid, uint16_t major, uint16_t minor, LCID l
   HRESULT hr = get ? get(libid, &desc) : TYPE_E_CANTLOADLIBRARY;
   ComPtr<ITypeLib> lib;
   if (SUCCEEDED(hr) && desc) lib = CreateTypeLib(*desc);  // our own copy: the module may go
-  ::dlclose(handle);
+  CloseModuleFile(handle);
   if (!get) return Explain(TYPE_E_CANTLOADLIBRARY, why, "module " + path + " has no DllGetTypeLibrary");
   if (FAILED(hr) || !desc)
     return Explain(TYPE_E_CANTLOADLIBRARY, why, "module " + path + " does not describe " + GuidToString(libid));

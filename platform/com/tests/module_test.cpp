@@ -15,6 +15,7 @@
 #include "com/registration.h"
 #include "com/registry.h"
 #include "com/typelib.h"
+#include "cut_module.h"
 #include "registered_module.h"
 #include "temp_registry.h"
 
@@ -105,7 +106,7 @@ TEST_F(ModuleTest, RegsvrFailsClearlyOnBadInput) {
       {temp_.dir().string(), "regsvr: " + temp_.dir().string() + " is a directory, not a module file\n"},
       {"/dev/null", "regsvr: /dev/null is not a regular file, not a module file\n"},
       {(temp_.dir() / "notes.txt").string(),
-       "regsvr: " + (temp_.dir() / "notes.txt").string() + " is not a loadable module: "},
+       "regsvr: module file " + (temp_.dir() / "notes.txt").string() + " is not an ELF file\n"},
   };
   for (const auto& [path, message] : named) {
     r = Regsvr({path});
@@ -455,6 +456,10 @@ TEST_F(ModuleTest, EachActivationFailureHasItsOwnError) {
   const CLSID aDevice = MakeGuid("{00000006-0000-0000-0000-000000000006}");
   registerAt(aDirectory, temp_.dir().string());
   registerAt(aDevice, "/dev/null");
+  // Opened to be checked, a FIFO no one writes to must not hold the load up.
+  const CLSID aFifo = MakeGuid("{00000007-0000-0000-0000-000000000007}");
+  ASSERT_EQ(::mkfifo((temp_.dir() / "fifo.so").c_str(), 0644), 0);
+  registerAt(aFifo, (temp_.dir() / "fifo.so").string());
 
   struct Case {
     CLSID clsid;
@@ -468,6 +473,7 @@ TEST_F(ModuleTest, EachActivationFailureHasItsOwnError) {
       {relativePath, CO_E_DLLNOTFOUND, "not absolute"},
       {aDirectory, CO_E_DLLNOTFOUND, " is a directory"},
       {aDevice, CO_E_DLLNOTFOUND, "/dev/null is not a regular file"},
+      {aFifo, CO_E_DLLNOTFOUND, "fifo.so is not a regular file"},
   };
   for (const auto& c : cases) {
     ComPtr<IDispatch> object;
@@ -479,6 +485,34 @@ TEST_F(ModuleTest, EachActivationFailureHasItsOwnError) {
   CLSID clsid;
   EXPECT_EQ(CLSIDFromString("COMTEST.Nothing.1", &clsid), CO_E_CLASSSTRING);
   EXPECT_EQ(CLSIDFromString("{not-a-guid}", &clsid), CO_E_CLASSSTRING);
+}
+
+// A module registered whole and cut short afterwards (an interrupted copy over
+// it) is refused with its cause however it is reached, before anything maps
+// the pages it lacks: the process lives on, and the registry keeps its classes.
+TEST_F(ModuleTest, ARegisteredModuleCutShortAfterwardsIsRefusedWithItsCause) {
+  const std::filesystem::path copy = temp_.dir() / "gauge-copy.so";
+  const ModuleLayout layout = ReadModuleLayout(TESTMODULE_1_PATH);
+  CopyCutShort(TESTMODULE_1_PATH, copy, layout.fileSize);
+  auto r = Regsvr({copy.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::filesystem::resize_file(copy, layout.insideASegment);
+  const std::string cause = "module file " + std::filesystem::canonical(copy).string() + " is cut short: segment ";
+
+  ComPtr<IDispatch> gauge;
+  std::string why;
+  EXPECT_EQ(CoCreateInstance(kGaugeClsid, &gauge, &why), CO_E_ERRORINDLL);
+  EXPECT_THAT(why, HasSubstr(cause));
+  ComPtr<ITypeLib> lib;
+  why.clear();
+  EXPECT_EQ(LoadRegTypeLib(kLibraryGuid, 1, 1, 0, lib.Put(), &why), TYPE_E_CANTLOADLIBRARY);
+  EXPECT_THAT(why, HasSubstr(cause));
+  EXPECT_EQ(LoadedModuleCount(), 0u);
+
+  r = Regsvr({"-u", copy.string()});
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("regsvr: " + cause));
+  EXPECT_TRUE(RegistryFile::Default().Read().HasKey("CLSID\\{4AC46DFF-211F-4841-BA39-12370204128C}"));
 }
 
 TEST_F(ModuleTest, TwoRegistrationsAtOnceFromTwoProcessesLoseNeither) {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "container_script_test.h"
+#include "cut_module.h"
 
 namespace {
 
@@ -102,6 +103,23 @@ TEST_F(ContainerBadInputTest, AClassThatIsNoControlIsNamedAsSuch) {
   r = RunScript("create MorletLib.Morlet\ncreate TESTCTL.TestGaugeCtrl.1\nmodified\n");
   EXPECT_THAT(r.output, HasSubstr("error 0x80004002 0 MorletLib.Morlet {44551F4B-54A5-11CF-996F-444553540000} "
                                   "is not a control this container can host: it has no "));
+  EXPECT_THAT(r.output, HasSubstr("modified = False\n"));
+}
+
+// A module registered whole and cut short afterwards (an interrupted copy)
+// fails to create with its cause, and the script goes on.
+TEST_F(ContainerBadInputTest, AModuleCutShortAfterItWasRegisteredFailsToCreateAndTheScriptGoesOn) {
+  const std::filesystem::path copy = temp_.dir() / "morlet-copy.so";
+  const ModuleLayout layout = ReadModuleLayout(MORLET_PATH);
+  CopyCutShort(MORLET_PATH, copy, layout.fileSize);
+  auto r = ::Run({REGSVR_PATH, copy.string()}, temp_.dir() / "regsvr.out");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::filesystem::resize_file(copy, layout.insideASegment);
+  r = RunScript("create MorletLib.Morlet\ncreate TESTCTL.TestGaugeCtrl.1\nmodified\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("error 0x800401F9 0 module file " + std::filesystem::canonical(copy).string() +
+                                  " is cut short: segment "));
+  EXPECT_THAT(r.output, HasSubstr(" of a " + std::to_string(layout.insideASegment) + "-byte file\n"));
   EXPECT_THAT(r.output, HasSubstr("modified = False\n"));
 }
 #endif

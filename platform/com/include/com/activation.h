@@ -7,7 +7,8 @@
 //   REGDB_E_CLASSNOTREG        the class is not in the registry
 //   REGDB_E_READREGDB          the registry file is damaged or unreadable
 //   CO_E_DLLNOTFOUND           the registered module file is not there
-//   CO_E_ERRORINDLL            the file does not load or lacks DllGetClassObject
+//   CO_E_ERRORINDLL            the file is cut short, foreign or no ELF shared
+//                              object, does not load, or lacks DllGetClassObject
 //   CLASS_E_CLASSNOTAVAILABLE  the module does not serve the class
 #include <string>
 
