@@ -67,38 +67,60 @@ class RegistryParser {
     data_.values_.reserve(lines > keys + 2 ? lines - keys - 2 : 0);  // less the header and the end line
   }
 
-  // The key a line names, made with every missing parent in one pass along
-  // its path: each level hashed once, looked up from the deepest parent up
-  // until one exists (then all above it do), and the missing ones made.
+  // The key a line names, with every missing parent made. A file we wrote
+  // lists a key's parents before it, mostly the key before or its parents:
+  // then the parent is found by walking up from the key before, without a
+  // look-up. Otherwise each level of the path is hashed in one pass along it
+  // and looked up from the deepest parent until one exists (then all above it
+  // do), and the missing ones are made.
   uint32_t AddKeyLine(std::string_view path) {
-    SplitKeyPath(path, levels_);
-    uint32_t parent;
-    size_t level = data_.ExistingLevels(path, levels_, levels_.size() - 1, parent);
-    const size_t firstMade = level;
-    for (; level + 1 < levels_.size(); ++level) {
-      // Made new: no parent was found at this level.
-      parent = MakeKey(path.substr(0, levels_[level].end), levels_[level].hash, parent, level > firstMade);
-      data_.keys_[parent].madeAsParent = true;  // its own line, if it comes, is no duplicate
+    const void* lastBackslash = ::memrchr(path.data(), '\\', path.size());  // a word at a time, unlike rfind
+    const size_t parentEnd = lastBackslash ? static_cast<size_t>(static_cast<const char*>(lastBackslash) - path.data())
+                                           : std::string_view::npos;
+    uint32_t parent = kNoKey, hash;
+    bool madeParents = false;
+    if (!lastBackslash) {
+      hash = FoldedNameIndex::Hash(path);
+    } else if (previous_ != kNoKey && IsKeyOrParent(path.substr(0, parentEnd), data_.NameOf(previous_))) {
+      for (parent = previous_; data_.NameOf(parent).size() > parentEnd;) parent = parentOf_[parent];
+      hash = FoldedNameIndex::Hash(path);
+    } else {
+      SplitKeyPath(path, levels_);
+      size_t level = data_.ExistingLevels(path, levels_, levels_.size() - 1, parent);
+      for (const size_t firstMade = level; level + 1 < levels_.size(); ++level) {
+        parent = MakeKey(path.substr(0, levels_[level].end), levels_[level].hash, parent, level > firstMade).first;
+        data_.keys_[parent].madeAsParent = true;  // its own line, if it comes, is no duplicate
+        madeParents = true;
+      }
+      hash = levels_.back().hash;
     }
-    const uint32_t known = data_.Find(path, levels_.back().hash);
-    if (known == FoldedNameIndex::kMissing) return MakeKey(path, levels_.back().hash, parent, level > firstMade);
-    if (!data_.keys_[known].madeAsParent) Fail("duplicate key");
-    data_.keys_[known].madeAsParent = false;
-    return known;
+    auto [key, isNew] = MakeKey(path, hash, parent, madeParents);
+    if (!isNew) {
+      if (!data_.keys_[key].madeAsParent) Fail("duplicate key");
+      data_.keys_[key].madeAsParent = false;
+    }
+    previous_ = key;
+    return key;
   }
 
-  // A new key under parent (kNoKey at the top). One that extends the key made
-  // just before it (its parent) is in order after it without a compare; any
-  // other costs one compare with the last key, which keeps keys in file order
-  // when they come sorted.
-  uint32_t MakeKey(std::string_view name, uint32_t hash, uint32_t parent, bool extendsLast) {
-    const uint32_t key = data_.Add(name, hash).first;
+  // Whether path names the key `of` or one of its parents (ASCII case ignored).
+  static bool IsKeyOrParent(std::string_view path, std::string_view of) {
+    return StartsWithFolded(of, path) && (of.size() == path.size() || of[path.size()] == '\\');
+  }
+
+  // The key of that name, made under parent (kNoKey at the top) when new. One
+  // that extends the key made just before it (its parent) is in order after
+  // it without a compare; any other costs one compare with the last key,
+  // which keeps keys in file order when they come sorted.
+  std::pair<uint32_t, bool> MakeKey(std::string_view name, uint32_t hash, uint32_t parent, bool extendsLast) {
+    const auto [key, isNew] = data_.Add(name, hash);
+    if (!isNew) return {key, false};
     parentOf_.push_back(parent);
     if (keysInOrder_ && !extendsLast && !data_.order_.empty() &&
         !CaseInsensitiveLess()(data_.NameOf(data_.order_.back()), name))
       keysInOrder_ = false;
     data_.order_.push_back(key);
-    return key;
+    return {key, true};
   }
 
   // The keys of a file in another order put in order of their names without
@@ -232,7 +254,9 @@ class RegistryParser {
   std::string_view CheckedPath(std::string_view path) {
     if (path.empty() || path.front() == '\\' || path.back() == '\\' || path.find("\\\\") != std::string_view::npos)
       Fail("malformed key path");
-    if (KeyPathDepth(path) > RegistryData::kMaxKeyDepth) Fail(KeyPathTooDeep());
+    // Levels are never empty: a path no longer than this cannot be too deep.
+    if (path.size() > 2 * RegistryData::kMaxKeyDepth && KeyPathDepth(path) > RegistryData::kMaxKeyDepth)
+      Fail(KeyPathTooDeep());
     return path;
   }
 
@@ -256,6 +280,7 @@ class RegistryParser {
   size_t lineNumber_ = 0;
   std::vector<KeyLevel> levels_;    // of the key line being read
   std::vector<uint32_t> parentOf_;  // by key number; kNoKey for a top key
+  uint32_t previous_ = kNoKey;      // the key of the line before
   uint32_t current_ = kNoKey;       // the key whose values are being read
   bool keysInOrder_ = true;
   bool valuesInOrder_ = true;  // the current key's
