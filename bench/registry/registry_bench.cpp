@@ -3,7 +3,8 @@
 // one 800 x 600-pixel screen copied and filled in the same run, as a yardstick
 // for the machine (bench/reference).
 //
-// What grows with the number of keys: the parse, once per change of the file,
+// What grows with the number of keys: the parse, once per change of the file
+// (also with one key as deep as a reader takes beside it),
 // grows with the file's length (one copy of the text that every name and value
 // is a view into, one table sized once for the keys, a few blocks of memory
 // whatever the number of keys, freed at once). A look-up (a class by its identifier, a ProgID)
@@ -91,6 +92,27 @@ void ParseAfterAChange(benchmark::State& state) {
   state.SetLabel("grows with the file");
 }
 BENCHMARK(ParseAfterAChange)->Apply(SizeArgs)->Unit(benchmark::kMillisecond);
+
+// The same file with one more key, as deep as a reader takes, listed alone
+// and out of order at its end: its parents are made in one pass along its
+// path, and the keys are put in order without comparing whole paths. It
+// costs about what its length does, not what every parent's path would.
+void ParseWithADeepKey(benchmark::State& state) {
+  const Registry& registry = Registry::OfSize(state.range(0));
+  std::string text = registry.text();
+  const size_t end = text.rfind("end ");
+  const size_t keys = std::stoul(text.substr(end + 4)) + 1;
+  text.resize(end);
+  text += '[';
+  for (size_t level = 0; level < RegistryData::kMaxKeyDepth; ++level) text += level == 0 ? "Abyss" : "\\Abyss";
+  text += "]\nend " + std::to_string(keys) + "\n";
+  for (auto _ : state) benchmark::DoNotOptimize(RegistryData::Parse(text, "bench").KeyCount());
+  state.counters["keys"] = static_cast<double>(RegistryData::Parse(text, "bench").KeyCount());
+  AddReferenceCounters(state);
+  state.counters["bytes"] = static_cast<double>(text.size());
+  state.SetLabel("grows with the file");
+}
+BENCHMARK(ParseWithADeepKey)->Apply(SizeArgs)->Unit(benchmark::kMillisecond);
 
 // A class look-up as every control a screen hosts makes one: a stat of the
 // file (unchanged, so no parse) and nine hashed key look-ups.

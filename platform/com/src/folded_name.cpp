@@ -9,6 +9,8 @@ thread_local uint64_t t_nameCompares = 0;
 
 uint64_t RegistryNameCompares() { return t_nameCompares; }
 
+uint64_t RegistryNameBytes() { return t_foldedNameBytes; }
+
 bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
   ++t_nameCompares;
   return CompareFolded(a, b) < 0;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string_view>
 
+// Bytes of names this thread has compared or hashed: the work done on names, counted for tests.
+inline thread_local uint64_t t_foldedNameBytes = 0;
+
 inline char Fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Fold applied to each of the eight bytes of a word.
@@ -34,8 +37,12 @@ inline int CompareFolded(std::string_view a, std::string_view b) {
   }
   for (; i < common; ++i) {
     char x = Fold(a[i]), y = Fold(b[i]);
-    if (x != y) return x < y ? -1 : 1;
+    if (x != y) {
+      t_foldedNameBytes += i + 1;
+      return x < y ? -1 : 1;
+    }
   }
+  t_foldedNameBytes += common;
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
@@ -43,16 +50,38 @@ inline bool StartsWithFolded(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && CompareFolded(text.substr(0, prefix.size()), prefix) == 0;
 }
 
-// A hash of the folded bytes, a word at a time.
-inline uint64_t HashFolded(std::string_view name) {
-  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  uint64_t hash = name.size() * kMultiplier;
-  size_t i = 0;
-  for (; i + 8 <= name.size(); i += 8) hash = (std::rotl(hash, 23) ^ FoldWord(LoadWord(name.data() + i))) * kMultiplier;
-  if (i < name.size()) {
-    uint64_t tail = 0;
-    std::memcpy(&tail, name.data() + i, name.size() - i);
-    hash = (std::rotl(hash, 23) ^ FoldWord(tail)) * kMultiplier;
+// Hashes of the folded bytes of a name's first `length` bytes, a word at a
+// time, asked for in order of length: each costs the bytes since the one
+// before, so that every parent of a key path is hashed in one pass along it.
+class FoldedPrefixHasher {
+ public:
+  explicit FoldedPrefixHasher(std::string_view name) : name_(name) {}
+
+  // length: at most the name's, and never less than the one asked for before.
+  uint64_t HashOf(size_t length) {
+    for (; hashed_ + 8 <= length; hashed_ += 8) words_ = Mix(words_, FoldWord(LoadWord(name_.data() + hashed_)));
+    uint64_t hash = words_;
+    if (length > hashed_) {
+      uint64_t tail = 0;
+      std::memcpy(&tail, name_.data() + hashed_, length - hashed_);
+      hash = Mix(hash, FoldWord(tail));
+    }
+    t_foldedNameBytes += length - counted_;
+    counted_ = length;
+    hash = Mix(hash, length);
+    return hash ^ (hash >> 29);
   }
-  return hash ^ (hash >> 29);
-}
+
+ private:
+  static uint64_t Mix(uint64_t hash, uint64_t word) {
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    return (std::rotl(hash, 23) ^ word) * kMultiplier;
+  }
+
+  std::string_view name_;
+  uint64_t words_ = 0;  // the hash of the whole words before hashed_
+  size_t hashed_ = 0;
+  size_t counted_ = 0;
+};
+
+inline uint64_t HashFolded(std::string_view name) { return FoldedPrefixHasher(name).HashOf(name.size()); }

@@ -4,10 +4,7 @@
 
 #include "folded_name.h"
 
-uint32_t FoldedNameIndex::Hash(std::string_view name) {
-  uint64_t hash = HashFolded(name);
-  return static_cast<uint32_t>(hash ^ (hash >> 32));
-}
+uint32_t FoldedNameIndex::Hash(std::string_view name) { return FromFoldedHash(HashFolded(name)); }
 
 void FoldedNameIndex::Reserve(size_t count) {
   if ((used_ + removed_ + count) * 2 > slots_.size()) Rehash(used_ + count);

@@ -2,6 +2,7 @@
 
 #include "com/registry.h"
 #include "folded_name.h"
+#include "key_path.h"
 #include "registry_format.h"
 
 namespace {
@@ -29,6 +30,13 @@ void AppendEscaped(std::string& out, std::string_view text, bool inKey) {
   out.append(text.substr(plain));
 }
 
+// The length of AppendEscaped's text.
+size_t EscapedSize(std::string_view text, bool inKey) {
+  size_t size = text.size();
+  for (char c : text) size += NeedsEscape(static_cast<unsigned char>(c), inKey) ? 2 : 0;
+  return size;
+}
+
 // A value's name starts its line: one that would read as a key line ("[...")
 // or the end line ("end ...") has its first character escaped.
 void AppendValueName(std::string& out, std::string_view name) {
@@ -39,6 +47,11 @@ void AppendValueName(std::string& out, std::string_view name) {
   AppendEscaped(out, name, false);
 }
 
+// The length of AppendValueName's text.
+size_t ValueNameSize(std::string_view name) {
+  return EscapedSize(name, false) + (name.starts_with('[') || name.starts_with("end ") ? 2 : 0);
+}
+
 bool ValueNameLess(const RegistryValue& value, std::string_view name) {
   return CaseInsensitiveLess()(value.name, name);
 }
@@ -47,24 +60,47 @@ bool ValueNameLess(const RegistryValue& value, std::string_view name) {
 
 RegistryData::RegistryData(const RegistryData& other) {
   // A compact copy: the live keys and values only, their bytes in one block.
+  // Names that start at the same byte (a key line's path and the parents made
+  // with it) are all prefixes of the longest: its bytes are copied once and
+  // the others are views into them, so that a deep key costs its own length,
+  // not every parent's path again.
+  const size_t count = other.order_.size();
+  std::vector<std::pair<const char*, uint32_t>> byStart;  // each name's first byte, its key's place in order_
+  byStart.reserve(count);
   size_t bytes = 0, values = 0;
-  for (uint32_t key : other.order_) {
-    bytes += other.keys_[key].name.size();
+  for (uint32_t at = 0; at < count; ++at) {
+    const uint32_t key = other.order_[at];
+    byStart.emplace_back(other.NameOf(key).data(), at);
     for (const RegistryValue& value : other.ValuesOfKey(key)) bytes += value.name.size() + value.data.size();
     values += other.keys_[key].valueCount;
   }
+  auto nameAt = [&](uint32_t at) { return other.NameOf(other.order_[at]); };
+  std::sort(byStart.begin(), byStart.end(), [&](const auto& a, const auto& b) {
+    return a.first != b.first ? std::less<const char*>()(a.first, b.first)
+                              : nameAt(a.second).size() > nameAt(b.second).size();
+  });
+  for (size_t i = 0; i < count; ++i)
+    if (i == 0 || byStart[i].first != byStart[i - 1].first) bytes += nameAt(byStart[i].second).size();
   arena_.Reserve(bytes);
-  keys_.reserve(other.order_.size());
+  keys_.resize(count);
   values_.reserve(values);
-  index_.Reserve(other.order_.size());
-  order_.reserve(other.order_.size());
-  for (uint32_t fromNumber : other.order_) {
-    const Key& from = other.keys_[fromNumber];
-    Key key{arena_.Copy(from.name), from.hash, static_cast<uint32_t>(values_.size()), from.valueCount};
-    for (const RegistryValue& value : other.ValuesOfKey(fromNumber))
+  index_.Reserve(count);
+  order_.reserve(count);
+  std::string_view longest;  // the copy of the longest name starting where this one does
+  for (size_t i = 0; i < count; ++i) {
+    std::string_view name = nameAt(byStart[i].second);
+    if (i == 0 || byStart[i].first != byStart[i - 1].first) longest = arena_.Copy(name);
+    keys_[byStart[i].second].name = longest.substr(0, name.size());
+  }
+  for (uint32_t number = 0; number < count; ++number) {
+    const Key& from = other.keys_[other.order_[number]];
+    Key& key = keys_[number];
+    key.hash = from.hash;
+    key.firstValue = static_cast<uint32_t>(values_.size());
+    key.valueCount = from.valueCount;
+    for (const RegistryValue& value : other.ValuesOfKey(other.order_[number]))
       values_.push_back(RegistryValue{arena_.Copy(value.name), arena_.Copy(value.data)});
-    uint32_t number = Add(key.name, key.hash).first;
-    keys_[number] = key;
+    index_.FindOrAdd(key.name, key.hash, number, [this](uint32_t k) { return NameOf(k); });
     order_.push_back(number);
   }
 }
@@ -91,8 +127,20 @@ bool operator==(const RegistryData& a, const RegistryData& b) {
   return true;
 }
 
-uint32_t RegistryData::Find(std::string_view path) const {
-  return index_.Find(path, FoldedNameIndex::Hash(path), [this](uint32_t key) { return NameOf(key); });
+uint32_t RegistryData::Find(std::string_view path) const { return Find(path, FoldedNameIndex::Hash(path)); }
+
+uint32_t RegistryData::Find(std::string_view path, uint32_t hash) const {
+  return index_.Find(path, hash, [this](uint32_t key) { return NameOf(key); });
+}
+
+size_t RegistryData::ExistingLevels(std::string_view path, const std::vector<KeyLevel>& levels, size_t count,
+                                    uint32_t& deepest) const {
+  for (size_t level = count; level > 0; --level) {
+    deepest = Find(path.substr(0, levels[level - 1].end), levels[level - 1].hash);
+    if (deepest != FoldedNameIndex::kMissing) return level;
+  }
+  deepest = FoldedNameIndex::kMissing;
+  return 0;
 }
 
 std::pair<uint32_t, bool> RegistryData::Add(std::string_view storedName, uint32_t hash) {
@@ -109,16 +157,21 @@ std::vector<uint32_t>::const_iterator RegistryData::OrderPosition(std::string_vi
 }
 
 uint32_t RegistryData::Ensure(std::string_view path) {
-  auto ensureOne = [this](std::string_view name) {
-    uint32_t found = Find(name);
-    if (found != FoldedNameIndex::kMissing) return found;
-    uint32_t made = Add(arena_.Copy(name), FoldedNameIndex::Hash(name)).first;
-    order_.insert(OrderPosition(name), made);
-    return made;
-  };
-  for (size_t at = path.find('\\'); at != std::string_view::npos; at = path.find('\\', at + 1))
-    ensureOne(path.substr(0, at));
-  return ensureOne(path);
+  uint32_t key = Find(path);
+  if (key != FoldedNameIndex::kMissing) return key;
+  if (KeyPathDepth(path) > kMaxKeyDepth)
+    throw RegistryError(KeyPathTooDeep() + ": " + std::string(path.substr(0, 64)) + "...");
+  std::vector<KeyLevel> levels;
+  SplitKeyPath(path, levels);
+  size_t level = ExistingLevels(path, levels, levels.size() - 1, key);
+  // The missing keys' names are views into one copy of the path.
+  const std::string_view stored = arena_.Copy(path);
+  for (; level < levels.size(); ++level) {
+    std::string_view name = stored.substr(0, levels[level].end);
+    key = Add(name, levels[level].hash).first;
+    order_.insert(OrderPosition(name), key);
+  }
+  return key;
 }
 
 std::span<const RegistryValue> RegistryData::ValuesOfKey(uint32_t key) const {
@@ -188,14 +241,20 @@ std::vector<std::string> RegistryData::SubKeys(std::string_view path) const {
   return names;
 }
 
-std::string RegistryData::Serialize() const {
-  size_t size = kRegistryHeader.size() + 32;  // close to the length written, to grow the text once or twice at most
+size_t RegistryData::SerializedSize(size_t atMost) const {
+  size_t size = kRegistryHeader.size() + 1;
   for (uint32_t key : order_) {
-    size += NameOf(key).size() + 3;
-    for (const RegistryValue& value : ValuesOfKey(key)) size += value.name.size() + value.data.size() + 2;
+    if (size > atMost) return size;
+    size += EscapedSize(NameOf(key), true) + 3;
+    for (const RegistryValue& value : ValuesOfKey(key))
+      size += ValueNameSize(value.name) + EscapedSize(value.data, false) + 2;
   }
+  return size + 5 + std::to_string(order_.size()).size();
+}
+
+std::string RegistryData::Serialize() const {
   std::string out;
-  out.reserve(size);
+  out.reserve(SerializedSize());
   out.append(kRegistryHeader);
   out += '\n';
   for (uint32_t key : order_) {

@@ -20,8 +20,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A registry larger than this is not one we wrote.
+// A registry larger than this is not one we wrote, and none is written.
 constexpr off_t kMaxFileSize = 64 << 20;
+
+// What a file read becomes written back grows by no more than this (times
+// its size, and a little more for a small one). A file we wrote writes back
+// to itself; one edited by hand grows by its escapes and by the lines of the
+// parents it leaves out, each of which holds the parent's whole path: out of
+// all proportion for deep keys listed alone.
+constexpr size_t kMaxReadBackGrowth = 4;
+constexpr size_t kReadBackAllowance = 64 << 10;
 
 [[noreturn]] void FailIo(const fs::path& file, const std::string& what) {
   throw RegistryError("component registry " + file.string() + ": " + what + ": " + std::strerror(errno));
@@ -207,7 +215,22 @@ void RegistryFile::Update(const std::function<void(RegistryData&)>& change) cons
   // have written meanwhile, within the same tick of the file times.
   auto opened = OpenForReading(target);
   RegistryData data = opened ? ReadAndParse(*opened, target) : RegistryData();
-  change(data);
+  // Whatever is refused is refused before the file is replaced: it stays as it is.
+  auto refuse = [&target](const std::string& why) {
+    throw RegistryError("component registry " + target.string() + " " + why + "; it is left as it is");
+  };
+  const size_t read = opened ? static_cast<size_t>(opened->info().st_size) : 0;
+  const size_t readBackLimit = kMaxReadBackGrowth * read + kReadBackAllowance;
+  if (data.SerializedSize(readBackLimit) > readBackLimit)
+    refuse("would grow from " + std::to_string(read) + " bytes to more than " + std::to_string(readBackLimit) +
+           " written back (keys listed without their parent keys)");
+  try {
+    change(data);
+  } catch (const RegistryError& e) {
+    refuse(std::string("cannot take the change: ") + e.what());
+  }
+  if (data.SerializedSize(kMaxFileSize) > kMaxFileSize)
+    refuse("would be too large to read: more than " + std::to_string(kMaxFileSize) + " bytes");
   ReplaceAtomically(target, data.Serialize(), opened ? std::optional(opened->info().st_mode) : std::nullopt);
   // The lock goes with the descriptor.
 }

@@ -5,14 +5,18 @@
 
 namespace {
 thread_local uint64_t t_allocations = 0;
+thread_local uint64_t t_bytes = 0;
 
 void* Allocate(std::size_t size) noexcept {
   ++t_allocations;
+  t_bytes += size;
   return std::malloc(size == 0 ? 1 : size);
 }
 }  // namespace
 
 uint64_t AllocationsOnThisThread() { return t_allocations; }
+
+uint64_t BytesAllocatedOnThisThread() { return t_bytes; }
 
 // Every plain form of new and delete, so that each block is freed as it was
 // taken (malloc and free) wherever it is made, modules included. The array

@@ -5,3 +5,5 @@
 #include <cstdint>
 
 uint64_t AllocationsOnThisThread();
+// How many bytes those calls asked for.
+uint64_t BytesAllocatedOnThisThread();

@@ -217,6 +217,39 @@ TEST_F(ModuleTest, CorruptRegistryIsReportedByNameAndKept) {
   EXPECT_THAT(why, HasSubstr(temp_.file().string()));
 }
 
+// A registry with a key deeper than any reader takes is damaged; one whose
+// deep keys are listed without their parents would grow out of all
+// proportion written back, each parent with its whole path. Registration and
+// unregistration alike fail and leave it byte for byte as it was.
+TEST_F(ModuleTest, RegsvrLeavesARegistryItMustNotWriteBackAsItWas) {
+  RegisterGauge();
+  const std::string registered = ReadFile(temp_.file());
+  std::vector<std::string> deepChains;
+  for (int i = 0; i < 40; ++i) deepChains.push_back(DeepKeyPath(RegistryData::kMaxKeyDepth, "k" + std::to_string(i)));
+  const struct {
+    const char* what;
+    std::vector<std::string> keys;
+    int exitCode;
+    const char* reason;
+  } cases[] = {
+      {"a key 9,000 levels deep", {DeepKeyPath(9'000)}, 2, "key path deeper than 512 levels"},
+      {"keys at the depth limit without their parents", deepChains, 1, "would grow from "},
+  };
+  for (const auto& c : cases) {
+    const std::string text = WithKeyLines(registered, c.keys);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-u", TESTMODULE_1_PATH}, std::vector<std::string>{TESTMODULE_2_PATH}}) {
+      WriteFile(temp_.file(), text);
+      auto r = Regsvr(args);
+      EXPECT_EQ(r.exitCode, c.exitCode) << c.what << " " << args[0] << "\n" << r.output;
+      EXPECT_THAT(r.output, HasSubstr(temp_.file().string())) << c.what;
+      EXPECT_THAT(r.output, HasSubstr(c.reason)) << c.what;
+      EXPECT_THAT(r.output, Not(HasSubstr("succeeded"))) << c.what;
+      EXPECT_TRUE(ReadFile(temp_.file()) == text) << c.what << " " << args[0] << ": the registry changed";
+    }
+  }
+}
+
 TEST_F(ModuleTest, CreatesByProgIdAndByClassIdThroughTheModule) {
   RegisterGauge();
   EXPECT_FALSE(IsLoaded(TESTMODULE_1_PATH));

@@ -5,6 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <random>
+#include <sstream>
+
 #include "allocation_count.h"
 #include "temp_registry.h"
 
@@ -52,7 +58,9 @@ TEST(RegistryData, SerializedTextParsesBackToTheSameData) {
   EXPECT_THAT(text, HasSubstr("instruments-registry 1\n"));
   EXPECT_THAT(text, HasSubstr("ThreadingModel=Apartment\n"));
   EXPECT_EQ(RegistryData::Parse(text, "test"), reg);
+  EXPECT_EQ(reg.SerializedSize(), text.size());
   EXPECT_EQ(RegistryData::Parse(RegistryData().Serialize(), "test").KeyCount(), 0u);
+  EXPECT_EQ(RegistryData().SerializedSize(), RegistryData().Serialize().size());
 }
 
 // A value named like a key line or the end line reads from its escaped form
@@ -66,6 +74,7 @@ TEST(RegistryData, ValueNamesThatLookLikeSyntaxSurviveAWriteAndARead) {
     ASSERT_NO_THROW(again = RegistryData::Parse(reg.Serialize(), "test")) << name << "\n" << reg.Serialize();
     EXPECT_EQ(again, reg) << name;
     EXPECT_EQ(again.Serialize(), reg.Serialize()) << name;
+    EXPECT_EQ(reg.SerializedSize(), reg.Serialize().size()) << name;
   }
   // As they are stored, read, written and read again.
   const std::string stored = "instruments-registry 1\n[K]\n%65nd 1=z\n%5Bx=y\nend 1\n";
@@ -178,6 +187,23 @@ TEST(RegistryData, WritesBackByteForByteInTheFilesOrder) {
       "end 10\n";
   RegistryData reg = RegistryData::Parse(text, "test");
   EXPECT_EQ(reg.Serialize(), text);
+  // The same keys with their values, last first, are put in the same order
+  // (parents spelt as the first line that names them spells them).
+  std::vector<std::string> keys;  // each key's line and its values' lines
+  std::istringstream lines(text.substr(0, text.rfind("end ")));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with('[')) keys.emplace_back();
+    if (!keys.empty()) keys.back() += line + '\n';
+  }
+  std::string reversed = "instruments-registry 1\n";
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) reversed += *key;
+  reversed += text.substr(text.rfind("end "));
+  ASSERT_EQ(reversed.size(), text.size());
+  auto folded = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  EXPECT_EQ(folded(RegistryData::Parse(reversed, "test").Serialize()), folded(text));
   EXPECT_EQ(reg.GetValue("A\\B\\c", "NAME"), "c");
   EXPECT_EQ(reg.SubKeys("A"), (std::vector<std::string>{"B"}));
   EXPECT_EQ(reg.SubKeys("clsid"), (std::vector<std::string>{"{X}"}));
@@ -198,6 +224,32 @@ TEST(RegistryData, WritesBackByteForByteInTheFilesOrder) {
   EXPECT_FALSE(made.HasKey("A\\B"));
   EXPECT_TRUE(made.HasKey("A-X"));
   EXPECT_TRUE(copy.HasKey("A\\B\\C")) << "a copy is its own";
+}
+
+// Keys listed in any order, some of them only as parents, are written in the
+// order of their names: levels that are prefixes of each other ("a" and
+// "a-"), bytes before and after the backslash ("-", "_"), either case, high bytes.
+TEST(RegistryData, KeysInAnyOrderAreWrittenInOrderOfTheirNames) {
+  const std::string levels[] = {"a", "A", "a-", "A b", "ab", "a_", "a\x7E", "b", "\xE3", "\xE3\x83", "-", "?"};
+  std::mt19937 random(7);
+  std::map<std::string, std::string, CaseInsensitiveLess> keys;  // by name: as listed
+  while (keys.size() < 300) {
+    std::string path = levels[random() % std::size(levels)];
+    for (unsigned depth = random() % 4; depth > 0; --depth) path += "\\" + levels[random() % std::size(levels)];
+    keys.emplace(path, path);
+  }
+  std::vector<std::string> listed;
+  for (const auto& [name, path] : keys) listed.push_back(path);
+  std::shuffle(listed.begin(), listed.end(), random);
+  const std::string written = RegistryData::Parse(WithKeyLines("", listed), "test").Serialize();
+  std::vector<std::string> names;  // as written: no byte of these needs an escape
+  std::istringstream lines(written);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with('[')) names.push_back(line.substr(1, line.size() - 2));
+  for (size_t i = 1; i < names.size(); ++i)
+    EXPECT_TRUE(CaseInsensitiveLess()(names[i - 1], names[i])) << names[i - 1] << " before " << names[i];
+  for (const auto& [name, path] : keys)
+    EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name, CaseInsensitiveLess())) << name;
 }
 
 TEST(RegistryData, DamagedTextIsAnErrorNamingTheSourceAndLine) {
@@ -235,6 +287,107 @@ TEST(RegistryData, DamagedTextIsAnErrorNamingTheSourceAndLine) {
   }
 }
 
+constexpr size_t kMaxDepth = RegistryData::kMaxKeyDepth;
+
+TEST(RegistryData, KeyAtTheDepthLimitReadsWritesBackAndIsMadeAlike) {
+  const std::string path = DeepKeyPath(kMaxDepth);
+  RegistryData reg = RegistryData::Parse(WithKeyLines("", {path}), "test");
+  EXPECT_EQ(reg.KeyCount(), kMaxDepth) << "the key and every parent";
+  EXPECT_TRUE(reg.HasKey(DeepKeyPath(kMaxDepth - 1, "A")));
+  EXPECT_EQ(RegistryData::Parse(reg.Serialize(), "written"), reg);
+  RegistryData made;
+  made.CreateKey(path);
+  EXPECT_EQ(made, reg);
+}
+
+// A deeper key line is damage like any other, found before its parents are
+// made; a deeper key is never made, so nothing written is refused when read.
+TEST(RegistryData, KeyDeeperThanTheLimitIsDamageAtItsLine) {
+  const std::string sample = Sample().Serialize();
+  const std::string sampleLines = std::to_string(std::count(sample.begin(), sample.end(), '\n'));
+  const struct {
+    const char* what;
+    std::string text;
+    std::string line;
+  } cases[] = {
+      {"one level too deep", WithKeyLines("", {"A", DeepKeyPath(kMaxDepth + 1)}), "(line 3)"},
+      {"50,000 levels after a good registry", WithKeyLines(sample, {DeepKeyPath(50'000)}),
+       "(line " + sampleLines + ")"},
+      {"levels parted by escaped backslashes", WithKeyLines("", {"b", "a", DeepKeyPath(kMaxDepth, "a%5Ca")}),
+       "(line 4)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      RegistryData::Parse(c.text, "/some/registry");
+      ADD_FAILURE() << c.what << " parsed";
+    } catch (const RegistryError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("/some/registry is damaged " + c.line)) << c.what;
+      EXPECT_THAT(e.what(), HasSubstr("key path deeper than 512 levels")) << c.what;
+    }
+  }
+  RegistryData reg = Sample();
+  EXPECT_THROW(reg.CreateKey(DeepKeyPath(kMaxDepth + 1)), RegistryError);
+  EXPECT_THROW(reg.SetValue(DeepKeyPath(kMaxDepth + 1), "v", "1"), RegistryError);
+  EXPECT_EQ(reg, Sample());
+}
+
+// A deep key's parents are views into its own path, however it was made, and
+// so are they in a copy: memory in proportion to the path, not to the sum of
+// every parent's path.
+TEST(RegistryData, DeepKeyTakesMemoryInProportionToItsPath) {
+  const std::string path = DeepKeyPath(kMaxDepth, "level");
+  uint64_t before = BytesAllocatedOnThisThread();
+  RegistryData parsed = RegistryData::Parse(WithKeyLines("", {path}), "test");
+  EXPECT_LE(BytesAllocatedOnThisThread() - before, 64 * path.size()) << "parsed";
+  before = BytesAllocatedOnThisThread();
+  RegistryData copy = parsed;
+  EXPECT_LE(BytesAllocatedOnThisThread() - before, 64 * path.size()) << "copied";
+  before = BytesAllocatedOnThisThread();
+  RegistryData made;
+  made.CreateKey(path);
+  EXPECT_LE(BytesAllocatedOnThisThread() - before, 64 * path.size()) << "made";
+  EXPECT_EQ(copy, parsed);
+  EXPECT_EQ(made, parsed);
+}
+
+// Each key line costs work in proportion to its length, however deep: its
+// parents are found and made in one pass over it, and put in order without
+// comparing their whole paths with each other. The work is counted as the
+// bytes of names compared or hashed.
+TEST(RegistryData, ParseWorkGrowsWithTheTextWhateverTheDepth) {
+  std::vector<std::string> sharingAPrefix;  // out of order, all sharing their first half
+  for (int i = 40; i > 0; --i)
+    sharingAPrefix.push_back(DeepKeyPath(kMaxDepth / 2) + "\\" + std::to_string(i) + "\\" +
+                             DeepKeyPath(kMaxDepth / 2 - 2, "b"));
+  std::vector<std::string> outOfOrder = {"z"};  // first in the file, last in order
+  for (size_t depth = kMaxDepth; depth > 8; depth -= 8) outOfOrder.push_back(DeepKeyPath(depth, "Ab"));
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"a key 64 levels deep", WithKeyLines("", {DeepKeyPath(64)})},
+      {"a key at the depth limit", WithKeyLines("", {DeepKeyPath(kMaxDepth)})},
+      {"the same written back with every parent",
+       RegistryData::Parse(WithKeyLines("", {DeepKeyPath(kMaxDepth)}), "").Serialize()},
+      {"deep keys from the deepest up, out of order", WithKeyLines("", outOfOrder)},
+      {"deep keys sharing a deep prefix, out of order", WithKeyLines("", sharingAPrefix)},
+      {"a good registry and a deep key, out of order", WithKeyLines(Sample().Serialize(), {DeepKeyPath(kMaxDepth)})},
+  };
+  for (const auto& c : cases) {
+    const uint64_t before = RegistryNameBytes();
+    RegistryData reg = RegistryData::Parse(c.text, "test");
+    const double perByte = double(RegistryNameBytes() - before) / double(c.text.size());
+    EXPECT_LE(perByte, 6.0) << c.what;
+    EXPECT_EQ(RegistryData::Parse(reg.Serialize(), "written"), reg) << c.what;
+  }
+  // A value set on a deep key that exists looks the key up once.
+  const std::string path = DeepKeyPath(kMaxDepth);
+  RegistryData reg = RegistryData::Parse(WithKeyLines("", {path}), "test");
+  const uint64_t before = RegistryNameBytes();
+  reg.SetValue(path, "v", "1");
+  EXPECT_LE(RegistryNameBytes() - before, 4 * path.size());
+}
+
 TEST(RegistryFile, MissingFileReadsEmptyAndUpdateCreatesIt) {
   TempRegistry temp;
   RegistryFile file = RegistryFile::Default();
@@ -259,6 +412,48 @@ TEST(RegistryFile, DamagedFileIsReportedByNameAndNeverReplaced) {
     EXPECT_THAT(e.what(), HasSubstr(temp.file().string()));
   }
   EXPECT_EQ(ReadFile(temp.file()), truncated);
+}
+
+// An update never writes a file that a reader refuses (too large, a key too
+// deep) nor one out of all proportion to what it read (deep keys listed
+// without their parents, each written back with its whole path): it throws
+// before the file is replaced and leaves it byte for byte as it was.
+TEST(RegistryFile, UpdateNeverWritesWhatAReaderRefusesNorGrowsWhatItReadOutOfProportion) {
+  std::vector<std::string> deepChains;
+  for (int i = 0; i < 40; ++i) deepChains.push_back(DeepKeyPath(kMaxDepth, "k" + std::to_string(i)));
+  const std::string sample = Sample().Serialize();
+  const struct {
+    const char* what;
+    std::string file;
+    std::function<void(RegistryData&)> change;
+    std::string reason;
+  } cases[] = {
+      {"keys at the depth limit listed without their parents", WithKeyLines(sample, deepChains),
+       [](RegistryData& reg) { reg.SetValue("K", "", "x"); }, "would grow from "},
+      {"a value larger than a reader takes", sample,
+       [](RegistryData& reg) { reg.SetValue("K", "", std::string((64 << 20) + 1, 'x')); },
+       "would be too large to read"},
+      {"a key deeper than the limit", sample, [](RegistryData& reg) { reg.CreateKey(DeepKeyPath(kMaxDepth + 1)); },
+       "deeper than 512 levels"},
+  };
+  for (const auto& c : cases) {
+    TempRegistry temp;
+    WriteFile(temp.file(), c.file);
+    try {
+      RegistryFile(temp.file()).Update(c.change);
+      ADD_FAILURE() << c.what << ": written";
+    } catch (const RegistryError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.reason)) << c.what;
+    }
+    EXPECT_TRUE(ReadFile(temp.file()) == c.file) << c.what << ": the file changed";
+    for (const auto& entry : std::filesystem::directory_iterator(temp.dir()))
+      EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr(".tmp."))) << c.what;
+  }
+  // Keys listed without their few parents, as a hand may write them, are written back whole.
+  TempRegistry temp;
+  WriteFile(temp.file(), WithKeyLines("", {"CLSID\\{X}\\InprocServer32", "CLSID\\{Y}\\Control"}));
+  RegistryFile(temp.file()).Update([](RegistryData& reg) { reg.SetValue("K", "", "x"); });
+  EXPECT_EQ(RegistryFile(temp.file()).Read().KeyCount(), 6u);
 }
 
 TEST(RegistryFile, DefaultPathFollowsTheEnvironment) {

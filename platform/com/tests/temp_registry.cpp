@@ -77,6 +77,21 @@ ProgramResult RunGuarded(std::vector<std::string> argv, const std::filesystem::p
   return RunPrepared(std::move(argv), outputFile, [] { ::alarm(60); });
 }
 
+std::string DeepKeyPath(size_t depth, const std::string& level) {
+  std::string path = level;
+  for (size_t i = 1; i < depth; ++i) path += '\\' + level;
+  return path;
+}
+
+std::string WithKeyLines(std::string text, const std::vector<std::string>& keys) {
+  if (text.empty()) text = "instruments-registry 1\nend 0\n";
+  const size_t end = text.rfind("end ");
+  size_t count = std::stoul(text.substr(end + 4)) + keys.size();
+  text.resize(end);
+  for (const std::string& key : keys) text += "[" + key + "]\n";
+  return text + "end " + std::to_string(count) + "\n";
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;

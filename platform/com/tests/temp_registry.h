@@ -49,5 +49,11 @@ ProgramResult RunPrepared(std::vector<std::string> argv, const std::filesystem::
 // code -1) instead of stalling the suite.
 ProgramResult RunGuarded(std::vector<std::string> argv, const std::filesystem::path& outputFile);
 
+// A key path `depth` levels deep, each level named `level`.
+std::string DeepKeyPath(size_t depth, const std::string& level = "a");
+// A registry file's text with a line for each of the keys (no values) added
+// before its end line, in the order given; an empty registry when text is empty.
+std::string WithKeyLines(std::string text, const std::vector<std::string>& keys);
+
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);

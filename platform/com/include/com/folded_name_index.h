@@ -19,6 +19,8 @@ class FoldedNameIndex {
 
   // The hash the index files a name under: the same for every spelling of case.
   static uint32_t Hash(std::string_view name);
+  // The same from the name's 64-bit folded hash (HashFolded, FoldedPrefixHasher).
+  static uint32_t FromFoldedHash(uint64_t hash) { return static_cast<uint32_t>(hash ^ (hash >> 32)); }
 
   // Room for `count` names without growing.
   void Reserve(size_t count);

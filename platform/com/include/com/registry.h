@@ -31,7 +31,10 @@
 #include "com/folded_name_index.h"
 #include "com/string_arena.h"
 
-// A registry file that cannot be read, parsed or written. The message names the file.
+struct KeyLevel;
+
+// A registry file that cannot be read, parsed or written (the message names
+// the file), or a key path deeper than any file may hold.
 class RegistryError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -40,6 +43,9 @@ class RegistryError : public std::runtime_error {
 // How many key or value names this thread has compared with ASCII case
 // ignored: the work a parse or a look-up does, counted for tests.
 uint64_t RegistryNameCompares();
+// How many bytes of names this thread has compared or hashed (ASCII case
+// ignored): the work of a parse grows with the text's length whatever the keys' depth.
+uint64_t RegistryNameBytes();
 
 struct CaseInsensitiveLess {
   using is_transparent = void;
@@ -60,6 +66,10 @@ struct RegistryValue {
 
 class RegistryData {
  public:
+  // No key path has more levels ("A\\B" has two): a deeper key line is damage,
+  // and making a deeper key throws. No registration comes near it.
+  static constexpr size_t kMaxKeyDepth = 512;
+
   RegistryData() = default;
   RegistryData(const RegistryData& other);
   RegistryData(RegistryData&&) noexcept = default;
@@ -85,6 +95,9 @@ class RegistryData {
 
   // Keys in order of their names with ASCII case ignored, each spelt as first made.
   std::string Serialize() const;
+  // The length of Serialize()'s text, counted only until it passes atMost
+  // (then a length beyond atMost): a text too long to write is found without making it.
+  size_t SerializedSize(size_t atMost = SIZE_MAX) const;
   // The text comes from outside: every malformed line is an error naming
   // sourceName and the line number.
   static RegistryData Parse(std::string_view text, const std::string& sourceName);
@@ -101,9 +114,16 @@ class RegistryData {
 
   std::string_view NameOf(uint32_t key) const { return keys_[key].name; }
   uint32_t Find(std::string_view path) const;
+  uint32_t Find(std::string_view path, uint32_t hash) const;
+  // How many of the path's first `count` levels are keys, looked up from the
+  // deepest (a key's parents are all keys): once for each that is missing and
+  // once for the deepest key, whose number goes to `deepest`.
+  size_t ExistingLevels(std::string_view path, const std::vector<KeyLevel>& levels, size_t count,
+                        uint32_t& deepest) const;
   // The key (its name already in arena_) and whether it is new; a new key is not yet in order_.
   std::pair<uint32_t, bool> Add(std::string_view storedName, uint32_t hash);
-  // The key, made when missing with every missing parent, in its place in order_.
+  // The key, made when missing with every missing parent, in its place in
+  // order_; a path deeper than kMaxKeyDepth throws RegistryError.
   uint32_t Ensure(std::string_view path);
   // Where a key of that name is or would go in order_.
   std::vector<uint32_t>::const_iterator OrderPosition(std::string_view name) const;
@@ -141,7 +161,9 @@ class RegistryFile {
   // Under an exclusive lock (flock on "<file>.lock"): reads the current file,
   // applies change, and replaces the file atomically (temporary file, then
   // rename). Two processes updating at once both keep their changes. A
-  // damaged file throws and is left as it is.
+  // damaged file throws and is left as it is, and so does one that would be
+  // written larger than a reader takes or out of all proportion to what was
+  // read (keys listed without their parents, far more than 4 times as long).
   void Update(const std::function<void(RegistryData&)>& change) const;
 
  private:
