@@ -1,6 +1,7 @@
 // Halvor: shows the top menu on an 800 x 600 borderless window and pages
 // between the screens with F1 to F5 until F5 on the top menu ends it.
 //   halvor [--snapshots FOLDER]   also writes FOLDER/<screen>.png each time a screen comes up
+//                                 (one that cannot be written is named, and the exit status is 1)
 // Before the window opens it checks that every control class the screens host
 // can be created, and ends with status 1 naming those that cannot. Ended by
 // SIGTERM or SIGINT, it exits with 128 + the signal's number; a signal it was
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/replace_file.h"
 #include "embedded_pictures.h"
 #include "forms/application.h"
 #include "gdi/image_io.h"
@@ -86,6 +88,7 @@ void NoteEndingSignals(const InheritedIgnores& ignored) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportFileSizeLimitAsWriteError();
   const InheritedIgnores ignored = IgnoredAtStart();
   std::filesystem::path snapshots;
   if (argc == 3 && std::strcmp(argv[1], "--snapshots") == 0) {
@@ -132,14 +135,18 @@ int main(int argc, char** argv) {
   });
 
   int status = app.exitStatus();
+  bool snapshotFailed = false;
   if (app.Start(forms::TheForm<scandemo::Form6>())) {
     status = app.Run([&] {
       if (snapshots.empty() || pendingSnapshot.empty()) return;
       PumpWaitingMessages();  // let the new screen paint first
       std::error_code ignored;
       std::filesystem::create_directories(snapshots, ignored);
-      if (auto written = gdi::WritePng(GetScreenSurface(), (snapshots / (pendingSnapshot + ".png")).string()); !written)
+      if (auto written = gdi::WritePng(GetScreenSurface(), (snapshots / (pendingSnapshot + ".png")).string());
+          !written) {
         std::fprintf(stderr, "halvor: %s\n", written.error().c_str());
+        snapshotFailed = true;
+      }
       pendingSnapshot.clear();
     });
   } else {
@@ -147,5 +154,6 @@ int main(int argc, char** argv) {
   }
   app.Reset();
   ShutdownDisplay();
-  return g_endingSignal ? 128 + g_endingSignal : status;
+  if (g_endingSignal) return 128 + g_endingSignal;
+  return status == 0 && snapshotFailed ? 1 : status;
 }

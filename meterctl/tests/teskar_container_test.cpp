@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "container_script_test.h"
 
 namespace {
@@ -221,6 +224,41 @@ TEST_F(TeskarContainerTest, BothDialsWithAndWithoutAPanelPicturePaintToPngAndMet
       else EXPECT_GT(back, 100);  // the corners round the elliptic dial
     }
   }
+}
+
+// A 24-bit BMP file of w x h black pixels (each row a whole number of 4 bytes).
+void WriteBlackBmp(const std::string& path, uint32_t w, uint32_t h) {
+  const uint32_t image = w * 3 * h, offset = 54;
+  std::string header(offset, '\0');
+  auto put = [&](size_t at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) header[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  header[0] = 'B', header[1] = 'M';
+  put(2, offset + image, 4), put(10, offset, 4), put(14, 40, 4), put(18, w, 4), put(22, h, 4);
+  put(26, 1, 2), put(28, 24, 2), put(34, image, 4);
+  std::ofstream out(path, std::ios::binary);
+  out << header << std::string(image, '\0');
+}
+
+// Two pictures each within what a picture may hold, together more than any
+// stored stream: the save is refused, naming the limit, and writes nothing
+// (the form saved before stays as it was), so no form is saved that load
+// would refuse.
+TEST_F(TeskarContainerTest, AFormLargerThanAnyStoredStreamIsNotSaved) {
+  WriteBlackBmp(Out("panel.bmp"), 4096, 4096);
+  WriteBlackBmp(Out("mouse.bmp"), 32768, 512);
+  auto r = RunScript("create TESKAR.TeskarCtrl.1\nsave " + Out("form.bin") + "\n");
+  ASSERT_THAT(r.output, ::testing::HasSubstr("saved 253 bytes\n"));
+  const std::string before = ReadFile(Out("form.bin"));
+  r = RunScript("create TESKAR.TeskarCtrl.1\npicture PanelPicture " + Out("panel.bmp") + "\npicture MouseIcon " +
+                Out("mouse.bmp") + "\nsave " + Out("form.bin") + "\nsave " + Out("new.bin") + "\n");
+  const std::string refused =
+      "error 0x80030070 0 MouseIcon (50331727 bytes) would make the stream at least 100663655 bytes long; a stored "
+      "stream holds at most 67108864 bytes (64 MiB)\n";
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_THAT(r.output, ::testing::HasSubstr(refused + refused));
+  EXPECT_EQ(ReadFile(Out("form.bin")), before);
+  EXPECT_FALSE(std::filesystem::exists(Out("new.bin")));
 }
 
 }  // namespace

@@ -2,14 +2,25 @@
 // found by its name without the extension.
 //   embed INPUT_FOLDER OUTPUT.cpp
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/regular_file.h"
+#include "base/replace_file.h"
+
+namespace {
+
+// Larger than any picture the program shows.
+constexpr size_t kMaxPictureBytes = size_t{64} << 20;
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  ReportFileSizeLimitAsWriteError();
   if (argc != 3) {
     std::fprintf(stderr, "usage: embed INPUT_FOLDER OUTPUT.cpp\n");
     return 2;
@@ -23,8 +34,13 @@ int main(int argc, char** argv) {
       "#include <cstdint>\n\nnamespace {\n";
   std::string table;
   for (size_t i = 0; i < files.size(); ++i) {
-    std::ifstream in(files[i], std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    RegularFile in = RegularFile::Open(files[i].string());
+    std::vector<unsigned char> bytes;
+    if (!in.open() || !in.ReadAll(bytes, kMaxPictureBytes)) {
+      std::fprintf(stderr, "embed: cannot read %s: %s\n", files[i].c_str(),
+                   in.open() ? std::strerror(errno) : in.Problem().c_str());
+      return 1;
+    }
     out += "const uint8_t kPicture" + std::to_string(i) + "[] = {";
     for (size_t b = 0; b < bytes.size(); ++b) {
       if (b % 24 == 0) out += "\n";
@@ -40,7 +56,10 @@ int main(int argc, char** argv) {
       "std::span<const uint8_t> EmbeddedPicture(std::string_view name) {\n"
       "  for (const Entry& e : kPictures)\n    if (e.name == name) return e.bytes;\n  return {};\n}\n\n"
       "}  // namespace scandemo\n";
-  std::ofstream result(argv[2], std::ios::binary);
-  result << out;
-  return result ? 0 : 1;
+  std::string why;
+  if (!ReplaceFile(argv[2], std::string_view(out), &why)) {
+    std::fprintf(stderr, "embed: %s\n", why.c_str());
+    return 1;
+  }
+  return 0;
 }

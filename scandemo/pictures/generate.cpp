@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/replace_file.h"
 #include "canvas.h"
 #include "gdi/image_io.h"
 #include "gdi/standard_palette.h"
@@ -424,6 +425,7 @@ void Icons(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportFileSizeLimitAsWriteError();
   if (argc != 2) {
     std::fprintf(stderr, "usage: generate OUTPUT_FOLDER\n");
     return 2;

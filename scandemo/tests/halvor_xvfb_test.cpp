@@ -1,11 +1,14 @@
 // The real program on a private X server: keys pressed with xdotool page
 // through all ten screens, the window title and icon follow the screen in
 // front, every screen is saved as a PNG, and F5 on the top menu ends with
-// status 0; SIGTERM or SIGINT ends it with 128 + the signal.
+// status 0 (1 when a screen could not be saved); SIGTERM or SIGINT ends it
+// with 128 + the signal.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +154,42 @@ TEST_F(HalvorOnX, PagesThroughEveryScreenAndEndsWithF5OnTheTopMenu) {
   for (const char* screen :
        {"Form6", "Form3", "Form2", "Form13", "Form7", "Form16", "Form15", "Form9", "Form1", "Form10"})
     EXPECT_TRUE(fs::exists(snapshots / (std::string(screen) + ".png"))) << screen;
+  fs::remove_all(work);
+}
+
+// A screen that could not be written (a FIFO in its picture's place) is
+// named, the program goes on, and F5 on the top menu ends it with status 1.
+TEST_F(HalvorOnX, AScreenThatCouldNotBeWrittenMakesTheExitStatusOne) {
+  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.Start(1024, 768));
+  setenv("DISPLAY", server.displayName().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  fs::path work = fs::temp_directory_path() / ("halvor_unwritten_" + std::to_string(getpid()));
+  fs::create_directories(work / "snapshots");
+  setenv("OCX_REGISTRY", (work / "registry").c_str(), 1);
+  ASSERT_TRUE(RegisterHostedModules());
+  const fs::path first = work / "snapshots" / "Form6.png", output = work / "halvor.out";
+  ASSERT_EQ(mkfifo(first.c_str(), 0644), 0);
+  std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+  setenv("ASAN_OPTIONS", ((asan.empty() ? "" : asan + ":") + "detect_leaks=0").c_str(), 1);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string program = HALVOR_PATH, flag = "--snapshots", folder = (work / "snapshots").string();
+  char* argv[] = {program.data(), flag.data(), folder.data(), nullptr};
+  pid_t halvor = 0;
+  ASSERT_EQ(posix_spawn(&halvor, argv[0], &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+
+  window_ = WaitForMappedWindow("QX4100");
+  EXPECT_FALSE(window_.empty()) << "no window was mapped";
+  EXPECT_TRUE(WaitForText(output, "halvor: cannot write " + first.string() + ": it is a FIFO\n")) << FileText(output);
+  std::system("xdotool mousemove 400 300");
+  EXPECT_EQ(std::system("xdotool key F5"), 0);  // the top menu: ends the program
+  int status = WaitExit(halvor, std::chrono::seconds(30));
+  if (status == -1) kill(halvor, SIGKILL), waitpid(halvor, nullptr, 0);
+  EXPECT_EQ(status, 1) << FileText(output);
   fs::remove_all(work);
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <new>
 
 #include "base/codepage.h"
 #include "base/numeric.h"
 #include "base/regular_file.h"
+#include "base/replace_file.h"
 #include "com/activation.h"
 #include "com/connection.h"
 #include "com/error_info.h"
@@ -61,9 +61,6 @@ bool ToInt(const std::string& text, int32_t* out) {
   }
 }
 
-// A stored stream is never larger than this; a larger file is not one.
-constexpr size_t kMaxStreamFileBytes = 64 << 20;
-
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes, std::string* why) {
   RegularFile file = RegularFile::Open(path);
   switch (file.status()) {
@@ -72,8 +69,11 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes, std::st
     case RegularFile::Status::kError: *why = "cannot read " + path + ": " + std::strerror(file.error()); return false;
     default: *why = "cannot read " + path + ": not a regular file"; return false;
   }
-  if (!file.ReadAll(*bytes, kMaxStreamFileBytes)) {
-    *why = "cannot read " + path + (errno == EFBIG ? ": larger than any stored stream" : "");
+  // A larger file is no stream a control saved.
+  if (!file.ReadAll(*bytes, kMaxStoredStreamBytes)) {
+    *why = "cannot read " + path +
+           (errno == EFBIG ? ": larger than any stored stream (" + std::to_string(kMaxStoredStreamBytes) + " bytes)"
+                           : ": " + std::string(std::strerror(errno)));
     return false;
   }
   return true;
@@ -257,10 +257,8 @@ void ContainerSession::Save(const std::string& file) {
   TakeErrorDescription();
   HRESULT hr = persist_->Save(stream.Get(), true);
   if (FAILED(hr)) return PrintError(hr, nullptr, TakeErrorDescription());
-  std::ofstream outFile(file, std::ios::binary);
-  outFile.write(reinterpret_cast<const char*>(stream->bytes().data()),
-                static_cast<std::streamsize>(stream->bytes().size()));
-  if (!outFile) return PrintError(STG_E_WRITEFAULT, nullptr, "cannot write " + file);
+  std::string why;
+  if (!ReplaceFile(file, stream->bytes(), &why)) return PrintError(STG_E_WRITEFAULT, nullptr, why);
   out_("saved " + std::to_string(stream->bytes().size()) + " bytes");
 }
 

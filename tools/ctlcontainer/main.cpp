@@ -14,16 +14,25 @@
 // Errors print "error 0xHHHHHHHH CONTEXT DESCRIPTION" and the script goes on;
 // events print "event NAME PARAM=VALUE ...". Exit status 1 when a line was not
 // understood: an unknown command, bad arguments, a command before any control
-// (or page) to act on.
+// (or page) to act on, or a line longer than 1 MiB (the script stops there);
+// 2 when the script cannot be read (a folder, a read error).
+// save, paint and metafile replace the whole file or leave it as it was, and
+// refuse a FIFO or a device in its place.
 //
 // ctlcontainer --interactive PROGID|{CLSID}: the control in a window on the
 // screen, its events logged to standard output; F2 runs its Properties verb,
 // F3 its about box, Escape ends.
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
+#include "base/replace_file.h"
 #include "container_session.h"
+#include "script_lines.h"
 #include "user/focus.h"
 #include "user/message_loop.h"
 #include "user/sdl_display.h"
@@ -70,24 +79,37 @@ int Interactive(const std::string& classText) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportFileSizeLimitAsWriteError();
   if (argc == 3 && std::string(argv[1]) == "--interactive") return Interactive(argv[2]);
   if (argc > 2) {
     std::cerr << "usage: ctlcontainer [SCRIPT]\n       ctlcontainer --interactive PROGID|{CLSID}\n";
     return 2;
   }
-  std::ifstream file;
-  if (argc == 2) {
-    file.open(argv[1]);
-    if (!file) {
-      std::cerr << "ctlcontainer: cannot read " << argv[1] << "\n";
-      return 2;
-    }
+  // A FIFO or a pipe is a script too (process substitution): only a folder is refused.
+  const std::string name = argc == 2 ? argv[1] : "standard input";
+  const int fd = argc == 2 ? ::open(argv[1], O_RDONLY | O_CLOEXEC) : 0;
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const std::string cause = fd >= 0 && S_ISDIR(info.st_mode) ? "it is a directory" : std::strerror(errno);
+    std::cerr << "ctlcontainer: cannot read " << name << ": " << cause << "\n";
+    return 2;
   }
-  std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
+  ScriptLines lines(fd);
+  ScriptLines::Next next;
   bool understood = true;
   {
     ContainerSession session([](const std::string& line) { std::cout << line << std::endl; });
-    for (std::string line; std::getline(in, line);) understood &= session.Run(line);
+    for (std::string line; (next = lines.Read(&line)) == ScriptLines::Next::kLine;) understood &= session.Run(line);
+  }
+  if (next == ScriptLines::Next::kTooLong) {
+    std::cout << "error 0x80070057 0 " << name << " line " << lines.number() << " is longer than "
+              << kMaxScriptLineBytes << " bytes: the script stops there" << std::endl;
+    return 1;
+  }
+  if (next == ScriptLines::Next::kReadError) {
+    std::cerr << "ctlcontainer: cannot read " << name << " line " << lines.number() << ": "
+              << std::strerror(lines.error()) << "\n";
+    return 2;
   }
   return understood ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/codepage.h"
+#include "base/replace_file.h"
 #include "gdi/gdi.h"
 #include "gdi/image_io.h"
 #include "panelctl/frame.h"
@@ -25,6 +26,7 @@ HFONT MakeFont(const std::string& faceUtf8, int height, int weight = FW_NORMAL) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportFileSizeLimitAsWriteError();
   if (argc != 2) {
     std::fprintf(stderr, "usage: drawdemo OUT.png\n");
     return 2;

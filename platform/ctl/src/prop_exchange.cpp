@@ -18,8 +18,19 @@ bool CPropExchange::Fail(HRESULT hr, std::string text) {
   return false;
 }
 
+namespace {
+
+std::string StreamLimitText(uint64_t wouldBe) {
+  return "would make the stream at least " + std::to_string(wouldBe) + " bytes long; a stored stream holds at most " +
+         std::to_string(kMaxStoredStreamBytes) + " bytes (64 MiB)";
+}
+
+}  // namespace
+
 bool CPropExchange::Write(const void* data, size_t size) {
   if (!ok()) return false;
+  if (size > kMaxStoredStreamBytes - offset_)
+    return Fail(STG_E_MEDIUMFULL, "saving " + StreamLimitText(offset_ + size));
   const auto* bytes = static_cast<const uint8_t*>(data);
   saved_.insert(saved_.end(), bytes, bytes + size);
   offset_ += size;
@@ -38,6 +49,10 @@ bool CPropExchange::SaveObject(std::string_view what, IUnknown* object) {
   if (!buffer) return Fail(E_OUTOFMEMORY, "no memory to save " + std::string(what));
   HRESULT hr = SaveObjectToStream(buffer.Get(), object);
   if (FAILED(hr)) return Fail(hr, std::string(what) + " cannot be saved: " + DescribeHResult(hr));
+  const uint64_t size = buffer->bytes().size();
+  if (size > kMaxStoredStreamBytes - offset_)
+    return Fail(STG_E_MEDIUMFULL,
+                std::string(what) + " (" + std::to_string(size) + " bytes) " + StreamLimitText(offset_ + size));
   return Write(buffer->bytes().data(), buffer->bytes().size());
 }
 

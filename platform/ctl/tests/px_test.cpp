@@ -123,6 +123,31 @@ TEST(PX, TheFirstFailureStopsTheWalkAndLaterCallsChangeNothing) {
   EXPECT_EQ(b, 2);
 }
 
+// A stream can be saved up to the size a host loads (kMaxStoredStreamBytes)
+// and no further: a value or an object past it stops the walk, named.
+TEST(PX, SavingStopsAtTheLargestStreamAHostLoads) {
+  const std::vector<uint8_t> filler(kMaxStoredStreamBytes - 4);
+  int32_t last = 7;
+  int16_t oneMore = 1;
+  CPropExchange px = CPropExchange::Saving();
+  ASSERT_TRUE(px.Write(filler.data(), filler.size()));
+  EXPECT_TRUE(PX_Long(px, "Last", last, 0)) << px.errorText();
+  EXPECT_EQ(px.saved().size(), kMaxStoredStreamBytes);
+  EXPECT_FALSE(PX_Short(px, "OneMore", oneMore, 0));
+  EXPECT_EQ(px.error(), STG_E_MEDIUMFULL);
+  EXPECT_NE(px.errorText().find("at most 67108864 bytes"), std::string::npos) << px.errorText();
+
+  ComPtr<IPicture> empty;  // saved as 25 bytes
+  CPropExchange objects = CPropExchange::Saving();
+  ASSERT_TRUE(objects.Write(filler.data(), filler.size() - 20));
+  EXPECT_FALSE(PX_Picture(objects, "PanelPicture", empty));
+  EXPECT_EQ(objects.error(), STG_E_MEDIUMFULL);
+  EXPECT_EQ(objects.errorText(),
+            "PanelPicture (25 bytes) would make the stream at least 67108865 bytes long; a stored "
+            "stream holds at most 67108864 bytes (64 MiB)");
+  EXPECT_EQ(objects.saved().size(), filler.size() - 20);
+}
+
 TEST(PX, ObjectsAreWrittenAndReadByTheObjectsThemselves) {
   FONTDESC desc;
   desc.lpstrName = u"ＭＳ";

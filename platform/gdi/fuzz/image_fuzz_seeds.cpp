@@ -2,10 +2,10 @@
 // every format the readers know, into <dir>/bmp, <dir>/ico and <dir>/png.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/replace_file.h"
 #include "gdi/image_io.h"
 #include "gdi/standard_palette.h"
 
@@ -13,9 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool failed = false;
+
 void Save(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::string why;
+  if (!ReplaceFile(path.string(), bytes, &why)) {
+    std::fprintf(stderr, "gdi_fuzz_seeds: %s\n", why.c_str());
+    failed = true;
+  }
 }
 
 gdi::Bitmap Sample(int w, int h) {
@@ -41,6 +46,7 @@ std::vector<uint8_t> RunLengthBmp() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportFileSizeLimitAsWriteError();
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <seed directory>\n", argv[0]);
     return 2;
@@ -64,5 +70,5 @@ int main(int argc, char** argv) {
 
   Save(dir / "png" / "rgb.png", *gdi::EncodePng(sample));
   Save(dir / "png" / "rgba.png", *gdi::EncodePng(Sample(3, 3), deep.alpha));
-  return 0;
+  return failed ? 1 : 0;
 }

@@ -1,8 +1,16 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "base/replace_file.h"
 #include "gdi/image_io.h"
 #include "png_chunk_crc.h"
 
@@ -63,6 +71,49 @@ TEST(Png, FileRoundTrip) {
   EXPECT_FALSE(missing);
   EXPECT_NE(missing.error().find("no_such_file.png"), std::string::npos);
   EXPECT_FALSE(gdi::WritePng(b, "/nonexistent-dir/x.png"));
+}
+
+// A picture that cannot be written whole (here: past the file-size limit, in
+// a child process) leaves the one before it as it was; a FIFO in its place is
+// refused and gets nothing (it has a reader, so a write could not wait).
+TEST(Png, AFailedWriteKeepsTheOldPictureAndAFifoIsRefused) {
+  std::string dir = (std::filesystem::temp_directory_path() / "png-write-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  const std::string path = dir + "/screen.png", fifo = dir + "/fifo.png";
+  ASSERT_TRUE(gdi::WritePng(Gradient(2, 2), path));
+  auto old = gdi::ReadPng(path);
+  ASSERT_TRUE(old);
+  const uintmax_t oldSize = std::filesystem::file_size(path);
+
+  pid_t child = ::fork();
+  if (child == 0) {
+    rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ReportFileSizeLimitAsWriteError();
+    auto written = gdi::WritePng(Gradient(300, 300), path);
+    ::_exit(!written && written.error() == "cannot write " + path + ": File too large" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  auto after = gdi::ReadPng(path);
+  ASSERT_TRUE(after) << after.error();
+  EXPECT_EQ(after->bitmap, old->bitmap);
+  EXPECT_EQ(std::filesystem::file_size(path), oldSize);
+
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  auto refused = gdi::WritePng(Gradient(2, 2), fifo);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "cannot write " + fifo + ": it is a FIFO");
+  char got[8];
+  EXPECT_EQ(::read(reader, got, sizeof got), 0);
+  ::close(reader);
+  size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) entries += !entry.path().empty();
+  EXPECT_EQ(entries, 2u) << "a temporary file was left";
+  std::filesystem::remove_all(dir);
 }
 
 // The file with its header's width and height replaced (and the CRC fixed).

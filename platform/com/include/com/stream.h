@@ -36,6 +36,11 @@ struct IPersistStreamInit : IUnknown {
   virtual HRESULT InitNew() = 0;  // every property to its default
 };
 
+// A control's stored stream is never larger than this: a control refuses to
+// save more (STG_E_MEDIUMFULL, nothing written), and a host refuses a larger
+// file as one, so that every stream saved can be loaded again.
+inline constexpr uint64_t kMaxStoredStreamBytes = uint64_t{64} << 20;
+
 // Exactly size bytes, or STG_E_READFAULT when the stream ends first.
 HRESULT ReadExact(IStream* stream, void* buffer, uint32_t size);
 // All size bytes, or the stream's error.

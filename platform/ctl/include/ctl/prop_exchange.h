@@ -2,7 +2,8 @@
 // One walk over a control's persisted properties, in one of three modes:
 //   saving     appends every value to a byte buffer (written to the stream
 //              only when the whole walk succeeded, so a refused value leaves
-//              no half-written stream);
+//              no half-written stream); a buffer that would grow past
+//              kMaxStoredStreamBytes is refused with STG_E_MEDIUMFULL;
 //   loading    reads every value from a stream, checking each length against
 //              the bytes present before it reads;
 //   resetting  stores every default and reads nothing.

@@ -7,7 +7,9 @@
 // held in memory (stored property streams) decode the same way.
 //
 // Readers refuse images larger than 32768 pixels on a side or 16 Mi pixels
-// in all (for icons: 256 on a side), and files above 256 MiB.
+// in all (for icons: 256 on a side), and files above 256 MiB. Every file
+// writer replaces the whole file (ReplaceFile, base/replace_file.h): a failed
+// write keeps the old file, and a FIFO or device in its place is refused.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/replace_file.h"
 #include "image_limits.h"
 
 namespace gdi::image_detail {
@@ -37,13 +38,8 @@ ImageResult<std::vector<uint8_t>> ReadFileBytes(const std::string& path) {
 }
 
 ImageResult<void> WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return FileError("create", path, errno);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-    return FileError("write", path, errno);
-  }
-  std::FILE* raw = file.release();
-  if (std::fclose(raw) != 0) return FileError("write", path, errno);
+  std::string why;
+  if (!ReplaceFile(path, bytes, &why)) return ImageError{why};
   return {};
 }
 
