@@ -6,7 +6,6 @@
 // cannot be written is named as the cause whatever code the module returns),
 // 2 when the module cannot be called at all (not there, cut short, foreign, or
 // without the entry point).
-#include <signal.h>
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "base/regular_file.h"
+#include "base/replace_file.h"
 #include "com/error_info.h"
 #include "com/hresult.h"
 #include "com/module.h"
@@ -34,9 +34,7 @@ int main(int argc, char** argv) {
   bool unregister = argc == 3 && std::strcmp(argv[1], "-u") == 0;
   if (argc != (unregister ? 3 : 2) || argv[argc - 1][0] == '-') return Usage();
 
-  // Under a file-size limit a write beyond it fails with EFBIG, like a full
-  // disk, instead of ending the process with the temporary file left behind.
-  ::signal(SIGXFSZ, SIG_IGN);
+  ReportFileSizeLimitAsWriteError();
 
   // dlopen searches the library path for a bare name: always hand it a full path.
   const char* named = argv[argc - 1];

@@ -62,8 +62,7 @@ int WriteAll(int fd, std::span<const uint8_t> bytes) {
 // through a link. -1 with errno set when none can be made.
 int CreateBeside(const std::string& folder, const std::string& name, mode_t mode, std::string* created) {
   static std::atomic<unsigned> serial{0};
-  // Short enough that the suffix never makes the name too long for the folder.
-  const std::string stem = folder + "/." + name.substr(0, 200) + ".tmp-" + std::to_string(::getpid()) + "-";
+  const std::string stem = folder + "/" + ReplacementPrefix(name) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     *created = stem + std::to_string(serial++);
     int fd = ::open(created->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
@@ -73,6 +72,11 @@ int CreateBeside(const std::string& folder, const std::string& name, mode_t mode
 }
 
 }  // namespace
+
+std::string ReplacementPrefix(std::string_view name) {
+  // Short enough that the suffix never makes the name too long for the folder.
+  return "." + std::string(name.substr(0, 200)) + ".tmp-";
+}
 
 bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string* why) {
   auto fail = [&](const std::string& cause) {

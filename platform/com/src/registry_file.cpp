@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/regular_file.h"
+#include "base/replace_file.h"
 #include "com/registry.h"
 
 namespace fs = std::filesystem;
@@ -100,16 +101,6 @@ ParsedRegistries& Parsed() {
   return *parsed;
 }
 
-void WriteAll(int fd, std::string_view text, const fs::path& file) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = ENOSPC;  // a write that makes no progress never will
-    if (n <= 0) FailIo(file, "cannot write");
-    text.remove_prefix(static_cast<size_t>(n));
-  }
-}
-
 // The file a registry path names: a symbolic link (or a chain of them) is
 // followed to its target, so that replacing the file keeps the link a link.
 fs::path FollowLinks(fs::path file) {
@@ -123,48 +114,15 @@ fs::path FollowLinks(fs::path file) {
   throw RegistryError("component registry " + file.string() + ": too many levels of symbolic links");
 }
 
-fs::path TempPrefixOf(const fs::path& file) { return file.filename().string() + ".tmp."; }
-
 // Temporary files of writers that died before their rename. Every writer
 // holds the lock while its temporary file exists, so under the lock any
 // such file left is stale.
 void RemoveStaleTempFiles(const fs::path& file) {
-  std::string prefix = TempPrefixOf(file);
+  const std::string prefix = ReplacementPrefix(file.filename().string());
   std::error_code ec;
   fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
     if (it->path().filename().string().starts_with(prefix)) ::unlink(it->path().c_str());
-}
-
-// Writes the whole text to a new file beside the target, then renames it over
-// the target: a reader sees the old file or the new one, never half of one.
-// On any failure the temporary file goes and the target is untouched. The new
-// file keeps the old one's permissions (a new registry: 0644 under the umask).
-void ReplaceAtomically(const fs::path& file, const std::string& text, std::optional<mode_t> oldMode) {
-  fs::path temp = file.parent_path() / (TempPrefixOf(file).string() + std::to_string(::getpid()));
-  {
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (fd.get() < 0) FailIo(temp, "cannot create the temporary file");
-    try {
-      if (oldMode && ::fchmod(fd.get(), *oldMode & 07777) != 0) FailIo(temp, "cannot set the permissions");
-      WriteAll(fd.get(), text, temp);
-      if (::fsync(fd.get()) != 0) FailIo(temp, "cannot sync");
-      if (::close(fd.release()) != 0) FailIo(temp, "cannot close");
-    } catch (...) {
-      ::unlink(temp.c_str());
-      throw;
-    }
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    int saved = errno;
-    ::unlink(temp.c_str());
-    errno = saved;
-    FailIo(file, "cannot replace");
-  }
-  // Make the rename itself durable.
-  FileDescriptor dir(
-      ::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 }  // namespace
@@ -231,6 +189,9 @@ void RegistryFile::Update(const std::function<void(RegistryData&)>& change) cons
   }
   if (data.SerializedSize(kMaxFileSize) > kMaxFileSize)
     refuse("would be too large to read: more than " + std::to_string(kMaxFileSize) + " bytes");
-  ReplaceAtomically(target, data.Serialize(), opened ? std::optional(opened->info().st_mode) : std::nullopt);
+  // Written beside the target and renamed over it, keeping its permissions:
+  // a reader sees the old registry or the new one, never half of one.
+  if (std::string why; !ReplaceFile(target.string(), data.Serialize(), &why))
+    throw RegistryError("component registry " + why);
   // The lock goes with the descriptor.
 }

@@ -169,10 +169,10 @@ TEST_F(ModuleTest, RegistrationBeyondAFileSizeLimitFailsAndKeepsTheOldRegistry) 
   });
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_THAT(r.output, HasSubstr("the component registry could not be written"));
-  EXPECT_THAT(r.output, HasSubstr("cannot write: File too large"));
+  EXPECT_THAT(r.output, HasSubstr("File too large"));
   EXPECT_EQ(ReadFile(temp_.file()), before);
   for (const auto& entry : std::filesystem::directory_iterator(temp_.dir()))
-    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".tmp."))) << "a temporary file is left";
+    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".tmp"))) << "a temporary file is left";
 }
 
 // A registry kept private stays private when regsvr rewrites it; a new one

@@ -447,7 +447,7 @@ TEST(RegistryFile, UpdateNeverWritesWhatAReaderRefusesNorGrowsWhatItReadOutOfPro
     }
     EXPECT_TRUE(ReadFile(temp.file()) == c.file) << c.what << ": the file changed";
     for (const auto& entry : std::filesystem::directory_iterator(temp.dir()))
-      EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr(".tmp."))) << c.what;
+      EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr(".tmp"))) << c.what;
   }
   // Keys listed without their few parents, as a hand may write them, are written back whole.
   TempRegistry temp;

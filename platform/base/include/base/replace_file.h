@@ -18,6 +18,11 @@
 bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string* why);
 bool ReplaceFile(const std::string& path, std::string_view text, std::string* why);
 
+// How the names of the files ReplaceFile writes beside a file named `name`
+// begin. A writer that holds a lock on the target while it replaces it may
+// remove those it finds: their writers died before their rename.
+std::string ReplacementPrefix(std::string_view name);
+
 // A write past the file-size limit (ulimit -f) ends the process with SIGXFSZ
 // unless the signal is ignored; ignored, the write fails with EFBIG ("File
 // too large"), which ReplaceFile reports. Every program that writes files
