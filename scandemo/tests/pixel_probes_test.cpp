@@ -3,9 +3,15 @@
 // show the control's own colours from its stored stream.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <variant>
 
+#include "base/codepage.h"
+#include "forms/label_layout.h"
 #include "forms/twips.h"
+#include "gdi/device_context.h"
+#include "gdi/objects.h"
 #include "halvor_fixture.h"
 #include "instruments.h"
 #include "screen_frame.h"
@@ -157,6 +163,83 @@ TEST_F(PixelProbesTest, TheFuelMapFillsItsFramedBoxAndShowsTheTpValue) {
   for (int y = 80; y < 98; ++y)
     for (int x = 84; x < 104; ++x) red += screen.at(x, y) == 0xFF0000u;
   EXPECT_GT(red, 0);
+}
+
+// The label of a screen's definition by name, index and text.
+const forms::Label& LabelOf(const forms::FormDefinition& form, std::string_view name, int16_t index = -1) {
+  for (const forms::Item& item : form.items)
+    if (const auto* label = std::get_if<forms::Label>(&item); label && label->name == name && label->index == index)
+      return *label;
+  throw std::runtime_error("no label " + std::string(name));
+}
+
+// The pixels that `text` puts down drawn alone at (x, y) in the font the
+// label's layout chose, unclipped.
+gdi::Bitmap InkAlone(const forms::Label& label, std::string_view cp932, int32_t x, int32_t y) {
+  auto pixels = std::make_shared<gdi::Bitmap>(800, 600, 0u);
+  gdi::DeviceContext dc;
+  HBITMAP bitmap = CreateBitmapOver(pixels);
+  HBITMAP old = dc.SelectObject(bitmap);
+  dc.SetTextColor(0xFFFFFF);
+  dc.SetBkMode(TRANSPARENT);
+  {
+    const forms::LabelLayout layout = forms::LayOutLabel(dc, label);
+    const forms::LabelFont font(dc, label.font, layout.averageWidth16);
+    font.TextOut(x, y, cp932);
+  }
+  dc.SelectObject(old);
+  DeleteObject(bitmap);
+  return *pixels;
+}
+
+TEST_F(PixelProbesTest, TheTopMenuShowsTheProductNumbersKatakanaOnItsOneLine) {
+  const forms::Label& label = LabelOf(Screen("Form6")->definition(), "Label16");
+  const RECT box = forms::LabelBox(label);
+  gdi::DeviceContext dc;
+  const forms::LabelLayout layout = forms::LayOutLabel(dc, label);
+  ASSERT_EQ(layout.lines.size(), 1u);
+  // Where the centred line puts "ｻﾝﾌﾟﾙ": after the rest of it.
+  const std::string katakana = Utf8ToCp932("ｻﾝﾌﾟﾙ");
+  const std::string before = layout.lines[0].substr(0, layout.lines[0].size() - katakana.size());
+  int32_t x = box.left + (box.Width() - layout.widths[0]) / 2;
+  {
+    const forms::LabelFont font(dc, label.font, layout.averageWidth16);
+    x += font.Measure(before);
+  }
+  const gdi::Bitmap ink = InkAlone(label, katakana, x, box.top);
+  const gdi::Bitmap& shown = GetScreenSurface();
+  int inked = 0;
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t px = 0; px < 800; ++px) {
+      if (ink.at(px, y) == 0) continue;
+      ++inked;
+      EXPECT_TRUE(PtInRect(box, POINT{px, y})) << px << "," << y << " lies outside the label";
+      EXPECT_EQ(shown.at(px, y), ToPixel(scandemo::kGreen)) << px << "," << y;
+    }
+  EXPECT_GT(inked, 40);
+}
+
+TEST_F(PixelProbesTest, TheActiveTestShowsTheMOfItsRpmUnitWhole) {
+  PressAll({VK_F1, VK_F3});
+  ASSERT_EQ(Active(), "Form15");
+  const forms::Label& label = LabelOf(Screen("Form15")->definition(), "Label8", 0);
+  ASSERT_EQ(label.text, "rpm");
+  const RECT box = forms::LabelBox(label);
+  const gdi::Bitmap ink = InkAlone(label, "rpm", box.left, box.top);
+  const gdi::Bitmap& shown = GetScreenSurface();
+  int32_t right = 0;
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x) {
+      if (ink.at(x, y) == 0) continue;
+      right = std::max(right, x);
+      EXPECT_TRUE(PtInRect(box, POINT{x, y})) << x << "," << y << " is cut";
+      EXPECT_EQ(shown.at(x, y), ToPixel(scandemo::kWhite)) << x << "," << y;
+    }
+  // The "m"'s last stem stands at the box's right side.
+  EXPECT_GE(right, box.right - 3);
+  int stem = 0;
+  for (int32_t y = box.top; y < box.bottom; ++y) stem += shown.at(right, y) == ToPixel(scandemo::kWhite);
+  EXPECT_GE(stem, 6);
 }
 
 TEST_F(PixelProbesTest, TheLogGraphsSecondBandCarriesTheThrottleScaleBesideTheVolts) {

@@ -5,10 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "base/codepage.h"
 #include "forms/form.h"
+#include "forms/label_layout.h"
 #include "forms/twips.h"
-#include "forms/word_wrap.h"
 #include "gdi/device_context.h"
 #include "gdi/fast_paths.h"
 #include "gdi/image_io.h"
@@ -48,41 +47,29 @@ COLORREF ResolveColor(COLORREF stored) {
 void DrawLabel(HDC handle, const Label& label) {
   gdi::DeviceContext* dc = gdi::DeviceContextFromHandle(handle);
   if (!dc) return;
-  RECT box{TwipsToPixels(label.left), TwipsToPixels(label.top), TwipsToPixels(label.left + label.width),
-           TwipsToPixels(label.top + label.height)};
+  const RECT box = LabelBox(label);
   if (label.backColor) {
     HBRUSH brush = CreateSolidBrush(ResolveColor(*label.backColor));
     dc->FillRect(box, brush);
     DeleteObject(brush);
   }
-  HFONT font = CreateFontIndirect(ToLogFont(label.font));
-  HFONT oldFont = dc->SelectObject(font);
+  const LabelLayout layout = LayOutLabel(*dc, label);
   dc->SetTextColor(ResolveColor(label.foreColor));
   int32_t oldMode = dc->SetBkMode(TRANSPARENT);
-  auto measure = [dc](std::string_view text) {
-    SIZE size;
-    dc->GetTextExtentPoint(text, &size);
-    return size.cx;
-  };
-  TEXTMETRIC metrics;
-  dc->GetTextMetrics(&metrics);
-  const std::string text = Utf8ToCp932(label.text);
   int32_t saved = dc->SaveDC();
   dc->IntersectClipRect(box.left, box.top, box.right, box.bottom);
-  int32_t y = box.top;
-  for (const std::string& line : WrapText(text, box.Width(), measure)) {
-    if (y >= box.bottom) break;
-    int32_t width = measure(line);
-    int32_t x = box.left;
-    if (label.alignment == Alignment::Right) x = box.right - width;
-    if (label.alignment == Alignment::Centre) x = box.left + (box.Width() - width) / 2;
-    dc->TextOut(x, y, line);
-    y += metrics.tmHeight + metrics.tmExternalLeading;
+  {
+    const LabelFont font(*dc, label.font, layout.averageWidth16);
+    int32_t y = box.top;
+    for (size_t i = 0; i < layout.lines.size() && y < box.bottom; ++i, y += layout.lineHeight) {
+      int32_t x = box.left;
+      if (label.alignment == Alignment::Right) x = box.right - layout.widths[i];
+      if (label.alignment == Alignment::Centre) x = box.left + (box.Width() - layout.widths[i]) / 2;
+      font.TextOut(x, y, layout.lines[i]);
+    }
   }
   dc->RestoreDC(saved);
   dc->SetBkMode(oldMode);
-  dc->SelectObject(oldFont);
-  DeleteObject(font);
 }
 
 namespace {

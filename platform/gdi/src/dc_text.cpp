@@ -19,9 +19,10 @@ std::shared_ptr<const RealizedFont> FontFor(const DeviceContext::Impl& d) {
   double sy = std::abs(d.ScaleY());
   if (sy != 1.0) {  // heights are logical units
     lf.lfHeight = static_cast<int32_t>(std::clamp(std::round(lf.lfHeight * sy), -32768.0, 32768.0));
-    lf.lfWidth = static_cast<int32_t>(std::clamp(std::round(lf.lfWidth * std::abs(d.ScaleX())), 0.0, 32768.0));
   }
-  return RealizedFont::Realize(lf);
+  // So is the average width, kept finer than a pixel where the logical units are.
+  const double width64 = std::abs(static_cast<double>(lf.lfWidth)) * std::abs(d.ScaleX()) * 64;
+  return RealizedFont::Realize(lf, static_cast<int64_t>(std::min(std::round(width64), 32768.0 * 64)));
 }
 
 int32_t ToLogical(double v, double scale) {

@@ -70,4 +70,26 @@ TEST(TextFontSize, ExtremeHeightsAndBrokenDesignsStayInRange) {
   EXPECT_EQ(ChooseEmPixels(INT_MIN, kEmCell), 1000);
 }
 
+TEST(TextFontSize, AnAverageWidthScalesTheEmAcrossByItsRatioToTheFacesOwn) {
+  using gdi::text::HorizontalEm64;
+  struct Case {
+    int32_t em, ownAverage;
+    int64_t wanted64, expected64;
+  };
+  const Case cases[] = {
+      {15, 8, 0, 15 * 64},                // the face's own width
+      {15, 8, 8 * 64, 15 * 64},           // asked for by its own average
+      {15, 8, 6 * 64, 720},               // three quarters: 11.25 pixels
+      {15, 8, 102 * 4, 765},              // 102 sixteenths of a pixel: 11.95 pixels
+      {15, 8, 119 * 4, 893},              // 119 sixteenths: 13.95 pixels, the half 64th rounded up
+      {16, 9, 18 * 64, 32 * 64},          // twice as wide
+      {12, 0, 64, 12 * 64},               // an average of nothing counts as one pixel
+      {12, 6, 1, 64},                     // never narrower than a pixel
+      {1000, 1, INT64_MAX, 1000 * 64},    // nor wider than the largest size
+      {1000, 500, 1000 * 64, 1000 * 64},  // twice the largest size is the largest size
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HorizontalEm64(c.em, c.ownAverage, c.wanted64), c.expected64) << c.em << " " << c.wanted64;
+}
+
 }  // namespace

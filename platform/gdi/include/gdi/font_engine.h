@@ -40,7 +40,16 @@ class RealizedFont {
 
   // Realises `font` at the logical resolution (96 dpi). Fonts are cached: the
   // same LOGFONT returns the same object, and glyphs are rasterised once.
+  // lfWidth asks for an average character width (tmAveCharWidth) in pixels,
+  // its sign ignored: the face is drawn horizontally scaled by lfWidth over its
+  // own average width, its height, ascent and baseline unchanged; advances,
+  // measures and width metrics follow the scaled face. 0 (or the face's own
+  // average width) draws the face as it is.
   static std::shared_ptr<const RealizedFont> Realize(const LOGFONT& font);
+  // The same with the average width given finer than a pixel (as a mapping
+  // mode of finer logical units asks for it), in 64ths of a pixel; lfWidth is
+  // not read.
+  static std::shared_ptr<const RealizedFont> Realize(const LOGFONT& font, int64_t averageWidth64);
 
   virtual const TEXTMETRIC& metrics() const = 0;
   // The face that was actually used (after the face-name table), in UTF-8.

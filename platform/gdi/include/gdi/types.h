@@ -67,7 +67,9 @@ constexpr uint8_t SYMBOL_CHARSET = 2;
 constexpr uint8_t SHIFTJIS_CHARSET = 128;
 
 // A logical font. lfHeight < 0: character height in pixels; > 0: cell height;
-// 0: a default size. The face name is held in code page 932, as stored.
+// 0: a default size. lfWidth: the average character width, the face drawn
+// narrower or wider to it (0: the face's own). The face name is held in code
+// page 932, as stored.
 struct LOGFONT {
   int32_t lfHeight = 0;
   int32_t lfWidth = 0;

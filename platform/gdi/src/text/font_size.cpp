@@ -47,6 +47,15 @@ ScaledMetrics ScaleMetrics(const DesignMetrics& design, int32_t emPixels) {
   return m;
 }
 
+int64_t HorizontalEm64(int32_t emPixels, int32_t ownAverage, int64_t wantedAverage64) {
+  const int64_t em64 = int64_t{emPixels} * 64;
+  if (wantedAverage64 <= 0) return em64;
+  // Both at most a few million, so the product fits easily.
+  const int64_t wanted = std::min<int64_t>(wantedAverage64, int64_t{kMaxPixelSize} * 64);
+  const int64_t scaled = RoundedQuotient(em64 * wanted, int64_t{std::max(1, ownAverage)} * 64);
+  return std::clamp<int64_t>(scaled, int64_t{kMinPixelSize} * 64, int64_t{kMaxPixelSize} * 64);
+}
+
 int32_t ChooseEmPixels(int32_t lfHeight, const DesignMetrics& design) {
   if (lfHeight == 0) return kDefaultEmPixels;
   if (lfHeight < 0) {

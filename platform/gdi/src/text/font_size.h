@@ -41,4 +41,11 @@ int32_t ChooseEmPixels(int32_t lfHeight, const DesignMetrics& design);
 // Font units to pixels at `emPixels`, rounded to nearest.
 int32_t ScaleDesignUnits(int32_t units, int32_t unitsPerEm, int32_t emPixels);
 
+// The horizontal em, in 64ths of a pixel, of a face drawn `emPixels` high
+// whose own average character width there is `ownAverage` pixels, so that it
+// averages `wantedAverage64` 64ths of a pixel: the em scaled by their ratio,
+// rounded, within [kMinPixelSize, kMaxPixelSize] pixels. 0 (or the face's own
+// average) keeps the em itself.
+int64_t HorizontalEm64(int32_t emPixels, int32_t ownAverage, int64_t wantedAverage64);
+
 }  // namespace gdi::text

@@ -70,15 +70,20 @@ OpenedFace OpenBestFace(std::string_view family, bool bold, bool italic) {
 
 }  // namespace
 
-FreeTypeFont::SizedFace FreeTypeFont::SizeFace(FT_Face face, int32_t emPixels, GlyphStyle style) {
+// Engine lock held: the face at this font's em, emPixels_ high and xEm64_ / 64 wide.
+FreeTypeFont::SizedFace FreeTypeFont::SizeFace(FT_Face face, GlyphStyle style) const {
   SizedFace sized;
   if (face == nullptr || FT_New_Size(face, &sized.size) != 0) return {};
   sized.face = face;
   sized.style = style;
-  if (FT_Activate_Size(sized.size) != 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(emPixels)) != 0) {
-    ReleaseSize(sized);
-  }
+  if (!SetEm(sized)) ReleaseSize(sized);
   return sized;
+}
+
+bool FreeTypeFont::SetEm(const SizedFace& sized) const {
+  // At 72 dots per inch a point is a pixel: the sizes are 26.6 pixels.
+  return FT_Activate_Size(sized.size) == 0 &&
+         FT_Set_Char_Size(sized.face, static_cast<FT_F26Dot6>(xEm64_), FT_F26Dot6{emPixels_} * 64, 72, 72) == 0;
 }
 
 void FreeTypeFont::ReleaseSize(SizedFace& sized) {
@@ -86,7 +91,7 @@ void FreeTypeFont::ReleaseSize(SizedFace& sized) {
   sized = {};
 }
 
-FreeTypeFont::FreeTypeFont(const LOGFONT& font) {
+FreeTypeFont::FreeTypeFont(const LOGFONT& font, int64_t averageWidth64) {
   bold_ = std::clamp(font.lfWeight, FW_DONTCARE, kMaxWeight) >= kBoldWeightFrom;
   italic_ = font.lfItalic != 0;
   const FaceMapping mapping = LookUpFace(FaceNameUtf8(font.lfFaceName));
@@ -94,7 +99,8 @@ FreeTypeFont::FreeTypeFont(const LOGFONT& font) {
     auto lock = LockEngine();
     OpenedFace opened = OpenBestFace(mapping.installedFamily, bold_, italic_);
     emPixels_ = ChooseEmPixels(font.lfHeight, DesignMetricsOf(opened.face));
-    primary_ = SizeFace(opened.face, emPixels_, MissingStyleOf(opened.face, bold_, italic_));
+    xEm64_ = int64_t{emPixels_} * 64;  // the face's own width until asked otherwise
+    primary_ = SizeFace(opened.face, MissingStyleOf(opened.face, bold_, italic_));
     if (primary_) actualFace_ = opened.file.family;
 
     metrics_.tmWeight = font.lfWeight <= FW_DONTCARE ? FW_NORMAL : std::min(font.lfWeight, kMaxWeight);
@@ -110,6 +116,21 @@ FreeTypeFont::FreeTypeFont(const LOGFONT& font) {
                                                      kTmpfTrueType | static_cast<uint8_t>(mapping.familyClass));
     SetVerticalMetrics();
     SetLineMetrics();
+  }
+  SetWidthMetrics();
+  // The face's own average width is known only once it is sized and its 'x' placed.
+  if (averageWidth64 > 0 && averageWidth64 != int64_t{metrics_.tmAveCharWidth} * 64) ScaleWidth(averageWidth64);
+}
+
+void FreeTypeFont::ScaleWidth(int64_t averageWidth64) {
+  {
+    std::lock_guard glyphs(glyphLock_);
+    auto lock = LockEngine();
+    xEm64_ = HorizontalEm64(emPixels_, metrics_.tmAveCharWidth, averageWidth64);
+    glyphs_.clear();  // their kept outlines belong to the engine
+    sevenBit_.fill(nullptr);
+    for (SizedFace* sized : {&primary_, &fallback_})
+      if (*sized && !SetEm(*sized)) ReleaseSize(*sized);
   }
   SetWidthMetrics();
 }
@@ -156,7 +177,10 @@ void FreeTypeFont::SetWidthMetrics() {
   metrics_.tmAveCharWidth = GlyphFor(U'x').advance;
   const int32_t boldExtra = primary_.style.syntheticBold ? 1 : 0;
   if (primary_) {
-    const int32_t widest = ScaleDesignUnits(primary_.face->max_advance_width, primary_.face->units_per_EM, emPixels_);
+    // Design units to pixels across the (possibly scaled) em, rounded.
+    const int64_t upem64 = int64_t{primary_.face->units_per_EM} * 64;
+    const auto widest = static_cast<int32_t>(
+        upem64 == 0 ? 0 : (int64_t{primary_.face->max_advance_width} * xEm64_ + upem64 / 2) / upem64);
     metrics_.tmMaxCharWidth = widest + boldExtra;
   }
   metrics_.tmMaxCharWidth = std::max(metrics_.tmMaxCharWidth, metrics_.tmAveCharWidth);
@@ -169,7 +193,7 @@ const FreeTypeFont::SizedFace& FreeTypeFont::FallbackFace() const {
     auto file = LocateFontFile(kJapaneseFallbackFamily, bold_, italic_);
     FT_Face face = file ? OpenFace(file->path, file->index) : nullptr;
     if (face != nullptr && face != primary_.face) {
-      fallback_ = SizeFace(face, emPixels_, MissingStyleOf(face, bold_, italic_));
+      fallback_ = SizeFace(face, MissingStyleOf(face, bold_, italic_));
     }
   }
   return fallback_;

@@ -1,6 +1,7 @@
 #pragma once
 // A realised font drawn by FreeType: a face found through the face-name table
-// and fontconfig, sized once, with a cache of the glyphs it has rendered.
+// and fontconfig, sized once, with a cache of the glyphs it has rendered. An
+// average width other than the face's own draws it horizontally scaled.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -18,7 +19,9 @@ namespace gdi::text {
 
 class FreeTypeFont final : public RealizedFont {
  public:
-  explicit FreeTypeFont(const LOGFONT& font);
+  // `averageWidth64`: the average character width asked for, in 64ths of a
+  // pixel; 0 for the face's own.
+  FreeTypeFont(const LOGFONT& font, int64_t averageWidth64);
   ~FreeTypeFont() override;
   FreeTypeFont(const FreeTypeFont&) = delete;
   FreeTypeFont& operator=(const FreeTypeFont&) = delete;
@@ -42,8 +45,12 @@ class FreeTypeFont final : public RealizedFont {
     explicit operator bool() const { return size != nullptr; }
   };
 
-  static SizedFace SizeFace(FT_Face face, int32_t emPixels, GlyphStyle style);
+  SizedFace SizeFace(FT_Face face, GlyphStyle style) const;
+  bool SetEm(const SizedFace& sized) const;
   static void ReleaseSize(SizedFace& sized);
+  // Redraws the face `averageWidth64` wide on average: resizes it horizontally
+  // and lets go of the glyphs placed at its own width.
+  void ScaleWidth(int64_t averageWidth64);
   void SetVerticalMetrics();
   void SetLineMetrics();
   void SetWidthMetrics();
@@ -65,11 +72,12 @@ class FreeTypeFont final : public RealizedFont {
   // Calls `visit` with each character's glyph, glyph lock held.
   template <typename Visit>
   void ForEachGlyph(std::string_view cp932, Visit visit) const;
-  int32_t BlankAdvance() const { return std::max(1, emPixels_ / 2); }
+  int32_t BlankAdvance() const { return static_cast<int32_t>(std::max<int64_t>(1, xEm64_ / 128)); }
 
   bool bold_ = false;
   bool italic_ = false;
   int32_t emPixels_ = 0;
+  int64_t xEm64_ = 0;  // the horizontal em, in 64ths of a pixel: emPixels_ * 64 unless scaled
   SizedFace primary_;
   std::string actualFace_;
   TEXTMETRIC metrics_;
