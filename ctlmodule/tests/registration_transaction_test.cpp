@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/replace_file.h"
 #include "com/registry.h"
 #include "identity.h"
 #include "temp_registry.h"
@@ -31,7 +32,7 @@ std::vector<std::string> Leftovers(const fs::path& registry) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(registry.parent_path())) {
     std::string name = entry.path().filename().string();
-    if (name.starts_with(registry.filename().string() + ".tmp")) names.push_back(name);
+    if (name.starts_with(ReplacementPrefix(registry.filename().string()))) names.push_back(name);
   }
   return names;
 }
@@ -121,14 +122,13 @@ TEST_F(RegistrationTransactionTest, AReadOnlyFolderIsReportedWithTheSystemsReaso
   });
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_THAT(r.output, HasSubstr(temp_.dir().string()));
-  EXPECT_THAT(r.output, HasSubstr("cannot create the temporary file"));
+  EXPECT_THAT(r.output, HasSubstr("cannot create a file beside it"));
   EXPECT_THAT(r.output, HasSubstr(std::strerror(EACCES)));
   EXPECT_EQ(ReadFile(temp_.file()), before);
 }
 
 TEST_F(RegistrationTransactionTest, StaleTemporaryFilesOfDeadWritersAreRemoved) {
-  fs::path stale = temp_.file();
-  stale += ".tmp.999999";
+  fs::path stale = temp_.dir() / (ReplacementPrefix(temp_.file().filename().string()) + "999999-0");
   WriteFile(stale, "half a registry");
   ASSERT_EQ(Regsvr({TESTCTL_PATH}).exitCode, 0);
   EXPECT_THAT(Leftovers(temp_.file()), ::testing::IsEmpty());

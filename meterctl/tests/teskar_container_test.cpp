@@ -255,7 +255,7 @@ TEST_F(TeskarContainerTest, AFormLargerThanAnyStoredStreamIsNotSaved) {
   const std::string refused =
       "error 0x80030070 0 MouseIcon (50331727 bytes) would make the stream at least 100663655 bytes long; a stored "
       "stream holds at most 67108864 bytes (64 MiB)\n";
-  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.exitCode, 3) << "the files not written are the script's status\n" << r.output;
   EXPECT_THAT(r.output, ::testing::HasSubstr(refused + refused));
   EXPECT_EQ(ReadFile(Out("form.bin")), before);
   EXPECT_FALSE(std::filesystem::exists(Out("new.bin")));

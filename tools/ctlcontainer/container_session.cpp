@@ -253,12 +253,14 @@ void ContainerSession::Call(const std::string& name, const std::vector<std::stri
 }
 
 void ContainerSession::Save(const std::string& file) {
+  FileCommand command(filesNotWritten_);
   auto stream = MakeComObject<MemoryStream>();
   TakeErrorDescription();
   HRESULT hr = persist_->Save(stream.Get(), true);
   if (FAILED(hr)) return PrintError(hr, nullptr, TakeErrorDescription());
   std::string why;
   if (!ReplaceFile(file, stream->bytes(), &why)) return PrintError(STG_E_WRITEFAULT, nullptr, why);
+  command.Written();
   out_("saved " + std::to_string(stream->bytes().size()) + " bytes");
 }
 
@@ -292,6 +294,7 @@ struct Picture {
 }  // namespace
 
 void ContainerSession::Paint(const std::string& file) {
+  FileCommand command(filesNotWritten_);
   auto view = control_.As<IViewObject>();
   if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
   if (width_ == 0 || height_ == 0)
@@ -306,10 +309,12 @@ void ContainerSession::Paint(const std::string& file) {
   if (FAILED(hr)) return PrintError(hr, nullptr, TakeErrorDescription());
   if (auto written = gdi::WritePng(*picture->pixels, file); !written)
     return PrintError(STG_E_WRITEFAULT, nullptr, written.error());
+  command.Written();
   out_("painted " + std::to_string(width_) + " x " + std::to_string(height_) + " " + file);
 }
 
 void ContainerSession::Metafile(int32_t width, int32_t height, const std::string& file) {
+  FileCommand command(filesNotWritten_);
   auto view = control_.As<IViewObject>();
   if (!view) return PrintError(E_NOINTERFACE, nullptr, "the control has no view");
   std::string why;
@@ -327,6 +332,7 @@ void ContainerSession::Metafile(int32_t width, int32_t height, const std::string
   DeleteMetaFile(metafile);
   if (auto written = gdi::WritePng(*picture->pixels, file); !written)
     return PrintError(STG_E_WRITEFAULT, nullptr, written.error());
+  command.Written();
   out_("metafile " + std::to_string(width) + " x " + std::to_string(height) + " " + file);
 }
 

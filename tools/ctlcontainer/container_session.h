@@ -30,6 +30,9 @@ class ContainerSession {
   // command, bad arguments, no control or page to act on). Every failure
   // prints an error line; none ends the session.
   bool Run(const std::string& line);
+  // How many files the script asked for (save, paint, metafile) were not
+  // written: each was reported as an error line and its old file kept.
+  int FilesNotWritten() const { return filesNotWritten_; }
   // The Properties verb and the about box, for the interactive window.
   void PropertiesVerb();
   void AboutBox();
@@ -67,7 +70,20 @@ class ContainerSession {
   bool IsColour(const std::string& name) const;
   POINT Screen(int32_t x, int32_t y) const;
 
+  // Counts a file command as not written unless it reaches Written().
+  class FileCommand {
+   public:
+    explicit FileCommand(int& notWritten) : notWritten_(notWritten) {}
+    ~FileCommand() { notWritten_ += written_ ? 0 : 1; }
+    void Written() { written_ = true; }
+
+   private:
+    int& notWritten_;
+    bool written_ = false;
+  };
+
   Output out_;
+  int filesNotWritten_ = 0;
   ComPtr<IDispatch> control_;
   ComPtr<IOleObject> object_;
   ComPtr<IPersistStreamInit> persist_;

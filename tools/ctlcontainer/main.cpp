@@ -15,7 +15,8 @@
 // events print "event NAME PARAM=VALUE ...". Exit status 1 when a line was not
 // understood: an unknown command, bad arguments, a command before any control
 // (or page) to act on, or a line longer than 1 MiB (the script stops there);
-// 2 when the script cannot be read (a folder, a read error).
+// 2 when the script cannot be read (a folder, a read error); 3 when a file the
+// script asked for (save, paint, metafile) was not written.
 // save, paint and metafile replace the whole file or leave it as it was, and
 // refuse a FIFO or a device in its place.
 //
@@ -97,9 +98,11 @@ int main(int argc, char** argv) {
   ScriptLines lines(fd);
   ScriptLines::Next next;
   bool understood = true;
+  int filesNotWritten = 0;
   {
     ContainerSession session([](const std::string& line) { std::cout << line << std::endl; });
     for (std::string line; (next = lines.Read(&line)) == ScriptLines::Next::kLine;) understood &= session.Run(line);
+    filesNotWritten = session.FilesNotWritten();
   }
   if (next == ScriptLines::Next::kTooLong) {
     std::cout << "error 0x80070057 0 " << name << " line " << lines.number() << " is longer than "
@@ -111,5 +114,6 @@ int main(int argc, char** argv) {
               << std::strerror(lines.error()) << "\n";
     return 2;
   }
-  return understood ? 0 : 1;
+  if (!understood) return 1;
+  return filesNotWritten > 0 ? 3 : 0;
 }

@@ -95,7 +95,7 @@ bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::s
   // A new file takes the usual permissions (under the umask); a replaced one keeps its own.
   std::string temp;
   int fd = CreateBeside(folder, name, exists ? 0600 : 0666, &temp);
-  if (fd < 0) return fail(std::strerror(errno));
+  if (fd < 0) return fail("cannot create a file beside it in " + folder + ": " + std::strerror(errno));
   int error = exists && ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
   if (!error) error = WriteAll(fd, bytes);
   if (!error && ::fsync(fd) != 0) error = errno;

@@ -170,7 +170,8 @@ TEST_F(ReplaceFileTest, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
 
   std::string why;
   EXPECT_FALSE(ReplaceFile(Path("missing/form.bin"), std::string_view(big), &why));
-  EXPECT_EQ(why, "cannot write " + Path("missing/form.bin") + ": No such file or directory");
+  EXPECT_EQ(why, "cannot write " + Path("missing/form.bin") + ": cannot create a file beside it in " + Path("missing") +
+                     ": No such file or directory");
   EXPECT_EQ(Names(), std::vector<std::string>{"form.bin"});
 }
 

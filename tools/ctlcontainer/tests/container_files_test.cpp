@@ -70,7 +70,9 @@ TEST_F(ContainerFilesTest, AWriteThatFailsKeepsTheFileBeforeItAndSaysWhy) {
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
   });
-  EXPECT_EQ(r.exitCode, 0) << "a failed command is answered by its line\n" << r.output;
+  EXPECT_EQ(r.exitCode, 3)
+      << "each failed write is answered by its line, and the script's status says files were lost\n"
+      << r.output;
   const std::string tooLarge = "error 0x8003001D 0 cannot write " + File("form.png") + ": File too large\n";
   EXPECT_THAT(r.output, HasSubstr("error 0x8003001D 0 cannot write " + File("form.bin") + ": File too large\n"));
   EXPECT_THAT(r.output, HasSubstr("size 1000 x 1000\n" + tooLarge + tooLarge +
@@ -95,7 +97,8 @@ TEST_F(ContainerFilesTest, AnOutputThatIsNoRegularFileIsRefusedWithoutWaiting) {
   for (const Case& c : cases) script += "save " + c.path + "\npaint " + c.path + "\nmetafile 20 10 " + c.path + "\n";
   WriteFile(temp_.dir() / "script.txt", script + "modified\n");
   auto r = RunContainer({(temp_.dir() / "script.txt").string()});
-  EXPECT_EQ(r.exitCode, 0) << "the container waited for good\n" << r.output;
+  EXPECT_EQ(r.exitCode, 3) << "the container waited for good, or said nothing of the files it did not write\n"
+                           << r.output;
   for (const Case& c : cases) {
     const std::string refused = "error 0x8003001D 0 cannot write " + c.path + ": " + c.cause + "\n";
     EXPECT_THAT(r.output, HasSubstr(refused + refused + refused)) << c.path;
