@@ -95,9 +95,10 @@ std::optional<EveryFloat> EveryFloatOf(float first, float last, double widest, i
 
 // Splits first .. last into the index ranges whose angles share their
 // quarter turn and binade (angles monotone in the index: each range is
-// found by halving) and calls f(rangeFirst, rangeLast) for each in order.
+// found by halving) and calls f(rangeFirst, rangeLast) for each in order,
+// while it returns true. False when one returned false.
 template <class Map, class F>
-void ForEachPlace(const Map& map, int32_t first, int32_t last, F&& f) {
+bool ForEachPlace(const Map& map, int32_t first, int32_t last, F&& f) {
   while (first <= last) {
     const AnglePlace place = PlaceOf(map.At(first));
     int32_t end = last;
@@ -109,20 +110,22 @@ void ForEachPlace(const Map& map, int32_t first, int32_t last, F&& f) {
       }
       end = in;
     }
-    f(first, end);
+    if (!f(first, end)) return false;
     first = end + 1;
   }
+  return true;
 }
 
 // Calls onRun(runFirst, runLast, sample) for each run of indices first ..
-// last of `map` whose ends are the same, in order. Sound only where each
+// last of `map` whose ends are the same, in order, while it returns true
+// (false when one returned false). Sound only where each
 // coordinate of the ends is monotone in the index (all angles in one quarter
 // turn): there equal ends at two indices mean equal ends at every index
 // between, so each run is found from a few samples (guesses of where a
 // coordinate reaches the next pixel, then galloping and halving) instead of
 // one per index.
 template <class Map, class OnRun>
-void WalkRuns(const Map& map, const TickEnds& ends, int32_t first, int32_t last, OnRun&& onRun) {
+bool WalkRuns(const Map& map, const TickEnds& ends, int32_t first, int32_t last, OnRun&& onRun) {
   const double perIndex = map.PerIndex();
   int32_t runFirst = first;
   TickEnds::Sample run = ends.At(map.At(first));
@@ -145,8 +148,8 @@ void WalkRuns(const Map& map, const TickEnds& ends, int32_t first, int32_t last,
     for (int32_t step = 1; hi > last && lo < last; step = std::min(2 * step, last))
       probe(lo + std::min(step, last - lo));
     while (hi - lo > 1) probe(lo + (hi - lo) / 2);
-    onRun(runFirst, lo, run);
-    if (hi > last) return;
+    if (!onRun(runFirst, lo, run)) return false;
+    if (hi > last) return true;
     runFirst = hi;
     run = atHi;
   }
@@ -202,23 +205,26 @@ std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, co
   if (FirstLineCoversAll(r, centre, look.scaleLineWidth)) return {centre, PointAt(centre, major.At(0), layout.radius)};
 
   // A line to the end a line at its radius has just gone to is left out.
+  // The walk stops past the most lines a recording can take (false):
+  // nothing that large can be recorded, and no bitmap is that large.
   constexpr size_t kMain = 0, kAux = 1;
   std::array<std::optional<POINT>, 2> lastEnd;
   auto line = [&](POINT end, size_t radius) {
-    if (lastEnd[radius] == end) return;
+    if (lastEnd[radius] == end) return true;
     lastEnd[radius] = end;
     lines.push_back(centre);
     lines.push_back(end);
+    return lines.size() <= 2 * kMostTickLines;
   };
   const TickEnds mainEnds(centre, layout.radius), auxEnds(centre, layout.auxRadius);
   // One line for each run of equal ends of the angles first .. last.
   auto walk = [&](const auto& map, int32_t first, int32_t last, const TickEnds& ends, size_t radius) {
-    ForEachPlace(map, first, last, [&](int32_t placeFirst, int32_t placeLast) {
-      WalkRuns(map, ends, placeFirst, placeLast,
-               [&](int32_t, int32_t, const TickEnds::Sample& s) { line(s.end, radius); });
+    return ForEachPlace(map, first, last, [&](int32_t placeFirst, int32_t placeLast) {
+      return WalkRuns(map, ends, placeFirst, placeLast,
+                      [&](int32_t, int32_t, const TickEnds::Sample& s) { return line(s.end, radius); });
     });
   };
-  walk(major, 0, majors, mainEnds, kMain);
+  if (!walk(major, 0, majors, mainEnds, kMain)) return lines;
 
   const int32_t auxCount = look.auxScaleDivision;
   if (auxCount <= 1 || majors < 1) return lines;
@@ -227,8 +233,8 @@ std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, co
     const IndexedAngles aux{major.At(i - 1), major.At(i), auxCount};
     const double width = std::abs(static_cast<double>(aux.to) - aux.from);
     if (const auto floats = EveryFloatOf(aux.At(1), aux.At(auxCount - 1), width, auxCount))
-      walk(*floats, 0, floats->count, auxEnds, kAux);
-    else walk(aux, 1, auxCount - 1, auxEnds, kAux);
+      return walk(*floats, 0, floats->count, auxEnds, kAux);
+    return walk(aux, 1, auxCount - 1, auxEnds, kAux);
   };
   // Each auxiliary angle between the main angles i - 1 and i lies between
   // them (j < count keeps the map's exact value short of the far end by a
@@ -236,8 +242,8 @@ std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, co
   // between main angles of one quarter turn and binade are walked together.
   const double widestMain = std::abs(static_cast<double>(major.to) - major.from) / majors;
   ForEachPlace(major, 0, majors, [&](int32_t first, int32_t last) {
-    if (first >= 1) auxBetween(first);  // the interval from the previous place
-    if (last == first) return;
+    if (first >= 1 && !auxBetween(first)) return false;  // the interval from the previous place
+    if (last == first) return true;
     // Densely divided, their angles are every float from the first to the last.
     const float firstAux = IndexedAngles{major.At(first), major.At(first + 1), auxCount}.At(1);
     const float lastAux = IndexedAngles{major.At(last - 1), major.At(last), auxCount}.At(auxCount - 1);
@@ -246,22 +252,17 @@ std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, co
     // Each main angle is the float nearest the map's value: neighbours lie
     // at most one division and an ulp apart (and a little for the map's rounding).
     const double widest = widestMain + ulp + 0x1p-50;
-    if (const auto floats = EveryFloatOf(firstAux, lastAux, widest, auxCount)) {
-      walk(*floats, 0, floats->count, auxEnds, kAux);
-      return;
-    }
+    if (const auto floats = EveryFloatOf(firstAux, lastAux, widest, auxCount))
+      return walk(*floats, 0, floats->count, auxEnds, kAux);
     // Otherwise the auxiliary ends at the main angles bound those between:
     // where two main angles have the same one, so has every auxiliary line
     // between them, and only the intervals where it changes are walked.
     std::optional<POINT> previous;
-    WalkRuns(major, auxEnds, first, last, [&](int32_t runFirst, int32_t runLast, const TickEnds::Sample& s) {
+    return WalkRuns(major, auxEnds, first, last, [&](int32_t runFirst, int32_t runLast, const TickEnds::Sample& s) {
       const POINT end = s.end;
-      if (runFirst > first) {
-        if (previous == end) line(end, kAux);
-        else auxBetween(runFirst);
-      }
-      if (runLast > runFirst) line(end, kAux);  // the intervals within the run
+      if (runFirst > first && !(previous == end ? line(end, kAux) : auxBetween(runFirst))) return false;
       previous = end;
+      return runLast == runFirst || line(end, kAux);  // the intervals within the run
     });
   });
   return lines;

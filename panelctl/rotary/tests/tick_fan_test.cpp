@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ctlmodule/angles.h"
+#include "gdi/metafile.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/tick_fan.h"
 #include "panelctl/value_map.h"
@@ -212,6 +213,24 @@ TEST(TickFan, DrawsOneLineToEachEndOfTheRulesLinesAndNoOther) {
     EXPECT_LE(lines.size() / 2, every.main.size() + every.aux.size() + 16)
         << c.size << " " << c.divisions << " of " << c.aux;
   }
+}
+
+// A metafile's bounds can be any size: a dial four million pixels across
+// has more ends than a recording can hold. Its walk stops past that many
+// lines and the recording refuses the call, instead of the paint running
+// on through tens of millions of ends.
+TEST(TickFan, ADialTooLargeToRecordStopsPastTheMostLinesARecordingTakes) {
+  RotaryLook look;
+  look.scaleDivision = 32767;
+  look.auxScaleDivision = 32767;
+  const RECT huge{0, 0, 1 << 22, 1 << 22};
+  const RotaryLayout layout = LayOutRotary(huge, look);
+  const DialArc arc = MakeDialArc(look.minPosition, look.maxPosition);
+  EXPECT_EQ(RotaryTickLines(huge, layout, arc, look).size(), 2 * (kMostTickLines + 1));
+  gdi::MetafileDC recording;
+  DrawRotary(recording, huge, look);
+  EXPECT_TRUE(gdi::RecordingFull(recording));
+  DeleteMetaFile(recording.Close());
 }
 
 }  // namespace

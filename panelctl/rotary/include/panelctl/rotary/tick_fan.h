@@ -44,9 +44,16 @@ class TickEnds {
   int32_t distance_;
 };
 
+// The most tick lines a fan is drawn with: more than a recording can hold
+// (64 MiB of points), and far more than the pixels of the two circles they
+// end on hold in any bitmap (2 x 8 x 16384).
+inline constexpr size_t kMostTickLines = size_t{1} << 22;
+
 // The tick lines that change pixels, as pairs of points (centre, end): one
 // line for each distinct end at R and at the auxiliary radius (or only the
-// first line when its round end covers the whole rectangle).
+// first line when its round end covers the whole rectangle). A dial whose
+// circles hold more ends gets kMostTickLines + 1 of them: recorded, that
+// call is refused as too large.
 std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, const DialArc& arc,
                                    const RotaryLook& look);
 
