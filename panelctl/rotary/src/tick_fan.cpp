@@ -26,14 +26,15 @@ bool FirstLineCoversAll(const RECT& r, POINT centre, int32_t penWidth) {
 
 // The truncation PointAt takes of its extended-precision product, read from
 // the double product; nothing when a whole number where the truncation
-// changes (any but 0: it is 0 all through -1 .. 1) lies within `margin` of
-// it. Double and extended cosine and sine are each within an ulp or two of
-// the true values, so the two products lie far closer together than a
-// margin of 2^-40 of the distance.
+// changes lies within `margin` of it: the truncation t itself (unless 0: it
+// is 0 all through -1 .. 1) or the next one away from 0. Double and extended
+// cosine and sine are each within an ulp or two of the true values, so the
+// two products lie far closer together than a margin of 2^-40 of the distance.
 std::optional<int32_t> SureTruncation(double product, double margin) {
-  const double nearest = std::nearbyint(product);
-  if (nearest != 0 && std::abs(product - nearest) <= margin) return std::nullopt;
-  return TruncToInt(product);
+  const int32_t t = TruncToInt(product);  // |product| < 2^29
+  const double past = std::abs(product - t);
+  if ((t != 0 && past <= margin) || 1 - past <= margin) return std::nullopt;
+  return t;
 }
 
 constexpr long double kQuarterTurn = 1.5707963267948966192313216916397514L;  // pi / 2
@@ -165,16 +166,24 @@ TickEnds::Sample TickEnds::At(float angle) const {
   const double margin = std::abs(distance) * 0x1p-40;
   const std::optional<int32_t> right = SureTruncation(s.cos * distance, margin);
   const std::optional<int32_t> up = SureTruncation(s.sin * distance, margin);
-  s.end = right && up ? PointFromCentre(centre_, *right, *up) : PointAt(centre_, angle, distance);
+  if (right && up) {
+    s.right = *right, s.up = *up;
+    s.end = PointFromCentre(centre_, s.right, s.up);
+  } else {
+    s.end = PointAt(centre_, angle, distance);
+    s.right = s.end.x - centre_.x, s.up = centre_.y - s.end.y;
+  }
   return s;
 }
 
 namespace {
-// How far a coordinate at `value` moving at `rate` goes before it reaches a
-// whole number (where its truncation may change: the search only guesses).
-double StepsToWhole(double value, double rate) {
-  if (rate > 0) return (std::floor(value) + 1 - value) / rate;
-  if (rate < 0) return (value - std::floor(value)) / -rate;
+// How far a coordinate at `value` (truncated: `truncated`) moving at `rate`
+// goes before it reaches a whole number (where its truncation may change:
+// the search only guesses).
+double StepsToWhole(double value, int32_t truncated, double rate) {
+  const double below = value < truncated ? truncated - 1.0 : truncated;  // the whole number at or below
+  if (rate > 0) return (below + 1 - value) / rate;
+  if (rate < 0) return (value - below) / -rate;
   return HUGE_VAL;
 }
 }  // namespace
@@ -182,16 +191,16 @@ double StepsToWhole(double value, double rate) {
 double TickEnds::StepsToNextPixel(const Sample& from, double perIndex) const {
   const double right = from.cos * distance_, up = from.sin * distance_;
   // The angle's derivative turns the coordinates at these rates.
-  return std::min({StepsToWhole(right, -up * perIndex), StepsToWhole(up, right * perIndex), 1e18});
+  return std::min({StepsToWhole(right, from.right, -up * perIndex), StepsToWhole(up, from.up, right * perIndex), 1e18});
 }
 
 double TickEnds::StepsToNextPixel(const Sample& from, const Sample& to, int32_t indices) const {
   double fraction = HUGE_VAL;
-  for (const auto& [a, b] : {std::pair{from.cos, to.cos}, std::pair{from.sin, to.sin}}) {
-    const double first = a * distance_, last = b * distance_;
-    const double whole = StepsToWhole(first, last - first);  // in units of the whole way
+  const double right = from.cos * distance_, up = from.sin * distance_;
+  // In units of the whole way from `from` to `to`.
+  for (const double whole : {StepsToWhole(right, from.right, to.cos * distance_ - right),
+                             StepsToWhole(up, from.up, to.sin * distance_ - up)})
     if (whole <= 1) fraction = std::min(fraction, whole);
-  }
   return fraction <= 1 ? fraction * indices : indices / 2.0;  // no crossing seen in double precision: halve
 }
 

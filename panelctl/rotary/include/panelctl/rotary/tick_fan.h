@@ -27,7 +27,8 @@ class TickEnds {
 
   struct Sample {
     POINT end{};
-    double cos = 0, sin = 0;  // of the angle, for guessing where the end moves next
+    int32_t right = 0, up = 0;  // the end's offset from the centre, y upwards
+    double cos = 0, sin = 0;    // of the angle, for guessing where the end moves next
   };
   Sample At(float angle) const;
 
