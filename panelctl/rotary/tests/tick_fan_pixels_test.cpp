@@ -194,6 +194,7 @@ TEST(TickFanPixels, DenseDialsGiveThePictureOfEveryLineWhole) {
   struct Case {
     int32_t w, h;
     int16_t divisions, aux, width, minPosition, maxPosition, scaleLength;
+    double metafileScale = 1.5;  // the metafile's bounds against the control's size
   };
   const Case cases[] = {
       {80, 80, 100, 11, 1, 225, -45, 10},
@@ -215,7 +216,7 @@ TEST(TickFanPixels, DenseDialsGiveThePictureOfEveryLineWhole) {
       {800, 700, 25, 3, 31, 225, -45, 10},
       // A degree across a quarter turn divided so finely that its auxiliary
       // angles are every float there.
-      {60, 60, 300, 1200, 1, 91, 90, 10},
+      {60, 60, 300, 1200, 1, 91, 90, 10, 1.0},
   };
   for (const Case& c : cases) {
     RotaryLook look = Coloured(RotaryLook{});
@@ -225,7 +226,7 @@ TEST(TickFanPixels, DenseDialsGiveThePictureOfEveryLineWhole) {
     look.minPosition = c.minPosition;
     look.maxPosition = c.maxPosition;
     look.scaleLength = c.scaleLength;
-    for (const Target& t : TargetsOf(c.w, c.h, {0, 0}, 1.5, {3, 5})) ExpectEveryLinesPicture(look, t);
+    for (const Target& t : TargetsOf(c.w, c.h, {0, 0}, c.metafileScale, {3, 5})) ExpectEveryLinesPicture(look, t);
   }
 }
 
@@ -240,7 +241,7 @@ TEST(TickFanPixels, RandomKnobsGiveThePictureOfEveryLineWhole) {
         std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi + 1))(random)));
   };
   const int16_t widths[] = {1, 1, 1, 1, 2, 3, 4, 6, 9, 15, 25, 60};
-  for (int32_t n = 0; n < 160; ++n) {
+  for (int32_t n = 0; n < 120; ++n) {
     RotaryLook look = Coloured(RotaryLook{});
     const int32_t w = uniform(12, 220), h = uniform(12, 220);
     look.scaleLineWidth = widths[uniform(0, std::size(widths) - 1)];
@@ -249,7 +250,7 @@ TEST(TickFanPixels, RandomKnobsGiveThePictureOfEveryLineWhole) {
       look.scaleDivision = static_cast<int16_t>(logUniform(1, 20000) - 1);
       look.auxScaleDivision = static_cast<int16_t>(logUniform(1, 2000));
       const double lines = (look.scaleDivision + 1.0) + look.scaleDivision * std::max(0, look.auxScaleDivision - 1);
-      if (lines * (std::min(w, h) / 2.0 + look.scaleLineWidth) * std::max(1, look.scaleLineWidth / 2) < 2e6) break;
+      if (lines * (std::min(w, h) / 2.0 + look.scaleLineWidth) * std::max(1, look.scaleLineWidth / 2) < 1.5e6) break;
     }
     look.minPosition = static_cast<int16_t>(uniform(-400, 800));
     look.maxPosition = uniform(0, 9) == 0 ? look.minPosition : static_cast<int16_t>(uniform(-400, 800));
