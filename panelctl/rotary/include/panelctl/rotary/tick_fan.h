@@ -7,6 +7,7 @@
 // per distinct end, which a dial's rim bounds (a few times its radius)
 // whatever the divisions, and those ends are found without visiting every
 // division (a billion of them at 32767 x 32767).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
