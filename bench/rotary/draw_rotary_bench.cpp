@@ -1,11 +1,11 @@
 // One knob paint, as every repaint during a drag does it: the default dial
-// at a few sizes, and the finest divisions a setter accepts (whose tick
-// lines are spread evenly once they are far denser than the pixels). The
-// largest values the setters accept (32767 divisions of 32767-pixel lines)
-// are measured beside the default dial of the same size: the goal is within
-// 10 times the default at 1024 x 1024, within 1 s at 4096 x 4096, and at most
-// twice the default's heap (the peak_bytes counter). Dense ticks of a wide
-// pen show what a fan of overlapping lines costs.
+// at a few sizes, and the largest values the setters accept (32767 main and
+// 32767 auxiliary divisions, a billion tick lines) with pens from 1 pixel to
+// the widest (32767), each beside the default dial of the same size. The
+// goal is within 10 times the default at 400 x 400 and within 1 s at
+// 4096 x 4096, with at most twice the default's memory: the peak_bytes
+// counter is the heap above what was live before the paint, bitmap_bytes the
+// bitmap a control's screen paint draws into (made for every paint).
 #include <benchmark/benchmark.h>
 
 #include "paint_loop.h"
@@ -24,6 +24,7 @@ void Paint(benchmark::State& state, RotaryLook look) {
       state, size, size, [&](gdi::DeviceContext& dc, const RECT& r) { DrawRotary(dc, r, look); },
       bench_memory::ResetPeak);
   state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
+  state.counters["bitmap_bytes"] = 4.0 * size * size;
   AddReferenceCounters(state);
 }
 
@@ -48,30 +49,20 @@ void BM_DrawRotary_Triangle(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawRotary_Triangle)->Arg(100);
 
-void BM_DrawRotary_FinestDivisions(benchmark::State& state) {
-  RotaryLook look = Defaults();
-  look.scaleDivision = 32767;
-  look.auxScaleDivision = 32767;
-  Paint(state, look);
-}
-BENCHMARK(BM_DrawRotary_FinestDivisions)->Arg(100)->Arg(400)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
-
+// The finest divisions with a pen of state.range(1) pixels.
 void BM_DrawRotary_LargestValues(benchmark::State& state) {
   RotaryLook look = Defaults();
   look.scaleDivision = 32767;
-  look.scaleLineWidth = 32767;
+  look.auxScaleDivision = 32767;
+  look.scaleLineWidth = static_cast<int16_t>(state.range(1));
   Paint(state, look);
 }
-BENCHMARK(BM_DrawRotary_LargestValues)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The finest divisions with a 255-pixel pen: thousands of wide tick lines,
-// nearly all of each one under its neighbours.
-void BM_DrawRotary_DenseWideTicks(benchmark::State& state) {
-  RotaryLook look = Defaults();
-  look.scaleDivision = 32767;
-  look.scaleLineWidth = 255;
-  Paint(state, look);
-}
-BENCHMARK(BM_DrawRotary_DenseWideTicks)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DrawRotary_LargestValues)
+    ->ArgsProduct({{100, 400, 1024}, {1, 3, 40, 255, 32767}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRotary_LargestValues)
+    ->ArgsProduct({{4096}, {1, 3, 40, 255, 32767}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <vector>
 
 #include "base/numeric.h"
 #include "ctlmodule/angles.h"
@@ -12,6 +10,7 @@
 #include "gdi/objects.h"
 #include "gdi/owned_object.h"
 #include "panelctl/rotary/rotary_types.h"
+#include "panelctl/rotary/tick_fan.h"
 #include "panelctl/round_frame.h"
 #include "panelctl/value_map.h"
 
@@ -25,26 +24,6 @@ namespace {
 // a few of them cannot overflow; no device shows anything that far out.
 constexpr int64_t kFar = int64_t{1} << 28;
 int32_t Bounded(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kFar, kFar)); }
-
-float Radians(int32_t degrees) { return static_cast<float>(degrees * ctlmodule::kDegreesToRadians); }
-
-// Far more tick lines than pixels round the dial (about 6.3 x radius) paint
-// one solid fan; beyond this many the lines are spread evenly over the arc
-// instead of drawn one by one, so that no stored or set division makes a
-// paint run for ever.
-int32_t TickLineLimit(int32_t radius) {
-  return static_cast<int32_t>(std::clamp<int64_t>(16 * int64_t{radius}, 1024, kFar));
-}
-
-// Whether one tick line of this pen, which starts at the centre with a round
-// end as wide as the pen, already covers every pixel of r (with a pixel to
-// spare for rounding): then no further tick line can change a pixel.
-bool FirstLineCoversAll(const RECT& r, POINT centre, int32_t penWidth) {
-  const double x = centre.x, y = centre.y;
-  const double dx = std::max(std::abs(x - r.left), std::abs(static_cast<double>(r.right) - x));
-  const double dy = std::max(std::abs(y - r.top), std::abs(static_cast<double>(r.bottom) - y));
-  return penWidth / 2.0 >= std::hypot(dx, dy) + 2;
-}
 
 // The bevelled ring of the dial (raised) and of the round knob (sunk): no
 // border, no background fill.
@@ -111,6 +90,20 @@ void DrawRoundKnob(gdi::DeviceContext& dc, const RotaryLayout& layout, float ang
   dc.Ellipse(box);
 }
 
+// The disc about the centre that the face, filled after the ticks, surely
+// paints over: the ring square inside its bevel is filled as an ellipse, and
+// three pixels within its edge leave room for how the ellipse meets the
+// pixel grid. 0 when there is none.
+int32_t FaceCovers(const RotaryLayout& layout, const RotaryLook& look) {
+  const RECT& ring = layout.ringSquare;
+  const POINT c = layout.centre;
+  const int64_t half = (int64_t{ring.right} - ring.left) / 2;
+  const bool centred = int64_t{ring.left} + ring.right == 2 * int64_t{c.x} &&
+                       int64_t{ring.top} + ring.bottom == 2 * int64_t{c.y} &&
+                       int64_t{ring.bottom} - ring.top == int64_t{ring.right} - ring.left;
+  return centred ? Bounded(std::max<int64_t>(half - look.bevelWidth - 3, 0)) : 0;
+}
+
 // The background and the tick lines about the dial.
 void DrawScale(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
                const RotaryLook& look) {
@@ -119,7 +112,7 @@ void DrawScale(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout
   const KeepSelection keep(dc);
   dc.FillRect(r, backBrush);
   dc.SelectObject(static_cast<HPEN>(tickPen));
-  DrawRotaryTicks(dc, r, layout, arc, look);
+  DrawRotaryTicks(dc, r, layout, arc, look, FaceCovers(layout, look));
 }
 
 // The raised ring inside the ticks and the face it leaves, in VolumeColor.
@@ -130,61 +123,14 @@ void DrawFace(gdi::DeviceContext& dc, const RotaryLayout& layout, const RotaryLo
 
 }  // namespace
 
-// Every tick line has the one pen and starts at the centre, and nothing else
-// is drawn between them: a line ending where the line just drawn to that
-// radius ended changes no pixel, and neither does any line after one whose
-// round start already covers the whole rectangle.
-std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, const DialArc& arc,
-                                   const RotaryLook& look) {
-  const float minEnd = Radians(arc.minA);
-  const float maxEnd = Radians(arc.maxA);
-  const int32_t limit = TickLineLimit(layout.radius);
-  int32_t majors = look.scaleDivision;
-  int32_t aux = look.auxScaleDivision;
-  if (majors > limit) {
-    majors = limit;
-    aux = 1;
-  } else if (majors > 0 && int64_t{majors} * aux > limit) {
-    aux = std::max(1, limit / majors);
-  }
-  const bool oneLineCovers = FirstLineCoversAll(r, layout.centre, look.scaleLineWidth);
-  std::optional<POINT> lastMajor, lastAux;
-  bool covered = false;
-  std::vector<POINT> ends;  // centre and end of each line
-  auto line = [&](float angle, int32_t distance, std::optional<POINT>& last) {
-    const POINT end = PointAt(layout.centre, angle, distance);
-    if (covered || (last && last->x == end.x && last->y == end.y)) return;
-    ends.push_back(layout.centre);
-    ends.push_back(end);
-    last = end;
-    covered = oneLineCovers;
-  };
-  float previous = minEnd;
-  for (int32_t i = 0; i <= majors && !covered; ++i) {
-    const float angle = MapIndexToFloat(minEnd, maxEnd, 0, majors, i);
-    line(angle, layout.radius, lastMajor);
-    if (i >= 1 && aux > 1)
-      for (int32_t j = 1; j < aux && !covered; ++j)
-        line(MapIndexToFloat(previous, angle, 0, aux, j), layout.auxRadius, lastAux);
-    previous = angle;
-  }
-  return ends;
-}
-
-// In one call, so that a fan of wide lines is painted as one shape (each
-// pixel once) instead of line by line.
-void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
-                     const RotaryLook& look) {
-  const std::vector<POINT> ends = RotaryTickLines(r, layout, arc, look);
-  if (ends.empty()) return;
-  const std::vector<uint32_t> twoPoints(ends.size() / 2, 2);
-  dc.PolyPolyline(ends.data(), twoPoints.data(), static_cast<int32_t>(twoPoints.size()));
+POINT PointFromCentre(POINT centre, int32_t right, int32_t up) {
+  return {Bounded(int64_t{centre.x} + right), Bounded(int64_t{centre.y} - up)};
 }
 
 POINT PointAt(POINT centre, double radians, double distance) {
   const long double angle = radians;
-  return {Bounded(int64_t{centre.x} + TruncToInt(static_cast<double>(std::cos(angle) * distance))),
-          Bounded(int64_t{centre.y} - TruncToInt(static_cast<double>(std::sin(angle) * distance)))};
+  return PointFromCentre(centre, TruncToInt(static_cast<double>(std::cos(angle) * distance)),
+                         TruncToInt(static_cast<double>(std::sin(angle) * distance)));
 }
 
 RotaryLayout LayOutRotary(const RECT& r, const RotaryLook& look) {
@@ -209,8 +155,8 @@ RotaryLayout LayOutRotary(const RECT& r, const RotaryLook& look) {
 }
 
 float PointerAngle(const RotaryLook& look, const DialArc& arc) {
-  const float minEnd = Radians(arc.minA);
-  const float maxEnd = Radians(arc.maxA);
+  const float minEnd = arc.MinRadians();
+  const float maxEnd = arc.MaxRadians();
   float angle;
   if (look.volumeType == vtSwitch) {
     if (look.rotationValue <= 0) angle = minEnd;

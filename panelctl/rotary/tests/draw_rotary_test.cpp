@@ -14,6 +14,7 @@
 #include "gdi/objects.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
+#include "panelctl/rotary/tick_fan.h"
 #include "panelctl/value_map.h"
 #include "selection_probe.h"
 
@@ -416,7 +417,7 @@ size_t TickLines(const RotaryLook& look, int32_t size) {
   return RotaryTickLines(r, LayOutRotary(r, look), MakeDialArc(look.minPosition, look.maxPosition), look).size() / 2;
 }
 
-TEST(DrawRotary, TheWidestFinestTicksDrawOneLineAndDenseThinOnesOneALinePerEndPixel) {
+TEST(DrawRotary, TheWidestFinestTicksDrawOneLineAndDenseThinOnesOneLinePerEndPixelOfEachCircle) {
   RotaryLook look = Defaults();
   EXPECT_EQ(TickLines(look, 1024), 21u);  // 11 main and 10 auxiliary lines
   look.scaleDivision = 32767;
@@ -424,10 +425,11 @@ TEST(DrawRotary, TheWidestFinestTicksDrawOneLineAndDenseThinOnesOneALinePerEndPi
   look.scaleLineWidth = 32767;
   // One line covers the whole control.
   EXPECT_EQ(TickLines(look, 1024), 1u);
-  // 1-pixel lines: no more lines than pixels on the circle they end on
-  // (about 2 pi R for R 512), not the 8192 the divisions would give.
+  // 1-pixel lines: a billion of them end on the pixels of two circles (R
+  // 512 and the auxiliary radius 507), at most 8 R each: no more lines than that.
   look.scaleLineWidth = 1;
-  EXPECT_LE(TickLines(look, 1024), 3300u);
+  EXPECT_LE(TickLines(look, 1024), 2u * 8 * 512);
+  EXPECT_GT(TickLines(look, 1024), 2u * 4 * 507);  // and both circles are drawn
 }
 
 // The lines a paint records, counted from its recording.

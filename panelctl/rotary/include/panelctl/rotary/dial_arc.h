@@ -11,6 +11,11 @@ namespace nivaro {
 struct DialArc {
   int32_t minA;  // 1 .. 719
   int32_t maxA;  // 0 .. 359, always below minA
+
+  // The ends in radians (3.14 / 180 a degree), single precision as the
+  // drawing takes them.
+  float MinRadians() const;
+  float MaxRadians() const;
 };
 
 DialArc MakeDialArc(int16_t minPosition, int16_t maxPosition);

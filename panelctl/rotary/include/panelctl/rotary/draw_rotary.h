@@ -5,7 +5,6 @@
 // control has the focus) or a triangular pointer shaded against a light at
 // the upper left (all white edges when it has the focus).
 #include <cstdint>
-#include <vector>
 
 #include "gdi/device_context.h"
 #include "panelctl/rotary/dial_arc.h"
@@ -53,18 +52,12 @@ RotaryLayout LayOutRotary(const RECT& r, const RotaryLook& look);
 // on the arc, at its ends when the value lies beyond them.
 float PointerAngle(const RotaryLook& look, const DialArc& arc);
 
-// The point at an angle (radians) and a distance from the centre.
+// The point at an angle (radians) and a distance from the centre: each
+// coordinate the truncation of an extended-precision product.
 POINT PointAt(POINT centre, double radians, double distance);
-
-// The tick lines that change pixels, as pairs of points (centre, end): from
-// the centre to R for each main division and to the auxiliary radius
-// between them.
-std::vector<POINT> RotaryTickLines(const RECT& r, const RotaryLayout& layout, const DialArc& arc,
-                                   const RotaryLook& look);
-
-// The tick lines alone, with the tick pen selected, in one call.
-void DrawRotaryTicks(gdi::DeviceContext& dc, const RECT& r, const RotaryLayout& layout, const DialArc& arc,
-                     const RotaryLook& look);
+// The point `right` pixels right of and `up` pixels above the centre, kept
+// within the range where sums of a few pixel quantities cannot overflow.
+POINT PointFromCentre(POINT centre, int32_t right, int32_t up);
 
 void DrawRotary(gdi::DeviceContext& dc, const RECT& r, const RotaryLook& look);
 
