@@ -28,10 +28,12 @@ constexpr size_t kMostKeptTexts = 8192;
 
 LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, LabelFormat format,
                            ScaleWork* work)
-    : dc_(dc), clip_(clip), format_(format), work_(work) {
-  const int decimals = std::clamp(format.decimals, 0, 32767);
-  const size_t body = kMostIntegerPart + (decimals > 0 ? 1 + static_cast<size_t>(decimals) : 0);
-  mostCharacters_ = std::max<size_t>(static_cast<size_t>(std::clamp(format.width, 0, 32767)), body);
+    : dc_(dc),
+      clip_(clip),
+      // As the formatter reads them: the whole field width, up to the widest it prints.
+      format_{std::clamp(format.width, 0, kMostFixedWidth), std::clamp(format.decimals, 0, kMostFixedDecimals)},
+      work_(work) {
+  mostCharacters_ = std::max<size_t>(static_cast<size_t>(format_.width), LongestBody());
   ticks_ = {ticks.left, ticks.top, int64_t{ticks.right} + 1, int64_t{ticks.bottom} + 1};
   LOGFONT lf;
   if (dc.IsRecording() || dc.GetMapMode() != MM_TEXT || !GetObject(dc.GetCurrentFont(), &lf)) return;
@@ -69,6 +71,11 @@ LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT&
   textHasLines_ = tm.tmUnderlined || tm.tmStruckOut;
   align_ = dc.GetTextAlign();
   bounded_ = (align_ & TA_UPDATECP) == 0;
+}
+
+// The longest number a label prints without its padding: sign, integer digits, point and decimals.
+size_t LabelPainter::LongestBody() const {
+  return kMostIntegerPart + (format_.decimals > 0 ? 1 + static_cast<size_t>(format_.decimals) : 0);
 }
 
 int64_t LabelPainter::Advance(char c) const { return advance_[static_cast<unsigned char>(c) & 127]; }
@@ -120,7 +127,7 @@ bool LabelPainter::FiniteLabelsLookAlike(POINT anchor) const {
     const int64_t reach = std::max<int64_t>(int64_t{anchor.x} + inkRight_ + mostAdvance_ - visible_.left,
                                             int64_t{anchor.x} - visible_.left + zero);
     const int64_t hidden = std::max<int64_t>(1, (reach + zero - 1) / zero);
-    return std::clamp(format_.decimals, 0, 32767) - kMostFloatDecimals >= hidden;
+    return format_.decimals - kMostFloatDecimals >= hidden;
   }
   if (horizontal == TA_LEFT) {
     const int64_t blank = Advance(' ');
@@ -129,9 +136,7 @@ bool LabelPainter::FiniteLabelsLookAlike(POINT anchor) const {
     // one after it lie right of the visible columns once this holds.
     const int64_t reach = visible_.right - inkLeft_ - int64_t{anchor.x};
     const int64_t hidden = std::max<int64_t>(0, (reach + blank - 1) / blank);
-    const int decimals = std::clamp(format_.decimals, 0, 32767);
-    const int64_t longest = kMostIntegerPart + (decimals > 0 ? 1 + decimals : 0);
-    return std::clamp(format_.width, 0, 32767) - longest >= hidden;
+    return format_.width - static_cast<int64_t>(LongestBody()) >= hidden;
   }
   return false;
 }

@@ -85,6 +85,7 @@ class LabelPainter {
   static int64_t Area(const Box& a);
   static RECT RectOf(const Box& a);
   Box MostBox(int64_t x, int64_t y) const;
+  size_t LongestBody() const;
   int64_t Advance(char c) const;
   bool DrawWhole(POINT anchor, double number);
   // The characters of the label of `number` at (x, y) that can show, and the pen before the first.

@@ -17,6 +17,7 @@
 #include "canvas.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
+#include "scale_by_the_rules.h"
 
 using namespace nivaro;
 
@@ -320,6 +321,13 @@ std::string DrawnWhole(const ScaleLook& look, int32_t w, int32_t h) {
   Canvas canvas(w, h, RGB(1, 2, 3));
   PlayMetaFile(canvas.dc, metafile);
   DeleteMetaFile(metafile);
+  return PictureOf(canvas);
+}
+
+// Every tick and every label drawn whole in the order of the tick loop.
+std::string DrawnByTheRules(const ScaleLook& look, int32_t w, int32_t h) {
+  Canvas canvas(w, h, RGB(1, 2, 3));
+  by_the_rules::DrawScaleByTheRules(canvas.dc, RECT{0, 0, w, h}, look);
   return PictureOf(canvas);
 }
 
@@ -902,4 +910,27 @@ TEST_F(DrawScaleTest, LabelsDeepOverTicksAlongAScaleFarLongerThanTheControlDrawA
   EXPECT_LE(work.labelsDrawn, 2 * 397);
   EXPECT_GT(work.labelsDrawn, 0);
   DeleteObject(huge);
+}
+
+// Fields wider than 32767 characters (IntegerFigure + FloatFigure + 1 up to
+// 65535 with values the setters accept): the blanks run as long as the width
+// asks, so centred and left-aligned labels stand where the text formatted
+// whole puts them.
+TEST_F(DrawScaleTest, LabelsPaddedToTheWholeFieldWidthStandWhereTheWholeTextPutsThem) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    int16_t integerFigure, floatFigure, direction, position;
+  };
+  for (const Case& c : {Case{"a field of 33001 centred", 300, 100, 2000, 31000, 1, 0},
+                        Case{"a field of 33001 centred below", 300, 100, 2000, 31000, 1, 1},
+                        Case{"a field of 65535 centred", 300, 100, 32767, 32767, 1, 0},
+                        Case{"a field of 65533 centred", 300, 100, 32766, 32765, 1, 1},
+                        Case{"a field of 65535 left-aligned", 300, 100, 32767, 32767, 0, 1}}) {
+    ScaleLook look = Defaults(font);
+    look.integerFigure = c.integerFigure, look.floatFigure = c.floatFigure;
+    look.scaleDirection = c.direction, look.showPosition = c.position;
+    const std::string bounded = Drawn(look, c.width, c.height);
+    EXPECT_EQ(bounded, DrawnByTheRules(look, c.width, c.height)) << c.what;
+  }
 }
