@@ -155,19 +155,20 @@ void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers)
       Draw(anchor, number);
       alike_ = lastKept_, alikeColumn_ = anchor.x;
     };
-    if (numbers.Exact()) {
+    // The finite numbers come first; of the others, one label of each kind (a number that is not finite stays so).
+    if (const int64_t finite = numbers.FiniteAhead(count); finite > 0) {
       drawFinite(numbers.Next());
-      return numbers.Skip(count - 1);
+      numbers.Skip(finite - 1);
+      count -= finite;
     }
-    // One label of each kind of number (a number that is not finite stays so).
     unsigned drawnKinds = 0;
-    for (int64_t i = 0; i < count; ++i) {
-      const float number = numbers.Next();
-      const int kind = NumberKindOf(number);
-      if (drawnKinds & (1u << kind)) continue;
+    while (count > 0) {
+      const LabelNumbers::Stretch same = numbers.Ahead(count);
+      const int kind = NumberKindOf(same.number);
+      if (!(drawnKinds & (1u << kind))) Draw(anchor, same.number);
       drawnKinds |= 1u << kind;
-      if (kind == kFinite) drawFinite(number);
-      else Draw(anchor, number);
+      numbers.Skip(same.length);
+      count -= same.length;
     }
     return;
   }

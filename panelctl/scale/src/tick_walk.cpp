@@ -24,11 +24,6 @@ int32_t DrawnAuxTicks(int32_t mainTicks, int32_t counted) {
   return counted;
 }
 
-// The most labels one paint can draw: one per tick.
-int64_t MostLabels(int32_t mainTicks, int32_t auxTicks) {
-  return int64_t{std::max(mainTicks, 0)} + int64_t{std::max(mainTicks - 1, 0)} * auxTicks;
-}
-
 }  // namespace
 
 TickWalk::TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShapes& shapes, LabelPainter& labels,
@@ -37,8 +32,7 @@ TickWalk::TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShap
       shapes_(shapes),
       labels_(labels),
       work_(work),
-      numbers_(look.baseValue, look.valueInc,
-               MostLabels(look.scaleNum, DrawnAuxTicks(look.scaleNum, std::max<int32_t>(look.auxScaleNum, 0)))),
+      numbers_(look.baseValue, look.valueInc),
       mainTicks_(look.scaleNum),
       countedAux_(std::max<int32_t>(look.auxScaleNum, 0)),
       auxTicks_(DrawnAuxTicks(look.scaleNum, countedAux_)),
