@@ -123,7 +123,8 @@ uint16_t LabelDigits::Jumping(int place) {
   uint16_t digits = 0;
   for (int64_t i = 0; i < enough && digits != kEveryDigit; ++i) {
     if (static_cast<size_t>(i) >= samples_.size()) samples_.push_back(DigitsOf(i));
-    digits |= static_cast<uint16_t>(1u << (samples_[static_cast<size_t>(i)][static_cast<size_t>(places - 1 - place)] - '0'));
+    digits |=
+        static_cast<uint16_t>(1u << (samples_[static_cast<size_t>(i)][static_cast<size_t>(places - 1 - place)] - '0'));
   }
   if (digits == kEveryDigit || count_ <= kMostSamples || period <= kMostSamples) return digits;
   const WideUnsigned cell = WideUnsigned::Power(2, r.shift) * WideUnsigned::Power(10, place);

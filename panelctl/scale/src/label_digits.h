@@ -47,7 +47,8 @@ class LabelDigits {
   int zeros_ = 0;    // places below which every P has zeros
   int running_ = 0;  // places (above the zeros) from which the digits run one by one
   std::string firstDigits_, lastDigits_;
-  std::vector<int> rise_;  // per place: how many cells the prefix above it rises from the first to the last, at most 100
+  std::vector<int>
+      rise_;  // per place: how many cells the prefix above it rises from the first to the last, at most 100
   std::vector<std::string> samples_;
   std::optional<Residues> residues_;
   int64_t formatted_ = 0;

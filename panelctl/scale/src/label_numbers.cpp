@@ -49,7 +49,8 @@ LabelNumbers::Stretch LabelNumbers::Ahead(int64_t most) const {
   if (most <= 1) return alone;
   const float next = x + inc_;
   if (SameBits(next, x)) return Stretch{x, most, 0, 0, 0};  // it stays as it is
-  if (!std::isfinite(x) || !std::isfinite(inc_)) return alone;
+  // A negative zero is the one float the step's formula cannot give.
+  if (!std::isfinite(x) || !std::isfinite(inc_) || (x == 0.0f && std::signbit(x))) return alone;
   const Region region = RegionOf(x);
   const auto m = static_cast<int64_t>(std::ldexp(static_cast<double>(x), -region.exponent));  // exact
   const double q = std::ldexp(static_cast<double>(inc_), -region.exponent);                   // exact

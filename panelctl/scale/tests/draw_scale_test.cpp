@@ -10,6 +10,7 @@
 #include <bit>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -260,20 +261,21 @@ TEST_F(DrawScaleTest, OneMainTickStandsAtTheFirstPositionAndNegativeAuxiliaryCou
   EXPECT_EQ(Drawn(look, 100, 200), PictureOf(mainOnly.canvas));
 }
 
-// The largest counts any property can hold draw in bounded time: a scale of
-// more than kMaxScaleTicks ticks leaves out its auxiliary ticks, and lines
-// outside the control are never drawn.
+// The largest counts any property can hold draw in bounded time: every
+// auxiliary tick stands where the rules put it, the work follows the positions
+// (a few ticks, and a few dozen texts formatted, per row of the band), and
+// lines outside the control are never drawn.
 TEST_F(DrawScaleTest, TheLargestValuesDrawInBoundedTime) {
   struct Case {
     int16_t scaleNum, auxScaleNum, scaleLineWidth, scaleLength, scaleWidth, showMargin, scaleType, direction;
     int64_t mostTicks, mostFormatted;
   };
   // On 60 x 80 with every 1000th tick labelled: a few ticks per position (dots spread far past the
-  // control by a huge ScaleLength each stand alone), labels formatted at most once each.
+  // control by a huge ScaleLength each stand alone), a few dozen texts formatted per row.
   const Case cases[] = {
-      {32767, 32767, 3, 90, 30, 5, 0, 0, 3 * 80, 32767 / 125 + 1},
-      {32767, 32767, 32767, 100, 100, 5, 1, 1, 3, 0},
-      {3, 32767, 32767, 90, 30, 32767, 0, 0, 5, 0},
+      {32767, 32767, 3, 90, 30, 5, 0, 0, 3 * 80, 64 * 80},
+      {32767, 32767, 32767, 100, 100, 5, 1, 1, 3 * 60, 64 * 60},
+      {3, 32767, 32767, 90, 30, 32767, 0, 0, 3 * 80, 64 * 80},
       {32767, 2, 32767, -32768, 32767, -32768, 1, 0, 3, 0},
       {100, 100, -32768, 32767, -32768, 32767, 2, 1, 100 + 99 * 100, 10},
       {-32768, -32768, 0, 0, 0, 0, 2, 0, 0, 0},
@@ -299,30 +301,9 @@ TEST_F(DrawScaleTest, TheLargestValuesDrawInBoundedTime) {
   }
 }
 
-TEST_F(DrawScaleTest, MoreTicksThanTheLimitLeaveOutTheAuxiliaryTicks) {
-  ScaleLook look = Defaults(font);
-  look.scaleNum = 3;
-  look.auxScaleNum = 32767;  // 3 + 2 * 32767 ticks: more than the limit
-  look.showStep = 32767;
-  Expected mainOnly(100, 200, font);
-  mainOnly.VerticalTicks(false).Label(65, 182, TA_RIGHT | TA_TOP, "0.0");
-  EXPECT_EQ(Drawn(look, 100, 200), PictureOf(mainOnly.canvas));
-}
-
 }  // namespace
 
 namespace {
-
-// Every tick and every label drawn whole: a recording keeps every call, played back onto a bitmap.
-std::string DrawnWhole(const ScaleLook& look, int32_t w, int32_t h) {
-  gdi::MetafileDC recording;
-  DrawScale(recording, RECT{0, 0, w, h}, look);
-  HMETAFILE metafile = recording.Close();
-  Canvas canvas(w, h, RGB(1, 2, 3));
-  PlayMetaFile(canvas.dc, metafile);
-  DeleteMetaFile(metafile);
-  return PictureOf(canvas);
-}
 
 // Every tick and every label drawn whole in the order of the tick loop.
 std::string DrawnByTheRules(const ScaleLook& look, int32_t w, int32_t h) {
@@ -339,21 +320,6 @@ ScaleWork WorkOf(const ScaleLook& look, int32_t w, int32_t h) {
 }
 
 }  // namespace
-
-TEST_F(DrawScaleTest, LabelsBeyondTheTickLimitStandWhereEveryTickWouldPutThem) {
-  // 11 + 10 * 6553 ticks pass the limit and lose the auxiliary ticks; every
-  // 6554th tick is still a main tick, so all eleven main ticks keep a label,
-  // as they do with 6552 auxiliary ticks and a step of 6553.
-  ScaleLook capped = Defaults(font);
-  capped.scaleNum = 11, capped.auxScaleNum = 6553, capped.showStep = 6554;
-  ScaleLook mainOnly = Defaults(font);
-  mainOnly.scaleNum = 11, mainOnly.auxScaleNum = 0, mainOnly.showStep = 1;
-  EXPECT_EQ(Drawn(capped, 100, 400), Drawn(mainOnly, 100, 400));
-  EXPECT_EQ(WorkOf(capped, 100, 400).labelsDrawn, 11);
-  ScaleLook under = Defaults(font);
-  under.scaleNum = 11, under.auxScaleNum = 6552, under.showStep = 6553;
-  EXPECT_EQ(WorkOf(under, 100, 400).labelsDrawn, 11);
-}
 
 TEST_F(DrawScaleTest, TheBoundedPaintHasThePixelsOfDrawingEverythingWhole) {
   struct Case {
@@ -407,8 +373,8 @@ TEST_F(DrawScaleTest, TheBoundedPaintHasThePixelsOfDrawingEverythingWhole) {
       look.scaleLineWidth = c.scaleLineWidth, look.showMargin = c.showMargin, look.scaleType = c.scaleType;
       look.scaleDirection = c.direction, look.showPosition = c.position, look.valueInc = c.valueInc;
       const std::string bounded = Drawn(look, w, h);
-      ASSERT_EQ(bounded, DrawnWhole(look, w, h)) << c.scaleNum << " " << c.floatFigure << " " << c.scaleLineWidth << " "
-                                                 << c.scaleType << " " << c.direction << " " << w;
+      ASSERT_EQ(bounded, DrawnByTheRules(look, w, h)) << c.scaleNum << " " << c.floatFigure << " " << c.scaleLineWidth
+                                                      << " " << c.scaleType << " " << c.direction << " " << w;
       EXPECT_NE(bounded.find('T'), std::string::npos);
     }
 }
@@ -514,7 +480,7 @@ TEST_F(DrawScaleTest, TicksAndLabelsRepeatedOnOnePositionKeepThePixelsOfDrawingE
     look.baseValue = c.baseValue, look.valueInc = c.valueInc;
     for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
       const std::string bounded = Drawn(look, w, h);
-      EXPECT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h;
+      EXPECT_EQ(bounded, DrawnByTheRules(look, w, h)) << c.what << " on " << w << " x " << h;
       EXPECT_NE(bounded.find('T'), std::string::npos) << c.what;
       if (c.integerFigure == 0) {  // blanks show no ink
         EXPECT_NE(bounded.find('x'), std::string::npos) << c.what;
@@ -594,7 +560,7 @@ TEST_F(DrawScaleTest, LongLabelsDrawnAsPiecesKeepThePixelsOfDrawingEverythingWho
       look.showPosition = c.position, look.scaleDirection = c.direction;
       look.baseValue = c.baseValue, look.valueInc = c.valueInc;
       const std::string bounded = Drawn(look, 600, 160);
-      EXPECT_EQ(bounded, DrawnWhole(look, 600, 160)) << c.what << " in " << f.height << " " << f.weight;
+      EXPECT_EQ(bounded, DrawnByTheRules(look, 600, 160)) << c.what << " in " << f.height << " " << f.weight;
       EXPECT_GT(std::count(bounded.begin(), bounded.end(), 'x'), 200) << c.what;
     }
     DeleteObject(caseFont);
@@ -666,7 +632,7 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksKeepThePixelsOfDrawingEverythingW
       for (auto [w, h] : {std::pair{160, 90}, std::pair{90, 160}}) {
         look.showMargin = margin;
         const std::string bounded = Drawn(look, w, h);
-        ASSERT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h << " margin " << margin;
+        ASSERT_EQ(bounded, DrawnByTheRules(look, w, h)) << c.what << " on " << w << " x " << h << " margin " << margin;
         EXPECT_NE(bounded.find('x'), std::string::npos) << c.what;
       }
     DeleteObject(caseFont);
@@ -716,7 +682,7 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPieceOrCharacter) 
 
 namespace {
 
-// The scale painted in `rect` on a w x h bitmap, bounded and with every call kept (a recording played back),
+// The scale painted in `rect` on a w x h bitmap, bounded and by the rules (every tick and label drawn whole),
 // on contexts holding a black pen `penWidth` wide (which outlines dots).
 std::pair<std::string, std::string> BoundedAndWhole(const ScaleLook& look, int32_t w, int32_t h, const RECT& rect,
                                                     int32_t penWidth = 1) {
@@ -724,13 +690,9 @@ std::pair<std::string, std::string> BoundedAndWhole(const ScaleLook& look, int32
   Canvas bounded(w, h, RGB(1, 2, 3));
   bounded.dc.SelectObject(pen);
   DrawScale(bounded.dc, rect, look);
-  gdi::MetafileDC recording;
-  DrawScale(recording, rect, look);
-  HMETAFILE metafile = recording.Close();
   Canvas whole(w, h, RGB(1, 2, 3));
   whole.dc.SelectObject(pen);
-  PlayMetaFile(whole.dc, metafile);
-  DeleteMetaFile(metafile);
+  by_the_rules::DrawScaleByTheRules(whole.dc, rect, look);
   const std::pair<std::string, std::string> pictures{PictureOf(bounded), PictureOf(whole)};
   bounded.dc.SelectObject(HPEN{GetStockObject(BLACK_PEN).value});
   whole.dc.SelectObject(HPEN{GetStockObject(BLACK_PEN).value});
@@ -886,7 +848,7 @@ TEST_F(DrawScaleTest, LabelsDeepOverTheTicksKeepThePixelsOfDrawingEverythingWhol
     look.showMargin = c.margin, look.scaleLineWidth = c.lineWidth, look.valueInc = c.valueInc;
     for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
       const std::string bounded = Drawn(look, w, h);
-      EXPECT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h;
+      EXPECT_EQ(bounded, DrawnByTheRules(look, w, h)) << c.what << " on " << w << " x " << h;
       EXPECT_GT(Count(bounded, 'x'), 100) << c.what;
       EXPECT_GT(Count(bounded, 'T') + Count(bounded, 'o'), 100) << c.what;
     }
@@ -933,4 +895,120 @@ TEST_F(DrawScaleTest, LabelsPaddedToTheWholeFieldWidthStandWhereTheWholeTextPuts
     const std::string bounded = Drawn(look, c.width, c.height);
     EXPECT_EQ(bounded, DrawnByTheRules(look, c.width, c.height)) << c.what;
   }
+}
+
+namespace {
+
+// "" when two pictures agree, else how many pixels differ and where the first is.
+std::string Mismatch(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  if (a.size() != b.size()) return "pictures of different sizes";
+  const size_t width = a.find('\n') + 1;
+  size_t differ = 0, first = std::string::npos;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) {
+      ++differ;
+      if (first == std::string::npos) first = i;
+    }
+  return std::to_string(differ) + " pixels differ, the first at (" + std::to_string(first % width) + ", " +
+         std::to_string(first / width) + "): '" + a[first] + "' for '" + b[first] + "'";
+}
+
+// The scale recorded into a metafile and played back onto a bitmap; none when the recording is too large to hold.
+std::optional<std::string> PlayedBack(const ScaleLook& look, int32_t w, int32_t h) {
+  gdi::MetafileDC recording;
+  DrawScale(recording, RECT{0, 0, w, h}, look);
+  HMETAFILE metafile = recording.Close();
+  if (!metafile) return std::nullopt;
+  Canvas canvas(w, h, RGB(1, 2, 3));
+  PlayMetaFile(canvas.dc, metafile);
+  DeleteMetaFile(metafile);
+  return PictureOf(canvas);
+}
+
+}  // namespace
+
+// More ticks than 65,536, as the setters accept them: every auxiliary tick and
+// every label is drawn where the rules put it, on the screen and, where the
+// recording holds, in a metafile played back.
+TEST_F(DrawScaleTest, ScalesOfMoreThanSixtyFiveThousandTicksDrawEveryTickAndLabel) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    int16_t scaleNum, auxScaleNum, showStep, scaleType, direction, position, floatFigure;
+    float valueInc;
+  };
+  const Case cases[] = {
+      {"the defaults with 32767 auxiliary ticks: a band of ticks, a label at every one", 100, 200, 3, 32767, 1, 0, 0, 0,
+       1, 25.0f},
+      {"... labelled every 30000th tick, on auxiliary ticks too", 100, 200, 3, 32767, 30000, 0, 0, 0, 1, 25.0f},
+      {"... every 32767th", 100, 200, 3, 32767, 32767, 0, 0, 0, 1, 25.0f},
+      {"eleven main ticks of 6553 auxiliary ones, every 6554th labelled", 100, 400, 11, 6553, 6554, 0, 0, 0, 1, 25.0f},
+      {"... every 6553rd", 100, 400, 11, 6553, 6553, 0, 0, 0, 1, 25.0f},
+      {"a base line on the right, numbers that round", 120, 300, 4, 30000, 7, 1, 0, 1, 2, 0.1f},
+      {"dots, horizontal", 300, 80, 5, 20000, 3, 2, 1, 0, 1, 1.5f},
+      {"line ticks, horizontal, labels below", 300, 80, 40, 2000, 1, 0, 1, 1, 0, -7.0f},
+      {"many main ticks with a few auxiliary ones", 200, 300, 30000, 3, 1, 0, 0, 0, 3, 0.37f},
+      {"many main ticks, dots", 200, 300, 20000, 4, 5, 2, 0, 1, 1, 25.0f},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleType = c.scaleType, look.scaleDirection = c.direction, look.showPosition = c.position;
+    look.floatFigure = c.floatFigure, look.valueInc = c.valueInc;
+    const std::string rules = DrawnByTheRules(look, c.width, c.height);
+    EXPECT_EQ(Mismatch(Drawn(look, c.width, c.height), rules), "") << c.what;
+    if (const std::optional<std::string> played = PlayedBack(look, c.width, c.height)) {
+      EXPECT_EQ(Mismatch(*played, rules), "") << c.what << ", played back";
+    }
+    EXPECT_GT(Count(rules, 'x'), 100) << c.what;
+  }
+}
+
+// Random scales (a fixed seed): sizes, directions, tick shapes, sides, counts,
+// steps, figures, numbers, line widths, margins and extents, drawn bounded on
+// the screen and recorded into a metafile, beside every tick and label drawn
+// whole by the rules.
+TEST_F(DrawScaleTest, RandomScalesOnTheScreenAndInAMetafileDrawTheRulesPicture) {
+  uint64_t seed = 20240611;
+  auto next = [&seed](uint64_t below) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return int64_t((seed >> 17) % below);
+  };
+  const HFONT heavy = FontOf(20, 1000);
+  int compared = 0, played = 0;
+  for (int c = 0; c < 90; ++c) {
+    ScaleLook look = Defaults(next(4) == 0 ? heavy : font);
+    const int32_t w = int32_t(20 + next(c % 9 == 0 ? 600 : 260)), h = int32_t(20 + next(c % 9 == 1 ? 600 : 260));
+    look.scaleDirection = int16_t(next(2)), look.scaleType = int16_t(next(3)), look.showPosition = int16_t(next(2));
+    // Counts up to some 150,000 ticks: many main ticks, many auxiliary ones, or both.
+    switch (next(3)) {
+      case 0: look.scaleNum = int16_t(2 + next(c % 3 ? 400 : 32766)), look.auxScaleNum = int16_t(next(5)); break;
+      case 1: look.scaleNum = int16_t(2 + next(8)), look.auxScaleNum = int16_t(next(c % 3 ? 3000 : 20000)); break;
+      default: look.scaleNum = int16_t(2 + next(300)), look.auxScaleNum = int16_t(next(300)); break;
+    }
+    const int64_t ticks = int64_t{look.scaleNum} + int64_t{look.scaleNum - 1} * look.auxScaleNum;
+    look.showStep = int16_t(next(3) == 0 ? 1 + next(int64_t(look.auxScaleNum) + 2) : 1 + next(ticks > 40000 ? 9 : 3));
+    look.integerFigure = int16_t(next(5) == 0 ? next(300) : next(6));
+    look.floatFigure = int16_t(next(6) == 0 ? next(400) : next(4));
+    look.scaleLineWidth = int16_t(1 + next(next(4) == 0 ? 40 : 5));
+    look.showMargin = int16_t(next(5) == 0 ? -next(30) : next(12));
+    look.scaleLength = int16_t(1 + next(100)), look.scaleWidth = int16_t(1 + next(100));
+    const float incs[] = {25.0f, 0.1f, -0.37f, 1e-3f, 3.0e5f, 7.0f, -1.0f, 0.5f, 1e30f, 1e-30f};
+    look.valueInc = incs[next(10)] * float(1 + next(7));
+    look.baseValue = next(3) == 0 ? float(next(2000)) - 1000.0f : 0.0f;
+    const std::string rules = DrawnByTheRules(look, w, h);
+    const std::string what = "case " + std::to_string(c) + ": " + std::to_string(w) + " x " + std::to_string(h) +
+                             ", ScaleNum " + std::to_string(look.scaleNum) + ", AuxScaleNum " +
+                             std::to_string(look.auxScaleNum) + ", ShowStep " + std::to_string(look.showStep);
+    ASSERT_EQ(Mismatch(Drawn(look, w, h), rules), "") << what;
+    ++compared;
+    if (const std::optional<std::string> picture = PlayedBack(look, w, h)) {
+      ASSERT_EQ(Mismatch(*picture, rules), "") << what << ", played back";
+      ++played;
+    }
+  }
+  EXPECT_EQ(compared, 90);
+  EXPECT_GT(played, 60);
+  DeleteObject(heavy);
 }

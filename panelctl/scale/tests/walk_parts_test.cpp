@@ -59,13 +59,41 @@ bool SameNumber(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bi
 // two, zero and the subnormals, stall, overflow, and numbers that are not finite.
 std::vector<std::pair<float, float>> NumberCases() {
   constexpr float kInf = std::numeric_limits<float>::infinity();
-  std::vector<std::pair<float, float>> cases = {
-      {0.0f, 25.0f}, {-1000.0f, 0.5f}, {16777216.0f, 1.0f}, {16777000.0f, 1.0f}, {0.0f, 0.1f}, {-0.0f, 0.0f},
-      {-0.0f, -0.0f}, {0.0f, -0.0f}, {3e38f, 1e38f}, {-3e38f, -1e37f}, {NAN, 1.0f}, {1.0f, INFINITY}, {kInf, -kInf},
-      {-5.0f, 0.37f}, {8388608.0f, 0.5f}, {8388609.0f, 0.5f}, {8388608.0f, 1.5f}, {8388609.0f, 2.5f},
-      {-8388609.0f, -0.5f}, {1e-40f, 1e-45f}, {-1e-40f, 3e-45f}, {-1e-38f, 7e-40f}, {1e-38f, -1.17549435e-38f},
-      {0.0f, 1e-30f}, {1e30f, -3e28f}, {536870912.0f, 25.0f}, {1.0f, 0x1.000002p-24f}, {1.0f, 0x1p-24f},
-      {3.4e38f, 3e31f}, {-3.4e38f, -2.03e31f}, {100.0f, -25.0f}, {0.1f, -0.1f}, {2.0f, -0x1.8p-23f}};
+  std::vector<std::pair<float, float>> cases = {{0.0f, 25.0f},
+                                                {-0.0f, 25.0f},
+                                                {-0.0f, -1e-45f},
+                                                {-1000.0f, 0.5f},
+                                                {16777216.0f, 1.0f},
+                                                {16777000.0f, 1.0f},
+                                                {0.0f, 0.1f},
+                                                {-0.0f, 0.0f},
+                                                {-0.0f, -0.0f},
+                                                {0.0f, -0.0f},
+                                                {3e38f, 1e38f},
+                                                {-3e38f, -1e37f},
+                                                {NAN, 1.0f},
+                                                {1.0f, INFINITY},
+                                                {kInf, -kInf},
+                                                {-5.0f, 0.37f},
+                                                {8388608.0f, 0.5f},
+                                                {8388609.0f, 0.5f},
+                                                {8388608.0f, 1.5f},
+                                                {8388609.0f, 2.5f},
+                                                {-8388609.0f, -0.5f},
+                                                {1e-40f, 1e-45f},
+                                                {-1e-40f, 3e-45f},
+                                                {-1e-38f, 7e-40f},
+                                                {1e-38f, -1.17549435e-38f},
+                                                {0.0f, 1e-30f},
+                                                {1e30f, -3e28f},
+                                                {536870912.0f, 25.0f},
+                                                {1.0f, 0x1.000002p-24f},
+                                                {1.0f, 0x1p-24f},
+                                                {3.4e38f, 3e31f},
+                                                {-3.4e38f, -2.03e31f},
+                                                {100.0f, -25.0f},
+                                                {0.1f, -0.1f},
+                                                {2.0f, -0x1.8p-23f}};
   uint32_t seed = 12345;
   auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
@@ -102,7 +130,8 @@ TEST(LabelNumbers, PassingOverNumbersAgreesWithAddingThemOneByOne) {
         if (stretch.step == 0) {
           ASSERT_TRUE(SameNumber(stretch.number, expected)) << base << " " << inc << " " << at + i;
         } else {
-          ASSERT_EQ(double(expected), std::ldexp(double(stretch.first + i * stretch.step), stretch.exponent))
+          ASSERT_TRUE(
+              SameNumber(expected, float(std::ldexp(double(stretch.first + i * stretch.step), stretch.exponent))))
               << base << " " << inc << " " << at + i;
         }
       }
