@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "base/number_format.h"
 #include "linear_residues.h"
 
 namespace nivaro {
@@ -24,14 +23,15 @@ int Valuation(uint64_t v, uint64_t prime) {
 }  // namespace
 
 LabelDigits::LabelDigits(int64_t first, int64_t step, int exponent, int64_t count, int decimals)
-    : first_(first), step_(step), count_(count), exponent_(exponent), decimals_(decimals) {
-  // P = |x| * 10^decimals: with no fractional bits it ends in the decimals' zeros; with t of them and at
-  // least t decimals, in decimals - t zeros; with fewer decimals it is rounded.
-  const int fractional = std::max(0, -exponent);
-  if (exponent >= 0) zeros_ = decimals;
-  else if (decimals >= fractional) zeros_ = decimals - fractional;
-  firstDigits_ = DigitsOf(0);
-  lastDigits_ = count > 1 ? DigitsOf(count - 1) : firstDigits_;
+    : values_(first, step, exponent, decimals),
+      first_(first),
+      step_(step),
+      count_(count),
+      exponent_(exponent),
+      decimals_(decimals) {
+  zeros_ = values_.Zeros();
+  firstDigits_ = values_.DigitsOf(0);
+  lastDigits_ = count > 1 ? values_.DigitsOf(count - 1) : firstDigits_;
   const int places = static_cast<int>(firstDigits_.size());
   rise_.assign(static_cast<size_t>(places), 0);
   int rise = 0;
@@ -40,26 +40,7 @@ LabelDigits::LabelDigits(int64_t first, int64_t step, int exponent, int64_t coun
     rise = std::clamp(10 * rise + (lastDigits_[at] - firstDigits_[at]), -100, 100);
     rise_[static_cast<size_t>(place)] = rise;
   }
-  // The step of the digits above the zeros, as a fraction: the digits from the first place it does not exceed
-  // one cell of on run one by one.
-  const WideUnsigned size(static_cast<uint64_t>(std::llabs(step)));
-  WideUnsigned numerator, denominator(1);
-  if (exponent >= 0) numerator = size * WideUnsigned::Power(2, exponent);
-  else if (decimals >= fractional) numerator = size * WideUnsigned::Power(5, fractional);
-  else numerator = size * WideUnsigned::Power(5, decimals), denominator = WideUnsigned::Power(2, fractional - decimals);
-  WideUnsigned cell = denominator;
-  while (running_ < places && numerator > cell) cell = cell * WideUnsigned(10), ++running_;
-}
-
-std::string LabelDigits::DigitsOf(int64_t i) {
-  const double value = std::ldexp(static_cast<double>(first_ + i * step_), exponent_);
-  const FixedText text = FormatFixedText(value, 0, decimals_);
-  ++formatted_;
-  std::string digits;
-  for (char c : text.body)
-    if (c >= '0' && c <= '9') digits += c;
-  digits.append(text.zeros - std::min(text.zeros, static_cast<size_t>(zeros_)), '0');
-  return digits;
+  running_ = values_.StepWithin(places);
 }
 
 uint16_t LabelDigits::At(int place) {
@@ -122,7 +103,7 @@ uint16_t LabelDigits::Jumping(int place) {
   const int places = static_cast<int>(firstDigits_.size());
   uint16_t digits = 0;
   for (int64_t i = 0; i < enough && digits != kEveryDigit; ++i) {
-    if (static_cast<size_t>(i) >= samples_.size()) samples_.push_back(DigitsOf(i));
+    if (static_cast<size_t>(i) >= samples_.size()) samples_.push_back(values_.DigitsOf(i));
     digits |=
         static_cast<uint16_t>(1u << (samples_[static_cast<size_t>(i)][static_cast<size_t>(places - 1 - place)] - '0'));
   }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "printed_values.h"
 #include "wide_unsigned.h"
 
 namespace nivaro {
@@ -28,11 +29,9 @@ class LabelDigits {
   // The digits shown `place` digit places from the last one (0: the last digit), bit d for digit d.
   uint16_t At(int place);
   // How many texts were formatted to tell.
-  int64_t Formatted() const { return formatted_; }
+  int64_t Formatted() const { return values_.Formatted(); }
 
  private:
-  // The digits of P above its zero places, most significant first.
-  std::string DigitsOf(int64_t i);
   uint16_t Running(int place) const;  // the first and last tell
   uint16_t Jumping(int place);        // residues tell
   struct Residues {
@@ -42,6 +41,7 @@ class LabelDigits {
   };
   const Residues& ResiduesOf();
 
+  PrintedValues values_;
   int64_t first_, step_, count_;
   int exponent_, decimals_;
   int zeros_ = 0;    // places below which every P has zeros
@@ -51,7 +51,6 @@ class LabelDigits {
       rise_;  // per place: how many cells the prefix above it rises from the first to the last, at most 100
   std::vector<std::string> samples_;
   std::optional<Residues> residues_;
-  int64_t formatted_ = 0;
 };
 
 }  // namespace nivaro

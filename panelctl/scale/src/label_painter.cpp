@@ -1,6 +1,7 @@
 #include "label_painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -214,7 +215,11 @@ LabelPainter::PieceKeys LabelPainter::ShowsOf(POINT anchor, int64_t count, Label
 
 std::vector<LabelPainter::Piece> LabelPainter::PiecesFor(int64_t x, double number) {
   if (!std::isfinite(number) || !FiniteLabelsLookAlike(POINT{static_cast<int32_t>(x), 0})) {
-    return PiecesOf(PlaceAt(x, number));
+    // The same number at the same column again (one that stays as it is, row after row) shows the same pieces.
+    const auto bits = std::bit_cast<uint64_t>(number);
+    if (!lastPieces_ || lastPieces_->column != x || lastPieces_->bits != bits)
+      lastPieces_ = LastPieces{x, bits, PiecesOf(PlaceAt(x, number))};
+    return lastPieces_->pieces;
   }
   // Every finite number's label at this column shows the same pieces.
   if (!alikePieces_ || alikePieces_->first != x) alikePieces_.emplace(x, PiecesOf(PlaceAt(x, number)));

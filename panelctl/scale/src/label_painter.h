@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -119,6 +120,8 @@ class LabelPainter {
   // The pieces labels of one stretch of numbers (one sign, one length of text) show together.
   void AddStretchPieces(int64_t x, int64_t first, int64_t step, int exponent, int64_t count,
                         std::vector<Piece>& pieces);
+  // How labels of the sign of `number` and its length of text place their characters at column x.
+  const Placed& LayoutOf(int64_t x, float number, size_t length);
   // Keeps (clear of the ticks) or holds (perhaps on them) pieces of labels at row y whose ink lies in `ink`.
   bool Place(const std::vector<Piece>& pieces, const Box& ink, int64_t y, const Box& bound);
   struct Kept;
@@ -173,6 +176,13 @@ class LabelPainter {
   std::optional<std::vector<Kept*>> alike_;     // what every finite label at alikeColumn_ shows
   int32_t alikeColumn_ = 0;
   std::optional<std::pair<int64_t, std::vector<Piece>>> alikePieces_;  // every finite label's at a column
+  std::map<std::tuple<int64_t, bool, size_t>, Placed> layouts_;        // by column, sign and length of text
+  struct LastPieces {
+    int64_t column;
+    uint64_t bits;  // of the number
+    std::vector<Piece> pieces;
+  };
+  std::optional<LastPieces> lastPieces_;
 };
 
 }  // namespace nivaro

@@ -10,10 +10,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <set>
+#include <tuple>
 
 #include "label_digits.h"
 #include "label_painter.h"
+#include "printed_values.h"
 
 namespace nivaro {
 
@@ -48,7 +49,7 @@ std::vector<LabelPainter::Piece> LabelPainter::SpreadOf(int64_t x, int64_t count
     const LabelNumbers::Stretch stretch = numbers.Ahead(count);
     int64_t taken = stretch.length;
     if (stretch.step == 0) {  // one number, alone or staying as it is
-      const std::vector<Piece> one = PiecesOf(PlaceAt(x, static_cast<double>(stretch.number)));
+      const std::vector<Piece> one = PiecesFor(x, static_cast<double>(stretch.number));
       pieces.insert(pieces.end(), one.begin(), one.end());
     } else {
       taken = std::min(count, stretch.length);
@@ -67,81 +68,89 @@ std::vector<LabelPainter::Piece> LabelPainter::SpreadOf(int64_t x, int64_t count
     count -= taken;
   }
   // The same piece from several layouts or stretches is drawn once.
-  std::set<std::pair<int64_t, std::string>> seen;
-  std::erase_if(pieces, [&](const Piece& p) { return !seen.insert({p.left, p.shown}).second; });
+  auto key = [](const Piece& p) { return std::tie(p.left, p.shown); };
+  std::sort(pieces.begin(), pieces.end(), [&](const Piece& a, const Piece& b) { return key(a) < key(b); });
+  pieces.erase(
+      std::unique(pieces.begin(), pieces.end(), [&](const Piece& a, const Piece& b) { return key(a) == key(b); }),
+      pieces.end());
   return pieces;
 }
 
 void LabelPainter::AddStretchPieces(int64_t x, int64_t first, int64_t step, int exponent, int64_t count,
                                     std::vector<Piece>& pieces) {
-  // The length of a label's text without its padding: with it, the layout.
-  auto lengthOf = [&](int64_t i) {
-    if (work_) ++work_->labelsFormatted;
-    const FixedText text =
-        FormatFixedText(static_cast<double>(StretchNumber(first, step, exponent, i)), 0, format_.decimals);
-    return text.body.size() + text.zeros;
-  };
+  PrintedValues values(first, step, exponent, format_.decimals);
   for (int64_t from = 0; from < count;) {
-    // The labels from `from` with one length of number (it only grows, or only shrinks, with the numbers'
-    // size): up to `to`, found by halving.
-    const size_t length = lengthOf(from);
+    // The numbers from `from` with one length of text (it only grows, or only shrinks, with their size): up to
+    // `to`, found by halving.
+    const size_t length = values.LengthOf(from);
     int64_t to = count;
-    if (lengthOf(count - 1) != length) {
-      int64_t same = from;  // lengthOf(same) == length, lengthOf(to) != length
+    if (values.LengthOf(count - 1) != length) {
+      int64_t same = from;  // values.LengthOf(same) == length, values.LengthOf(to) != length
       to = count - 1;
       while (to - same > 1) {
         const int64_t middle = same + (to - same) / 2;
-        (lengthOf(middle) == length ? same : to) = middle;
+        (values.LengthOf(middle) == length ? same : to) = middle;
       }
     }
     const int64_t layoutFirst = first + from * step, labels = to - from;
-    const Placed placed = PlaceAt(x, static_cast<double>(StretchNumber(layoutFirst, step, exponent, 0)));
     if (labels == 1 || !tabular_) {
       // Digits of different widths move the characters after them: each label's own pieces.
       for (int64_t i = 0; i < labels; ++i) {
-        const std::vector<Piece> own =
-            i == 0 ? PiecesOf(placed)
-                   : PiecesOf(PlaceAt(x, static_cast<double>(StretchNumber(layoutFirst, step, exponent, i))));
+        const std::vector<Piece> own = PiecesFor(x, static_cast<double>(StretchNumber(layoutFirst, step, exponent, i)));
         pieces.insert(pieces.end(), own.begin(), own.end());
       }
       from = to;
       continue;
     }
+    const Placed& layout = LayoutOf(x, StretchNumber(layoutFirst, step, exponent, 0), length);
     LabelDigits digits(layoutFirst, step, exponent, labels, format_.decimals);
     // The digit places of the text, counted from its last digit: the body's digits, then its zeros.
-    const FixedText& text = placed.text;
+    const FixedText& text = layout.text;
     const size_t bodyEnd = text.blanks + text.body.size();
     std::vector<int> bodyDigitsAfter(text.body.size() + 1, 0);
     for (size_t i = text.body.size(); i-- > 0;)
       bodyDigitsAfter[i] = bodyDigitsAfter[i + 1] + (text.body[i] >= '0' && text.body[i] <= '9' ? 1 : 0);
     auto placeOf = [&](size_t i) {
-      if (i >= bodyEnd) return static_cast<int64_t>(text.size() - 1 - i);
-      return static_cast<int64_t>(bodyDigitsAfter[i - text.blanks + 1]) + static_cast<int64_t>(text.zeros);
+      if (i >= bodyEnd) return static_cast<int>(text.size() - 1 - i);
+      return bodyDigitsAfter[i - text.blanks + 1] + static_cast<int>(text.zeros);
     };
     // Runs of characters every label shows alike are pieces (cut where a label's own runs are); a place whose
     // digit varies shows each of its digits.
-    size_t run = placed.from;
+    std::string run;
+    size_t runFrom = layout.from;
     auto endRun = [&](size_t end) {
-      while (run < end) {
-        const size_t cut = std::min(end, (run / kRunPiece + 1) * kRunPiece);
-        pieces.push_back(Piece{placed.Pen(run), text.Slice(run, cut)});
-        run = cut;
-      }
+      if (!run.empty()) pieces.push_back(Piece{layout.Pen(runFrom), std::move(run)});
+      run.clear();
+      runFrom = end;
     };
-    for (size_t i = placed.from; i < placed.to; ++i) {
-      const char c = text.at(i);
-      if (c < '0' || c > '9') continue;
-      const uint16_t shown = digits.At(static_cast<int>(placeOf(i)));
-      if (std::popcount(shown) == 1) continue;
-      endRun(i);
-      for (int d = 0; d < 10; ++d)
-        if (shown & (1u << d)) pieces.push_back(Piece{placed.Pen(i), std::string(1, static_cast<char>('0' + d))});
-      run = i + 1;
+    for (size_t i = layout.from; i < layout.to; ++i) {
+      if (i > runFrom && i % kRunPiece == 0) endRun(i);
+      char c = text.at(i);
+      if (c >= '0' && c <= '9') {
+        const uint16_t shown = digits.At(placeOf(i));
+        if (std::popcount(shown) != 1) {
+          endRun(i + 1);
+          for (int d = 0; d < 10; ++d)
+            if (shown & (1u << d)) pieces.push_back(Piece{layout.Pen(i), std::string(1, static_cast<char>('0' + d))});
+          continue;
+        }
+        c = static_cast<char>('0' + std::countr_zero(shown));
+      }
+      run += c;
     }
-    endRun(placed.to);
+    endRun(layout.to);
     if (work_) work_->labelsFormatted += digits.Formatted();
     from = to;
   }
+  if (work_) work_->labelsFormatted += values.Formatted();
+}
+
+const LabelPainter::Placed& LabelPainter::LayoutOf(int64_t x, float number, size_t length) {
+  // Labels of one sign and one length of text place their characters alike (the digits advancing alike).
+  const auto key = std::make_tuple(x, std::signbit(number), length);
+  auto found = layouts_.find(key);
+  if (found == layouts_.end()) found = layouts_.emplace(key, PlaceAt(x, static_cast<double>(number))).first;
+  return found->second;
 }
 
 }  // namespace nivaro

@@ -80,6 +80,10 @@ TickShapes LineTicks(const RECT& bounds, const RECT& clipBox, const TickBand& ba
     shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
     const int32_t x = leftUp ? edges.inner - margin : edges.inner + margin, up = lineWidth / 2 + textHeight / 2;
     shapes.textPoint = [x, up](int32_t at) { return POINT{x, at - up}; };
+    shapes.empty = [lineWidth, bounds, clipBottom](int32_t at) {
+      const LineRange inside = LinesInside(at, -1, lineWidth, bounds.top, clipBottom);
+      return inside.from > inside.to;
+    };
     const int32_t low = std::max(bounds.top, clipBox.top), high = std::min(clipBottom, Clamp32(clipBox.bottom - 1ll));
     shapes.hidden = [lineWidth, low, high](int32_t at) {
       const LineRange shown = LinesInside(at, -1, lineWidth, low, high);
@@ -100,6 +104,10 @@ TickShapes LineTicks(const RECT& bounds, const RECT& clipBox, const TickBand& ba
     shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
     const int32_t y = leftUp ? edges.inner - margin : edges.inner + margin, right = lineWidth / 2;
     shapes.textPoint = [y, right](int32_t at) { return POINT{at + right, y}; };
+    shapes.empty = [lineWidth, bounds, clipRight](int32_t at) {
+      const LineRange inside = LinesInside(at, 1, lineWidth, bounds.left, clipRight);
+      return inside.from > inside.to;
+    };
     const int32_t low = std::max(bounds.left, clipBox.left), high = std::min(clipRight, Clamp32(clipBox.right - 1ll));
     shapes.hidden = [lineWidth, low, high](int32_t at) {
       const LineRange shown = LinesInside(at, 1, lineWidth, low, high);

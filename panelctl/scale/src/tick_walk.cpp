@@ -34,7 +34,8 @@ TickWalk::TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShap
       unscaled_(!recording_ && dc.GetMapMode() == MM_TEXT) {
   // Runs need the positions MapInt gives without wrapping, and a context on
   // which a repeated tick changes nothing.
-  grouped_ = unscaled_ && PositionsCannotWrap(shapes.first, shapes.last, std::max({mainTicks_ - 1, auxTicks_ + 1, 1}));
+  grouped_ =
+      !recording_ && PositionsCannotWrap(shapes.first, shapes.last, std::max({mainTicks_ - 1, auxTicks_ + 1, 1}));
 }
 
 bool TickWalk::Stopped() const { return recording_ && gdi::RecordingFull(dc_); }
@@ -79,17 +80,38 @@ void TickWalk::Run() {
 }
 
 void TickWalk::EveryTickOfMain(int32_t i, int32_t at) {
-  const int64_t counter = int64_t{i} * (int64_t{auxTicks_} + 1);  // of main tick i
+  const int64_t period = int64_t{auxTicks_} + 1, counter = int64_t{i} * period;  // of main tick i
   Tick(Kind::Main, at);
-  if (i > 0) {
-    for (int32_t j = 1; j <= auxTicks_ && !Stopped(); ++j) {
-      const int32_t q = MapInt(previous_, at, 0, auxTicks_ + 1, j);
+  if (i > 0 && auxTicks_ > 0) {
+    const int64_t base = counter - period;  // the counter of main tick i - 1
+    auto tickAndLabel = [&](int32_t j, int32_t q) {
       Tick(Kind::Aux, q);
-      LabelStep(counter - (auxTicks_ + 1) + j, q);
+      LabelStep(base + j, q);
+    };
+    if (PositionsCannotWrap(previous_, at, auxTicks_ + 1)) {
+      ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
+        if (Stopped()) return;
+        if (DrawsNothing(run.at)) {
+          // The ticks here draw nothing (a recording keeps no call for them): only their labels.
+          if (showStep_ == 0) return;
+          const int64_t from = base + run.from, to = base + run.to;
+          for (int64_t c = (from + showStep_ - 1) / showStep_ * showStep_; c <= to && !Stopped(); c += showStep_)
+            LabelStep(c, run.at);
+          return;
+        }
+        for (int32_t j = run.from; j <= run.to && !Stopped(); ++j) tickAndLabel(j, run.at);
+      });
+    } else {
+      for (int32_t j = 1; j <= auxTicks_ && !Stopped(); ++j)
+        tickAndLabel(j, MapInt(previous_, at, 0, auxTicks_ + 1, j));
     }
   }
   LabelStep(counter, at);
   previous_ = at;
+}
+
+bool TickWalk::DrawsNothing(int32_t at) const {
+  return (shapes_.empty && shapes_.empty(at)) || (unscaled_ && shapes_.hidden && shapes_.hidden(at));
 }
 
 void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {

@@ -5,14 +5,15 @@
 // ShowStep-th tick, counted over main and auxiliary ticks alike, shows the
 // label number, which then grows by ValueInc.
 //
-// On an unscaled raster context the walk goes by runs of ticks that share
+// On a raster context the walk goes by runs of ticks that share
 // one position: a tick that repeats one drawn at its place with nothing drawn
 // over it since changes no pixel, labels clear of the ticks are drawn as
 // groups, and of ticks and labels on them that all repeat at one place only
 // the last main and auxiliary tick are drawn, each after the labels made
 // before it (those together, in any order), so the work follows the
-// positions, not the count. A recording (and a scaled mapping) gets every
-// tick and label, in order.
+// positions, not the count (on a scaled mapping the positions are logical
+// ones, and every label is drawn whole). A recording gets every tick and label
+// that makes a call, in order, until it is full.
 #include <cstdint>
 #include <optional>
 
@@ -35,8 +36,12 @@ class TickWalk {
   void Tick(Kind kind, int32_t at);
   bool Labelled(int64_t counter) const { return showStep_ != 0 && counter % showStep_ == 0; }
   void LabelStep(int64_t counter, int32_t at);
-  // Main tick i with the auxiliary ticks before it and the label steps, one by one.
+  // Main tick i with the auxiliary ticks before it and the label steps, one by one (the ticks that draw
+  // nothing passed over in runs of one position).
   void EveryTickOfMain(int32_t i, int32_t at);
+  // Whether a tick at `at` draws nothing: no line of it inside the control, or (on an unscaled raster
+  // context) no pixel of it in the clip.
+  bool DrawsNothing(int32_t at) const;
   // Main ticks from .. to, all at `at`, with their auxiliary ticks and labels.
   void MainRun(int32_t from, int32_t to, int32_t at);
   // The label of main tick `from` (drawn with its auxiliary ticks before it), then main ticks from + 1 .. to

@@ -1012,3 +1012,78 @@ TEST_F(DrawScaleTest, RandomScalesOnTheScreenAndInAMetafileDrawTheRulesPicture) 
   EXPECT_GT(played, 60);
   DeleteObject(heavy);
 }
+
+// A recording keeps every call, in order: ticks that make no call (a line
+// width of 0, as metafile scaling gives small targets, or lines outside the
+// control) are passed over a run of one position at a time, their labels
+// still recorded. The largest counts then record only their labels.
+TEST_F(DrawScaleTest, ARecordingPassesOverTicksThatDrawNothing) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, scaleLineWidth, scaleLength;
+  };
+  for (const Case& c :
+       {Case{"line width 0", 30, 3000, 7, 0, 90}, Case{"lines outside the control", 30, 3000, 7, 3, 400},
+        Case{"line width 0, every tick labelled", 5, 300, 1, 0, 90}}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleLineWidth = c.scaleLineWidth, look.scaleLength = c.scaleLength;
+    const std::optional<std::string> played = PlayedBack(look, 100, 200);
+    ASSERT_TRUE(played) << c.what;
+    EXPECT_EQ(Mismatch(*played, DrawnByTheRules(look, 100, 200)), "") << c.what;
+  }
+  ScaleLook largest = Defaults(font);
+  largest.scaleNum = largest.auxScaleNum = largest.showStep = 32767;
+  largest.scaleLineWidth = 0;
+  gdi::MetafileDC recording;
+  ScaleWork work;
+  DrawScale(recording, RECT{0, 0, 100, 200}, largest, &work);
+  HMETAFILE metafile = recording.Close();
+  ASSERT_NE(metafile, HMETAFILE{});
+  EXPECT_EQ(work.labelsDrawn, 32767);  // every 32767th of 32767 + 32766 * 32767 ticks
+  EXPECT_LE(work.ticksDrawn, 32767);   // the main ticks
+  DeleteMetaFile(metafile);
+}
+
+// On a scaled mapping the walk goes by runs of one logical position too, every
+// label drawn whole: the pixels of drawing every tick and label in turn.
+TEST_F(DrawScaleTest, AScaledMappingDrawsTheRulesPicture) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, scaleType, direction;
+    int32_t windowExt, viewportExt;
+  };
+  for (const Case& c : {Case{"half size, many ticks to a position", 40, 2000, 97, 0, 0, 2, 1},
+                        Case{"half size, a base line, horizontal", 300, 20, 3, 1, 1, 2, 1},
+                        Case{"double size, dots", 30, 200, 5, 2, 0, 1, 2},
+                        Case{"a third larger, line ticks", 200, 50, 11, 0, 1, 3, 4}}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleType = c.scaleType, look.scaleDirection = c.direction;
+    const int32_t w = 240, h = 180;
+    const RECT logical{0, 0, w * c.windowExt / c.viewportExt, h * c.windowExt / c.viewportExt};
+    auto scaled = [&](auto&& draw) {
+      Canvas canvas(w, h, RGB(1, 2, 3));
+      canvas.dc.SetMapMode(MM_ANISOTROPIC);
+      canvas.dc.SetWindowExt(c.windowExt, c.windowExt);
+      canvas.dc.SetViewportExt(c.viewportExt, c.viewportExt);
+      draw(canvas.dc);
+      return PictureOf(canvas);
+    };
+    const std::string bounded = scaled([&](gdi::DeviceContext& dc) { DrawScale(dc, logical, look); });
+    const std::string rules =
+        scaled([&](gdi::DeviceContext& dc) { by_the_rules::DrawScaleByTheRules(dc, logical, look); });
+    EXPECT_EQ(Mismatch(bounded, rules), "") << c.what;
+    EXPECT_GT(Count(rules, 'T'), 100) << c.what;
+  }
+  // The largest counts: a few ticks per logical position (each label of every 32767th tick drawn whole).
+  ScaleLook largest = Defaults(font);
+  largest.scaleNum = largest.auxScaleNum = largest.showStep = 32767;
+  Canvas canvas(200, 200);
+  canvas.dc.SetMapMode(MM_ANISOTROPIC);
+  canvas.dc.SetWindowExt(2, 2);
+  canvas.dc.SetViewportExt(1, 1);
+  ScaleWork work;
+  DrawScale(canvas.dc, RECT{0, 0, 400, 400}, largest, &work);
+  EXPECT_LE(work.ticksDrawn, 4 * 400);
+}

@@ -21,6 +21,7 @@
 #include "linear_residues.h"
 #include "panelctl/value_map.h"
 #include "position_runs.h"
+#include "printed_values.h"
 #include "shifted_ink.h"
 
 using namespace nivaro;
@@ -178,7 +179,8 @@ TEST(LinearResidues, TheLeastResidueIsTheLeastOfWalkingEveryStep) {
   EXPECT_EQ(LeastResidue(2000, m, a, b), least);
 }
 
-// Every digit place of the labels of numbers (first + i * step) * 2^exponent, one sign and one length of text.
+// Every digit place of the labels of numbers (first + i * step) * 2^exponent, one sign and one length of text; and
+// each text's length and digits worked out in integers.
 TEST(LabelDigits, EachPlaceShowsTheDigitsOfFormattingEveryLabel) {
   uint64_t seed = 7;
   auto next = [&seed](uint64_t below) {
@@ -223,6 +225,14 @@ TEST(LabelDigits, EachPlaceShowsTheDigitsOfFormattingEveryLabel) {
       const std::string digits = digitsOf(text);
       ASSERT_EQ(digits.size(), places);
       for (size_t p = 0; p < places; ++p) shown[p] |= uint16_t(1u << (digits[p] - '0'));
+    }
+    // The texts' lengths and digits as the integers work them out (or the formatter, where they do not fit).
+    PrintedValues values(first, step, exponent, decimals);
+    for (int64_t i = 0; i < count; i += 1 + count / 50) {
+      ASSERT_EQ(values.LengthOf(i), texts[size_t(i)].body.size() + texts[size_t(i)].zeros) << first << " " << i;
+      std::string digits = values.DigitsOf(i);
+      digits.append(size_t(values.Zeros()), '0');
+      ASSERT_EQ(std::string(digits.rbegin(), digits.rend()), digitsOf(texts[size_t(i)])) << first << " " << i;
     }
     LabelDigits digits(first, step, exponent, count, decimals);
     for (size_t p = 0; p < places; ++p)
