@@ -108,6 +108,14 @@ bool LabelPainter::DrawWhole(POINT anchor, double number) {
   return true;
 }
 
+std::pair<int64_t, int64_t> LabelPainter::AnchorsShowing(bool byY) const {
+  if (!bounded_) return {INT64_MIN, INT64_MAX};
+  // MostBox moves with its anchor: it meets the visible area from one anchor to another.
+  const Box box = MostBox(0, 0);
+  if (byY) return {visible_.top - box.bottom + 1, visible_.bottom - 1 - box.top};
+  return {visible_.left - box.right + 1, visible_.right - 1 - box.left};
+}
+
 LabelPainter::Reach LabelPainter::ReachAt(POINT anchor) const {
   if (!bounded_) return Reach::NearTicks;
   const Box bound = MostBox(anchor.x, anchor.y);

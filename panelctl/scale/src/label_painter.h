@@ -49,6 +49,9 @@ class LabelPainter {
     NearTicks,  // perhaps on tick pixels (and every label of a context that is not bounded)
   };
   Reach ReachAt(POINT anchor) const;
+  // The anchors whose labels may meet the clip, by their y (or x): [first, last]; every anchor when the
+  // painter is not bounded.
+  std::pair<int64_t, int64_t> AnchorsShowing(bool byY) const;
   // Whether only what can show is drawn (otherwise every label is drawn whole).
   bool Bounded() const { return bounded_; }
   // Draws the label of `number` at the anchor clipped to the rectangle. True

@@ -5,8 +5,10 @@
 #include <numeric>
 
 #include "gdi/metafile.h"
+#include "panelctl/scale/scale_constants.h"
 #include "panelctl/value_map.h"
 #include "position_runs.h"
+#include "scale_coordinates.h"
 
 namespace nivaro {
 
@@ -34,8 +36,16 @@ TickWalk::TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShap
       unscaled_(!recording_ && dc.GetMapMode() == MM_TEXT) {
   // Runs need the positions MapInt gives without wrapping, and a context on
   // which a repeated tick changes nothing.
-  grouped_ =
-      !recording_ && PositionsCannotWrap(shapes.first, shapes.last, std::max({mainTicks_ - 1, auxTicks_ + 1, 1}));
+  grouped_ = !recording_;
+  // Ticks and labels elsewhere show nothing: stretches of them are passed over at once.
+  if (unscaled_ && labels.Bounded()) {
+    const bool vertical = look.scaleDirection == sdVert;
+    const POINT zero = shapes.textPoint(0);
+    const int64_t offset = vertical ? zero.y : zero.x;  // a label's anchor lies this far along from its tick
+    const auto [firstAnchor, lastAnchor] = labels.AnchorsShowing(vertical);
+    windowFirst_ = Clamp32(std::min(shapes.showFirst, firstAnchor - offset));
+    windowLast_ = Clamp32(std::max(shapes.showLast, lastAnchor - offset));
+  }
 }
 
 bool TickWalk::Stopped() const { return recording_ && gdi::RecordingFull(dc_); }
@@ -88,23 +98,18 @@ void TickWalk::EveryTickOfMain(int32_t i, int32_t at) {
       Tick(Kind::Aux, q);
       LabelStep(base + j, q);
     };
-    if (PositionsCannotWrap(previous_, at, auxTicks_ + 1)) {
-      ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
-        if (Stopped()) return;
-        if (DrawsNothing(run.at)) {
-          // The ticks here draw nothing (a recording keeps no call for them): only their labels.
-          if (showStep_ == 0) return;
-          const int64_t from = base + run.from, to = base + run.to;
-          for (int64_t c = (from + showStep_ - 1) / showStep_ * showStep_; c <= to && !Stopped(); c += showStep_)
-            LabelStep(c, run.at);
-          return;
-        }
-        for (int32_t j = run.from; j <= run.to && !Stopped(); ++j) tickAndLabel(j, run.at);
-      });
-    } else {
-      for (int32_t j = 1; j <= auxTicks_ && !Stopped(); ++j)
-        tickAndLabel(j, MapInt(previous_, at, 0, auxTicks_ + 1, j));
-    }
+    ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
+      if (Stopped()) return;
+      if (DrawsNothing(run.at)) {
+        // The ticks here draw nothing (a recording keeps no call for them): only their labels.
+        if (showStep_ == 0) return;
+        const int64_t from = base + run.from, to = base + run.to;
+        for (int64_t c = (from + showStep_ - 1) / showStep_ * showStep_; c <= to && !Stopped(); c += showStep_)
+          LabelStep(c, run.at);
+        return;
+      }
+      for (int32_t j = run.from; j <= run.to && !Stopped(); ++j) tickAndLabel(j, run.at);
+    });
   }
   LabelStep(counter, at);
   previous_ = at;
@@ -181,7 +186,10 @@ void TickWalk::LabelsAt(int64_t from, int64_t to, int32_t at, int64_t laterFrom,
 void TickWalk::AuxiliarySegment(int32_t i, int32_t at, bool auxDrawnAgainAt) {
   if (auxTicks_ == 0) return;
   const int64_t base = (int64_t{i} - 1) * (int64_t{auxTicks_} + 1);  // the counter of main tick i - 1
-  ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
+  auto passOver = [&](int32_t from, int32_t to) {
+    if (showStep_ != 0) numbers_.Skip(MultiplesIn(base + from, base + to, showStep_));
+  };
+  auto visit = [&](const PositionRun& run) {
     if (labels_.ReachAt(shapes_.textPoint(run.at)) == LabelPainter::Reach::NearTicks) {
       // As at repeated main ticks: the labels before the last tick here in any order, the tick, its label (left
       // out where main tick i's label, made next at the same place, shows the same).
@@ -192,7 +200,8 @@ void TickWalk::AuxiliarySegment(int32_t i, int32_t at, bool auxDrawnAgainAt) {
     }
     if (!(auxDrawnAgainAt && run.at == at)) Tick(Kind::Aux, run.at);
     LabelGroup(base + run.from, base + run.to, false, run.at);
-  });
+  };
+  ForEachRunWithin(previous_, at, auxTicks_ + 1, 1, auxTicks_, windowFirst_, windowLast_, visit, passOver);
 }
 
 void TickWalk::LabelGroup(int64_t from, int64_t to, bool mainsOnly, int32_t at) {

@@ -72,7 +72,8 @@ class TickWalk {
   bool recording_;
   bool unscaled_;  // a raster context in MM_TEXT: what a tick colours is known
   bool grouped_ = false;
-  int32_t previous_ = 0;  // the position of the last main tick walked
+  int32_t windowFirst_ = INT32_MIN, windowLast_ = INT32_MAX;  // the positions whose ticks or labels may show
+  int32_t previous_ = 0;                                      // the position of the last main tick walked
   // The last tick drawn, and whether a label drawn since may have coloured tick pixels.
   Kind lastKind_ = Kind::None;
   int32_t lastAt_ = 0;

@@ -1087,3 +1087,37 @@ TEST_F(DrawScaleTest, AScaledMappingDrawsTheRulesPicture) {
   DrawScale(canvas.dc, RECT{0, 0, 400, 400}, largest, &work);
   EXPECT_LE(work.ticksDrawn, 4 * 400);
 }
+
+// A scale far longer than the control (ScaleLength from a stream) makes
+// MapInt's 32-bit product wrap: the positions jump back and sweep again. The
+// walk follows them run by run, passing over the stretches that cannot show,
+// and draws the rules' picture; the largest counts stay a few ticks per row.
+TEST_F(DrawScaleTest, PositionsThatWrapDrawTheRulesPicture) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    int16_t scaleNum, auxScaleNum, showStep, scaleLength, scaleType, direction;
+  };
+  const Case cases[] = {
+      {"main ticks wrapping, horizontal", 400, 90, 16385, 0, 1, 32767, 0, 1},
+      {"main ticks wrapping, vertical dots", 90, 400, 20000, 1, 3, 32767, 2, 0},
+      {"main ticks wrapping, on a base line", 400, 90, 30000, 1, 1, 32000, 1, 1},
+      {"auxiliary ticks wrapping", 400, 90, 3, 32767, 1, 32767, 0, 1},
+      {"auxiliary ticks wrapping, vertical", 90, 400, 4, 20000, 2, 25000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleLength = c.scaleLength, look.scaleType = c.scaleType, look.scaleDirection = c.direction;
+    const std::string rules = DrawnByTheRules(look, c.width, c.height);
+    EXPECT_EQ(Mismatch(Drawn(look, c.width, c.height), rules), "") << c.what;
+    EXPECT_GT(Count(rules, 'T') + Count(rules, 'o'), 50) << c.what;
+  }
+  for (int16_t length : {1700, 20000, 32767}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = look.auxScaleNum = 32767, look.scaleLength = length;
+    const ScaleWork work = WorkOf(look, 400, 400);
+    EXPECT_LE(work.ticksDrawn, 4 * 400) << length;
+    EXPECT_LE(work.labelsFormatted, 64 * 400) << length;
+  }
+}

@@ -34,7 +34,11 @@ TEST(PositionRuns, EveryIndexGetsMapIntsPositionInRunsOfOnePosition) {
   };
   for (const Case& c :
        {Case{379, 20, 32766, 0, 32766}, Case{20, 379, 32766, 0, 32766}, Case{5, 5, 100, 0, 100}, Case{100, 99, 2, 1, 1},
-        Case{0, 4000, 3, 0, 3}, Case{-50, 7, 32768, 1, 32767}, Case{10, 10, 1, 0, 0}, Case{300, -300, 999, 0, 999}}) {
+        Case{0, 4000, 3, 0, 3}, Case{-50, 7, 32768, 1, 32767}, Case{10, 10, 1, 0, 0}, Case{300, -300, 999, 0, 999},
+        // products that wrap as MapInt's do, quotients that cross zero, sums past 32 bits:
+        Case{0, 1 << 20, 32766, 0, 32766}, Case{4000, -(1 << 27), 32768, 1, 32767}, Case{-(1 << 28), 1 << 28, 3, 0, 3},
+        Case{INT32_MAX - 5, INT32_MIN + 7, 32768, 1, 32767}, Case{INT32_MIN, INT32_MAX, 1, 0, 1},
+        Case{1 << 30, -(1 << 30), 2, 0, 2}, Case{123, 123 + 131072, 32768, 1, 32767}}) {
     std::vector<int32_t> walked;
     int32_t previous = 0;
     bool first = true;
@@ -49,6 +53,27 @@ TEST(PositionRuns, EveryIndexGetsMapIntsPositionInRunsOfOnePosition) {
     });
     ASSERT_EQ(walked.size(), size_t(c.to - c.from + 1)) << c.a << " " << c.b;
     for (int32_t j = c.from; j <= c.to; ++j) ASSERT_EQ(walked[j - c.from], MapInt(c.a, c.b, 0, c.span, j)) << j;
+    // With a window: the runs inside it, and the stretches between them (all outside), in order.
+    for (const auto& [low, high] : {std::pair{-100, 100}, std::pair{0, 4000}, std::pair{INT32_MIN, -5000}}) {
+      int32_t next = c.from;
+      ForEachRunWithin(
+          c.a, c.b, c.span, c.from, c.to, low, high,
+          [&](const PositionRun& run) {
+            ASSERT_EQ(run.from, next);
+            ASSERT_TRUE(run.at >= low && run.at <= high);
+            for (int32_t j = run.from; j <= run.to; ++j) ASSERT_EQ(run.at, MapInt(c.a, c.b, 0, c.span, j));
+            next = run.to + 1;
+          },
+          [&](int32_t from, int32_t to) {
+            ASSERT_EQ(from, next);
+            for (int32_t j = from; j <= to; ++j) {
+              const int32_t at = MapInt(c.a, c.b, 0, c.span, j);
+              ASSERT_FALSE(at >= low && at <= high) << j;
+            }
+            next = to + 1;
+          });
+      ASSERT_EQ(next, c.to + 1);
+    }
   }
   EXPECT_TRUE(PositionsCannotWrap(0, 4096, 32768));
   EXPECT_FALSE(PositionsCannotWrap(0, 1 << 20, 32766));
