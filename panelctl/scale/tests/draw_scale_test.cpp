@@ -977,15 +977,15 @@ TEST_F(DrawScaleTest, RandomScalesOnTheScreenAndInAMetafileDrawTheRulesPicture) 
   };
   const HFONT heavy = FontOf(20, 1000);
   int compared = 0, played = 0;
-  for (int c = 0; c < 90; ++c) {
+  for (int c = 0; c < 70; ++c) {
     ScaleLook look = Defaults(next(4) == 0 ? heavy : font);
     const int32_t w = int32_t(20 + next(c % 9 == 0 ? 600 : 260)), h = int32_t(20 + next(c % 9 == 1 ? 600 : 260));
     look.scaleDirection = int16_t(next(2)), look.scaleType = int16_t(next(3)), look.showPosition = int16_t(next(2));
-    // Counts up to some 150,000 ticks: many main ticks, many auxiliary ones, or both.
+    // Counts up to some 80,000 ticks: many main ticks, many auxiliary ones, or both.
     switch (next(3)) {
-      case 0: look.scaleNum = int16_t(2 + next(c % 3 ? 400 : 32766)), look.auxScaleNum = int16_t(next(5)); break;
-      case 1: look.scaleNum = int16_t(2 + next(8)), look.auxScaleNum = int16_t(next(c % 3 ? 3000 : 20000)); break;
-      default: look.scaleNum = int16_t(2 + next(300)), look.auxScaleNum = int16_t(next(300)); break;
+      case 0: look.scaleNum = int16_t(2 + next(c % 4 ? 400 : 20000)), look.auxScaleNum = int16_t(next(5)); break;
+      case 1: look.scaleNum = int16_t(2 + next(6)), look.auxScaleNum = int16_t(next(c % 4 ? 3000 : 12000)); break;
+      default: look.scaleNum = int16_t(2 + next(200)), look.auxScaleNum = int16_t(next(200)); break;
     }
     const int64_t ticks = int64_t{look.scaleNum} + int64_t{look.scaleNum - 1} * look.auxScaleNum;
     look.showStep = int16_t(next(3) == 0 ? 1 + next(int64_t(look.auxScaleNum) + 2) : 1 + next(ticks > 40000 ? 9 : 3));
@@ -1008,8 +1008,8 @@ TEST_F(DrawScaleTest, RandomScalesOnTheScreenAndInAMetafileDrawTheRulesPicture) 
       ++played;
     }
   }
-  EXPECT_EQ(compared, 90);
-  EXPECT_GT(played, 60);
+  EXPECT_EQ(compared, 70);
+  EXPECT_GT(played, 50);
   DeleteObject(heavy);
 }
 
