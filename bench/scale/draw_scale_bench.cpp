@@ -1,7 +1,13 @@
 // One DyScale paint, as every put repaints it: the defaults beside the largest
 // values the control's setters accept, at 400 x 400 and 4096 x 4096 in the same
-// run, each with the peak memory of one such paint (measured in a child
-// process) and one 800 x 600 memcpy and memset measured in the same run.
+// run, each with the heap the paints take at their peak (peak_bytes), the peak
+// memory of one such paint in a child process of its own (peak_MiB, the bitmap
+// and the fonts included), and one 800 x 600 memcpy and memset measured in the
+// same run. The goal for the most ticks a setter accepts (32767 main ticks
+// each with 32767 auxiliary ticks, about 1.07e9 ticks, every tick or every
+// 32767th labelled, each tick shape, direction and line width): within 10
+// times the default paint at 400 x 400, within 1 s at 4096 x 4096, and at
+// most twice the default paint's peak_bytes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +19,7 @@
 #include "paint_loop.h"
 #include "paint_target.h"
 #include "panelctl/scale/draw_scale.h"
+#include "peak_allocation.h"
 #include "reference_copies.h"
 
 using namespace nivaro;
@@ -43,9 +50,18 @@ double PeakMemoryMiB(int32_t width, int32_t height, const ScaleLook& look) {
 }
 
 void PaintSized(benchmark::State& state, int32_t width, int32_t height, const ScaleLook& look) {
-  PaintEachIteration(state, width, height,
-                     [&](gdi::DeviceContext& dc, const RECT&) { PaintOnce(dc, width, height, look); });
+  PaintEachIteration(
+      state, width, height, [&](gdi::DeviceContext& dc, const RECT&) { PaintOnce(dc, width, height, look); },
+      bench_memory::ResetPeak);
+  state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
   state.counters["peak_MiB"] = PeakMemoryMiB(width, height, look);
+  // What one paint did: texts formatted and drawn, ticks drawn.
+  PaintTarget target(width, height);
+  ScaleWork work;
+  DrawScale(target.dc, RECT{0, 0, width, height}, look, &work);
+  state.counters["formatted"] = static_cast<double>(work.labelsFormatted);
+  state.counters["texts"] = static_cast<double>(work.labelsDrawn);
+  state.counters["ticks"] = static_cast<double>(work.ticksDrawn);
   AddReferenceCounters(state);
 }
 
@@ -91,6 +107,29 @@ ScaleLook WideLines() {
 
 void BM_DrawScale_Defaults(benchmark::State& state) { Paint(state, Defaults()); }
 BENCHMARK(BM_DrawScale_Defaults)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+// The most ticks a setter accepts: 32767 main ticks with 32767 auxiliary ticks between each two.
+void BM_DrawScale_MostTicks(benchmark::State& state) {
+  ScaleLook look = Defaults();
+  look.scaleNum = look.auxScaleNum = 32767;
+  look.scaleType = static_cast<int16_t>(state.range(1));
+  look.scaleDirection = static_cast<int16_t>(state.range(2));
+  look.showStep = static_cast<int16_t>(state.range(3));
+  look.scaleLineWidth = static_cast<int16_t>(state.range(4));
+  Paint(state, look);
+}
+void MostTicksLooks(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"size", "type", "direction", "step", "width"});
+  for (int64_t size : {400, 4096})
+    for (int64_t type : {0, 1, 2})
+      for (int64_t direction : {0, 1})
+        for (int64_t step : {1, 32767})
+          for (int64_t width : {1, 32767}) {
+            if (type == 2 && width > 1) continue;  // dots take no line width
+            b->Args({size, type, direction, step, width});
+          }
+}
+BENCHMARK(BM_DrawScale_MostTicks)->Apply(MostTicksLooks)->Unit(benchmark::kMillisecond);
 
 void BM_DrawScale_Largest(benchmark::State& state) { Paint(state, Largest()); }
 BENCHMARK(BM_DrawScale_Largest)->Arg(400)->Arg(4096)->Unit(benchmark::kMillisecond);

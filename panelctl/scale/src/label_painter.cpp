@@ -1,6 +1,7 @@
 #include "label_painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -28,10 +29,12 @@ constexpr size_t kMostKeptTexts = 8192;
 
 LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT& ticks, LabelFormat format,
                            ScaleWork* work)
-    : dc_(dc), clip_(clip), format_(format), work_(work) {
-  const int decimals = std::clamp(format.decimals, 0, 32767);
-  const size_t body = kMostIntegerPart + (decimals > 0 ? 1 + static_cast<size_t>(decimals) : 0);
-  mostCharacters_ = std::max<size_t>(static_cast<size_t>(std::clamp(format.width, 0, 32767)), body);
+    : dc_(dc),
+      clip_(clip),
+      // As the formatter reads them: the whole field width, up to the widest it prints.
+      format_{std::clamp(format.width, 0, kMostFixedWidth), std::clamp(format.decimals, 0, kMostFixedDecimals)},
+      work_(work) {
+  mostCharacters_ = std::max<size_t>(static_cast<size_t>(format_.width), LongestBody());
   ticks_ = {ticks.left, ticks.top, int64_t{ticks.right} + 1, int64_t{ticks.bottom} + 1};
   LOGFONT lf;
   if (dc.IsRecording() || dc.GetMapMode() != MM_TEXT || !GetObject(dc.GetCurrentFont(), &lf)) return;
@@ -67,8 +70,15 @@ LabelPainter::LabelPainter(gdi::DeviceContext& dc, const RECT& clip, const RECT&
   inkTop_ = std::min<int64_t>(inkTop_, tm.tmAscent - font_->strikeoutPosition());
   inkBottom_ = std::max<int64_t>(inkBottom_, tm.tmAscent + font_->underlinePosition() + lines);
   textHasLines_ = tm.tmUnderlined || tm.tmStruckOut;
+  tabular_ = std::all_of(kLabelCharacters.begin(), kLabelCharacters.end(),
+                         [&](char c) { return c < '0' || c > '9' || Advance(c) == Advance('0'); });
   align_ = dc.GetTextAlign();
   bounded_ = (align_ & TA_UPDATECP) == 0;
+}
+
+// The longest number a label prints without its padding: sign, integer digits, point and decimals.
+size_t LabelPainter::LongestBody() const {
+  return kMostIntegerPart + (format_.decimals > 0 ? 1 + static_cast<size_t>(format_.decimals) : 0);
 }
 
 int64_t LabelPainter::Advance(char c) const { return advance_[static_cast<unsigned char>(c) & 127]; }
@@ -98,6 +108,14 @@ bool LabelPainter::DrawWhole(POINT anchor, double number) {
   return true;
 }
 
+std::pair<int64_t, int64_t> LabelPainter::AnchorsShowing(bool byY) const {
+  if (!bounded_) return {INT64_MIN, INT64_MAX};
+  // MostBox moves with its anchor: it meets the visible area from one anchor to another.
+  const Box box = MostBox(0, 0);
+  if (byY) return {visible_.top - box.bottom + 1, visible_.bottom - 1 - box.top};
+  return {visible_.left - box.right + 1, visible_.right - 1 - box.left};
+}
+
 LabelPainter::Reach LabelPainter::ReachAt(POINT anchor) const {
   if (!bounded_) return Reach::NearTicks;
   const Box bound = MostBox(anchor.x, anchor.y);
@@ -120,7 +138,7 @@ bool LabelPainter::FiniteLabelsLookAlike(POINT anchor) const {
     const int64_t reach = std::max<int64_t>(int64_t{anchor.x} + inkRight_ + mostAdvance_ - visible_.left,
                                             int64_t{anchor.x} - visible_.left + zero);
     const int64_t hidden = std::max<int64_t>(1, (reach + zero - 1) / zero);
-    return std::clamp(format_.decimals, 0, 32767) - kMostFloatDecimals >= hidden;
+    return format_.decimals - kMostFloatDecimals >= hidden;
   }
   if (horizontal == TA_LEFT) {
     const int64_t blank = Advance(' ');
@@ -129,9 +147,7 @@ bool LabelPainter::FiniteLabelsLookAlike(POINT anchor) const {
     // one after it lie right of the visible columns once this holds.
     const int64_t reach = visible_.right - inkLeft_ - int64_t{anchor.x};
     const int64_t hidden = std::max<int64_t>(0, (reach + blank - 1) / blank);
-    const int decimals = std::clamp(format_.decimals, 0, 32767);
-    const int64_t longest = kMostIntegerPart + (decimals > 0 ? 1 + decimals : 0);
-    return std::clamp(format_.width, 0, 32767) - longest >= hidden;
+    return format_.width - static_cast<int64_t>(LongestBody()) >= hidden;
   }
   return false;
 }
@@ -150,53 +166,101 @@ void LabelPainter::DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers)
       Draw(anchor, number);
       alike_ = lastKept_, alikeColumn_ = anchor.x;
     };
-    if (numbers.Exact()) {
+    // The finite numbers come first; of the others, one label of each kind (a number that is not finite stays so).
+    if (const int64_t finite = numbers.FiniteAhead(count); finite > 0) {
       drawFinite(numbers.Next());
-      return numbers.Skip(count - 1);
+      numbers.Skip(finite - 1);
+      count -= finite;
     }
-    // One label of each kind of number (a number that is not finite stays so).
     unsigned drawnKinds = 0;
-    for (int64_t i = 0; i < count; ++i) {
-      const float number = numbers.Next();
-      const int kind = NumberKindOf(number);
-      if (drawnKinds & (1u << kind)) continue;
+    while (count > 0) {
+      const LabelNumbers::Stretch same = numbers.Ahead(count);
+      const int kind = NumberKindOf(same.number);
+      if (!(drawnKinds & (1u << kind))) Draw(anchor, same.number);
       drawnKinds |= 1u << kind;
-      if (kind == kFinite) drawFinite(number);
-      else Draw(anchor, number);
+      numbers.Skip(same.length);
+      count -= same.length;
     }
     return;
   }
-  for (int64_t i = 0; i < count; ++i) Draw(anchor, numbers.Next());
+  DrawMany(anchor, count, numbers);
 }
 
 bool LabelPainter::Draw(POINT anchor, double number) {
   lastKept_.reset();
   if (!bounded_) return DrawWhole(anchor, number);
-  const int64_t x = anchor.x, y = anchor.y;
-  const Box bound = MostBox(x, y);
+  const Box bound = MostBox(anchor.x, anchor.y);
   if (!Meets(bound, visible_)) return false;
-  const Placed placed = PlaceAt(x, number);
-  // A label any label there may reach the ticks from is still clear of them when its own characters are.
-  if (!Meets(bound, ticks_)) {
-    Keep(placed, y);
+  const std::vector<Piece> pieces = PiecesFor(anchor.x, number);
+  return Place(pieces, InkOfPieces(pieces, anchor.y), anchor.y, bound);
+}
+
+bool LabelPainter::DrawMany(POINT anchor, int64_t count, LabelNumbers& numbers, const PieceKeys& drawnLater) {
+  if (count <= 0) return false;
+  lastKept_.reset();
+  if (!bounded_) {
+    for (int64_t i = 0; i < count; ++i) DrawWhole(anchor, numbers.Next());
+    return true;
+  }
+  const Box bound = MostBox(anchor.x, anchor.y);
+  if (!Meets(bound, visible_)) {
+    numbers.Skip(count);
     return false;
   }
-  const Box ink = InkOf(placed, y);
-  if (!Meets(ink, ticks_)) {
-    Keep(placed, y);
+  std::vector<Piece> pieces = SpreadOf(anchor.x, count, numbers);
+  // A piece drawn again later, with the same pixels in the same colour, leaves the pixels of that drawing alone.
+  std::erase_if(pieces, [&](const Piece& p) { return drawnLater.contains({p.left, p.shown}); });
+  if (pieces.empty()) return false;
+  return Place(pieces, InkOfPieces(pieces, anchor.y), anchor.y, bound);
+}
+
+LabelPainter::PieceKeys LabelPainter::ShowsOf(POINT anchor, int64_t count, LabelNumbers numbers) {
+  PieceKeys keys;
+  if (!bounded_ || count <= 0 || !Meets(MostBox(anchor.x, anchor.y), visible_)) return keys;
+  for (const Piece& p : SpreadOf(anchor.x, count, numbers)) keys.insert({p.left, p.shown});
+  return keys;
+}
+
+std::vector<LabelPainter::Piece> LabelPainter::PiecesFor(int64_t x, double number) {
+  if (!std::isfinite(number) || !FiniteLabelsLookAlike(POINT{static_cast<int32_t>(x), 0})) {
+    // The same number at the same column again (one that stays as it is, row after row) shows the same pieces.
+    const auto bits = std::bit_cast<uint64_t>(number);
+    if (!lastPieces_ || lastPieces_->column != x || lastPieces_->bits != bits)
+      lastPieces_ = LastPieces{x, bits, PiecesOf(PlaceAt(x, number))};
+    return lastPieces_->pieces;
+  }
+  // Every finite number's label at this column shows the same pieces.
+  if (!alikePieces_ || alikePieces_->first != x) alikePieces_.emplace(x, PiecesOf(PlaceAt(x, number)));
+  return alikePieces_->second;
+}
+
+LabelPainter::Box LabelPainter::InkOfPieces(const std::vector<Piece>& pieces, int64_t y) const {
+  Box ink{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+  for (const Piece& piece : pieces) {
+    const Box b = InkOfText(piece.left, y + AnchorToTop(), piece.shown);
+    ink = {std::min(ink.left, b.left), std::min(ink.top, b.top), std::max(ink.right, b.right),
+           std::max(ink.bottom, b.bottom)};
+  }
+  return ink;
+}
+
+// A label (or many at one place) that lies clear of the ticks is kept with the clear labels; one that may lie on
+// them is held till the next tick. A large one's pixels off the ticks' box are kept with the clear labels (drawn
+// with that box left out): only those on it are held, to keep their order among the ticks.
+bool LabelPainter::Place(const std::vector<Piece>& pieces, const Box& ink, int64_t y, const Box& bound) {
+  if (!Meets(bound, ticks_) || !Meets(ink, ticks_)) {
+    Keep(pieces, y);
     return false;
   }
-  // A large label's pixels off the ticks' box are kept with the clear labels (drawn with that box left out):
-  // only those on it are held till the next tick, to keep their order among the ticks.
   constexpr int64_t kMostPixelsOffTheTicks = 4096;
   const Box onTicks = Within(Within(ink, visible_), ticks_);
   if (Area(Within(ink, visible_)) - Area(onTicks) > kMostPixelsOffTheTicks) {
-    Keep(placed, y);
+    Keep(pieces, y);
     keptBesideTicks_ = true;
-    Hold(onTicks_, placed, y);
+    Hold(onTicks_, pieces, y);
     return true;
   }
-  Hold(whole_, placed, y);
+  Hold(whole_, pieces, y);
   return true;
 }
 
@@ -233,13 +297,6 @@ LabelPainter::Box LabelPainter::InkOfText(int64_t left, int64_t top, std::string
   }
   if (textHasLines_) return {left + inkLeft_, top + inkTop_, pen + inkRight_ + 1, top + inkBottom_};
   return ink;
-}
-
-std::optional<std::string> LabelPainter::LookOf(POINT anchor, double number) {
-  if (!bounded_) return std::nullopt;
-  if (!Meets(MostBox(anchor.x, anchor.y), visible_)) return std::string();
-  const Shown shown = ShownAt(anchor.x, number);
-  return std::to_string(shown.left) + ',' + shown.text;
 }
 
 int64_t LabelPainter::Placed::Pen(size_t i) const {
@@ -284,21 +341,16 @@ LabelPainter::Placed LabelPainter::PlaceAt(int64_t x, double number) {
   return p;
 }
 
-LabelPainter::Shown LabelPainter::ShownAt(int64_t x, double number) {
-  const Placed p = PlaceAt(x, number);
-  return Shown{p.Pen(p.from), p.text.Slice(p.from, p.to)};
-}
-
-void LabelPainter::Keep(const Placed& p, int64_t y) {
-  lastKept_ = KeepIn(kept_, p, y);
+void LabelPainter::Keep(const std::vector<Piece>& pieces, int64_t y) {
+  lastKept_ = KeepIn(kept_, pieces, y);
   // Clear labels may be drawn at any moment: many different ones are drawn rather than held.
   if (kept_.size() > kMostKeptTexts) Finish();
 }
 
-std::vector<LabelPainter::Kept*> LabelPainter::KeepIn(KeptPieces& into, const Placed& p, int64_t y) {
+std::vector<LabelPainter::Piece> LabelPainter::PiecesOf(const Placed& p) const {
   // The body with the blanks and zeros beside it up to a multiple of kBodyAlign is one piece; the rest of the
   // runs are cut at multiples of kRunPiece: the same characters at the same pens in every label of one layout.
-  constexpr size_t kBodyAlign = 8, kRunPiece = 64;
+  constexpr size_t kBodyAlign = 8;
   const size_t bodyFrom = p.text.blanks / kBodyAlign * kBodyAlign;
   const size_t bodyTo = (p.text.blanks + p.text.body.size() + kBodyAlign - 1) / kBodyAlign * kBodyAlign;
   auto nextCut = [&](size_t i) {
@@ -306,18 +358,24 @@ std::vector<LabelPainter::Kept*> LabelPainter::KeepIn(KeptPieces& into, const Pl
     if (i < bodyTo) return bodyTo;
     return (i / kRunPiece + 1) * kRunPiece;
   };
-  std::vector<Kept*> pieces;
+  std::vector<Piece> pieces;
   for (size_t from = p.from; from < p.to;) {
     const size_t to = std::min(p.to, nextCut(from));
-    const int64_t left = p.Pen(from);
-    std::string shown = p.text.Slice(from, to);
-    Kept& kept = into[std::to_string(left) + ',' + shown];
-    if (kept.rows.empty()) kept.left = left, kept.shown = std::move(shown);
-    kept.rows.push_back(y);
-    pieces.push_back(&kept);
+    pieces.push_back(Piece{p.Pen(from), p.text.Slice(from, to)});
     from = to;
   }
   return pieces;
+}
+
+std::vector<LabelPainter::Kept*> LabelPainter::KeepIn(KeptPieces& into, const std::vector<Piece>& pieces, int64_t y) {
+  std::vector<Kept*> kept;
+  for (const Piece& piece : pieces) {
+    Kept& k = into[std::to_string(piece.left) + ',' + piece.shown];
+    if (k.rows.empty()) k.left = piece.left, k.shown = piece.shown;
+    k.rows.push_back(y);
+    kept.push_back(&k);
+  }
+  return kept;
 }
 
 void LabelPainter::DrawText(int64_t left, int64_t y, const std::string& shown, const RECT& clip) {
@@ -348,8 +406,8 @@ void LabelPainter::DrawCharacters(CharacterRows& rowsOf, const Box& area, const 
   }
 }
 
-void LabelPainter::Hold(KeptPieces& held, const Placed& placed, int64_t y) {
-  KeepIn(held, placed, y);
+void LabelPainter::Hold(KeptPieces& held, const std::vector<Piece>& pieces, int64_t y) {
+  KeepIn(held, pieces, y);
   // Labels held may be drawn at any moment before the next tick: many different ones are drawn rather than held.
   if (held.size() > kMostKeptTexts) DrawHeldLabels();
 }

@@ -11,9 +11,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -47,22 +49,27 @@ class LabelPainter {
     NearTicks,  // perhaps on tick pixels (and every label of a context that is not bounded)
   };
   Reach ReachAt(POINT anchor) const;
+  // The anchors whose labels may meet the clip, by their y (or x): [first, last]; every anchor when the
+  // painter is not bounded.
+  std::pair<int64_t, int64_t> AnchorsShowing(bool byY) const;
   // Whether only what can show is drawn (otherwise every label is drawn whole).
   bool Bounded() const { return bounded_; }
-  // Whether every finite number's label at the anchor shows the same
-  // characters at the same place (so a label there shows only its number's kind).
-  bool LabelsLookAlike(POINT anchor) const { return bounded_ && FiniteLabelsLookAlike(anchor); }
-  // What the label of `number` at the anchor shows, as text that differs when
-  // its pixels may (formatting it): empty when it cannot meet the clip, none
-  // when the painter is not bounded.
-  std::optional<std::string> LookOf(POINT anchor, double number);
-
   // Draws the label of `number` at the anchor clipped to the rectangle. True
   // when it may have coloured pixels inside the tick box.
   bool Draw(POINT anchor, double number);
   // Draws the next `count` labels of `numbers`, all anchored at one Clear (or
   // Hidden) point: the pixels of drawing each of them.
   void DrawGroup(POINT anchor, int64_t count, LabelNumbers& numbers);
+  // Draws the next `count` labels of `numbers` all anchored at one point, in
+  // any order among themselves (as Draw does each): what they show together,
+  // worked out from the digits of the numbers, not label by label. True when
+  // they may have coloured pixels inside the tick box.
+  // Pieces (left out of labels drawn before them when they show them too) are
+  // told apart by pen and text.
+  using PieceKeys = std::set<std::pair<int64_t, std::string>>;
+  bool DrawMany(POINT anchor, int64_t count, LabelNumbers& numbers, const PieceKeys& drawnLater = {});
+  // What the next `count` labels of `numbers` show at the anchor, as pieces.
+  PieceKeys ShowsOf(POINT anchor, int64_t count, LabelNumbers numbers);
   // Draws the labels that may lie on the ticks, held since the last call: with
   // no tick drawn between them they may go in any order, each character once
   // for all its places (called before each tick is drawn).
@@ -80,19 +87,16 @@ class LabelPainter {
   struct Box {
     int64_t left, top, right, bottom;  // right and bottom exclusive
   };
+  // Runs of blanks and zeros are cut into pieces of this many characters at fixed places.
+  static constexpr size_t kRunPiece = 64;
   static bool Meets(const Box& a, const Box& b);
   static Box Within(const Box& a, const Box& b);  // a cut to b (empty when they miss)
   static int64_t Area(const Box& a);
   static RECT RectOf(const Box& a);
   Box MostBox(int64_t x, int64_t y) const;
+  size_t LongestBody() const;
   int64_t Advance(char c) const;
   bool DrawWhole(POINT anchor, double number);
-  // The characters of the label of `number` at (x, y) that can show, and the pen before the first.
-  struct Shown {
-    int64_t left;
-    std::string text;
-  };
-  Shown ShownAt(int64_t x, double number);
   // Where the characters of the label of `number` at x go, and those [from, to) that can show.
   struct Placed {
     FixedText text;
@@ -104,12 +108,31 @@ class LabelPainter {
   Placed PlaceAt(int64_t x, double number);
   Box InkOf(const Placed& p, int64_t y) const;
   Box InkOfText(int64_t left, int64_t top, std::string_view shown) const;
+  // Characters drawn together from a pen.
+  struct Piece {
+    int64_t left;
+    std::string shown;
+  };
+  // A placed label as pieces: its body, and its runs of blanks and zeros cut at fixed places.
+  std::vector<Piece> PiecesOf(const Placed& placed) const;
+  // The pieces of the label of `number` at column x.
+  std::vector<Piece> PiecesFor(int64_t x, double number);
+  Box InkOfPieces(const std::vector<Piece>& pieces, int64_t y) const;
+  // The pieces the next `count` labels of `numbers`, all anchored at column x, show together.
+  std::vector<Piece> SpreadOf(int64_t x, int64_t count, LabelNumbers& numbers);
+  // The pieces labels of one stretch of numbers (one sign, one length of text) show together.
+  void AddStretchPieces(int64_t x, int64_t first, int64_t step, int exponent, int64_t count,
+                        std::vector<Piece>& pieces);
+  // How labels of the sign of `number` and its length of text place their characters at column x.
+  const Placed& LayoutOf(int64_t x, float number, size_t length);
+  // Keeps (clear of the ticks) or holds (perhaps on them) pieces of labels at row y whose ink lies in `ink`.
+  bool Place(const std::vector<Piece>& pieces, const Box& ink, int64_t y, const Box& bound);
   struct Kept;
   using KeptPieces = std::unordered_map<std::string, Kept>;  // by place and text
-  // Keeps what a label at row y shows as pieces in `pieces`: where it kept them.
-  std::vector<Kept*> KeepIn(KeptPieces& pieces, const Placed& placed, int64_t y);
-  // Keeps what a clear label at row y shows as pieces, until Finish.
-  void Keep(const Placed& placed, int64_t y);
+  // Keeps pieces of labels at row y in `into`: where it kept them.
+  std::vector<Kept*> KeepIn(KeptPieces& into, const std::vector<Piece>& pieces, int64_t y);
+  // Keeps pieces of clear labels at row y, until Finish.
+  void Keep(const std::vector<Piece>& pieces, int64_t y);
   // Characters by pen and character, each with its rows: each drawn once for all its places inside `area`.
   using CharacterRows = std::map<std::pair<int64_t, char>, std::vector<int64_t>>;
   void DrawCharacters(CharacterRows& rowsOf, const Box& area, const RECT& clip);
@@ -136,6 +159,7 @@ class LabelPainter {
   int64_t mostAdvance_ = 0, inkLeft_ = 0, inkRight_ = 0, inkTop_ = 0, inkBottom_ = 0;
   Box glyphInk_[128] = {};        // where each label character may ink, from its pen and the text's top
   bool textHasLines_ = false;     // an underline or strike-out line
+  bool tabular_ = false;          // the ten digits advance alike: a digit place stands at one pen in a layout
   bool keptBesideTicks_ = false;  // large labels on the ticks were kept too, for their pixels off the ticks' box
   struct Kept {
     int64_t left;
@@ -147,13 +171,21 @@ class LabelPainter {
   // in any order shows what drawing them in order shows.
   KeptPieces onTicks_;  // the parts on the ticks' box of large labels
   KeptPieces whole_;    // the others, whole
-  void Hold(KeptPieces& held, const Placed& placed, int64_t y);
+  void Hold(KeptPieces& held, const std::vector<Piece>& pieces, int64_t y);
   std::function<void()> beforeHeld_;
   void DrawHeld(KeptPieces& held, const Box& area, const RECT& clip);
   std::optional<std::vector<Kept*>> lastKept_;  // where the last Draw kept its label's pieces
   std::optional<InkCover> cover_;               // what the clear labels drawn so far inked
   std::optional<std::vector<Kept*>> alike_;     // what every finite label at alikeColumn_ shows
   int32_t alikeColumn_ = 0;
+  std::optional<std::pair<int64_t, std::vector<Piece>>> alikePieces_;  // every finite label's at a column
+  std::map<std::tuple<int64_t, bool, size_t>, Placed> layouts_;        // by column, sign and length of text
+  struct LastPieces {
+    int64_t column;
+    uint64_t bits;  // of the number
+    std::vector<Piece> pieces;
+  };
+  std::optional<LastPieces> lastPieces_;
 };
 
 }  // namespace nivaro

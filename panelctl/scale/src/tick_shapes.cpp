@@ -80,11 +80,16 @@ TickShapes LineTicks(const RECT& bounds, const RECT& clipBox, const TickBand& ba
     shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
     const int32_t x = leftUp ? edges.inner - margin : edges.inner + margin, up = lineWidth / 2 + textHeight / 2;
     shapes.textPoint = [x, up](int32_t at) { return POINT{x, at - up}; };
+    shapes.empty = [lineWidth, bounds, clipBottom](int32_t at) {
+      const LineRange inside = LinesInside(at, -1, lineWidth, bounds.top, clipBottom);
+      return inside.from > inside.to;
+    };
     const int32_t low = std::max(bounds.top, clipBox.top), high = std::min(clipBottom, Clamp32(clipBox.bottom - 1ll));
     shapes.hidden = [lineWidth, low, high](int32_t at) {
       const LineRange shown = LinesInside(at, -1, lineWidth, low, high);
       return shown.from > shown.to;
     };
+    shapes.showFirst = low, shapes.showLast = int64_t{high} + thickness;  // rows at - thickness .. at
     shapes.reach = {Lower32(std::min(edges.outer, edges.inner), int64_t{edges.outer} - thickness),
                     Lower32(shapes.last - thickness, shapes.last - 1),
                     Higher32(std::max(edges.outer, edges.inner), int64_t{edges.outer} + thickness),
@@ -100,11 +105,16 @@ TickShapes LineTicks(const RECT& bounds, const RECT& clipBox, const TickBand& ba
     shapes.auxTick = [tick, end = edges.outer + edges.half](int32_t at) { tick(at, end); };
     const int32_t y = leftUp ? edges.inner - margin : edges.inner + margin, right = lineWidth / 2;
     shapes.textPoint = [y, right](int32_t at) { return POINT{at + right, y}; };
+    shapes.empty = [lineWidth, bounds, clipRight](int32_t at) {
+      const LineRange inside = LinesInside(at, 1, lineWidth, bounds.left, clipRight);
+      return inside.from > inside.to;
+    };
     const int32_t low = std::max(bounds.left, clipBox.left), high = std::min(clipRight, Clamp32(clipBox.right - 1ll));
     shapes.hidden = [lineWidth, low, high](int32_t at) {
       const LineRange shown = LinesInside(at, 1, lineWidth, low, high);
       return shown.from > shown.to;
     };
+    shapes.showFirst = int64_t{low} - thickness, shapes.showLast = high;  // columns at .. at + thickness
     shapes.reach = {Lower32(shapes.first, shapes.last),
                     Lower32(std::min(edges.outer, edges.inner), int64_t{edges.outer} - thickness),
                     Higher32(int64_t{shapes.last} + thickness, int64_t{shapes.last} + 1),
@@ -159,6 +169,7 @@ TickShapes DotTicks(gdi::DeviceContext& dc, DotBatch& batch, const TickBand& ban
     shapes.reach = {Clamp32(int64_t{centre} - reach), Lower32(shapes.first, shapes.last) - alongReach,
                     Clamp32(int64_t{centre} + reach), Higher32(shapes.first, shapes.last) + alongReach};
     shapes.hidden = hiddenBetween(clip.top, clip.bottom);
+    shapes.showFirst = int64_t{clip.top} - reach, shapes.showLast = int64_t{clip.bottom} - 1 + reach;
   } else {
     const int32_t centre = band.top + (band.bottom - band.top) / 2;
     shapes.first = band.left + mainRadius;
@@ -174,6 +185,7 @@ TickShapes DotTicks(gdi::DeviceContext& dc, DotBatch& batch, const TickBand& ban
     shapes.reach = {Lower32(shapes.first, shapes.last) - alongReach, Clamp32(int64_t{centre} - reach),
                     Higher32(shapes.first, shapes.last) + alongReach, Clamp32(int64_t{centre} + reach)};
     shapes.hidden = hiddenBetween(clip.left, clip.right);
+    shapes.showFirst = int64_t{clip.left} - reach, shapes.showLast = int64_t{clip.right} - 1 + reach;
   }
   const bool vertical = look.scaleDirection == sdVert;
   const int32_t centre = vertical ? band.left + (band.right - band.left) / 2 : band.top + (band.bottom - band.top) / 2;

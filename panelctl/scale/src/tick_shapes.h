@@ -30,6 +30,12 @@ struct TickShapes {
   // Whether a tick at a position colours no pixel of the context's clip box (none: any tick may show). Only
   // for an unscaled raster context: a recording keeps every call.
   std::function<bool(int32_t at)> hidden;
+  // The positions whose ticks may colour a pixel of the context's clip box (only for an unscaled raster
+  // context): hidden elsewhere.
+  int64_t showFirst = INT32_MIN, showLast = INT32_MAX;
+  // Whether a tick at a position draws nothing at all, on any context: no line of it inside the control (none:
+  // every tick draws).
+  std::function<bool(int32_t at)> empty;
   // Whether the main (or auxiliary) tick at a position colours every pixel of a box (inclusive; an empty box
   // always); none: not known.
   std::function<bool(bool main, int32_t at, const RECT& box)> covers;

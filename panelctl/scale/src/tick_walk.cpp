@@ -5,8 +5,10 @@
 #include <numeric>
 
 #include "gdi/metafile.h"
+#include "panelctl/scale/scale_constants.h"
 #include "panelctl/value_map.h"
 #include "position_runs.h"
+#include "scale_coordinates.h"
 
 namespace nivaro {
 
@@ -18,17 +20,6 @@ int64_t MultiplesIn(int64_t from, int64_t to, int64_t step) {
   return to / step - (from == 0 ? -1 : (from - 1) / step);
 }
 
-// The main ticks past which the auxiliary ticks are left out.
-int32_t DrawnAuxTicks(int32_t mainTicks, int32_t counted) {
-  if (int64_t{mainTicks} + int64_t{std::max(mainTicks - 1, 0)} * counted > kMaxScaleTicks) return 0;
-  return counted;
-}
-
-// The most labels one paint can draw: one per tick.
-int64_t MostLabels(int32_t mainTicks, int32_t auxTicks) {
-  return int64_t{std::max(mainTicks, 0)} + int64_t{std::max(mainTicks - 1, 0)} * auxTicks;
-}
-
 }  // namespace
 
 TickWalk::TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShapes& shapes, LabelPainter& labels,
@@ -37,17 +28,24 @@ TickWalk::TickWalk(gdi::DeviceContext& dc, const ScaleLook& look, const TickShap
       shapes_(shapes),
       labels_(labels),
       work_(work),
-      numbers_(look.baseValue, look.valueInc,
-               MostLabels(look.scaleNum, DrawnAuxTicks(look.scaleNum, std::max<int32_t>(look.auxScaleNum, 0)))),
+      numbers_(look.baseValue, look.valueInc),
       mainTicks_(look.scaleNum),
-      countedAux_(std::max<int32_t>(look.auxScaleNum, 0)),
-      auxTicks_(DrawnAuxTicks(look.scaleNum, countedAux_)),
+      auxTicks_(std::max<int32_t>(look.auxScaleNum, 0)),
       showStep_(std::abs(int64_t{look.showStep})),
       recording_(dc.IsRecording()),
       unscaled_(!recording_ && dc.GetMapMode() == MM_TEXT) {
   // Runs need the positions MapInt gives without wrapping, and a context on
   // which a repeated tick changes nothing.
-  grouped_ = unscaled_ && PositionsCannotWrap(shapes.first, shapes.last, std::max({mainTicks_ - 1, auxTicks_ + 1, 1}));
+  grouped_ = !recording_;
+  // Ticks and labels elsewhere show nothing: stretches of them are passed over at once.
+  if (unscaled_ && labels.Bounded()) {
+    const bool vertical = look.scaleDirection == sdVert;
+    const POINT zero = shapes.textPoint(0);
+    const int64_t offset = vertical ? zero.y : zero.x;  // a label's anchor lies this far along from its tick
+    const auto [firstAnchor, lastAnchor] = labels.AnchorsShowing(vertical);
+    windowFirst_ = Clamp32(std::min(shapes.showFirst, firstAnchor - offset));
+    windowLast_ = Clamp32(std::max(shapes.showLast, lastAnchor - offset));
+  }
 }
 
 bool TickWalk::Stopped() const { return recording_ && gdi::RecordingFull(dc_); }
@@ -92,21 +90,37 @@ void TickWalk::Run() {
 }
 
 void TickWalk::EveryTickOfMain(int32_t i, int32_t at) {
-  const int64_t counter = int64_t{i} * (int64_t{countedAux_} + 1);  // of main tick i
+  const int64_t period = int64_t{auxTicks_} + 1, counter = int64_t{i} * period;  // of main tick i
   Tick(Kind::Main, at);
-  if (i > 0) {
-    for (int32_t j = 1; j <= auxTicks_ && !Stopped(); ++j) {
-      const int32_t q = MapInt(previous_, at, 0, auxTicks_ + 1, j);
+  if (i > 0 && auxTicks_ > 0) {
+    const int64_t base = counter - period;  // the counter of main tick i - 1
+    auto tickAndLabel = [&](int32_t j, int32_t q) {
       Tick(Kind::Aux, q);
-      LabelStep(counter - (countedAux_ + 1) + j, q);
-    }
+      LabelStep(base + j, q);
+    };
+    ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
+      if (Stopped()) return;
+      if (DrawsNothing(run.at)) {
+        // The ticks here draw nothing (a recording keeps no call for them): only their labels.
+        if (showStep_ == 0) return;
+        const int64_t from = base + run.from, to = base + run.to;
+        for (int64_t c = (from + showStep_ - 1) / showStep_ * showStep_; c <= to && !Stopped(); c += showStep_)
+          LabelStep(c, run.at);
+        return;
+      }
+      for (int32_t j = run.from; j <= run.to && !Stopped(); ++j) tickAndLabel(j, run.at);
+    });
   }
   LabelStep(counter, at);
   previous_ = at;
 }
 
+bool TickWalk::DrawsNothing(int32_t at) const {
+  return (shapes_.empty && shapes_.empty(at)) || (unscaled_ && shapes_.hidden && shapes_.hidden(at));
+}
+
 void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
-  const int64_t period = int64_t{countedAux_} + 1;  // counters from one main tick to the next
+  const int64_t period = int64_t{auxTicks_} + 1;  // counters from one main tick to the next
   const bool nearTicks = labels_.ReachAt(shapes_.textPoint(at)) == LabelPainter::Reach::NearTicks;
   // With labels clear of the ticks, the further main ticks of the run and their auxiliary ticks repeat the
   // main and the auxiliary tick at `at` once more at the end: the drawings of those two made before it (the
@@ -128,81 +142,66 @@ void TickWalk::MainRun(int32_t from, int32_t to, int32_t at) {
   previous_ = at;
 }
 
+// Each tick and label here colours fixed pixels in one colour whatever lies below, so a pixel ends in the colour
+// of the last of them that covers it: the labels made before the last main tick (drawn in any order among
+// themselves, as labels that may lie on the ticks are), that tick, the labels after it up to the last auxiliary
+// tick, that tick, then the labels after it leave the pixels of drawing every one in turn. A tick drawn earlier
+// is covered again by its last drawing; a label drawn earlier than it was made is drawn again, or covered by what
+// follows as it was, later.
 void TickWalk::RepeatedMains(int32_t from, int32_t to, int32_t at) {
-  const int64_t period = int64_t{countedAux_} + 1;
-  if (!labels_.Bounded()) {
-    LabelStep(from * period, at);
-    for (int32_t i = from + 1; i <= to; ++i) EveryTickOfMain(i, at);
-    return;
+  const int64_t period = int64_t{auxTicks_} + 1;
+  // The labels made here after the run: the first auxiliary tick's after main tick `to`, when it stands here.
+  const int64_t last = to * period, laterEnd = last + (NextAuxiliaryAt(to, at) ? 1 : 0);
+  if (to == from) return LabelsAt(last, last, at, last + 1, laterEnd);
+  const int64_t before = (int64_t{to} - 1) * period;  // the counter of the main tick before the last
+  LabelsAt(from * period, before, at, before + 1, laterEnd);
+  Tick(Kind::Main, at);
+  if (auxTicks_ > 0) {
+    LabelsAt(before + 1, before + auxTicks_ - 1, at, before + auxTicks_, laterEnd);
+    Tick(Kind::Aux, at);
+    LabelsAt(before + auxTicks_, before + auxTicks_, at, last, laterEnd);
   }
-  const bool alike = labels_.LabelsLookAlike(shapes_.textPoint(at));
-  LastDrawnOrder order;
-  LabelInto(order, from * period, at, alike);
-  for (int64_t counter = (int64_t{from} + 1) * period; counter <= to * period; counter += period) {
-    order.Tick(LastDrawnOrder::kMainTick);
-    for (int32_t j = 1; j <= auxTicks_; ++j) {
-      order.Tick(LastDrawnOrder::kAuxTick);
-      LabelInto(order, counter - period + j, at, alike);
-    }
-    LabelInto(order, counter, at, alike);
-  }
-  if (const std::optional<std::string> look = LookOfNextAuxLabelAt(to, at, alike)) order.Forget(*look);
-  Replay(order, at);
+  LabelsAt(last, last, at, last + 1, laterEnd);
 }
 
-std::optional<std::string> TickWalk::LookOfNextAuxLabelAt(int32_t to, int32_t at, bool alike) {
-  if (auxTicks_ == 0 || to + 1 >= mainTicks_) return std::nullopt;
-  if (!Labelled(int64_t{to} * (int64_t{countedAux_} + 1) + 1)) return std::nullopt;
+bool TickWalk::NextAuxiliaryAt(int32_t to, int32_t at) const {
+  if (auxTicks_ == 0 || to + 1 >= mainTicks_) return false;
   const int32_t next = MapInt(shapes_.first, shapes_.last, 0, mainTicks_ - 1, to + 1);
-  if (MapInt(at, next, 0, auxTicks_ + 1, 1) != at) return std::nullopt;
-  LabelNumbers ahead = numbers_;
-  const float number = ahead.Next();
-  if (alike) return LastDrawnOrder::KindLook(number);
-  return labels_.LookOf(shapes_.textPoint(at), number).value_or(std::string());
+  return MapInt(at, next, 0, auxTicks_ + 1, 1) == at;
 }
 
-void TickWalk::LabelInto(LastDrawnOrder& order, int64_t counter, int32_t at, bool alike) {
-  if (!Labelled(counter)) return;
-  const float number = numbers_.Next();
-  if (alike) order.Label(number);
-  else order.Label(number, labels_.LookOf(shapes_.textPoint(at), number).value_or(std::string()));
-  if (!order.Full()) return;
-  // What was made so far is drawn; the rest follows it.
-  Replay(order, at);
-  order = LastDrawnOrder();
-}
-
-void TickWalk::Replay(const LastDrawnOrder& order, int32_t at) {
-  order.Replay([&](LastDrawnOrder::Drawing drawing, float number) {
-    if (drawing == LastDrawnOrder::kMainTick) Tick(Kind::Main, at);
-    else if (drawing == LastDrawnOrder::kAuxTick) Tick(Kind::Aux, at);
-    else if (labels_.Draw(shapes_.textPoint(at), static_cast<double>(number))) ticksTouched_ = true;
-  });
+void TickWalk::LabelsAt(int64_t from, int64_t to, int32_t at, int64_t laterFrom, int64_t laterTo) {
+  if (showStep_ == 0 || from > to) return;
+  const POINT point = shapes_.textPoint(at);
+  const int64_t count = MultiplesIn(from, to, showStep_);
+  LabelPainter::PieceKeys later;
+  if (labels_.Bounded() && laterFrom <= laterTo) {
+    LabelNumbers ahead = numbers_;
+    ahead.Skip(count);
+    later = labels_.ShowsOf(point, MultiplesIn(laterFrom, laterTo, showStep_), ahead);
+  }
+  if (labels_.DrawMany(point, count, numbers_, later)) ticksTouched_ = true;
 }
 
 void TickWalk::AuxiliarySegment(int32_t i, int32_t at, bool auxDrawnAgainAt) {
   if (auxTicks_ == 0) return;
-  const int64_t base = (int64_t{i} - 1) * (int64_t{countedAux_} + 1);  // the counter of main tick i - 1
-  ForEachPositionRun(previous_, at, auxTicks_ + 1, 1, auxTicks_, [&](const PositionRun& run) {
+  const int64_t base = (int64_t{i} - 1) * (int64_t{auxTicks_} + 1);  // the counter of main tick i - 1
+  auto passOver = [&](int32_t from, int32_t to) {
+    if (showStep_ != 0) numbers_.Skip(MultiplesIn(base + from, base + to, showStep_));
+  };
+  auto visit = [&](const PositionRun& run) {
     if (labels_.ReachAt(shapes_.textPoint(run.at)) == LabelPainter::Reach::NearTicks) {
-      if (run.to > run.from && labels_.Bounded()) {
-        const bool alike = labels_.LabelsLookAlike(shapes_.textPoint(run.at));
-        LastDrawnOrder order;
-        for (int32_t j = run.from; j <= run.to; ++j) {
-          order.Tick(LastDrawnOrder::kAuxTick);
-          LabelInto(order, base + j, run.at, alike);
-        }
-        return Replay(order, run.at);
-      }
-      for (int32_t j = run.from; j <= run.to; ++j) {
-        Tick(Kind::Aux, run.at);
-        LabelStep(base + j, run.at);
-      }
-      return;
+      // As at repeated main ticks: the labels before the last tick here in any order, the tick, its label (left
+      // out where main tick i's label, made next at the same place, shows the same).
+      const int64_t laterEnd = base + run.to + (run.to == auxTicks_ && run.at == at ? 1 : 0);
+      LabelsAt(base + run.from, base + run.to - 1, run.at, base + run.to, laterEnd);
+      Tick(Kind::Aux, run.at);
+      return LabelsAt(base + run.to, base + run.to, run.at, base + run.to + 1, laterEnd);
     }
     if (!(auxDrawnAgainAt && run.at == at)) Tick(Kind::Aux, run.at);
     LabelGroup(base + run.from, base + run.to, false, run.at);
-  });
+  };
+  ForEachRunWithin(previous_, at, auxTicks_ + 1, 1, auxTicks_, windowFirst_, windowLast_, visit, passOver);
 }
 
 void TickWalk::LabelGroup(int64_t from, int64_t to, bool mainsOnly, int32_t at) {
@@ -212,7 +211,7 @@ void TickWalk::LabelGroup(int64_t from, int64_t to, bool mainsOnly, int32_t at) 
     count = MultiplesIn(from, to, showStep_);
   } else {
     // Main tick i has counter i * period: labelled when i is a multiple of step / gcd(step, period).
-    const int64_t period = int64_t{countedAux_} + 1;
+    const int64_t period = int64_t{auxTicks_} + 1;
     count = MultiplesIn(from / period, to / period, showStep_ / std::gcd(showStep_, period));
   }
   labels_.DrawGroup(shapes_.textPoint(at), count, numbers_);

@@ -5,21 +5,21 @@
 // ShowStep-th tick, counted over main and auxiliary ticks alike, shows the
 // label number, which then grows by ValueInc.
 //
-// On an unscaled raster context the walk goes by runs of ticks that share
+// On a raster context the walk goes by runs of ticks that share
 // one position: a tick that repeats one drawn at its place with nothing drawn
 // over it since changes no pixel, labels clear of the ticks are drawn as
-// groups, and ticks and labels on them that all repeat at one place are drawn
-// once each in the order they last came, so the work follows the positions,
-// not the count. A recording (and a scaled mapping) gets every tick and
-// label, in order.
+// groups, and of ticks and labels on them that all repeat at one place only
+// the last main and auxiliary tick are drawn, each after the labels made
+// before it (those together, in any order), so the work follows the
+// positions, not the count (on a scaled mapping the positions are logical
+// ones, and every label is drawn whole). A recording gets every tick and label
+// that makes a call, in order, until it is full.
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "gdi/device_context.h"
 #include "label_numbers.h"
 #include "label_painter.h"
-#include "last_drawn_order.h"
 #include "panelctl/scale/draw_scale.h"
 #include "tick_shapes.h"
 
@@ -36,8 +36,12 @@ class TickWalk {
   void Tick(Kind kind, int32_t at);
   bool Labelled(int64_t counter) const { return showStep_ != 0 && counter % showStep_ == 0; }
   void LabelStep(int64_t counter, int32_t at);
-  // Main tick i with the auxiliary ticks before it and the label steps, one by one.
+  // Main tick i with the auxiliary ticks before it and the label steps, one by one (the ticks that draw
+  // nothing passed over in runs of one position).
   void EveryTickOfMain(int32_t i, int32_t at);
+  // Whether a tick at `at` draws nothing: no line of it inside the control, or (on an unscaled raster
+  // context) no pixel of it in the clip.
+  bool DrawsNothing(int32_t at) const;
   // Main ticks from .. to, all at `at`, with their auxiliary ticks and labels.
   void MainRun(int32_t from, int32_t to, int32_t at);
   // The label of main tick `from` (drawn with its auxiliary ticks before it), then main ticks from + 1 .. to
@@ -47,14 +51,11 @@ class TickWalk {
   // itself left out, when `auxDrawnAgainAt` (an auxiliary tick is drawn there later, with only clear labels
   // between).
   void AuxiliarySegment(int32_t i, int32_t at, bool auxDrawnAgainAt = false);
-  // What the label of the first auxiliary tick after main tick `to` shows, when that tick stands at `at`
-  // too (so the label drawn there then is one of the drawings made at `at` now); none otherwise.
-  std::optional<std::string> LookOfNextAuxLabelAt(int32_t to, int32_t at, bool alike);
-  // Adds the label of `counter` at `at` to `order` (drawing what it holds once it is full): `alike` when
-  // every finite number's label there shows alike.
-  void LabelInto(LastDrawnOrder& order, int64_t counter, int32_t at, bool alike);
-  // Draws what `order` holds at `at`: each tick or label once, in the order it was last made.
-  void Replay(const LastDrawnOrder& order, int32_t at);
+  // Whether the first auxiliary tick after main tick `to` (at `at`) stands at `at` too.
+  bool NextAuxiliaryAt(int32_t to, int32_t at) const;
+  // The labels of counters from .. to, all at `at`, drawn in any order among themselves; what those of counters
+  // laterFrom .. laterTo, drawn there later, show is left out.
+  void LabelsAt(int64_t from, int64_t to, int32_t at, int64_t laterFrom, int64_t laterTo);
   // The labels of counters from .. to (every tick of them drawn, or only main ticks when
   // `mainsOnly`), all anchored at the text point of `at`.
   void LabelGroup(int64_t from, int64_t to, bool mainsOnly, int32_t at);
@@ -66,13 +67,13 @@ class TickWalk {
   ScaleWork* work_;
   LabelNumbers numbers_;
   int32_t mainTicks_;
-  int32_t countedAux_;  // auxiliary ticks counted between two main ticks (drawn or not)
-  int32_t auxTicks_;    // those drawn
-  int64_t showStep_;    // its size; 0 shows no labels
+  int32_t auxTicks_;  // between two main ticks
+  int64_t showStep_;  // its size; 0 shows no labels
   bool recording_;
   bool unscaled_;  // a raster context in MM_TEXT: what a tick colours is known
   bool grouped_ = false;
-  int32_t previous_ = 0;  // the position of the last main tick walked
+  int32_t windowFirst_ = INT32_MIN, windowLast_ = INT32_MAX;  // the positions whose ticks or labels may show
+  int32_t previous_ = 0;                                      // the position of the last main tick walked
   // The last tick drawn, and whether a label drawn since may have coloured tick pixels.
   Kind lastKind_ = Kind::None;
   int32_t lastAt_ = 0;

@@ -10,6 +10,7 @@
 #include <bit>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "canvas.h"
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
+#include "scale_by_the_rules.h"
 
 using namespace nivaro;
 
@@ -259,20 +261,21 @@ TEST_F(DrawScaleTest, OneMainTickStandsAtTheFirstPositionAndNegativeAuxiliaryCou
   EXPECT_EQ(Drawn(look, 100, 200), PictureOf(mainOnly.canvas));
 }
 
-// The largest counts any property can hold draw in bounded time: a scale of
-// more than kMaxScaleTicks ticks leaves out its auxiliary ticks, and lines
-// outside the control are never drawn.
+// The largest counts any property can hold draw in bounded time: every
+// auxiliary tick stands where the rules put it, the work follows the positions
+// (a few ticks, and a few dozen texts formatted, per row of the band), and
+// lines outside the control are never drawn.
 TEST_F(DrawScaleTest, TheLargestValuesDrawInBoundedTime) {
   struct Case {
     int16_t scaleNum, auxScaleNum, scaleLineWidth, scaleLength, scaleWidth, showMargin, scaleType, direction;
     int64_t mostTicks, mostFormatted;
   };
   // On 60 x 80 with every 1000th tick labelled: a few ticks per position (dots spread far past the
-  // control by a huge ScaleLength each stand alone), labels formatted at most once each.
+  // control by a huge ScaleLength each stand alone), a few dozen texts formatted per row.
   const Case cases[] = {
-      {32767, 32767, 3, 90, 30, 5, 0, 0, 3 * 80, 32767 / 125 + 1},
-      {32767, 32767, 32767, 100, 100, 5, 1, 1, 3, 0},
-      {3, 32767, 32767, 90, 30, 32767, 0, 0, 5, 0},
+      {32767, 32767, 3, 90, 30, 5, 0, 0, 3 * 80, 64 * 80},
+      {32767, 32767, 32767, 100, 100, 5, 1, 1, 3 * 60, 64 * 60},
+      {3, 32767, 32767, 90, 30, 32767, 0, 0, 3 * 80, 64 * 80},
       {32767, 2, 32767, -32768, 32767, -32768, 1, 0, 3, 0},
       {100, 100, -32768, 32767, -32768, 32767, 2, 1, 100 + 99 * 100, 10},
       {-32768, -32768, 0, 0, 0, 0, 2, 0, 0, 0},
@@ -298,28 +301,14 @@ TEST_F(DrawScaleTest, TheLargestValuesDrawInBoundedTime) {
   }
 }
 
-TEST_F(DrawScaleTest, MoreTicksThanTheLimitLeaveOutTheAuxiliaryTicks) {
-  ScaleLook look = Defaults(font);
-  look.scaleNum = 3;
-  look.auxScaleNum = 32767;  // 3 + 2 * 32767 ticks: more than the limit
-  look.showStep = 32767;
-  Expected mainOnly(100, 200, font);
-  mainOnly.VerticalTicks(false).Label(65, 182, TA_RIGHT | TA_TOP, "0.0");
-  EXPECT_EQ(Drawn(look, 100, 200), PictureOf(mainOnly.canvas));
-}
-
 }  // namespace
 
 namespace {
 
-// Every tick and every label drawn whole: a recording keeps every call, played back onto a bitmap.
-std::string DrawnWhole(const ScaleLook& look, int32_t w, int32_t h) {
-  gdi::MetafileDC recording;
-  DrawScale(recording, RECT{0, 0, w, h}, look);
-  HMETAFILE metafile = recording.Close();
+// Every tick and every label drawn whole in the order of the tick loop.
+std::string DrawnByTheRules(const ScaleLook& look, int32_t w, int32_t h) {
   Canvas canvas(w, h, RGB(1, 2, 3));
-  PlayMetaFile(canvas.dc, metafile);
-  DeleteMetaFile(metafile);
+  by_the_rules::DrawScaleByTheRules(canvas.dc, RECT{0, 0, w, h}, look);
   return PictureOf(canvas);
 }
 
@@ -331,21 +320,6 @@ ScaleWork WorkOf(const ScaleLook& look, int32_t w, int32_t h) {
 }
 
 }  // namespace
-
-TEST_F(DrawScaleTest, LabelsBeyondTheTickLimitStandWhereEveryTickWouldPutThem) {
-  // 11 + 10 * 6553 ticks pass the limit and lose the auxiliary ticks; every
-  // 6554th tick is still a main tick, so all eleven main ticks keep a label,
-  // as they do with 6552 auxiliary ticks and a step of 6553.
-  ScaleLook capped = Defaults(font);
-  capped.scaleNum = 11, capped.auxScaleNum = 6553, capped.showStep = 6554;
-  ScaleLook mainOnly = Defaults(font);
-  mainOnly.scaleNum = 11, mainOnly.auxScaleNum = 0, mainOnly.showStep = 1;
-  EXPECT_EQ(Drawn(capped, 100, 400), Drawn(mainOnly, 100, 400));
-  EXPECT_EQ(WorkOf(capped, 100, 400).labelsDrawn, 11);
-  ScaleLook under = Defaults(font);
-  under.scaleNum = 11, under.auxScaleNum = 6552, under.showStep = 6553;
-  EXPECT_EQ(WorkOf(under, 100, 400).labelsDrawn, 11);
-}
 
 TEST_F(DrawScaleTest, TheBoundedPaintHasThePixelsOfDrawingEverythingWhole) {
   struct Case {
@@ -399,8 +373,8 @@ TEST_F(DrawScaleTest, TheBoundedPaintHasThePixelsOfDrawingEverythingWhole) {
       look.scaleLineWidth = c.scaleLineWidth, look.showMargin = c.showMargin, look.scaleType = c.scaleType;
       look.scaleDirection = c.direction, look.showPosition = c.position, look.valueInc = c.valueInc;
       const std::string bounded = Drawn(look, w, h);
-      ASSERT_EQ(bounded, DrawnWhole(look, w, h)) << c.scaleNum << " " << c.floatFigure << " " << c.scaleLineWidth << " "
-                                                 << c.scaleType << " " << c.direction << " " << w;
+      ASSERT_EQ(bounded, DrawnByTheRules(look, w, h)) << c.scaleNum << " " << c.floatFigure << " " << c.scaleLineWidth
+                                                      << " " << c.scaleType << " " << c.direction << " " << w;
       EXPECT_NE(bounded.find('T'), std::string::npos);
     }
 }
@@ -506,7 +480,7 @@ TEST_F(DrawScaleTest, TicksAndLabelsRepeatedOnOnePositionKeepThePixelsOfDrawingE
     look.baseValue = c.baseValue, look.valueInc = c.valueInc;
     for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
       const std::string bounded = Drawn(look, w, h);
-      EXPECT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h;
+      EXPECT_EQ(bounded, DrawnByTheRules(look, w, h)) << c.what << " on " << w << " x " << h;
       EXPECT_NE(bounded.find('T'), std::string::npos) << c.what;
       if (c.integerFigure == 0) {  // blanks show no ink
         EXPECT_NE(bounded.find('x'), std::string::npos) << c.what;
@@ -586,7 +560,7 @@ TEST_F(DrawScaleTest, LongLabelsDrawnAsPiecesKeepThePixelsOfDrawingEverythingWho
       look.showPosition = c.position, look.scaleDirection = c.direction;
       look.baseValue = c.baseValue, look.valueInc = c.valueInc;
       const std::string bounded = Drawn(look, 600, 160);
-      EXPECT_EQ(bounded, DrawnWhole(look, 600, 160)) << c.what << " in " << f.height << " " << f.weight;
+      EXPECT_EQ(bounded, DrawnByTheRules(look, 600, 160)) << c.what << " in " << f.height << " " << f.weight;
       EXPECT_GT(std::count(bounded.begin(), bounded.end(), 'x'), 200) << c.what;
     }
     DeleteObject(caseFont);
@@ -658,7 +632,7 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksKeepThePixelsOfDrawingEverythingW
       for (auto [w, h] : {std::pair{160, 90}, std::pair{90, 160}}) {
         look.showMargin = margin;
         const std::string bounded = Drawn(look, w, h);
-        ASSERT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h << " margin " << margin;
+        ASSERT_EQ(bounded, DrawnByTheRules(look, w, h)) << c.what << " on " << w << " x " << h << " margin " << margin;
         EXPECT_NE(bounded.find('x'), std::string::npos) << c.what;
       }
     DeleteObject(caseFont);
@@ -708,7 +682,7 @@ TEST_F(DrawScaleTest, LargeLabelsBesideTheTicksAreDrawnOncePerPieceOrCharacter) 
 
 namespace {
 
-// The scale painted in `rect` on a w x h bitmap, bounded and with every call kept (a recording played back),
+// The scale painted in `rect` on a w x h bitmap, bounded and by the rules (every tick and label drawn whole),
 // on contexts holding a black pen `penWidth` wide (which outlines dots).
 std::pair<std::string, std::string> BoundedAndWhole(const ScaleLook& look, int32_t w, int32_t h, const RECT& rect,
                                                     int32_t penWidth = 1) {
@@ -716,13 +690,9 @@ std::pair<std::string, std::string> BoundedAndWhole(const ScaleLook& look, int32
   Canvas bounded(w, h, RGB(1, 2, 3));
   bounded.dc.SelectObject(pen);
   DrawScale(bounded.dc, rect, look);
-  gdi::MetafileDC recording;
-  DrawScale(recording, rect, look);
-  HMETAFILE metafile = recording.Close();
   Canvas whole(w, h, RGB(1, 2, 3));
   whole.dc.SelectObject(pen);
-  PlayMetaFile(whole.dc, metafile);
-  DeleteMetaFile(metafile);
+  by_the_rules::DrawScaleByTheRules(whole.dc, rect, look);
   const std::pair<std::string, std::string> pictures{PictureOf(bounded), PictureOf(whole)};
   bounded.dc.SelectObject(HPEN{GetStockObject(BLACK_PEN).value});
   whole.dc.SelectObject(HPEN{GetStockObject(BLACK_PEN).value});
@@ -878,7 +848,7 @@ TEST_F(DrawScaleTest, LabelsDeepOverTheTicksKeepThePixelsOfDrawingEverythingWhol
     look.showMargin = c.margin, look.scaleLineWidth = c.lineWidth, look.valueInc = c.valueInc;
     for (auto [w, h] : {std::pair{120, 90}, std::pair{90, 120}}) {
       const std::string bounded = Drawn(look, w, h);
-      EXPECT_EQ(bounded, DrawnWhole(look, w, h)) << c.what << " on " << w << " x " << h;
+      EXPECT_EQ(bounded, DrawnByTheRules(look, w, h)) << c.what << " on " << w << " x " << h;
       EXPECT_GT(Count(bounded, 'x'), 100) << c.what;
       EXPECT_GT(Count(bounded, 'T') + Count(bounded, 'o'), 100) << c.what;
     }
@@ -902,4 +872,252 @@ TEST_F(DrawScaleTest, LabelsDeepOverTicksAlongAScaleFarLongerThanTheControlDrawA
   EXPECT_LE(work.labelsDrawn, 2 * 397);
   EXPECT_GT(work.labelsDrawn, 0);
   DeleteObject(huge);
+}
+
+// Fields wider than 32767 characters (IntegerFigure + FloatFigure + 1 up to
+// 65535 with values the setters accept): the blanks run as long as the width
+// asks, so centred and left-aligned labels stand where the text formatted
+// whole puts them.
+TEST_F(DrawScaleTest, LabelsPaddedToTheWholeFieldWidthStandWhereTheWholeTextPutsThem) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    int16_t integerFigure, floatFigure, direction, position;
+  };
+  for (const Case& c : {Case{"a field of 33001 centred", 300, 100, 2000, 31000, 1, 0},
+                        Case{"a field of 33001 centred below", 300, 100, 2000, 31000, 1, 1},
+                        Case{"a field of 65535 centred", 300, 100, 32767, 32767, 1, 0},
+                        Case{"a field of 65533 centred", 300, 100, 32766, 32765, 1, 1},
+                        Case{"a field of 65535 left-aligned", 300, 100, 32767, 32767, 0, 1}}) {
+    ScaleLook look = Defaults(font);
+    look.integerFigure = c.integerFigure, look.floatFigure = c.floatFigure;
+    look.scaleDirection = c.direction, look.showPosition = c.position;
+    const std::string bounded = Drawn(look, c.width, c.height);
+    EXPECT_EQ(bounded, DrawnByTheRules(look, c.width, c.height)) << c.what;
+  }
+}
+
+namespace {
+
+// "" when two pictures agree, else how many pixels differ and where the first is.
+std::string Mismatch(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  if (a.size() != b.size()) return "pictures of different sizes";
+  const size_t width = a.find('\n') + 1;
+  size_t differ = 0, first = std::string::npos;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) {
+      ++differ;
+      if (first == std::string::npos) first = i;
+    }
+  return std::to_string(differ) + " pixels differ, the first at (" + std::to_string(first % width) + ", " +
+         std::to_string(first / width) + "): '" + a[first] + "' for '" + b[first] + "'";
+}
+
+// The scale recorded into a metafile and played back onto a bitmap; none when the recording is too large to hold.
+std::optional<std::string> PlayedBack(const ScaleLook& look, int32_t w, int32_t h) {
+  gdi::MetafileDC recording;
+  DrawScale(recording, RECT{0, 0, w, h}, look);
+  HMETAFILE metafile = recording.Close();
+  if (!metafile) return std::nullopt;
+  Canvas canvas(w, h, RGB(1, 2, 3));
+  PlayMetaFile(canvas.dc, metafile);
+  DeleteMetaFile(metafile);
+  return PictureOf(canvas);
+}
+
+}  // namespace
+
+// More ticks than 65,536, as the setters accept them: every auxiliary tick and
+// every label is drawn where the rules put it, on the screen and, where the
+// recording holds, in a metafile played back.
+TEST_F(DrawScaleTest, ScalesOfMoreThanSixtyFiveThousandTicksDrawEveryTickAndLabel) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    int16_t scaleNum, auxScaleNum, showStep, scaleType, direction, position, floatFigure;
+    float valueInc;
+  };
+  const Case cases[] = {
+      {"the defaults with 32767 auxiliary ticks: a band of ticks, a label at every one", 100, 200, 3, 32767, 1, 0, 0, 0,
+       1, 25.0f},
+      {"... labelled every 30000th tick, on auxiliary ticks too", 100, 200, 3, 32767, 30000, 0, 0, 0, 1, 25.0f},
+      {"... every 32767th", 100, 200, 3, 32767, 32767, 0, 0, 0, 1, 25.0f},
+      {"eleven main ticks of 6553 auxiliary ones, every 6554th labelled", 100, 400, 11, 6553, 6554, 0, 0, 0, 1, 25.0f},
+      {"... every 6553rd", 100, 400, 11, 6553, 6553, 0, 0, 0, 1, 25.0f},
+      {"a base line on the right, numbers that round", 120, 300, 4, 30000, 7, 1, 0, 1, 2, 0.1f},
+      {"dots, horizontal", 300, 80, 5, 20000, 3, 2, 1, 0, 1, 1.5f},
+      {"line ticks, horizontal, labels below", 300, 80, 40, 2000, 1, 0, 1, 1, 0, -7.0f},
+      {"many main ticks with a few auxiliary ones", 200, 300, 30000, 3, 1, 0, 0, 0, 3, 0.37f},
+      {"many main ticks, dots", 200, 300, 20000, 4, 5, 2, 0, 1, 1, 25.0f},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleType = c.scaleType, look.scaleDirection = c.direction, look.showPosition = c.position;
+    look.floatFigure = c.floatFigure, look.valueInc = c.valueInc;
+    const std::string rules = DrawnByTheRules(look, c.width, c.height);
+    EXPECT_EQ(Mismatch(Drawn(look, c.width, c.height), rules), "") << c.what;
+    if (const std::optional<std::string> played = PlayedBack(look, c.width, c.height)) {
+      EXPECT_EQ(Mismatch(*played, rules), "") << c.what << ", played back";
+    }
+    EXPECT_GT(Count(rules, 'x'), 100) << c.what;
+  }
+}
+
+// Random scales (a fixed seed): sizes, directions, tick shapes, sides, counts,
+// steps, figures, numbers, line widths, margins and extents, drawn bounded on
+// the screen and recorded into a metafile, beside every tick and label drawn
+// whole by the rules.
+TEST_F(DrawScaleTest, RandomScalesOnTheScreenAndInAMetafileDrawTheRulesPicture) {
+  uint64_t seed = 20240611;
+  auto next = [&seed](uint64_t below) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return int64_t((seed >> 17) % below);
+  };
+  const HFONT heavy = FontOf(20, 1000);
+  int compared = 0, played = 0;
+  for (int c = 0; c < 70; ++c) {
+    ScaleLook look = Defaults(next(4) == 0 ? heavy : font);
+    const int32_t w = int32_t(20 + next(c % 9 == 0 ? 600 : 260)), h = int32_t(20 + next(c % 9 == 1 ? 600 : 260));
+    look.scaleDirection = int16_t(next(2)), look.scaleType = int16_t(next(3)), look.showPosition = int16_t(next(2));
+    // Counts up to some 80,000 ticks: many main ticks, many auxiliary ones, or both.
+    switch (next(3)) {
+      case 0: look.scaleNum = int16_t(2 + next(c % 4 ? 400 : 20000)), look.auxScaleNum = int16_t(next(5)); break;
+      case 1: look.scaleNum = int16_t(2 + next(6)), look.auxScaleNum = int16_t(next(c % 4 ? 3000 : 12000)); break;
+      default: look.scaleNum = int16_t(2 + next(200)), look.auxScaleNum = int16_t(next(200)); break;
+    }
+    const int64_t ticks = int64_t{look.scaleNum} + int64_t{look.scaleNum - 1} * look.auxScaleNum;
+    look.showStep = int16_t(next(3) == 0 ? 1 + next(int64_t(look.auxScaleNum) + 2) : 1 + next(ticks > 40000 ? 9 : 3));
+    look.integerFigure = int16_t(next(5) == 0 ? next(300) : next(6));
+    look.floatFigure = int16_t(next(6) == 0 ? next(400) : next(4));
+    look.scaleLineWidth = int16_t(1 + next(next(4) == 0 ? 40 : 5));
+    look.showMargin = int16_t(next(5) == 0 ? -next(30) : next(12));
+    look.scaleLength = int16_t(1 + next(100)), look.scaleWidth = int16_t(1 + next(100));
+    const float incs[] = {25.0f, 0.1f, -0.37f, 1e-3f, 3.0e5f, 7.0f, -1.0f, 0.5f, 1e30f, 1e-30f};
+    look.valueInc = incs[next(10)] * float(1 + next(7));
+    look.baseValue = next(3) == 0 ? float(next(2000)) - 1000.0f : 0.0f;
+    const std::string rules = DrawnByTheRules(look, w, h);
+    const std::string what = "case " + std::to_string(c) + ": " + std::to_string(w) + " x " + std::to_string(h) +
+                             ", ScaleNum " + std::to_string(look.scaleNum) + ", AuxScaleNum " +
+                             std::to_string(look.auxScaleNum) + ", ShowStep " + std::to_string(look.showStep);
+    ASSERT_EQ(Mismatch(Drawn(look, w, h), rules), "") << what;
+    ++compared;
+    if (const std::optional<std::string> picture = PlayedBack(look, w, h)) {
+      ASSERT_EQ(Mismatch(*picture, rules), "") << what << ", played back";
+      ++played;
+    }
+  }
+  EXPECT_EQ(compared, 70);
+  EXPECT_GT(played, 50);
+  DeleteObject(heavy);
+}
+
+// A recording keeps every call, in order: ticks that make no call (a line
+// width of 0, as metafile scaling gives small targets, or lines outside the
+// control) are passed over a run of one position at a time, their labels
+// still recorded. The largest counts then record only their labels.
+TEST_F(DrawScaleTest, ARecordingPassesOverTicksThatDrawNothing) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, scaleLineWidth, scaleLength;
+  };
+  for (const Case& c :
+       {Case{"line width 0", 30, 3000, 7, 0, 90}, Case{"lines outside the control", 30, 3000, 7, 3, 400},
+        Case{"line width 0, every tick labelled", 5, 300, 1, 0, 90}}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleLineWidth = c.scaleLineWidth, look.scaleLength = c.scaleLength;
+    const std::optional<std::string> played = PlayedBack(look, 100, 200);
+    ASSERT_TRUE(played) << c.what;
+    EXPECT_EQ(Mismatch(*played, DrawnByTheRules(look, 100, 200)), "") << c.what;
+  }
+  ScaleLook largest = Defaults(font);
+  largest.scaleNum = largest.auxScaleNum = largest.showStep = 32767;
+  largest.scaleLineWidth = 0;
+  gdi::MetafileDC recording;
+  ScaleWork work;
+  DrawScale(recording, RECT{0, 0, 100, 200}, largest, &work);
+  HMETAFILE metafile = recording.Close();
+  ASSERT_NE(metafile, HMETAFILE{});
+  EXPECT_EQ(work.labelsDrawn, 32767);  // every 32767th of 32767 + 32766 * 32767 ticks
+  EXPECT_LE(work.ticksDrawn, 32767);   // the main ticks
+  DeleteMetaFile(metafile);
+}
+
+// On a scaled mapping the walk goes by runs of one logical position too, every
+// label drawn whole: the pixels of drawing every tick and label in turn.
+TEST_F(DrawScaleTest, AScaledMappingDrawsTheRulesPicture) {
+  struct Case {
+    const char* what;
+    int16_t scaleNum, auxScaleNum, showStep, scaleType, direction;
+    int32_t windowExt, viewportExt;
+  };
+  for (const Case& c : {Case{"half size, many ticks to a position", 40, 2000, 97, 0, 0, 2, 1},
+                        Case{"half size, a base line, horizontal", 300, 20, 3, 1, 1, 2, 1},
+                        Case{"double size, dots", 30, 200, 5, 2, 0, 1, 2},
+                        Case{"a third larger, line ticks", 200, 50, 11, 0, 1, 3, 4}}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleType = c.scaleType, look.scaleDirection = c.direction;
+    const int32_t w = 240, h = 180;
+    const RECT logical{0, 0, w * c.windowExt / c.viewportExt, h * c.windowExt / c.viewportExt};
+    auto scaled = [&](auto&& draw) {
+      Canvas canvas(w, h, RGB(1, 2, 3));
+      canvas.dc.SetMapMode(MM_ANISOTROPIC);
+      canvas.dc.SetWindowExt(c.windowExt, c.windowExt);
+      canvas.dc.SetViewportExt(c.viewportExt, c.viewportExt);
+      draw(canvas.dc);
+      return PictureOf(canvas);
+    };
+    const std::string bounded = scaled([&](gdi::DeviceContext& dc) { DrawScale(dc, logical, look); });
+    const std::string rules =
+        scaled([&](gdi::DeviceContext& dc) { by_the_rules::DrawScaleByTheRules(dc, logical, look); });
+    EXPECT_EQ(Mismatch(bounded, rules), "") << c.what;
+    EXPECT_GT(Count(rules, 'T'), 100) << c.what;
+  }
+  // The largest counts: a few ticks per logical position (each label of every 32767th tick drawn whole).
+  ScaleLook largest = Defaults(font);
+  largest.scaleNum = largest.auxScaleNum = largest.showStep = 32767;
+  Canvas canvas(200, 200);
+  canvas.dc.SetMapMode(MM_ANISOTROPIC);
+  canvas.dc.SetWindowExt(2, 2);
+  canvas.dc.SetViewportExt(1, 1);
+  ScaleWork work;
+  DrawScale(canvas.dc, RECT{0, 0, 400, 400}, largest, &work);
+  EXPECT_LE(work.ticksDrawn, 4 * 400);
+}
+
+// A scale far longer than the control (ScaleLength from a stream) makes
+// MapInt's 32-bit product wrap: the positions jump back and sweep again. The
+// walk follows them run by run, passing over the stretches that cannot show,
+// and draws the rules' picture; the largest counts stay a few ticks per row.
+TEST_F(DrawScaleTest, PositionsThatWrapDrawTheRulesPicture) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    int16_t scaleNum, auxScaleNum, showStep, scaleLength, scaleType, direction;
+  };
+  const Case cases[] = {
+      {"main ticks wrapping, horizontal", 400, 90, 16385, 0, 1, 32767, 0, 1},
+      {"main ticks wrapping, vertical dots", 90, 400, 20000, 1, 3, 32767, 2, 0},
+      {"main ticks wrapping, on a base line", 400, 90, 30000, 1, 1, 32000, 1, 1},
+      {"auxiliary ticks wrapping", 400, 90, 3, 32767, 1, 32767, 0, 1},
+      {"auxiliary ticks wrapping, vertical", 90, 400, 4, 20000, 2, 25000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = c.scaleNum, look.auxScaleNum = c.auxScaleNum, look.showStep = c.showStep;
+    look.scaleLength = c.scaleLength, look.scaleType = c.scaleType, look.scaleDirection = c.direction;
+    const std::string rules = DrawnByTheRules(look, c.width, c.height);
+    EXPECT_EQ(Mismatch(Drawn(look, c.width, c.height), rules), "") << c.what;
+    EXPECT_GT(Count(rules, 'T') + Count(rules, 'o'), 50) << c.what;
+  }
+  for (int16_t length : {1700, 20000, 32767}) {
+    ScaleLook look = Defaults(font);
+    look.scaleNum = look.auxScaleNum = 32767, look.scaleLength = length;
+    const ScaleWork work = WorkOf(look, 400, 400);
+    EXPECT_LE(work.ticksDrawn, 4 * 400) << length;
+    EXPECT_LE(work.labelsFormatted, 64 * 400) << length;
+  }
 }

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The most a 16-bit property can ask for: decimals up to 32767, and a field
-// of IntegerFigure + FloatFigure + 1 up to 65535.
-constexpr int kMaxDecimals = 32767;
-constexpr int kMaxWidth = 65535;
-
 std::string Printf(double value, int decimals) {
   const int size = std::snprintf(nullptr, 0, "%.*f", decimals, value);
   std::string text(static_cast<size_t>(std::max(size, 0)) + 1, '\0');
@@ -69,8 +64,8 @@ std::string FixedText::Slice(size_t from, size_t to) const {
 }
 
 FixedText FormatFixedText(double value, int width, int decimals) {
-  decimals = std::clamp(decimals, 0, kMaxDecimals);
-  width = std::clamp(width, 0, kMaxWidth);
+  decimals = std::clamp(decimals, 0, kMostFixedDecimals);
+  width = std::clamp(width, 0, kMostFixedWidth);
   FixedText text;
   const int exact = std::isfinite(value) ? FractionalBits(value) : -1;
   if (exact == decimals + 1) {

@@ -23,11 +23,14 @@ struct FixedText {
   std::string Text() const { return Slice(0, size()); }
 };
 
+// The most decimals and the widest field the formatter prints: the most 16-bit
+// figures can ask for (32767 decimals, a field of 32767 + 32767 + 1).
+inline constexpr int kMostFixedDecimals = 32767;
+inline constexpr int kMostFixedWidth = 65535;
+
 // `width` is the least number of characters (padded with blanks on the left),
-// `decimals` the digits after the point; negative ones count as 0, decimals are
-// capped at 32767 and the width at 65535 (the most 16-bit figures can ask for:
-// 32767 + 32767 + 1). NaN and the
-// infinities give printf's "nan", "inf" and "-inf".
+// `decimals` the digits after the point; negative ones count as 0, larger ones
+// as the most above. NaN and the infinities give printf's "nan", "inf" and "-inf".
 std::string FormatFixed(double value, int width, int decimals);
 // The same text as FormatFixed, in its three runs.
 FixedText FormatFixedText(double value, int width, int decimals);

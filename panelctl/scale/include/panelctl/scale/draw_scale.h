@@ -30,11 +30,6 @@ struct ScaleLook {
   HFONT font{};  // the labels' font; none keeps the context's
 };
 
-// The most ticks one scale draws: a scale that would draw more leaves out its
-// auxiliary ticks (one main tick per possible ScaleNum stays); the labels are
-// still counted over every tick, so they stand where they would.
-inline constexpr int64_t kMaxScaleTicks = 65536;
-
 // The work one paint did, for tests that check a paint stays bounded.
 struct ScaleWork {
   int64_t ticksDrawn = 0;       // main and auxiliary ticks drawn (a repeat that changes no pixel is left out)
