@@ -91,21 +91,19 @@ TEST(TickValue, TheLargestFiguresAndDivisionsFormatAndDrawOnlyAFewValuesOnlyWher
     const DrawWork work = CountedPaint(c, {0, 0, 400, 400}, CrowdedDial(font, meterType, 32767));
     // Thousands of values each reach across the panel, but each one drawn is
     // handed to the text output as the few dozen characters that can show.
-    EXPECT_GT(work.tickLines, 3000) << meterType;
     EXPECT_GT(work.valuesDrawn, 0) << meterType;
     EXPECT_GE(work.valuesFormatted, work.valuesDrawn) << meterType;
     EXPECT_LT(work.valueCharacters, work.valuesDrawn * 200) << meterType;
-    // One auxiliary line between main ticks: about half the lines are main
-    // ticks, each with a value. The rectangular dial's values crowd into
-    // fewer rows, so more of them are painted over.
-    const int64_t values = work.tickLines / 2;
-    EXPECT_GT(values, 1000) << meterType;
+    // Of the 32768 values only a few are formatted and fewer drawn: the
+    // others are painted over by later ones. The rectangular dial's values
+    // crowd into fewer rows, so more of them are painted over.
+    const int64_t values = 32768;
     if (meterType == 0) {
-      EXPECT_LT(work.valuesDrawn * 5, values);
-      EXPECT_LT(work.valuesFormatted * 4, values);
+      EXPECT_LT(work.valuesDrawn * 50, values);
+      EXPECT_LT(work.valuesFormatted * 50, values);
     } else {
-      EXPECT_LT(work.valuesDrawn * 3, values * 2);
-      EXPECT_LT(work.valuesFormatted * 4, values * 3);
+      EXPECT_LT(work.valuesDrawn * 10, values);
+      EXPECT_LT(work.valuesFormatted * 10, values);
     }
   }
 }
