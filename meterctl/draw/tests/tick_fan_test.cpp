@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "every_tick_whole.h"
 #include "gdi/metafile.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/draw_work.h"
@@ -26,38 +27,6 @@ using namespace teskar;
 namespace {
 
 using namespace teskar_testing;
-
-// The rules' loop: for each main tick its auxiliary ticks after the previous
-// one, then the main tick, then its value; every line drawn whole.
-void EveryLineWhole(gdi::DeviceContext& dc, const TickFan& fan, const FanTexts& texts) {
-  auto line = [&](double angle, int32_t start, int32_t end) {
-    const POINT from = Polar(fan.centre, angle, start), to = Polar(fan.centre, angle, end);
-    dc.MoveTo(from.x, from.y);
-    dc.LineTo(to.x, to.y);
-  };
-  const ValueFrame& values = fan.belts.values;
-  double previous = fan.minAngle;
-  for (int32_t i = 0; i <= fan.divisions; ++i) {
-    const double angle = MapIndexToDouble(fan.minAngle, fan.maxAngle, 0, fan.divisions, i, false);
-    if (i > 0)
-      for (int32_t j = 1; j < fan.auxDivisions; ++j) {
-        const double aux = MapIndexToDouble(previous, angle, 0, fan.auxDivisions, j, false);
-        const double value = MapDouble(values.min, values.max, fan.minAngle, fan.maxAngle, aux, false);
-        line(aux, fan.StartFor(value), fan.auxEnd);
-      }
-    line(angle, fan.StartFor(MapIndexToDouble(values.min, values.max, 0, fan.divisions, i, false)), fan.mainEnd);
-    if (texts.values)
-      if (std::optional<VisibleValue> text = texts.values->Take(i)) texts.draw(*text);
-    previous = angle;
-  }
-}
-
-// The reference in place of the fans' painter for the life of the scope.
-struct EveryLineWholeInPlace {
-  EveryLineWholeInPlace() : saved(ThreadTickFanPainter()) { ThreadTickFanPainter() = EveryLineWhole; }
-  ~EveryLineWholeInPlace() { ThreadTickFanPainter() = saved; }
-  TickFanPainter saved;
-};
 
 // ---- Runs of equal lines, line by line ----
 
@@ -231,7 +200,7 @@ std::pair<int32_t, int32_t> DifferingFromEveryLineWhole(const TeskarLook& look, 
   whole.dc.SetWindowExt(w, h);
   whole.dc.SetViewportExt(w, h);
   {
-    EveryLineWholeInPlace reference;
+    PainterInPlace reference(EveryLineWhole);
     DrawMeter(whole.dc, bounds, look);
   }
   Canvas screen(w, h, kBackground);

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "base/number_format.h"
+#include "every_tick_whole.h"
 #include "gdi/metafile.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/draw_work.h"
@@ -82,6 +83,36 @@ TEST(TickValue, ARecordingPlaysBackThePixelsOfEveryValueDrawnWhole) {
       const std::string playedPixels = PixelText(played);
       EXPECT_TRUE(playedPixels == whole) << "meter type " << meterType << ", figures " << f[0] << "." << f[1];
     }
+}
+
+// Figures whose field is wider than 32767 characters: every value is padded
+// to the whole field and stands where its whole formatted text, measured
+// whole and drawn whole, puts it: a field of IntegerFigure + FloatFigure + 1.
+TEST(TickValue, FieldsWiderThan32767StandWhereTheWholeFormattedTextPutsThem) {
+  TwelvePixelFont font;
+  struct Case {
+    int16_t meterType, integerFigure, floatFigure;
+  };
+  for (const Case c : {Case{0, 2000, 31000}, Case{1, 3000, 31000}, Case{0, 32767, 32767}, Case{1, 32767, 32767}}) {
+    TeskarLook look;
+    look.font = font.handle;
+    look.meterType = c.meterType;
+    look.integerFigure = c.integerFigure;
+    look.floatFigure = c.floatFigure;
+    look.scaleValueColor = RGB(255, 0, 0);
+    const size_t field = static_cast<size_t>(c.integerFigure) + c.floatFigure + 1;
+    ASSERT_EQ(FormatFixed(0.4, static_cast<int32_t>(field), c.floatFigure).size(), field);
+    Canvas shown(300, 300, kBackground), whole(300, 300, kBackground);
+    DrawMeter(shown.dc, {0, 0, 300, 300}, look);
+    ThreadWholeValueRules() = {look, c.meterType == 0};
+    {
+      PainterInPlace reference(EveryLineAndValueWhole);
+      DrawMeter(whole.dc, {0, 0, 300, 300}, look);
+    }
+    EXPECT_GT(shown.Count(RGB(255, 0, 0)), 100) << "meter type " << c.meterType;
+    EXPECT_TRUE(PixelText(shown) == PixelText(whole))
+        << "meter type " << c.meterType << ", figures " << c.integerFigure << "." << c.floatFigure;
+  }
 }
 
 TEST(TickValue, TheLargestFiguresAndDivisionsFormatAndDrawOnlyAFewValuesOnlyWhereTheyCanShow) {
