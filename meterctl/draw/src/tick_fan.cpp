@@ -21,7 +21,7 @@ constexpr double kTurn = 2 * std::numbers::pi;
 // what the drawing layer holds for them stays bounded.
 class LineBatch {
  public:
-  static constexpr size_t kBatch = 4096;
+  static constexpr size_t kBatch = 65536;
   explicit LineBatch(gdi::DeviceContext& dc) : dc_(dc) {}
   void Add(const TickLine& line) {
     points_.push_back(line.from);
@@ -157,7 +157,8 @@ void PaintOverValues(gdi::DeviceContext& dc, const TickFan& fan, const FanTexts&
   };
   DistinctValues values(fan, texts);
   while (std::optional<std::pair<int32_t, VisibleValue>> value = values.Next()) {
-    const auto& [after, text] = *value;
+    const int32_t after = value->first;
+    const VisibleValue& text = value->second;
     repaintThrough(after);
     const RECT box = texts.inkBox(text);
     std::optional<RECT> shown;  // the run of pieces that can show, drawn together
