@@ -14,6 +14,8 @@ namespace teskar {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
+// Lines up to this wide cost little to paint again whole after each value.
+constexpr int32_t kThinPen = 4;
 
 // Lines that all share the pen, handed to the drawing layer together: it
 // paints their union, each pixel once, with the pixels of drawing them one by
@@ -209,7 +211,7 @@ void PaintTickFan(gdi::DeviceContext& dc, const TickFan& fan, const FanTexts& te
   if (fan.divisions < 0) return;
   if (!texts.values) PaintEveryLine(dc, fan);
   else if (texts.inLineColour) PaintValuesAfterLines(dc, fan, texts);
-  else if (texts.inkBox) PaintOverValues(dc, fan, texts);
+  else if (texts.inkBox && fan.penWidth > kThinPen) PaintOverValues(dc, fan, texts);
   else PaintInStretches(dc, fan, texts);
 }
 

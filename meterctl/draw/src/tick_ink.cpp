@@ -40,6 +40,7 @@ std::optional<TickInk> TickInkOf(gdi::DeviceContext& dc, const TickFont& font) {
   std::vector<std::pair<int32_t, int32_t>> ink;
   for (char c : kTickCharacters) {
     if (!probe.Measure(c, ink)) return std::nullopt;
+    if (c == ' ') extent.blankInks = !ink.empty();
     for (const auto& [x, y] : ink) {
       extent.left = std::min(extent.left, x);
       extent.right = std::max(extent.right, x + 1);
@@ -47,7 +48,7 @@ std::optional<TickInk> TickInkOf(gdi::DeviceContext& dc, const TickFont& font) {
       extent.bottom = std::max(extent.bottom, y + 1);
     }
   }
-  if (extent.left > extent.right) extent = {};  // no character inks anything
+  if (extent.left > extent.right) extent = {.blankInks = false};  // no character inks anything
   return extent;
 }
 
@@ -60,8 +61,10 @@ RECT TickInkBox(const TickFont& font, const std::optional<TickInk>& ink, const T
   if ((align & TA_VERT_MASK) == TA_BOTTOM) top -= font.height;
   int64_t l, r, t, b;
   if (ink) {
-    // Every pen lies in [left, left + width - narrowest].
-    l = left + std::min(ink->left, 0);
+    // Every pen lies in [left, left + width - narrowest]; past the blanks
+    // when they ink nothing.
+    const int64_t firstInked = ink->blankInks ? left : left + int64_t{placement.text.blanks} * font.blank;
+    l = firstInked + std::min(ink->left, 0);
     r = left + placement.extent.cx - font.narrowest + std::max(ink->right, font.narrowest);
     t = top + std::min(ink->top, 0);
     b = top + std::max(ink->bottom, font.height);

@@ -41,6 +41,7 @@ class InkProbe {
 // from its pen, rows [top, bottom) from the text's top.
 struct TickInk {
   int32_t left = 0, right = 0, top = 0, bottom = 0;
+  bool blankInks = true;  // whether the blank inks anything (the padding before a number)
 };
 // Measured with the font selected in `dc`, on an additive font; none when it
 // cannot be told (then a wide margin stands in for it).
