@@ -20,10 +20,10 @@ constexpr int32_t kThinPen = 4;
 // Lines that all share the pen, handed to the drawing layer together: it
 // paints their union, each pixel once, with the pixels of drawing them one by
 // one; their order cannot matter. Painted in batches of kBatch lines, so that
-// what the drawing layer holds for them stays bounded.
+// what the drawing layer holds for them stays bounded (some 8 MB).
 class LineBatch {
  public:
-  static constexpr size_t kBatch = 65536;
+  static constexpr size_t kBatch = 16384;
   explicit LineBatch(gdi::DeviceContext& dc) : dc_(dc) {}
   void Add(const TickLine& line) {
     points_.push_back(line.from);

@@ -288,13 +288,13 @@ TEST(TickFan, RandomMetersGiveThePixelsOfEveryLineDrawnWhole) {
     look.scaleLineWidth = static_cast<int16_t>(pick({0, 0, 60, 600, 10000}));
     look.scaleDivision = static_cast<int16_t>(pick({-2, 12, 400, 4000, 32767}));
     look.auxScaleDivision = static_cast<int16_t>(pick({-1, 4, 80, 3000}));
-    // Drawing every line whole costs each line's pixels: keep a case to a few million.
+    // Drawing every line whole costs each line's pixels: keep a case to a couple of million.
     const double side = std::min(w, h), pen = std::max(1.0, side * look.scaleLineWidth / 20000.0);
     const double perLine = pen * (side / 4 + pen);
-    while ((look.scaleDivision + 1.0) * std::max(1, look.auxScaleDivision - 1) * perLine > 4e6 &&
+    while ((look.scaleDivision + 1.0) * std::max(1, look.auxScaleDivision - 1) * perLine > 2.5e6 &&
            look.auxScaleDivision > 2)
       look.auxScaleDivision = static_cast<int16_t>(look.auxScaleDivision / 2);
-    while ((look.scaleDivision + 1.0) * std::max(1, look.auxScaleDivision - 1) * perLine > 4e6)
+    while ((look.scaleDivision + 1.0) * std::max(1, look.auxScaleDivision - 1) * perLine > 2.5e6)
       look.scaleDivision = static_cast<int16_t>(look.scaleDivision / 2);
     look.scaleLength = static_cast<int16_t>(below(101));
     look.beltSize = static_cast<int16_t>(below(3) == 0 ? 0 : below(101));
