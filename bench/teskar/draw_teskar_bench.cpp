@@ -4,12 +4,15 @@
 // of them. Reported as time per paint.
 //
 // Then the largest values the setters accept (32767 divisions with 1-pixel
-// lines and 32767 decimals in every tick value), and a 1 x 1 panel picture
-// tiled over the whole panel, each beside the default meter of the same size
-// in the same run: the goal is within 10 times the default at 400 x 400,
-// within 1 s at 4096 x 4096 (screen paint and metafile), and at most twice the
-// default's heap (the peak_bytes counter). One 800 x 600 copy and fill of
-// 32-bit pixels, measured in the same run, give the machine's pace (bench/reference).
+// lines and 32767 decimals in every tick value; and 32767 main and auxiliary
+// divisions, a billion auxiliary ticks, with hairlines, medium lines and lines
+// as wide as the dial, without values and with values in a colour of their
+// own), and a 1 x 1 panel picture tiled over the whole panel, each beside the
+// default meter of the same size in the same run: the goal is within 10 times
+// the default at 400 x 400, within 1 s at 4096 x 4096 (screen paint and
+// metafile), and at most twice the default's heap (the peak_bytes counter).
+// One 800 x 600 copy and fill of 32-bit pixels, measured in the same run, give
+// the machine's pace (bench/reference).
 #include <benchmark/benchmark.h>
 
 #include "bench_font.h"
