@@ -16,7 +16,6 @@
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
 #include "tick_fan.h"
-#include "tick_ink.h"
 #include "tick_value.h"
 
 using ctlmodule::KeepSelection;
@@ -160,21 +159,7 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sw
   auto angle = [&](int32_t i) { return fan.MainAngle(i); };
   TickValueSource source = DialTickValues(dc, font, look, angle, shown, shownValue, anchor);
   VisibleValues visible(dc, font, geometry.square, TA_TOP | TA_CENTER, look, fan.divisions, std::move(source));
-  FanTexts texts;
-  texts.inLineColour = look.scaleValueColor == look.scaleColor;
-  texts.values = &visible;
-  texts.draw = [&](const VisibleValue& text) {
-    ++ThreadDrawWork().valuesDrawn;
-    DrawTickText(dc, font, text.placement, TA_TOP | TA_CENTER, text.clip);
-  };
-  std::optional<TickInk> ink;
-  if (font.additive) {
-    ink = TickInkOf(dc, font);
-    texts.inkBox = [&](const VisibleValue& text) {
-      return TickInkBox(font, ink, text.placement, TA_TOP | TA_CENTER, Intersection(text.clip, font.visible));
-    };
-  }
-  ThreadTickFanPainter()(dc, fan, texts);
+  ThreadTickFanPainter()(dc, fan, DialValueTexts(dc, font, look, visible, TA_TOP | TA_CENTER));
 }
 
 // The ticks in the scale pen, their values in ScaleValueColor.

@@ -14,7 +14,6 @@
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
 #include "tick_fan.h"
-#include "tick_ink.h"
 #include "tick_value.h"
 
 using ctlmodule::KeepSelection;
@@ -113,21 +112,7 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLoo
   auto angle = [&](int32_t i) { return fan.MainAngle(i); };
   TickValueSource source = DialTickValues(dc, font, look, angle, shown, value, anchor);
   VisibleValues values(dc, font, geometry.panel, TA_BOTTOM | TA_CENTER, look, fan.divisions, std::move(source));
-  FanTexts texts;
-  texts.inLineColour = look.scaleValueColor == look.scaleColor;
-  texts.values = &values;
-  texts.draw = [&](const VisibleValue& text) {
-    ++ThreadDrawWork().valuesDrawn;
-    DrawTickText(dc, font, text.placement, TA_BOTTOM | TA_CENTER, text.clip);
-  };
-  std::optional<TickInk> ink;
-  if (font.additive) {
-    ink = TickInkOf(dc, font);
-    texts.inkBox = [&](const VisibleValue& text) {
-      return TickInkBox(font, ink, text.placement, TA_BOTTOM | TA_CENTER, Intersection(text.clip, font.visible));
-    };
-  }
-  ThreadTickFanPainter()(dc, fan, texts);
+  ThreadTickFanPainter()(dc, fan, DialValueTexts(dc, font, look, values, TA_BOTTOM | TA_CENTER));
 }
 
 // The scale arc and its ticks in the scale pen; tick values and limit labels

@@ -1,12 +1,14 @@
 #include "tick_fan.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <vector>
 
 #include "dirty_tiles.h"
 #include "meterctl/draw/draw_work.h"
+#include "tick_ink.h"
 #include "tick_runs.h"
 
 namespace teskar {
@@ -197,7 +199,7 @@ void PaintValuesAfterLines(gdi::DeviceContext& dc, const TickFan& fan, const Fan
   PaintEveryLine(dc, fan);
   DistinctValues values(fan, texts);
   while (std::optional<std::pair<int32_t, VisibleValue>> value = values.Next()) {
-    if (texts.inkBox) {
+    if (texts.inkBox && fan.penWidth > kThinPen) {
       const RECT box = texts.inkBox(value->second);
       if (box.left >= box.right || CoversBox(fan.MainLine(value->first), fan.penWidth, box)) continue;
     }
@@ -206,6 +208,25 @@ void PaintValuesAfterLines(gdi::DeviceContext& dc, const TickFan& fan, const Fan
 }
 
 }  // namespace
+
+FanTexts DialValueTexts(gdi::DeviceContext& dc, const TickFont& font, const TeskarLook& look, VisibleValues& values,
+                        uint32_t align) {
+  FanTexts texts;
+  texts.values = &values;
+  texts.inLineColour = look.scaleValueColor == look.scaleColor;
+  texts.draw = [&dc, &font, align](const VisibleValue& text) {
+    ++ThreadDrawWork().valuesDrawn;
+    DrawTickText(dc, font, text.placement, align, text.clip);
+  };
+  if (font.additive) {
+    auto ink = std::make_shared<std::optional<std::optional<TickInk>>>();
+    texts.inkBox = [&dc, &font, align, ink](const VisibleValue& text) {
+      if (!*ink) *ink = TickInkOf(dc, font);
+      return TickInkBox(font, **ink, text.placement, align, Intersection(text.clip, font.visible));
+    };
+  }
+  return texts;
+}
 
 void PaintTickFan(gdi::DeviceContext& dc, const TickFan& fan, const FanTexts& texts) {
   if (fan.divisions < 0) return;

@@ -66,6 +66,11 @@ struct FanTexts {
   bool inLineColour = false;
 };
 
+// A dial's values for its fan: drawn with `align` in the dial's colour for
+// them (the text colour selected), their ink probed when first asked.
+FanTexts DialValueTexts(gdi::DeviceContext& dc, const TickFont& font, const TeskarLook& look, VisibleValues& values,
+                        uint32_t align);
+
 // The fan in the scale pen (selected) and the values after their ticks, as
 // far as they can change a pixel in the rules' order: between two values the
 // lines are one union, each distinct line once, painted in one call; a value
