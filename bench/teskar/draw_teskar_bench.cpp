@@ -4,12 +4,15 @@
 // of them. Reported as time per paint.
 //
 // Then the largest values the setters accept (32767 divisions with 1-pixel
-// lines and 32767 decimals in every tick value), and a 1 x 1 panel picture
-// tiled over the whole panel, each beside the default meter of the same size
-// in the same run: the goal is within 10 times the default at 400 x 400,
-// within 1 s at 4096 x 4096 (screen paint and metafile), and at most twice the
-// default's heap (the peak_bytes counter). One 800 x 600 copy and fill of
-// 32-bit pixels, measured in the same run, give the machine's pace (bench/reference).
+// lines and 32767 decimals in every tick value; and 32767 main and auxiliary
+// divisions, a billion auxiliary ticks, with hairlines, medium lines and lines
+// as wide as the dial, without values and with values in a colour of their
+// own), and a 1 x 1 panel picture tiled over the whole panel, each beside the
+// default meter of the same size in the same run: the goal is within 10 times
+// the default at 400 x 400, within 1 s at 4096 x 4096 (screen paint and
+// metafile), and at most twice the default's heap (the peak_bytes counter).
+// One 800 x 600 copy and fill of 32-bit pixels, measured in the same run, give
+// the machine's pace (bench/reference).
 #include <benchmark/benchmark.h>
 
 #include "bench_font.h"
@@ -143,6 +146,62 @@ void PaintMetafile(benchmark::State& state, Case c) {
   DeleteObject(font);
 }
 
+// The largest counts a setter accepts: ScaleDivision and AuxScaleDivision
+// 32767, a billion auxiliary ticks. state.range(0): the side in pixels;
+// (1): MeterType; (2): ScaleLineWidth; (3): the tick values: 0 none
+// (ShowScaleValue off), 1 one decimal, 2 32767 decimals, both in a colour of
+// their own (a value drawn between two ticks then parts their lines).
+TeskarLook LargestCounts(const benchmark::State& state, HFONT font) {
+  TeskarLook look;
+  look.font = font;
+  look.meterType = static_cast<int16_t>(state.range(1));
+  look.scaleDivision = 32767;
+  look.auxScaleDivision = 32767;
+  look.scaleLineWidth = static_cast<int16_t>(state.range(2));
+  look.showScaleValue = state.range(3) != 0;
+  look.floatFigure = state.range(3) == 2 ? 32767 : 1;
+  look.scaleValueColor = RGB(255, 200, 0);
+  return look;
+}
+
+void BM_TeskarLargestCounts(benchmark::State& state) {
+  const int32_t size = static_cast<int32_t>(state.range(0));
+  HFONT font = StockLikeFont();
+  const TeskarLook look = LargestCounts(state, font);
+  PaintEachIteration(
+      state, size, size, [&](gdi::DeviceContext& dc, const RECT& r) { PaintTeskarScreen(dc, r, r, look); },
+      bench_memory::ResetPeak);
+  state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
+  AddReferenceCounters(state);
+  DeleteObject(font);
+}
+
+void BM_TeskarMetafileLargestCounts(benchmark::State& state) {
+  const int32_t size = static_cast<int32_t>(state.range(0));
+  HFONT font = StockLikeFont();
+  const TeskarLook look = LargestCounts(state, font);
+  const RECT r{0, 0, size, size};
+  bench_memory::ResetPeak();
+  for (auto _ : state) {
+    gdi::MetafileDC recorder;
+    PaintTeskarMetafile(recorder, r, size, size, look, {});
+    HMETAFILE metafile = recorder.Close();
+    benchmark::DoNotOptimize(GetMetaFileCallCount(metafile));
+    DeleteMetaFile(metafile);
+  }
+  state.counters["peak_bytes"] = static_cast<double>(bench_memory::PeakAboveStart());
+  AddReferenceCounters(state);
+  DeleteObject(font);
+}
+
+void LargestCountsCases(benchmark::internal::Benchmark* b) {
+  for (int64_t size : {400, 4096})
+    for (int64_t meterType : {0, 1})
+      for (int64_t lineWidth : {0, 500, 10000})
+        for (int64_t values : {0, 1, 2}) b->Args({size, meterType, lineWidth, values});
+  b->Unit(benchmark::kMillisecond);
+}
+
 void BM_TeskarDefaults(benchmark::State& state) { PaintScreen(state, Case::kDefaults); }
 void BM_TeskarLargestValues(benchmark::State& state) { PaintScreen(state, Case::kLargestValues); }
 void BM_TeskarTiledPixel(benchmark::State& state) { PaintScreen(state, Case::kTiledPixel); }
@@ -155,6 +214,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_TeskarDefaults)->Apply(Sizes);
+BENCHMARK(BM_TeskarLargestCounts)->Apply(LargestCountsCases);
+BENCHMARK(BM_TeskarMetafileLargestCounts)->Apply(LargestCountsCases)->Iterations(1);
 BENCHMARK(BM_TeskarLargestValues)->Apply(Sizes);
 BENCHMARK(BM_TeskarTiledPixel)->Apply(Sizes)->Iterations(1);
 BENCHMARK(BM_TeskarMetafileDefaults)->Apply(Sizes);

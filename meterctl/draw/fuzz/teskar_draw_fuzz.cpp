@@ -6,7 +6,8 @@
 // reaches the largest control through its stored extent) and through both
 // metafile paths. Nothing may crash, read or write outside a buffer, convert
 // a float out of range or run away: the figures and counts take their whole
-// range, so a tick text may be tens of thousands of characters long.
+// range, so a tick text may be tens of thousands of characters long, and
+// tick counts reach a billion auxiliary ticks.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -104,6 +105,8 @@ TeskarLook AnyLook(FuzzedDataProvider& in, IPicture* picture) {
   look.minLabel = in.ConsumeRandomLengthString(16);
   look.loLimitLabel = in.ConsumeRandomLengthString(16);
   look.titleLabel = in.ConsumeRandomLengthString(16);
+  // Values in a colour of their own part the tick lines between them.
+  if (in.ConsumeBool()) look.scaleValueColor = RGB(255, 64, 0);
   return look;
 }
 

@@ -29,6 +29,22 @@ struct ShownBelts {
 // range is not empty, on a scale from minEnd (the Min end) to maxEnd.
 ShownBelts ShownBeltsOf(const TeskarLook& look, const ValueFrame& values, double minEnd, double maxEnd);
 
+// Whether a value lies in a range whose belt the look shows, whether or not
+// this paint draws belts: the elliptic dial's ticks there start at the belt
+// ring's inner edge.
+struct BeltMembership {
+  bool lo = false, middle = false, hi = false;
+  ValueFrame values{};
+  bool Holds(double value) const {
+    return (lo && values.min <= value && value <= values.loLimit) ||
+           (middle && values.loLimit <= value && value <= values.hiLimit) ||
+           (hi && values.hiLimit <= value && value <= values.max);
+  }
+};
+inline BeltMembership BeltMembershipOf(const TeskarLook& look, const ValueFrame& values) {
+  return {look.showLoBelt, look.showMiddleBelt, look.showHiBelt, values};
+}
+
 // The belts' pens of `penWidth` and their brushes, in LoColor, MiddleColor
 // and HiColor.
 class BeltInks {

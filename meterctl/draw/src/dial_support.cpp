@@ -40,21 +40,4 @@ ValueFrame ValueFrameOf(const TeskarLook& look) {
   return {-look.min, -look.max, -look.loLimit, -look.hiLimit, -look.level};
 }
 
-int32_t TickLineLimit(int32_t radius, int32_t penWidth) {
-  const int64_t lines = 16 * int64_t{radius} / std::max(penWidth, 1);
-  return static_cast<int32_t>(std::clamp<int64_t>(lines, 64, 65536));
-}
-
-TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius, int32_t penWidth) {
-  const int32_t limit = TickLineLimit(radius, penWidth);
-  TickCounts counts{scaleDivision, auxScaleDivision};
-  if (counts.main > limit) {
-    counts.main = limit;
-    counts.aux = 1;
-  } else if (counts.main > 0 && counts.aux > 1 && int64_t{counts.main} * counts.aux > limit) {
-    counts.aux = std::max(1, limit / counts.main);
-  }
-  return counts;
-}
-
 }  // namespace teskar

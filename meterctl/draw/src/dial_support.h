@@ -38,13 +38,22 @@ inline bool Drawable(const RECT& rect) {
   return near(rect.left) && near(rect.top) && near(rect.right) && near(rect.bottom);
 }
 
+// `centre` moved by the offsets of a point at some angle and radius, x to the
+// right and y up, each truncated toward zero.
+inline POINT OffsetFrom(POINT centre, double dx, double dy) {
+  return {Bounded(int64_t{centre.x} + TruncToInt(dx)), Bounded(int64_t{centre.y} - TruncToInt(dy))};
+}
+
 // The point at `angle` (radians, counter-clockwise, y up) and `radius` from
 // `centre`, each offset truncated toward zero. An angle that is not a number
 // (from infinite values) gives the centre.
 inline POINT Polar(POINT centre, double angle, int32_t radius) {
   if (!std::isfinite(angle)) return centre;
-  return {Bounded(int64_t{centre.x} + TruncToInt(radius * std::cos(angle))),
-          Bounded(int64_t{centre.y} - TruncToInt(radius * std::sin(angle)))};
+  return OffsetFrom(centre, radius * std::cos(angle), radius * std::sin(angle));
+}
+
+inline RECT Intersection(const RECT& a, const RECT& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 inline RECT Deflated(const RECT& rect, int32_t by) {
@@ -95,18 +104,6 @@ struct ValueFrame {
   double min, max, loLimit, hiLimit, level;
 };
 ValueFrame ValueFrameOf(const TeskarLook& look);
-
-// The most tick lines a dial of this radius draws with a pen this wide.
-// About 16 lines per pen width along the rim (at least 64, at most 65536)
-// already paint one solid fan; beyond that the main ticks (and with them the
-// auxiliary ones) are spread evenly instead, so that no stored division
-// count, however fine or however thick its lines, makes a paint run away.
-int32_t TickLineLimit(int32_t radius, int32_t penWidth);
-struct TickCounts {
-  int32_t main;  // main divisions: main ticks are 0..main
-  int32_t aux;   // auxiliary divisions of each main one
-};
-TickCounts CappedTicks(int32_t scaleDivision, int32_t auxScaleDivision, int32_t radius, int32_t penWidth);
 
 // `steps` drawn in the scale pen of `width` (the selection put back after),
 // their text transparent in ScaleValueColor with `align`.

@@ -15,6 +15,7 @@
 #include "meterctl/draw/panel_picture.h"
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
+#include "tick_fan.h"
 #include "tick_value.h"
 
 using ctlmodule::KeepSelection;
@@ -64,14 +65,6 @@ Geometry Measure(POINT centre, const RECT& square, const TeskarLook& look) {
   geometry.auxTickEnd = geometry.scaleInnerRadius + (geometry.beltInnerRadius - geometry.scaleInnerRadius) / 2;
   geometry.scaleLineWidth = MulDiv(geometry.radius, look.scaleLineWidth, 10000);
   return geometry;
-}
-
-// Whether a value lies in a range whose belt is shown (the ticks there start
-// at the ring's inner edge), whether or not this paint draws belts.
-bool InBelt(const TeskarLook& look, const ValueFrame& values, double value) {
-  return (look.showLoBelt && values.min <= value && value <= values.loLimit) ||
-         (look.showMiddleBelt && values.loLimit <= value && value <= values.hiLimit) ||
-         (look.showHiBelt && values.hiLimit <= value && value <= values.max);
 }
 
 // The panel picture: the inner modes in the square inscribed in the disc, the
@@ -136,16 +129,26 @@ void DrawBelts(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sw
 // ShowScaleValue is set.
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sweep, const TeskarLook& look,
                const ValueFrame& values) {
-  const TickCounts ticks =
-      CappedTicks(look.scaleDivision, look.auxScaleDivision, geometry.radius, geometry.scaleLineWidth);
-  auto start = [&](double value) { return InBelt(look, values, value) ? geometry.beltInnerRadius : geometry.radius; };
+  TickFan fan;
+  fan.centre = geometry.centre;
+  fan.minAngle = sweep.minAngle;
+  fan.maxAngle = sweep.maxAngle;
+  fan.divisions = look.scaleDivision;
+  fan.auxDivisions = look.auxScaleDivision;
+  fan.mainEnd = geometry.scaleInnerRadius;
+  fan.auxEnd = geometry.auxTickEnd;
+  fan.penWidth = geometry.scaleLineWidth;
+  fan.rimStart = geometry.radius;
+  fan.beltStart = geometry.beltInnerRadius;
+  fan.belts = BeltMembershipOf(look, values);
+  if (!look.showScaleValue) {
+    ThreadTickFanPainter()(dc, fan, {});
+    return;
+  }
   const TickFont font = TickFontOf(dc);
-  DrawWork& work = ThreadDrawWork();
-  auto angle = [&](int32_t i) { return MapIndexToDouble(sweep.minAngle, sweep.maxAngle, 0, ticks.main, i, false); };
-  auto shownValue = [&](int32_t i) { return MapIndexToDouble(look.min, look.max, 0, ticks.main, i, false); };
+  auto shownValue = [&](int32_t i) { return MapIndexToDouble(look.min, look.max, 0, fan.divisions, i, false); };
   auto shown = [&](int32_t i, double tickAngle) {
-    return look.showScaleValue &&
-           CanMeetClip(font, shownValue(i), look, geometry.At(tickAngle, geometry.scaleInnerRadius), geometry.square);
+    return CanMeetClip(font, shownValue(i), look, geometry.At(tickAngle, geometry.scaleInnerRadius), geometry.square);
   };
   // Inside the tick end, moved toward the centre by half the text's extent.
   auto anchor = [&](double tickAngle, SIZE extent) {
@@ -153,27 +156,10 @@ void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const Sweep& sw
     OffsetTextByExtent(at, extent, tickAngle);
     return at;
   };
+  auto angle = [&](int32_t i) { return fan.MainAngle(i); };
   TickValueSource source = DialTickValues(dc, font, look, angle, shown, shownValue, anchor);
-  VisibleValues visible(dc, font, geometry.square, TA_TOP | TA_CENTER, look, ticks.main, std::move(source));
-  double previous = sweep.minAngle;
-  for (int32_t i = 0; i <= ticks.main; ++i) {
-    const double tickAngle = angle(i);
-    if (i > 0)
-      for (int32_t j = 1; j < ticks.aux; ++j) {
-        const double auxAngle = MapIndexToDouble(previous, tickAngle, 0, ticks.aux, j, false);
-        const double auxValue = MapDouble(values.min, values.max, sweep.minAngle, sweep.maxAngle, auxAngle, false);
-        ++work.tickLines;
-        Line(dc, geometry.At(auxAngle, start(auxValue)), geometry.At(auxAngle, geometry.auxTickEnd));
-      }
-    const double value = MapIndexToDouble(values.min, values.max, 0, ticks.main, i, false);
-    ++work.tickLines;
-    Line(dc, geometry.At(tickAngle, start(value)), geometry.At(tickAngle, geometry.scaleInnerRadius));
-    previous = tickAngle;
-    if (const std::optional<VisibleValue> text = visible.Take(i)) {
-      ++work.valuesDrawn;
-      DrawTickText(dc, font, text->placement, TA_TOP | TA_CENTER, text->clip);
-    }
-  }
+  VisibleValues visible(dc, font, geometry.square, TA_TOP | TA_CENTER, look, fan.divisions, std::move(source));
+  ThreadTickFanPainter()(dc, fan, DialValueTexts(dc, font, look, visible, TA_TOP | TA_CENTER));
 }
 
 // The ticks in the scale pen, their values in ScaleValueColor.

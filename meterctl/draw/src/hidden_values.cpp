@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "gdi/objects.h"
-#include "gdi/owned_object.h"
+#include "tick_ink.h"
 
 namespace teskar {
 
@@ -15,50 +14,6 @@ constexpr int32_t kFewValues = 64;
 // Placements kept from the plan to the drawing, in characters of their
 // numbers; beyond that a value is formatted again when it is drawn.
 constexpr int64_t kKeptCharacters = int64_t{1} << 20;
-// The ink of larger fonts is not probed.
-constexpr int32_t kLargestProbedHeight = 64;
-
-// The ink of single characters as the text output draws them with a font,
-// on a small bitmap of its own: every inked pixel, relative to the pen and
-// the text's top. Ink reaching the bitmap's edge may reach further: such a
-// font is not measured.
-class InkProbe {
- public:
-  InkProbe(HFONT font, const TickFont& metrics)
-      : margin_(metrics.widest + 2),
-        pixels_(std::make_shared<gdi::Bitmap>(2 * margin_ + metrics.widest, 2 * margin_ + metrics.height, 0)),
-        bitmap_(CreateBitmapOver(pixels_)) {
-    previous_ = probe_.SelectObject(static_cast<HBITMAP>(bitmap_));
-    probe_.SelectObject(font);
-    probe_.SetBkMode(TRANSPARENT);
-    probe_.SetTextColor(RGB(255, 255, 255));
-    probe_.SetTextAlign(TA_TOP | TA_LEFT);
-  }
-  ~InkProbe() { probe_.SelectObject(previous_); }
-  // False when the ink reaches the probe's edge (and so may reach further).
-  bool Measure(char c, std::vector<std::pair<int32_t, int32_t>>& ink) {
-    ink.clear();
-    std::fill(pixels_->pixels().begin(), pixels_->pixels().end(), 0);
-    probe_.TextOut(margin_, margin_, std::string_view(&c, 1));
-    const int32_t w = pixels_->width(), h = pixels_->height();
-    bool inside = true;
-    for (int32_t y = 0; y < h; ++y)
-      for (int32_t x = 0; x < w; ++x) {
-        if (pixels_->at(x, y) == 0) continue;
-        if (x == 0 || y == 0 || x == w - 1 || y == h - 1) inside = false;
-        ink.push_back({x - margin_, y - margin_});
-      }
-    return inside;
-  }
-
- private:
-  int32_t margin_;
-  std::shared_ptr<gdi::Bitmap> pixels_;
-  OwnedObject<HBITMAP> bitmap_;
-  HBITMAP previous_{};
-  gdi::DeviceContext probe_;
-};
-
 uint64_t Rotated(uint64_t columns, int32_t by, int32_t advance, uint64_t full) {
   if (by == 0) return columns;
   return ((columns << by) & full) | (columns >> (advance - by));

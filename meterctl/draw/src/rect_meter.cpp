@@ -13,6 +13,7 @@
 #include "meterctl/draw/panel_picture.h"
 #include "meterctl/draw/value_maps.h"
 #include "ole/picture.h"
+#include "tick_fan.h"
 #include "tick_value.h"
 
 using ctlmodule::KeepSelection;
@@ -61,11 +62,6 @@ POINT BeltEdge(const Geometry& geometry, double angle, double nudge) {
           Bounded(int64_t{geometry.centre.y} - TruncToInt(geometry.beltRadius * std::sin(angle)))};
 }
 
-void CountedLine(gdi::DeviceContext& dc, POINT from, POINT to, int64_t& count) {
-  ++count;
-  Line(dc, from, to);
-}
-
 // The frame, the panel in its colour and the picture on it; the panel is
 // what lies inside the frame.
 RECT DrawPanel(gdi::DeviceContext& dc, const RECT& rc, const TeskarLook& look, HPALETTE* palette) {
@@ -93,36 +89,30 @@ POINT ValueAnchor(const Geometry& geometry, double angle, SIZE extent) {
 // The main and auxiliary ticks with the pen selected, each main tick's value
 // above it when ShowScaleValue is set.
 void DrawTicks(gdi::DeviceContext& dc, const Geometry& geometry, const TeskarLook& look) {
-  const TickCounts ticks =
-      CappedTicks(look.scaleDivision, look.auxScaleDivision, geometry.radius, geometry.scaleLineWidth);
+  TickFan fan;
+  fan.centre = geometry.centre;
+  fan.minAngle = kMinEnd;
+  fan.maxAngle = kMaxEnd;
+  fan.divisions = look.scaleDivision;
+  fan.auxDivisions = look.auxScaleDivision;
+  fan.mainEnd = geometry.radius;
+  fan.auxEnd = geometry.auxTickEnd;
+  fan.penWidth = geometry.scaleLineWidth;
+  fan.rimStart = fan.beltStart = geometry.scaleRadius;
+  if (!look.showScaleValue) {
+    ThreadTickFanPainter()(dc, fan, {});
+    return;
+  }
   const TickFont font = TickFontOf(dc);
-  DrawWork& work = ThreadDrawWork();
-  auto angle = [&](int32_t i) { return MapIndexToDouble(kMinEnd, kMaxEnd, 0, ticks.main, i, false); };
-  auto value = [&](int32_t i) { return MapIndexToDouble(look.min, look.max, 0, ticks.main, i, false); };
+  auto value = [&](int32_t i) { return MapIndexToDouble(look.min, look.max, 0, fan.divisions, i, false); };
   auto shown = [&](int32_t i, double tickAngle) {
-    return look.showScaleValue &&
-           CanMeetClip(font, value(i), look, geometry.At(tickAngle, geometry.radius), geometry.panel);
+    return CanMeetClip(font, value(i), look, geometry.At(tickAngle, geometry.radius), geometry.panel);
   };
   auto anchor = [&](double tickAngle, SIZE extent) { return ValueAnchor(geometry, tickAngle, extent); };
+  auto angle = [&](int32_t i) { return fan.MainAngle(i); };
   TickValueSource source = DialTickValues(dc, font, look, angle, shown, value, anchor);
-  VisibleValues values(dc, font, geometry.panel, TA_BOTTOM | TA_CENTER, look, ticks.main, std::move(source));
-  double previous = kMinEnd;
-  for (int32_t i = 0; i <= ticks.main; ++i) {
-    const double tickAngle = angle(i);
-    if (i > 0)
-      for (int32_t j = 1; j < ticks.aux; ++j) {
-        const double auxAngle = MapIndexToDouble(previous, tickAngle, 0, ticks.aux, j, false);
-        CountedLine(dc, geometry.At(auxAngle, geometry.scaleRadius), geometry.At(auxAngle, geometry.auxTickEnd),
-                    work.tickLines);
-      }
-    CountedLine(dc, geometry.At(tickAngle, geometry.scaleRadius), geometry.At(tickAngle, geometry.radius),
-                work.tickLines);
-    if (const std::optional<VisibleValue> text = values.Take(i)) {
-      ++work.valuesDrawn;
-      DrawTickText(dc, font, text->placement, TA_BOTTOM | TA_CENTER, text->clip);
-    }
-    previous = tickAngle;
-  }
+  VisibleValues values(dc, font, geometry.panel, TA_BOTTOM | TA_CENTER, look, fan.divisions, std::move(source));
+  ThreadTickFanPainter()(dc, fan, DialValueTexts(dc, font, look, values, TA_BOTTOM | TA_CENTER));
 }
 
 // The scale arc and its ticks in the scale pen; tick values and limit labels

@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
-#include "dial_support.h"
 #include "meterctl/draw/draw_meter.h"
+#include "meterctl/draw/draw_work.h"
 #include "meterctl/draw/teskar_paint.h"
 #include "teskar_test_support.h"
 
@@ -114,33 +114,24 @@ TEST(StoredValues, NoNumberInfinitiesAndOddCountsDrawWithoutFault) {
     for (const Change& change : cases) EXPECT_FALSE(Picture(type, change).empty());
 }
 
-TEST(StoredValues, DivisionCountsAreCappedNotDrawnForEver) {
-  struct Case {
-    int32_t division, aux, radius, pen;
-    int32_t main, auxOut;
-  };
-  const Case cases[] = {
-      {5, 2, 80, 1, 5, 2},                 // ordinary scales keep their counts
-      {32767, 32767, 80, 1, 1280, 1},      // 16 lines per pixel of radius, no auxiliary ones
-      {100, 32767, 80, 1, 100, 12},        // auxiliary ticks share what is left
-      {32767, 32767, 20000, 1, 32767, 2},  // at most 65536 lines in all
-      {32767, 1, 100, 10000, 64, 1},       // lines as wide as the dial: 64 at most
-      {-5, 32767, 80, 1, -5, 32767},       // nothing to draw anyway
-      {0, 32767, 80, 1, 0, 32767},
-  };
-  for (const Case& k : cases) {
-    const teskar::TickCounts t = teskar::CappedTicks(k.division, k.aux, k.radius, k.pen);
-    EXPECT_EQ(t.main, k.main) << k.division << "/" << k.aux << " radius " << k.radius << " pen " << k.pen;
-    EXPECT_EQ(t.aux, k.auxOut) << k.division << "/" << k.aux << " radius " << k.radius << " pen " << k.pen;
-  }
-  // A billion auxiliary ticks draw as the capped scale.
-  auto dense = [](TeskarLook& look) {
-    look.scaleDivision = 32767, look.auxScaleDivision = 32767, look.showScaleValue = false;
-  };
-  auto mainOnly = [](TeskarLook& look) {
-    look.scaleDivision = 32767, look.auxScaleDivision = 1, look.showScaleValue = false;
-  };
-  for (int16_t type : {0, 1}) EXPECT_EQ(Picture(type, dense), Picture(type, mainOnly)) << type;
+// Every tick of the largest counts is drawn (tick_fan_test.cpp compares
+// them with every line drawn whole), with only the lines that differ handed
+// to the drawing layer, however thick: a billion auxiliary ticks on a small
+// dial are a few hundred lines.
+TEST(StoredValues, TheLargestDivisionCountsDrawEveryTickWithoutRunningAway) {
+  for (int16_t type : {0, 1})
+    for (int16_t lineWidth : {0, 3000, 10000}) {
+      TeskarLook look;
+      look.meterType = type;
+      look.scaleDivision = 32767;
+      look.auxScaleDivision = 32767;
+      look.scaleLineWidth = lineWidth;
+      Canvas c(90, 70, kBackground);
+      ThreadDrawWork() = {};
+      DrawMeter(c.dc, {0, 0, 90, 70}, look);
+      EXPECT_GT(ThreadDrawWork().tickLines, 20) << type << " " << lineWidth;
+      EXPECT_LT(ThreadDrawWork().tickLines, 5000) << type << " " << lineWidth;
+    }
 }
 
 TEST(StoredValues, RectanglesBeyondAnyDeviceDrawNothing) {

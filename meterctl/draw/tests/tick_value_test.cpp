@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "base/number_format.h"
+#include "every_tick_whole.h"
 #include "gdi/metafile.h"
 #include "meterctl/draw/draw_meter.h"
 #include "meterctl/draw/draw_work.h"
@@ -84,6 +85,36 @@ TEST(TickValue, ARecordingPlaysBackThePixelsOfEveryValueDrawnWhole) {
     }
 }
 
+// Figures whose field is wider than 32767 characters: every value is padded
+// to the whole field and stands where its whole formatted text, measured
+// whole and drawn whole, puts it: a field of IntegerFigure + FloatFigure + 1.
+TEST(TickValue, FieldsWiderThan32767StandWhereTheWholeFormattedTextPutsThem) {
+  TwelvePixelFont font;
+  struct Case {
+    int16_t meterType, integerFigure, floatFigure;
+  };
+  for (const Case c : {Case{0, 2000, 31000}, Case{1, 3000, 31000}, Case{0, 32767, 32767}, Case{1, 32767, 32767}}) {
+    TeskarLook look;
+    look.font = font.handle;
+    look.meterType = c.meterType;
+    look.integerFigure = c.integerFigure;
+    look.floatFigure = c.floatFigure;
+    look.scaleValueColor = RGB(255, 0, 0);
+    const size_t field = static_cast<size_t>(c.integerFigure) + c.floatFigure + 1;
+    ASSERT_EQ(FormatFixed(0.4, static_cast<int32_t>(field), c.floatFigure).size(), field);
+    Canvas shown(300, 300, kBackground), whole(300, 300, kBackground);
+    DrawMeter(shown.dc, {0, 0, 300, 300}, look);
+    ThreadWholeValueRules() = {look, c.meterType == 0};
+    {
+      PainterInPlace reference(EveryLineAndValueWhole);
+      DrawMeter(whole.dc, {0, 0, 300, 300}, look);
+    }
+    EXPECT_GT(shown.Count(RGB(255, 0, 0)), 100) << "meter type " << c.meterType;
+    EXPECT_TRUE(PixelText(shown) == PixelText(whole))
+        << "meter type " << c.meterType << ", figures " << c.integerFigure << "." << c.floatFigure;
+  }
+}
+
 TEST(TickValue, TheLargestFiguresAndDivisionsFormatAndDrawOnlyAFewValuesOnlyWhereTheyCanShow) {
   TwelvePixelFont font;
   for (int16_t meterType : {0, 1}) {
@@ -91,21 +122,19 @@ TEST(TickValue, TheLargestFiguresAndDivisionsFormatAndDrawOnlyAFewValuesOnlyWher
     const DrawWork work = CountedPaint(c, {0, 0, 400, 400}, CrowdedDial(font, meterType, 32767));
     // Thousands of values each reach across the panel, but each one drawn is
     // handed to the text output as the few dozen characters that can show.
-    EXPECT_GT(work.tickLines, 3000) << meterType;
     EXPECT_GT(work.valuesDrawn, 0) << meterType;
     EXPECT_GE(work.valuesFormatted, work.valuesDrawn) << meterType;
     EXPECT_LT(work.valueCharacters, work.valuesDrawn * 200) << meterType;
-    // One auxiliary line between main ticks: about half the lines are main
-    // ticks, each with a value. The rectangular dial's values crowd into
-    // fewer rows, so more of them are painted over.
-    const int64_t values = work.tickLines / 2;
-    EXPECT_GT(values, 1000) << meterType;
+    // Of the 32768 values only a few are formatted and fewer drawn: the
+    // others are painted over by later ones. The rectangular dial's values
+    // crowd into fewer rows, so more of them are painted over.
+    const int64_t values = 32768;
     if (meterType == 0) {
-      EXPECT_LT(work.valuesDrawn * 5, values);
-      EXPECT_LT(work.valuesFormatted * 4, values);
+      EXPECT_LT(work.valuesDrawn * 50, values);
+      EXPECT_LT(work.valuesFormatted * 50, values);
     } else {
-      EXPECT_LT(work.valuesDrawn * 3, values * 2);
-      EXPECT_LT(work.valuesFormatted * 4, values * 3);
+      EXPECT_LT(work.valuesDrawn * 10, values);
+      EXPECT_LT(work.valuesFormatted * 10, values);
     }
   }
 }

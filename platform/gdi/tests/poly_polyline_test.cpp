@@ -191,6 +191,37 @@ TEST(SweptUnion, RowsInAnyOrderAreTheRowsOfTheUnionMergedPartByPart) {
   }
 }
 
+// Fans of thousands of strokes, as a dial's ticks are, narrow and far wider
+// than the fan: clusters of groups that add nothing to a row are passed
+// over, and every row is still the union's.
+TEST(SweptUnion, RowsOfFansOfThousandsOfStrokesAreTheRowsOfTheUnion) {
+  for (const double width : {5.0, 41.0, 300.0}) {
+    auto parts = [width] {
+      std::vector<raster::ShapePtr> capsules;
+      for (int i = 0; i < 3000; ++i) {
+        const double angle = 0.2 + 4.5 * i / 3000 + 0.0007 * (i % 3);
+        const raster::PointD centre{100.5, 100.5};
+        capsules.push_back(raster::MakeCapsule({centre.x + 60 * std::cos(angle), centre.y - 60 * std::sin(angle)},
+                                               {centre.x + 90 * std::cos(angle), centre.y - 90 * std::sin(angle)},
+                                               i % 500 == 7 ? 3 : width));
+      }
+      return capsules;
+    };
+    FastPathsEnabled() = false;
+    const raster::ShapePtr merged = raster::MakeUnion(parts());
+    FastPathsEnabled() = true;
+    const raster::ShapePtr swept = raster::MakeSweptUnion(parts());
+    raster::SpanList expected, row;
+    for (int32_t y = -160; y < 360; ++y) {
+      merged->Row(y, -200, 400, expected);
+      swept->Row(y, -200, 400, row);
+      ASSERT_EQ(row.size(), expected.size()) << y << ", width " << width;
+      for (size_t i = 0; i < row.size(); ++i)
+        EXPECT_TRUE(row[i].x0 == expected[i].x0 && row[i].x1 == expected[i].x1) << y << ", width " << width;
+    }
+  }
+}
+
 TEST(SweptUnion, AStrokesRowBoundHoldsEveryPixelOfItsRow) {
   struct Case {
     raster::PointD a, b;

@@ -456,25 +456,9 @@ class Capsule final : public RowShape {
       else out.push_back(runs[i]);
     }
   }
-  // Every pixel of the row lies within r of a point of the segment that
-  // lies within r of the row's centre line: those points' columns, widened
-  // by r and a pixel each side.
-  bool RowBound(int32_t y, Span& bound) const override {
-    const double centre = y + 0.5, dy = b_.y - a_.y;
-    double t0 = 0, t1 = 1;
-    if (dy != 0) {
-      const double ta = (centre - r_ - a_.y) / dy, tb = (centre + r_ - a_.y) / dy;
-      t0 = std::clamp(std::min(ta, tb), 0.0, 1.0);
-      t1 = std::clamp(std::max(ta, tb), 0.0, 1.0);
-    }
-    const double x0 = a_.x + t0 * (b_.x - a_.x), x1 = a_.x + t1 * (b_.x - a_.x);
-    const double left = std::min(x0, x1) - r_ - 1, right = std::max(x0, x1) + r_ + 1;
-    if (!(left >= -kHuge && right <= kHuge)) return false;  // NaN, or beyond every column
-    constexpr double kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
-    bound = {static_cast<int32_t>(std::clamp(std::floor(left), kMin, kMax)),
-             static_cast<int32_t>(std::clamp(std::ceil(right), kMin, kMax))};
-    return true;
-  }
+  // Every pixel of the row has its centre within r of the segment: the
+  // columns within a pixel more than that.
+  bool RowBound(int32_t y, Span& bound) const override { return SegmentRowReach(a_, b_, r_ + 1, y, bound); }
   bool Segment(PointD& a, PointD& b, double& halfWidth) const override {
     a = a_;
     b = b_;
@@ -704,6 +688,45 @@ ShapePtr MakeSector(PointD c, PointD from, PointD to) {
       MakeIntersection(std::make_unique<HalfPlane>(sector.side(0)), std::make_unique<HalfPlane>(sector.side(1)));
   if (sector.kind() == SectorRuns::Kind::Wedge) return wedge;
   return std::make_unique<Complement>(std::move(wedge));
+}
+
+bool SegmentRowReach(PointD a, PointD b, double radius, int32_t y, Span& out) {
+  // The points within radius of the segment are the discs round its ends and
+  // the band between them: a convex set, so a row meets it in one run, from
+  // the leftmost to the rightmost point of the three parts on the row's centre line.
+  const double centre = y + 0.5;
+  double left = kHuge, right = -kHuge;
+  for (const PointD end : {a, b}) {
+    const double dy = centre - end.y;
+    if (!(std::abs(dy) <= radius)) continue;
+    const double half = std::sqrt(radius * radius - dy * dy);
+    left = std::min(left, end.x - half);
+    right = std::max(right, end.x + half);
+  }
+  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+  if (length > 0) {
+    const PointD n{-dy / length * radius, dx / length * radius};
+    const PointD band[4] = {
+        {a.x + n.x, a.y + n.y}, {b.x + n.x, b.y + n.y}, {b.x - n.x, b.y - n.y}, {a.x - n.x, a.y - n.y}};
+    for (int k = 0; k < 4; ++k) {
+      const PointD p = band[k], q = band[(k + 1) % 4];
+      if (!(std::min(p.y, q.y) <= centre && centre <= std::max(p.y, q.y))) continue;
+      const double x0 = q.y == p.y ? p.x : p.x + (q.x - p.x) * (centre - p.y) / (q.y - p.y);
+      const double x1 = q.y == p.y ? q.x : x0;
+      left = std::min({left, x0, x1});
+      right = std::max({right, x0, x1});
+    }
+  }
+  if (left > right) {
+    out = {};
+    return !(std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y) || std::isnan(radius));
+  }
+  left -= 1, right += 1;
+  if (!(left >= -kHuge && right <= kHuge)) return false;  // NaN, or beyond every column
+  constexpr double kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+  out = {static_cast<int32_t>(std::clamp(std::floor(left), kMin, kMax)),
+         static_cast<int32_t>(std::clamp(std::ceil(right), kMin, kMax))};
+  return true;
 }
 
 ShapePtr MakeCapsule(PointD a, PointD b, double width) {

@@ -108,6 +108,11 @@ class RowShape {
 
 using ShapePtr = std::unique_ptr<RowShape>;
 
+// The columns of row y whose pixel centres lie within `radius` of the
+// segment from a to b, widened by a pixel each way: empty when there are
+// none; false for numbers beyond every column.
+bool SegmentRowReach(PointD a, PointD b, double radius, int32_t y, Span& out);
+
 // An axis-aligned box [x0, x1) x [y0, y1).
 ShapePtr MakeBox(double x0, double y0, double x1, double y1);
 // The ellipse with centre (cx, cy) and radii rx, ry.

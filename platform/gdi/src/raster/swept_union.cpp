@@ -12,16 +12,6 @@ namespace {
 constexpr int32_t kNoSpan = std::numeric_limits<int32_t>::min();
 constexpr double kFarOut = 1e15;  // beyond every pixel row or column
 
-// Columns [floor(left) - 1, ceil(right) + 1], or false when they lie beyond
-// every column (or are no numbers).
-bool WidenedColumns(double left, double right, Span& out) {
-  if (!(left >= -kFarOut && right <= kFarOut)) return false;
-  constexpr double kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
-  out = {static_cast<int32_t>(std::clamp(std::floor(left) - 1, kMin, kMax)),
-         static_cast<int32_t>(std::clamp(std::ceil(right) + 1, kMin, kMax))};
-  return true;
-}
-
 // A box turned along a group of strokes that holds all their segments, and
 // the widest half width among them: a row's columns of every stroke of the
 // group, in a few steps however many strokes it holds.
@@ -59,27 +49,20 @@ class GroupBound {
     corners_[3] = {s0 * u.x + t1 * v.x, s0 * u.y + t1 * v.y};
     return !(halfWidth_ > kFarOut);
   }
-  // Every pixel of row y lies within the half width of a segment point in
-  // the rows within the half width of the row's centre line: the box's
-  // columns in those rows, widened by the half width.
+  // Every pixel of the group's row y has its centre within the half width of
+  // a segment, so within the half width of the box: the columns within a
+  // pixel more than that of one of the box's edges.
   bool RowBound(int32_t y, Span& bound) const {
-    const double reach = halfWidth_ + 1, top = y + 0.5 - reach, bottom = y + 0.5 + reach;
-    double left = kFarOut, right = -kFarOut;
+    bound = {};
+    bool any = false;
     for (int i = 0; i < 4; ++i) {
-      PointD p = corners_[i], q = corners_[(i + 1) % 4];
-      if (p.y > q.y) std::swap(p, q);
-      if (q.y < top || p.y > bottom) continue;
-      for (double edgeY : {std::max(p.y, top), std::min(q.y, bottom)}) {
-        const double x = q.y == p.y ? p.x : p.x + (q.x - p.x) * (edgeY - p.y) / (q.y - p.y);
-        left = std::min(left, x), right = std::max(right, x);
-        if (q.y == p.y) left = std::min(left, q.x), right = std::max(right, q.x);
-      }
+      Span edge;
+      if (!SegmentRowReach(corners_[i], corners_[(i + 1) % 4], halfWidth_ + 1, y, edge)) return false;
+      if (!(edge.x0 < edge.x1)) continue;
+      bound = any ? Span{std::min(bound.x0, edge.x0), std::max(bound.x1, edge.x1)} : edge;
+      any = true;
     }
-    if (left > right) {
-      bound = {};
-      return true;
-    }
-    return WidenedColumns(left - reach, right + reach, bound);
+    return true;
   }
 
  private:
@@ -93,11 +76,20 @@ class SweptUnion final : public RowShape {
     partRows_.reserve(parts_.size());
     for (const ShapePtr& part : parts_) partRows_.push_back(part->rows());
     // Groups of parts next to each other in the order given: the strokes of
-    // a fan or a polyline come in order, so a group lies close together.
+    // a fan or a polyline come in order, so a group lies close together. A
+    // cluster of groups next to each other is bounded the same way.
+    for (size_t first = 0; first < parts_.size(); first += kGroup * kCluster) {
+      Cluster cluster;
+      cluster.first = first;
+      cluster.last = std::min(parts_.size(), first + kGroup * kCluster);
+      cluster.bounded = cluster.bound.Make(parts_, cluster.first, cluster.last);
+      clusters_.push_back(cluster);
+    }
     for (size_t first = 0; first < parts_.size(); first += kGroup) {
       Group group;
       group.first = first;
       group.last = std::min(parts_.size(), first + kGroup);
+      group.cluster = first / (kGroup * kCluster);
       for (size_t i = group.first; i < group.last; ++i) {
         const RowRange r = partRows_[i];
         if (r.top >= r.bottom) continue;
@@ -115,6 +107,8 @@ class SweptUnion final : public RowShape {
     std::stable_sort(groups_.begin(), groups_.end(),
                      [](const Group& a, const Group& b) { return a.rows.top < b.rows.top; });
     sample_.resize(groups_.size());
+    clusterSkipped_.assign(clusters_.size(), 0);
+    clusterRow_.assign(clusters_.size(), kNoSpan);
   }
   RowRange rows() const override { return rows_; }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
@@ -137,13 +131,34 @@ class SweptUnion final : public RowShape {
       JoinSpans(spans_, lo, hi, reach_, out);
       return;
     }
-    // Many parts overlap (a fan of strokes): one part of each group first,
-    // then each group, and each other part, only where its columns are not
-    // inside the union of those already, for then it adds nothing.
-    for (size_t g : active_) sample_[g] = Sample(groups_[g], y, lo, hi);
+    // Many parts overlap (a fan of strokes): one part of each cluster first,
+    // then one part of each group of the clusters that can add to those, then
+    // each group, and each other part, only where its columns are not inside
+    // the union of those already, for then it adds nothing.
+    if (clusters_.size() > 1) {
+      for (size_t g : active_) {
+        const size_t c = groups_[g].cluster;
+        if (clusterRow_[c] == y) continue;
+        clusterRow_[c] = y;
+        Sample(clusters_[c].first, clusters_[c].last, y, lo, hi);
+      }
+      JoinSpans(spans_, lo, hi, reach_, sampled_);
+      spans_.assign(sampled_.begin(), sampled_.end());
+      for (size_t g : active_) {
+        const size_t c = groups_[g].cluster;
+        if (clusterRow_[c] != y) continue;  // judged already in this row
+        clusterRow_[c] = kNoSpan;
+        Span bound;
+        clusterSkipped_[c] =
+            clusters_[c].bounded && clusters_[c].bound.RowBound(y, bound) && Inside(sampled_, bound, lo, hi);
+      }
+    }
+    for (size_t g : active_)
+      if (!Skipped(g)) sample_[g] = Sample(groups_[g].first, groups_[g].last, y, lo, hi);
     JoinSpans(spans_, lo, hi, reach_, sampled_);
     spans_.assign(sampled_.begin(), sampled_.end());
     for (size_t g : active_) {
+      if (Skipped(g)) continue;
       const Group& group = groups_[g];
       Span bound;
       if (group.bounded && group.bound.RowBound(y, bound) && Inside(sampled_, bound, lo, hi)) continue;
@@ -158,27 +173,36 @@ class SweptUnion final : public RowShape {
 
  private:
   static constexpr size_t kGroup = 16;
+  static constexpr size_t kCluster = 16;  // groups
   static constexpr size_t kFewGroups = 4;
   struct Group {
     size_t first = 0, last = 0;  // parts [first, last)
     RowRange rows{};
     GroupBound bound;
     bool bounded = false;
+    size_t cluster = 0;
   };
+  struct Cluster {
+    size_t first = 0, last = 0;  // parts [first, last)
+    GroupBound bound;
+    bool bounded = false;
+  };
+  // Whether the group's cluster adds nothing to the row asked last.
+  bool Skipped(size_t g) const { return clusters_.size() > 1 && clusterSkipped_[groups_[g].cluster]; }
   void Append(size_t i, int32_t y, int32_t lo, int32_t hi) const {
     if (y < partRows_[i].top || y >= partRows_[i].bottom) return;
     parts_[i]->Row(y, lo, hi, part_);
     spans_.insert(spans_.end(), part_.begin(), part_.end());
   }
-  // The first part of the group holding row y, its row appended; the
-  // group's end when none holds it.
-  size_t Sample(const Group& group, int32_t y, int32_t lo, int32_t hi) const {
-    for (size_t i = group.first; i < group.last; ++i) {
+  // The first of the parts [first, last) holding row y, its row appended;
+  // `last` when none holds it.
+  size_t Sample(size_t first, size_t last, int32_t y, int32_t lo, int32_t hi) const {
+    for (size_t i = first; i < last; ++i) {
       if (y < partRows_[i].top || y >= partRows_[i].bottom) continue;
       Append(i, y, lo, hi);
       return i;
     }
-    return group.last;
+    return last;
   }
   // Whether one span of the sorted, disjoint `spans` holds all of `s` within [lo, hi).
   static bool Inside(const SpanList& spans, Span s, int32_t lo, int32_t hi) {
@@ -191,12 +215,15 @@ class SweptUnion final : public RowShape {
   std::vector<ShapePtr> parts_;
   std::vector<RowRange> partRows_;
   std::vector<Group> groups_;  // in the order their rows begin
+  std::vector<Cluster> clusters_;
   RowRange rows_{};
   mutable bool started_ = false;
   mutable int32_t lastRow_ = 0;
-  mutable size_t next_ = 0;             // the first group not yet reached
-  mutable std::vector<size_t> active_;  // groups reached whose rows may still hold the row asked
-  mutable std::vector<size_t> sample_;  // each group's part asked first
+  mutable size_t next_ = 0;                      // the first group not yet reached
+  mutable std::vector<size_t> active_;           // groups reached whose rows may still hold the row asked
+  mutable std::vector<size_t> sample_;           // each group's part asked first
+  mutable std::vector<uint8_t> clusterSkipped_;  // in the row asked last: the cluster adds nothing
+  mutable std::vector<int32_t> clusterRow_;      // the row its part was asked for, until it is judged
   mutable SpanList spans_, part_, sampled_;
   mutable std::vector<int32_t> reach_;
 };

@@ -8,7 +8,7 @@
 namespace teskar {
 
 struct DrawWork {
-  int64_t tickLines = 0;        // tick lines drawn (main and auxiliary)
+  int64_t tickLines = 0;        // tick lines handed to the drawing layer (main and auxiliary)
   int64_t valuesFormatted = 0;  // tick values turned into text
   int64_t valuesDrawn = 0;      // tick values handed to the text output
   int64_t valueCharacters = 0;  // characters of tick values handed to the text output
