@@ -25,18 +25,21 @@ constexpr COLORREF kBack = RGB(10, 20, 30);
 constexpr COLORREF kInk = RGB(200, 100, 50);
 constexpr int32_t kSize = 256;
 
-enum class Kind { Fan, FewCentres, Anywhere, OnePolyline };
+enum class Kind { Fan, EveryDivision, FewCentres, Anywhere, OnePolyline };
 enum class ClipKind { None, Box, Ring, TwoBoxes };
 enum class Way { PolyPolyline, Played };
+enum class Scale { One, ThreeHalves };
 
 struct Lines {
   std::vector<POINT> points;
   std::vector<uint32_t> counts;
 };
 
-// `count` lines from `centre` to distinct ends on the circles of radius
-// `outer` and `inner` in turn, over most of a turn as a dial's ticks lie.
-void AddFan(Lines& lines, POINT centre, int32_t outer, int32_t inner, int32_t count, std::mt19937& random) {
+// `count` lines from `centre` to ends on the circles of radius `outer` and
+// `inner` in turn, over most of a turn as a dial's ticks lie: each end once,
+// or as every division gives them (the same line many times over).
+void AddFan(Lines& lines, POINT centre, int32_t outer, int32_t inner, int32_t count, std::mt19937& random,
+            bool distinct = true) {
   std::uniform_real_distribution<double> start(-1.0, 1.0);
   const double from = start(random), sweep = 4.0 + start(random);
   POINT last[2] = {{INT32_MIN, 0}, {INT32_MIN, 0}};
@@ -46,7 +49,7 @@ void AddFan(Lines& lines, POINT centre, int32_t outer, int32_t inner, int32_t co
     const POINT end{centre.x + static_cast<int32_t>(radius * std::cos(angle)),
                     centre.y - static_cast<int32_t>(radius * std::sin(angle))};
     POINT& previous = last[i % 2];
-    if (end.x == previous.x && end.y == previous.y) continue;
+    if (distinct && end.x == previous.x && end.y == previous.y) continue;
     previous = end;
     lines.points.insert(lines.points.end(), {centre, end});
     lines.counts.push_back(2);
@@ -58,8 +61,12 @@ Lines MakeLines(Kind kind, int32_t count, std::mt19937& random) {
   std::uniform_int_distribution<int32_t> near(-kSize / 2, kSize + kSize / 2), centre(kSize / 4, 3 * kSize / 4);
   switch (kind) {
     case Kind::Fan: AddFan(lines, {kSize / 2, kSize / 2 - 1}, kSize / 2 - 4, kSize / 2 - 9, count, random); break;
+    case Kind::EveryDivision:
+      AddFan(lines, {kSize / 2, kSize / 2 - 1}, kSize / 2 - 4, kSize / 2 - 9, count, random, false);
+      break;
     case Kind::FewCentres:
-      for (int i = 0; i < 3; ++i) AddFan(lines, {centre(random), centre(random)}, kSize / 3, kSize / 5, count / 3, random);
+      for (int i = 0; i < 3; ++i)
+        AddFan(lines, {centre(random), centre(random)}, kSize / 3, kSize / 5, count / 3, random);
       break;
     case Kind::Anywhere:
       for (int32_t i = 0; i < count; ++i) {
@@ -101,9 +108,19 @@ void Clip(Canvas& c, ClipKind clip) {
 }
 
 // The definition: each line on its own, through the general path.
-std::shared_ptr<Bitmap> OneByOne(const Lines& lines, int32_t penWidth, ClipKind clip) {
+// Logical units 2 / 3 of a pixel, pens widened alike (as a control's
+// metafile played into larger bounds draws).
+void ScaleBy(Canvas& c, Scale scale) {
+  if (scale == Scale::One) return;
+  c.dc.SetMapMode(MM_ANISOTROPIC);
+  c.dc.SetWindowExt(2, 2);
+  c.dc.SetViewportExt(3, 3);
+}
+
+std::shared_ptr<Bitmap> OneByOne(const Lines& lines, int32_t penWidth, ClipKind clip, Scale scale) {
   Canvas c(kSize, kSize, kBack);
   Clip(c, clip);
+  ScaleBy(c, scale);
   testing::Selected<HPEN> pen(c.dc, CreatePen(PS_SOLID, penWidth, kInk));
   FastPathsEnabled() = false;
   size_t at = 0;
@@ -116,9 +133,10 @@ std::shared_ptr<Bitmap> OneByOne(const Lines& lines, int32_t penWidth, ClipKind 
   return c.pixels;
 }
 
-std::shared_ptr<Bitmap> InOneCall(const Lines& lines, int32_t penWidth, ClipKind clip, Way way) {
+std::shared_ptr<Bitmap> InOneCall(const Lines& lines, int32_t penWidth, ClipKind clip, Scale scale, Way way) {
   Canvas c(kSize, kSize, kBack);
   Clip(c, clip);
+  ScaleBy(c, scale);
   testing::Selected<HPEN> pen(c.dc, CreatePen(PS_SOLID, penWidth, kInk));
   const bool onePolyline = lines.counts.size() == 1;
   auto draw = [&](DeviceContext& dc) {
@@ -151,13 +169,17 @@ TEST(WideLineUnion, ManyLinesInOneCallGiveThePixelsOfEachLineOnItsOwn) {
     int32_t lines;
     std::vector<int32_t> widths;
     std::vector<ClipKind> clips;
+    Scale scale = Scale::One;
   };
   const Case cases[] = {
       {Kind::Fan, 4000, {2, 3, 4, 9, 40, 41, 128, 255, 300}, {ClipKind::None, ClipKind::Ring}},
       {Kind::Fan, 700, {1, 2, 5, 17, 64}, {ClipKind::Box, ClipKind::TwoBoxes}},
+      {Kind::EveryDivision, 20000, {2, 3, 14, 60}, {ClipKind::None, ClipKind::Ring}},
       {Kind::FewCentres, 3000, {2, 6, 23, 100}, {ClipKind::None, ClipKind::Ring, ClipKind::TwoBoxes}},
       {Kind::Anywhere, 2000, {2, 3, 12, 77, 300}, {ClipKind::None, ClipKind::Box}},
       {Kind::OnePolyline, 400, {2, 8, 31, 150}, {ClipKind::None, ClipKind::Ring}},
+      {Kind::Fan, 3000, {1, 2, 3, 9, 40}, {ClipKind::None, ClipKind::Box}, Scale::ThreeHalves},
+      {Kind::Anywhere, 600, {1, 4, 25}, {ClipKind::Ring}, Scale::ThreeHalves},
   };
   std::mt19937 random(20261213);
   std::uniform_int_distribution<int32_t> anyWidth(2, 300);
@@ -167,10 +189,10 @@ TEST(WideLineUnion, ManyLinesInOneCallGiveThePixelsOfEachLineOnItsOwn) {
     for (int32_t width : widths)
       for (ClipKind clip : k.clips) {
         const Lines lines = MakeLines(k.kind, k.lines, random);
-        const auto reference = OneByOne(lines, width, clip);
+        const auto reference = OneByOne(lines, width, clip, k.scale);
         for (Way way : {Way::PolyPolyline, Way::Played}) {
           if (way == Way::Played && width % 2 == 0 && width > 8) continue;  // fewer played: the same calls
-          const auto pixels = InOneCall(lines, width, clip, way);
+          const auto pixels = InOneCall(lines, width, clip, k.scale, way);
           EXPECT_EQ(FirstDifference(*pixels, *reference), "")
               << "kind " << static_cast<int>(k.kind) << ", " << lines.counts.size() << " lines " << width
               << " wide, clip " << static_cast<int>(clip) << ", way " << static_cast<int>(way);
@@ -190,9 +212,9 @@ TEST(WideLineUnion, RowsInAnyOrderAreThoseOfTheCapsulesJoined) {
     segments.push_back({{30.5, 31.5}, {30.5 + 40 * std::cos(angle), 31.5 + 40 * std::sin(angle)}});
   }
   for (int i = 0; i < 60; ++i) segments.push_back({{along(random), along(random)}, {along(random), along(random)}});
-  segments.push_back({{12.5, 12.5}, {12.5, 12.5}});   // a dot
-  segments.push_back({{-5.5, 40.5}, {70.5, 40.5}});   // level
-  segments.push_back({{44.5, -9.5}, {44.5, 80.5}});   // upright
+  segments.push_back({{12.5, 12.5}, {12.5, 12.5}});                // a dot
+  segments.push_back({{-5.5, 40.5}, {70.5, 40.5}});                // level
+  segments.push_back({{44.5, -9.5}, {44.5, 80.5}});                // upright
   segments.push_back({{far(random), 20.5}, {far(random), 22.5}});  // far beyond the columns
   for (double width : {2.0, 3.0, 7.5, 24.0, 90.0}) {
     const raster::ShapePtr joined = raster::MakeCapsuleUnion(segments, width);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 
 #include "raster/pixel_rules.h"
 #include "raster/swept_union.h"
@@ -11,15 +12,19 @@
 namespace gdi::raster {
 namespace {
 
-// Numbers up to this far out are worked out within a small fraction of a
-// pixel, so a pixel of margin keeps every bound below sure.
+// Numbers up to this far out are worked out within 2^-10 of a pixel, so the
+// bounds below, which keep kHair to spare, are sure.
 constexpr double kFarthest = 0x1p40;
+constexpr double kHair = 0x1p-8;
+// How far inside a stroke a point must lie for its own pixel rule, with its
+// rounding, to hold the pixel centred there.
+constexpr double kInside = 0x1p-4;
 // Strokes next to each other in the order given (a fan's by angle, a
 // polyline's along it) share one bound: a row passes over all of them at once.
 constexpr size_t kGroup = 16;
-// How many strokes, spread over those a row holds, each row takes first:
-// what they cover lets most groups be passed over.
-constexpr size_t kSamples = 16;
+// How many strokes, spread over those a row holds, each row takes first
+// when nothing else tells what the strokes surely cover there.
+constexpr size_t kSamples = 4;
 // Spans a row keeps sorted for the bounds to be tested against; runs beyond
 // them (a row crossing very many separate strokes) are only joined at the end.
 constexpr size_t kMostSortedSpans = 256;
@@ -32,14 +37,14 @@ RowRange Joined(RowRange a, RowRange b) {
   return {std::min(a.top, b.top), std::max(a.bottom, b.bottom)};
 }
 
-// The pixel columns [floor(left) - 1, ceil(right) + 1) within [lo, hi): every
-// pixel whose centre lies within [left, right], and a pixel more each way.
-Span ColumnsAround(double left, double right, int32_t lo, int32_t hi) {
-  if (!(left <= right)) return {};
-  const int64_t first = static_cast<int64_t>(std::clamp(std::floor(left) - 1, lo - 1.0, hi + 1.0));
-  const int64_t last = static_cast<int64_t>(std::clamp(std::ceil(right) + 1, lo - 1.0, hi + 1.0));
-  return {static_cast<int32_t>(std::max<int64_t>(first, lo)), static_cast<int32_t>(std::min<int64_t>(last, hi))};
-}
+double Dot(PointD p, PointD n) { return p.x * n.x + p.y * n.y; }
+double Length(double x, double y) { return std::sqrt(x * x + y * y); }
+double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
+
+// The x of a row's centre line from left to right.
+struct Reach {
+  double left, right;
+};
 
 // One row's union: sorted, disjoint spans (touching ones joined), built run
 // by run, that can say whether it already holds a span.
@@ -51,12 +56,15 @@ class RowUnion {
     unsorted_.clear();
   }
   bool Full() const { return sorted_.size() == 1 && sorted_[0].x0 <= lo_ && sorted_[0].x1 >= hi_; }
-  // Whether every pixel of s is held already (s within [lo, hi)).
-  bool Holds(Span s) const {
-    if (!(s.x0 < s.x1)) return true;
-    // The first span ending at or after s ends: the only one that can hold it.
-    const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), s.x1, [](Span t, int32_t x) { return t.x1 < x; });
-    return it != sorted_.end() && it->x0 <= s.x0;
+  // Whether every pixel in [lo, hi) whose centre lies in the reach is held already.
+  bool Holds(Reach reach) const {
+    const double left = std::max(reach.left, lo_ + 0.5), right = std::min(reach.right, hi_ - 0.5);
+    if (left > right) return true;
+    // The first span that holds the pixel centred at `right` or beyond: the
+    // only one that can hold them all (x0 <= left - 0.5, right - 0.5 < x1).
+    const auto it =
+        std::lower_bound(sorted_.begin(), sorted_.end(), right - 0.5, [](Span t, double x) { return t.x1 <= x; });
+    return it != sorted_.end() && it->x0 <= left - 0.5;
   }
   // The span whose columns reach x (x0 <= x <= x1), if any.
   const Span* SpanAround(double x) const {
@@ -65,8 +73,11 @@ class RowUnion {
   }
   void Add(Span s) {
     if (!(s.x0 < s.x1)) return;
-    // The first span that ends at or after s starts: those before lie apart.
-    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), s.x0, [](Span t, int32_t x) { return t.x1 < x; });
+    // The first span that ends at or after s starts (those before lie
+    // apart); runs mostly come in order, so past the last span is tried first.
+    auto it = sorted_.end();
+    if (!sorted_.empty() && sorted_.back().x1 >= s.x0)
+      it = std::lower_bound(sorted_.begin(), sorted_.end(), s.x0, [](Span t, int32_t x) { return t.x1 < x; });
     if (it == sorted_.end() || it->x0 > s.x1) {
       if (sorted_.size() < kMostSortedSpans) sorted_.insert(it, s);
       else unsorted_.push_back(s);
@@ -93,15 +104,76 @@ class RowUnion {
   SpanList sorted_, unsorted_;
 };
 
+// The points p with p . n >= from, as limits on the x of a row's centre line.
+class Side {
+ public:
+  Side() = default;
+  Side(PointD n, double from) : ny_(n.y), from_(from) {
+    if (std::abs(n.x) >= 0x1p-40) kind_ = n.x > 0 ? 1 : -1, inverse_ = 1 / n.x;
+  }
+  // Keeps every x that may lie on the side (what it leaves out surely does not).
+  void Widest(double yc, double& left, double& right) const {
+    const double rest = from_ - yc * ny_;
+    if (kind_ > 0) left = std::max(left, rest * inverse_);
+    else if (kind_ < 0) right = std::min(right, rest * inverse_);
+    else if (rest > 1) left = HUGE_VAL;  // n.x so small that |x * n.x| < 2^-8 for every column
+  }
+  // Keeps only x that surely lie on it (a side moved in by far more than
+  // the rounding of this sum).
+  void Narrowest(double yc, double& left, double& right) const {
+    const double rest = from_ - yc * ny_;
+    if (kind_ > 0) left = std::max(left, rest * inverse_);
+    else if (kind_ < 0) right = std::min(right, rest * inverse_);
+    else if (rest > -1) left = HUGE_VAL;
+  }
+
+ private:
+  double ny_ = 0, from_ = 0, inverse_ = 0;
+  int kind_ = 0;  // +1: x at least; -1: x at most; 0: n.x too small to tell
+};
+
+// A convex polygon as the sides that hold it.
+template <size_t N>
+struct Sides {
+  std::array<Side, N> sides;
+  size_t count = 0;
+  void Add(PointD n, double from) { sides[count++] = Side(n, from); }
+  // Where the polygon may meet the row's centre line.
+  Reach Meets(double yc) const {
+    double left = -HUGE_VAL, right = HUGE_VAL;
+    for (size_t k = 0; k < count; ++k) sides[k].Widest(yc, left, right);
+    return {left, right};
+  }
+  // The pixels of the row in [lo, hi) whose centres it surely holds.
+  Span Held(double yc, int32_t lo, int32_t hi) const {
+    double left = lo - 2.0, right = hi + 2.0;
+    for (size_t k = 0; k < count; ++k) sides[k].Narrowest(yc, left, right);
+    if (!(left <= right)) return {};
+    const int64_t first = rules::CeilNear(std::clamp(left, lo - 1.0, hi + 1.0) - 0.5);
+    const int64_t last = rules::FloorNear(std::clamp(right, lo - 1.0, hi + 1.0) - 0.5) + 1;
+    return {static_cast<int32_t>(std::max<int64_t>(first, lo)), static_cast<int32_t>(std::min<int64_t>(last, hi))};
+  }
+};
+
 class CapsuleUnion final : public RowShape {
  public:
   CapsuleUnion(const std::vector<SegmentD>& segments, double width)
-      : segments_(segments), width_(width), r_(width / 2), parts_(segments.size()), made_(segments.size(), 0) {
+      : segments_(segments), width_(width), r_(width / 2), partsAt_(segments.size(), kNotMade) {
+    bounds_.reserve(segments_.size());
+    const double reach = r_ + kHair;
+    for (const SegmentD& s : segments_) {
+      // The line's points p within r of it: |(p - a) x d| <= r |d|, which
+      // on a row lies within r |d| / |dy| of where the line crosses it.
+      const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = Length(dx, dy);
+      const bool level = std::abs(dy) * 0x1p20 <= length;  // the strip reaches far: the ends bound it
+      bounds_.push_back({s.a.x, s.a.y, level ? 0 : dx / dy, level ? HUGE_VAL : reach * length / std::abs(dy),
+                         std::min(s.a.x, s.b.x) - reach, std::max(s.a.x, s.b.x) + reach});
+    }
     for (size_t first = 0; first < segments_.size(); first += kGroup) {
-      const Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup));
+      Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup));
       if (group.rows.top >= group.rows.bottom) continue;
       rows_ = Joined(rows_, group.rows);
-      groups_.push_back(group);
+      groups_.push_back(std::move(group));
     }
     byTop_.resize(groups_.size());
     for (size_t g = 0; g < groups_.size(); ++g) byTop_[g] = static_cast<uint32_t>(g);
@@ -118,50 +190,37 @@ class CapsuleUnion final : public RowShape {
     union_.Start(lo, hi);
     disc_ = {};
     const double yc = y + 0.5;
-    // A few strokes spread over the row first, then each group that what
-    // they cover does not hold, stroke by stroke.
-    const size_t n = active_.size(), stride = std::max<size_t>(1, n / kSamples);
+    // What the strokes surely cover first: a few strokes spread over the
+    // row (a wide pen's often cover it all), and the triangles of fans;
+    // then each group that this does not hold, stroke by stroke.
+    const size_t n = active_.size(), stride = (n + kSamples - 1) / kSamples;
     for (size_t k = stride / 2; k < n && !union_.Full(); k += stride) {
       const Group& group = groups_[active_[k]];
-      if (!union_.Holds(group.Columns(yc, lo, hi))) AddStroke((group.first + group.last) / 2, y, lo, hi);
+      if (!union_.Holds(group.bound.Meets(yc))) AddStroke((group.first + group.last) / 2, y, lo, hi);
     }
     for (size_t k = 0; k < n && !union_.Full(); ++k) {
       const Group& group = groups_[active_[k]];
-      if (union_.Holds(group.Columns(yc, lo, hi))) continue;
+      for (size_t t = 0; t < group.triangleCount; ++t) union_.Add(group.triangles[t].Held(yc, lo, hi));
+    }
+    for (size_t k = 0; k < n && !union_.Full(); ++k) {
+      const Group& group = groups_[active_[k]];
+      if (union_.Holds(group.bound.Meets(yc))) continue;
       for (size_t i = group.first; i < group.last; ++i) AddStroke(i, y, lo, hi);
     }
     union_.Into(out, reach_);
   }
 
  private:
-  // The points p with p . d within [from, to], as the x range of a row.
-  struct Slab {
-    double dy = 0, inverse = 0, from = 0, to = 0;
-    bool level = false;  // d.x so small that x * d.x is far below a pixel for every column
-    void Limit(double yc, double& left, double& right) const {
-      const double c = yc * dy;
-      if (level) {
-        if (c < from || c > to) left = HUGE_VAL;
-        return;
-      }
-      double a = (from - c) * inverse, b = (to - c) * inverse;
-      if (inverse < 0) std::swap(a, b);
-      left = std::max(left, a), right = std::min(right, b);
-    }
-  };
-  // Strokes [first, last) and an octagon turned along them that holds
-  // every pixel of theirs, with a pixel to spare: the slabs along their
-  // mean direction, across it, and along both diagonals between.
+  // Strokes [first, last), a convex polygon about them that holds every
+  // pixel of theirs (an octagon turned along their mean direction and, for
+  // strokes from one point, the wedge from it that holds them), and for a
+  // fan the triangles whose pixels the strokes surely cover.
   struct Group {
     size_t first = 0, last = 0;
     RowRange rows{};  // every row that can hold a pixel of theirs
-    std::array<Slab, 4> slabs;
-    // The columns of row centre yc within [lo, hi) that the octagon holds.
-    Span Columns(double yc, int32_t lo, int32_t hi) const {
-      double left = lo - 2.0, right = hi + 2.0;
-      for (const Slab& slab : slabs) slab.Limit(yc, left, right);
-      return ColumnsAround(left, right, lo, hi);
-    }
+    Sides<10> bound;
+    std::array<Sides<3>, 2> triangles;
+    size_t triangleCount = 0;
   };
   // The exact parts of one stroke, as MakeCapsule builds them: the discs
   // about its ends and the band between them (two edges of which hold each
@@ -173,6 +232,15 @@ class CapsuleUnion final : public RowShape {
     std::array<Edge, 4> edges{};
     int edgeCount = 0;
     ShapePtr whole;  // a band that is no plain quadrilateral: the stroke's own shape
+  };
+  // A cheap bound of one stroke's row: the strip within its half width of
+  // its line, cut to the columns within its half width of its ends.
+  struct StrokeBound {
+    double ax, ay, slope, half, left, right;
+    Reach Meets(double yc) const {
+      const double x = ax + (yc - ay) * slope;
+      return {std::max(x - half, left), std::min(x + half, right)};
+    }
   };
   struct DiscMemo {
     double cx = HUGE_VAL, cy = HUGE_VAL;
@@ -187,39 +255,128 @@ class CapsuleUnion final : public RowShape {
     for (size_t i = first; i < last; ++i) {
       const SegmentD& s = segments_[i];
       top = std::min({top, s.a.y, s.b.y}), bottom = std::max({bottom, s.a.y, s.b.y});
-      const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = std::sqrt(dx * dx + dy * dy);
+      const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = Length(dx, dy);
       if (length > 0) along = {along.x + dx / length, along.y + dy / length};
     }
     group.rows = CentreRows(top - r_ - 1, bottom + r_ + 1);
-    const double length = std::hypot(along.x, along.y);
-    const PointD u = length > 0 ? PointD{along.x / length, along.y / length} : PointD{1, 0};
+    const double length = Length(along.x, along.y);
+    const PointD u = length > 0 ? PointD{along.x / length, along.y / length} : PointD{1, 0}, v{-u.y, u.x};
+    // Every pixel a stroke holds lies within its half width of its segment,
+    // and within far less than kHair more for the rounding of its parts and
+    // of these bounds.
+    const double reach = r_ + kHair;
     constexpr double kHalfRoot2 = 0.70710678118654752;
-    const PointD directions[4] = {u,
-                                  {-u.y, u.x},
-                                  {(u.x - u.y) * kHalfRoot2, (u.y + u.x) * kHalfRoot2},
-                                  {(u.x + u.y) * kHalfRoot2, (u.y - u.x) * kHalfRoot2}};
-    for (int k = 0; k < 4; ++k) {
-      const PointD d = directions[k];
-      double from = HUGE_VAL, to = -HUGE_VAL;
+    for (const PointD n : {u, v, PointD{(u.x + v.x) * kHalfRoot2, (u.y + v.y) * kHalfRoot2},
+                           PointD{(u.x - v.x) * kHalfRoot2, (u.y - v.y) * kHalfRoot2}}) {
+      double least = HUGE_VAL, greatest = -HUGE_VAL;
       for (size_t i = first; i < last; ++i)
-        for (const PointD p : {segments_[i].a, segments_[i].b}) {
-          const double at = p.x * d.x + p.y * d.y;
-          from = std::min(from, at), to = std::max(to, at);
-        }
-      // Every pixel a stroke holds lies within its half width of its
-      // segment (and far less than a pixel more for the rounding of its parts).
-      Slab& slab = group.slabs[k];
-      slab.dy = d.y, slab.from = from - r_ - 1, slab.to = to + r_ + 1;
-      slab.level = std::abs(d.x) < 0x1p-40;  // |x| < 2^32: x * d.x under a thousandth of a pixel
-      slab.inverse = slab.level ? 0 : 1 / d.x;
+        for (const PointD p : {segments_[i].a, segments_[i].b})
+          least = std::min(least, Dot(p, n)), greatest = std::max(greatest, Dot(p, n));
+      group.bound.Add(n, least - reach);
+      group.bound.Add({-n.x, -n.y}, -greatest - reach);
     }
+    AddFanSides(group, u, v);
     return group;
   }
 
+  // For strokes all from one point a within an eighth of a turn of u: the
+  // wedge from a that holds them, and the triangles they surely cover.
+  void AddFanSides(Group& group, PointD u, PointD v) const {
+    const PointD a = segments_[group.first].a;
+    struct Ray {
+      double tangent;  // of its angle from u
+      PointD unit;
+      double length;
+    };
+    // The group's strokes and the next two (so that the triangles of
+    // neighbouring groups of a fan meet).
+    std::array<Ray, kGroup + 2> rays;
+    size_t count = 0, own = 0;
+    for (size_t i = group.first; i < std::min(segments_.size(), group.last + 2); ++i) {
+      const SegmentD& s = segments_[i];
+      const bool mine = i < group.last;
+      const PointD d{s.b.x - a.x, s.b.y - a.y};
+      const double forward = Dot(d, u), aside = Dot(d, v);
+      if (!(s.a.x == a.x && s.a.y == a.y) || !(forward > std::abs(aside))) {
+        if (mine) return;
+        break;
+      }
+      const double length = Length(d.x, d.y);
+      rays[count++] = {aside / forward, {d.x / length, d.y / length}, length};
+      own += mine;
+    }
+    if (own < group.last - group.first) return;
+    std::sort(rays.begin(), rays.begin() + static_cast<ptrdiff_t>(count),
+              [](const Ray& p, const Ray& q) { return p.tangent < q.tangent; });
+    const double reach = r_ + kHair;
+    // The wedge: inward of the two rays that lean furthest from u.
+    const auto [leastOwn, greatestOwn] = [&] {
+      double least = HUGE_VAL, greatest = -HUGE_VAL;
+      for (size_t i = group.first; i < group.last; ++i) {
+        const PointD d{segments_[i].b.x - a.x, segments_[i].b.y - a.y};
+        least = std::min(least, Dot(d, v) / Dot(d, u)), greatest = std::max(greatest, Dot(d, v) / Dot(d, u));
+      }
+      return std::pair{least, greatest};
+    }();
+    for (const auto& [tangent, sign] : {std::pair{leastOwn, 1.0}, std::pair{greatestOwn, -1.0}}) {
+      const double norm = std::sqrt(1 + tangent * tangent);
+      const PointD n{sign * (v.x - tangent * u.x) / norm, sign * (v.y - tangent * u.y) / norm};
+      group.bound.Add(n, Dot(a, n) - reach);
+    }
+    // Take a point q at distance rho from a between two neighbouring rays
+    // whose chord (of unit vectors) is c, and the nearer ray k, of length
+    // at least L. If rho <= |d_k|, q lies within rho c / 2 of stroke k's
+    // line, its foot on the stroke; else within rho c + (rho - L) of its
+    // end. So the strokes cover, with kInside to spare, every such point
+    // with rho <= P = min(2 r' / c, (r' + L) / (1 + c)), r' = r - kInside,
+    // and the triangle from a to the outermost rays at P: for all the
+    // rays, and again for the longest alone (a dial's main ticks reach
+    // past its auxiliary ones).
+    double longest = 0;
+    for (size_t k = 0; k < count; ++k) longest = std::max(longest, rays[k].length);
+    for (const double shortest : {0.0, longest - 2}) {
+      double reached = HUGE_VAL, widest = 0;  // the least length, the widest chord between neighbours
+      const Ray* previous = nullptr;
+      const Ray *firstRay = nullptr, *lastRay = nullptr;
+      for (size_t k = 0; k < count; ++k) {
+        const Ray& ray = rays[k];
+        if (ray.length < shortest) continue;
+        reached = std::min(reached, ray.length);
+        if (previous) widest = std::max(widest, Length(ray.unit.x - previous->unit.x, ray.unit.y - previous->unit.y));
+        if (!firstRay) firstRay = &ray;
+        previous = lastRay = &ray;
+      }
+      if (!firstRay || firstRay == lastRay || widest >= 1) continue;
+      const double inside = r_ - kInside;
+      const double rho =
+          std::min(widest > 0 ? 2 * inside / widest : HUGE_VAL, (inside + reached) / (1 + widest)) - kInside;
+      if (!(rho > 1)) continue;
+      // A wedge that opens (rays of one direction, as repeated strokes
+      // give, make none), wide enough for its far side to be turned true:
+      // that side's direction comes from the difference of two unit vectors.
+      const PointD e = firstRay->unit, f = lastRay->unit;
+      const double turn = Cross(e, f);
+      if (!(std::abs(turn) >= std::max(0x1p-20, rho * 0x1p-36))) continue;
+      const double sign = turn > 0 ? 1 : -1;
+      const double chord = Length(f.x - e.x, f.y - e.y);
+      // Inward normals of its sides (along e, along f, and across from
+      // a + rho e to a + rho f), each side moved in by a hair for the rounding.
+      const PointD n1{-sign * e.y, sign * e.x}, n2{sign * f.y, -sign * f.x},
+          n3{-sign * (f.y - e.y) / chord, sign * (f.x - e.x) / chord};
+      const PointD p{a.x + rho * e.x, a.y + rho * e.y};
+      Sides<3>& triangle = group.triangles[group.triangleCount++];
+      triangle.Add(n1, Dot(a, n1) + kHair);
+      triangle.Add(n2, Dot(a, n2) + kHair);
+      triangle.Add(n3, Dot(p, n3) + kHair);
+      if (shortest == 0 && reached >= longest - 2) break;  // every ray is a longest one
+    }
+  }
+
+  // Stroke i's parts, worked out the first time a row needs them.
   const Parts& PartsOf(size_t i) const {
-    Parts& parts = parts_[i];
-    if (made_[i]) return parts;
-    made_[i] = 1;
+    if (partsAt_[i] != kNotMade) return parts_[partsAt_[i]];
+    partsAt_[i] = static_cast<uint32_t>(parts_.size());
+    Parts& parts = parts_.emplace_back();
     const SegmentD& s = segments_[i];
     auto discRows = [&](PointD c) { return r_ > 0 ? CentreRows(c.y - r_, c.y + r_) : RowRange{}; };
     parts.discRows[0] = discRows(s.a);
@@ -246,6 +403,7 @@ class CapsuleUnion final : public RowShape {
 
   // Adds the pixels of stroke i on row y that the union does not hold yet.
   void AddStroke(size_t i, int32_t y, int32_t lo, int32_t hi) const {
+    if (union_.Holds(bounds_[i].Meets(y + 0.5))) return;
     const Parts& parts = PartsOf(i);
     if (!Holds(parts.rows, y)) return;
     if (parts.whole) {
@@ -310,15 +468,16 @@ class CapsuleUnion final : public RowShape {
     std::erase_if(active_, [&](uint32_t g) { return groups_[g].rows.bottom <= y; });
   }
 
-  static constexpr double kHair = 0x1p-8;
   std::vector<SegmentD> segments_;
   double width_, r_;
   double farthest_ = (r_ + kHair) * (r_ + kHair);  // the squared distance a disc's pixel centres can reach
-  std::vector<Group> groups_;   // in the order of their strokes
+  std::vector<StrokeBound> bounds_;
+  std::vector<Group> groups_;    // in the order of their strokes
   std::vector<uint32_t> byTop_;  // groups in the order their rows begin
   RowRange rows_{};
-  mutable std::vector<Parts> parts_;
-  mutable std::vector<uint8_t> made_;
+  static constexpr uint32_t kNotMade = UINT32_MAX;
+  mutable std::vector<uint32_t> partsAt_;  // where each stroke's parts are in parts_
+  mutable std::deque<Parts> parts_;
   mutable bool started_ = false;
   mutable int32_t lastRow_ = 0;
   mutable size_t next_ = 0;               // the first group in byTop_ not yet reached
