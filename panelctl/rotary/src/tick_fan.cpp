@@ -130,13 +130,15 @@ bool WalkRuns(const Map& map, const TickEnds& ends, int32_t first, int32_t last,
   const double perIndex = map.PerIndex();
   int32_t runFirst = first;
   TickEnds::Sample run = ends.At(map.At(first));
+  TickEnds::Sample near = run;  // the library's own cosine and sine, for the probes nearby
   for (;;) {
     // lo: the last index known to have the run's ends; hi: the first known
     // not to (last + 1 while none is), with their samples.
     int32_t lo = runFirst, hi = last + 1;
     TickEnds::Sample atLo = run, atHi;
     auto probe = [&](int32_t k) {
-      const TickEnds::Sample s = ends.At(map.At(k));
+      const TickEnds::Sample s = ends.At(map.At(k), near);
+      if (!s.turned) near = s;
       (s.end == run.end ? lo : hi) = k;
       (s.end == run.end ? atLo : atHi) = s;
     };
@@ -159,9 +161,30 @@ bool WalkRuns(const Map& map, const TickEnds& ends, int32_t first, int32_t last,
 }  // namespace
 
 TickEnds::Sample TickEnds::At(float angle) const {
+  return Ended(angle, std::cos(static_cast<double>(angle)), std::sin(static_cast<double>(angle)));
+}
+
+TickEnds::Sample TickEnds::At(float angle, const Sample& near) const {
+  // Within 2^-7 radians the series below, to their ninth powers, are exact
+  // far beyond a double's precision: the turned cosine and sine lie within
+  // a few 2^-53 of the true ones, as the library's own do, and so far
+  // inside SureTruncation's margin.
+  constexpr double kNear = 0x1p-7;
+  const double delta = static_cast<double>(angle) - near.angle;
+  if (near.turned || !(std::abs(delta) <= kNear)) return At(angle);
+  const double d2 = delta * delta;
+  const double cosDelta = 1 - d2 * (1.0 / 2 - d2 * (1.0 / 24 - d2 * (1.0 / 720 - d2 * (1.0 / 40320))));
+  const double sinDelta = delta * (1 - d2 * (1.0 / 6 - d2 * (1.0 / 120 - d2 * (1.0 / 5040 - d2 * (1.0 / 362880)))));
+  Sample s = Ended(angle, near.cos * cosDelta - near.sin * sinDelta, near.sin * cosDelta + near.cos * sinDelta);
+  s.turned = true;
+  return s;
+}
+
+TickEnds::Sample TickEnds::Ended(float angle, double cos, double sin) const {
   Sample s;
-  s.cos = std::cos(static_cast<double>(angle));
-  s.sin = std::sin(static_cast<double>(angle));
+  s.cos = cos;
+  s.sin = sin;
+  s.angle = angle;
   const double distance = distance_;
   const double margin = std::abs(distance) * 0x1p-40;
   const std::optional<int32_t> right = SureTruncation(s.cos * distance, margin);

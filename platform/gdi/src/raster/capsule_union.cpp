@@ -21,7 +21,7 @@ constexpr double kHair = 0x1p-8;
 constexpr double kInside = 0x1p-4;
 // Strokes next to each other in the order given (a fan's by angle, a
 // polyline's along it) share one bound: a row passes over all of them at once.
-constexpr size_t kGroup = 16;
+constexpr size_t kGroup = 32;
 // How many strokes, spread over those a row holds, each row takes first
 // when nothing else tells what the strokes surely cover there.
 constexpr size_t kSamples = 4;
@@ -132,6 +132,29 @@ class Side {
   int kind_ = 0;  // +1: x at least; -1: x at most; 0: n.x too small to tell
 };
 
+// The points p with p . n within [from, to] (n a unit vector), as limits
+// on the x of a row's centre line that keep every x that may lie there.
+class Slab {
+ public:
+  Slab() = default;
+  Slab(PointD n, double from, double to) : ny_(n.y), from_(from), to_(to) {
+    if (std::abs(n.x) >= 0x1p-40) inverse_ = 1 / n.x;
+  }
+  void Widest(double yc, double& left, double& right) const {
+    const double c = yc * ny_;
+    if (inverse_ == 0) {
+      // n.x so small that |x * n.x| < 2^-8 for every column
+      if (c < from_ - 1 || c > to_ + 1) left = HUGE_VAL;
+      return;
+    }
+    const double a = (from_ - c) * inverse_, b = (to_ - c) * inverse_;
+    left = std::max(left, std::min(a, b)), right = std::min(right, std::max(a, b));
+  }
+
+ private:
+  double ny_ = 0, from_ = 0, to_ = 0, inverse_ = 0;
+};
+
 // A convex polygon as the sides that hold it.
 template <size_t N>
 struct Sides {
@@ -162,12 +185,10 @@ class CapsuleUnion final : public RowShape {
     bounds_.reserve(segments_.size());
     const double reach = r_ + kHair;
     for (const SegmentD& s : segments_) {
-      // The line's points p within r of it: |(p - a) x d| <= r |d|, which
-      // on a row lies within r |d| / |dy| of where the line crosses it.
       const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = Length(dx, dy);
-      const bool level = std::abs(dy) * 0x1p20 <= length;  // the strip reaches far: the ends bound it
-      bounds_.push_back({s.a.x, s.a.y, level ? 0 : dx / dy, level ? HUGE_VAL : reach * length / std::abs(dy),
-                         std::min(s.a.x, s.b.x) - reach, std::max(s.a.x, s.b.x) + reach});
+      const PointD e = length > 0 ? PointD{dx / length, dy / length} : PointD{1, 0}, n{-e.y, e.x};
+      const double across = Dot(s.a, n), along = Dot(s.a, e);
+      bounds_.push_back({Slab(n, across - reach, across + reach), Slab(e, along - reach, along + length + reach)});
     }
     for (size_t first = 0; first < segments_.size(); first += kGroup) {
       Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup));
@@ -190,13 +211,17 @@ class CapsuleUnion final : public RowShape {
     union_.Start(lo, hi);
     disc_ = {};
     const double yc = y + 0.5;
-    // What the strokes surely cover first: a few strokes spread over the
-    // row (a wide pen's often cover it all), and the triangles of fans;
-    // then each group that this does not hold, stroke by stroke.
-    const size_t n = active_.size(), stride = (n + kSamples - 1) / kSamples;
-    for (size_t k = stride / 2; k < n && !union_.Full(); k += stride) {
-      const Group& group = groups_[active_[k]];
-      if (!union_.Holds(group.bound.Meets(yc))) AddStroke((group.first + group.last) / 2, y, lo, hi);
+    // What the strokes surely cover first: for a pen wide beside the row,
+    // a few strokes spread over it (they often cover it all), and the
+    // triangles of fans; then each group that this does not hold, stroke by
+    // stroke.
+    const size_t n = active_.size();
+    if (8 * r_ >= static_cast<double>(hi) - lo) {
+      const size_t stride = (n + kSamples - 1) / kSamples;
+      for (size_t k = stride / 2; k < n && !union_.Full(); k += stride) {
+        const Group& group = groups_[active_[k]];
+        if (!union_.Holds(group.bound.Meets(yc))) AddStroke((group.first + group.last) / 2, y, lo, hi);
+      }
     }
     for (size_t k = 0; k < n && !union_.Full(); ++k) {
       const Group& group = groups_[active_[k]];
@@ -233,13 +258,15 @@ class CapsuleUnion final : public RowShape {
     int edgeCount = 0;
     ShapePtr whole;  // a band that is no plain quadrilateral: the stroke's own shape
   };
-  // A cheap bound of one stroke's row: the strip within its half width of
-  // its line, cut to the columns within its half width of its ends.
+  // A cheap bound of one stroke: the box turned along it that holds every
+  // point within its half width of its segment (a hair more).
   struct StrokeBound {
-    double ax, ay, slope, half, left, right;
+    Slab across, along;
     Reach Meets(double yc) const {
-      const double x = ax + (yc - ay) * slope;
-      return {std::max(x - half, left), std::min(x + half, right)};
+      double left = -HUGE_VAL, right = HUGE_VAL;
+      across.Widest(yc, left, right);
+      along.Widest(yc, left, right);
+      return {left, right};
     }
   };
   struct DiscMemo {
@@ -462,8 +489,12 @@ class CapsuleUnion final : public RowShape {
     const size_t before = active_.size();
     for (; next_ < byTop_.size() && groups_[byTop_[next_]].rows.top <= y; ++next_) active_.push_back(byTop_[next_]);
     if (active_.size() != before) {
+      // Merged in stroke order into the scratch list and back.
       std::sort(active_.begin() + static_cast<ptrdiff_t>(before), active_.end());
-      std::inplace_merge(active_.begin(), active_.begin() + static_cast<ptrdiff_t>(before), active_.end());
+      merged_.resize(active_.size());
+      std::merge(active_.begin(), active_.begin() + static_cast<ptrdiff_t>(before),
+                 active_.begin() + static_cast<ptrdiff_t>(before), active_.end(), merged_.begin());
+      active_.swap(merged_);
     }
     std::erase_if(active_, [&](uint32_t g) { return groups_[g].rows.bottom <= y; });
   }
@@ -482,6 +513,7 @@ class CapsuleUnion final : public RowShape {
   mutable int32_t lastRow_ = 0;
   mutable size_t next_ = 0;               // the first group in byTop_ not yet reached
   mutable std::vector<uint32_t> active_;  // groups reached whose rows may still hold the row asked
+  mutable std::vector<uint32_t> merged_;
   mutable RowUnion union_;
   mutable DiscMemo disc_;
   mutable SpanList whole_;
