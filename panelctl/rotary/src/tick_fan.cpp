@@ -136,17 +136,32 @@ bool WalkRuns(const Map& map, const TickEnds& ends, int32_t first, int32_t last,
     // not to (last + 1 while none is), with their samples.
     int32_t lo = runFirst, hi = last + 1;
     TickEnds::Sample atLo = run, atHi;
-    auto probe = [&](int32_t k) {
-      const TickEnds::Sample s = ends.At(map.At(k), near);
-      if (!s.turned) near = s;
+    auto take = [&](int32_t k, const TickEnds::Sample& s) {
+      if (k <= lo || k >= hi) return;  // already known
       (s.end == run.end ? lo : hi) = k;
       (s.end == run.end ? atLo : atHi) = s;
     };
-    // A few guesses: from the rate at lo, then between lo and hi.
+    auto sample = [&](int32_t k) {
+      const TickEnds::Sample s = ends.At(map.At(k), near);
+      if (!s.turned) near = s;
+      return s;
+    };
+    auto probe = [&](int32_t k) { take(k, sample(k)); };
+    // A few guesses: from the rate at lo, then between lo and hi. The
+    // first is tried with the index before it (each is worked out apart
+    // from the other, so the two take little longer than one): a good
+    // guess ends the search at once.
     for (int32_t guesses = 0; guesses < 4 && hi - lo > 1; ++guesses) {
       const double steps =
           hi > last ? ends.StepsToNextPixel(atLo, perIndex) : ends.StepsToNextPixel(atLo, atHi, hi - lo);
-      probe(lo + TruncToInt(std::clamp(std::floor(steps) + 1, 1.0, static_cast<double>(hi - lo - 1))));
+      const int32_t k = lo + TruncToInt(std::clamp(std::floor(steps) + 1, 1.0, static_cast<double>(hi - lo - 1)));
+      if (guesses == 0 && k - 1 > lo) {
+        const TickEnds::Sample before = sample(k - 1), at = sample(k);
+        take(k - 1, before);
+        take(k, at);
+        continue;
+      }
+      probe(k);
     }
     for (int32_t step = 1; hi > last && lo < last; step = std::min(2 * step, last))
       probe(lo + std::min(step, last - lo));
@@ -201,20 +216,28 @@ TickEnds::Sample TickEnds::Ended(float angle, double cos, double sin) const {
 
 namespace {
 // How far a coordinate at `value` (truncated: `truncated`) moving at `rate`
-// goes before it reaches a whole number (where its truncation may change:
-// the search only guesses).
-double StepsToWhole(double value, int32_t truncated, double rate) {
+// and speeding up by `accel` (per step, per step squared) goes before it
+// reaches a whole number (where its truncation may change: the search only
+// guesses). The bend matters where a run spans many steps: one Newton step
+// from where the rate alone would reach it.
+double StepsToWhole(double value, int32_t truncated, double rate, double accel = 0) {
   const double below = value < truncated ? truncated - 1.0 : truncated;  // the whole number at or below
-  if (rate > 0) return (below + 1 - value) / rate;
-  if (rate < 0) return (value - below) / -rate;
-  return HUGE_VAL;
+  double steps;
+  if (rate > 0) steps = (below + 1 - value) / rate;
+  else if (rate < 0) steps = (value - below) / -rate;
+  else return HUGE_VAL;
+  const double slope = rate + accel * steps;
+  if (accel != 0 && (slope > 0) == (rate > 0)) steps -= accel * steps * steps / 2 / slope;
+  return steps;
 }
 }  // namespace
 
 double TickEnds::StepsToNextPixel(const Sample& from, double perIndex) const {
   const double right = from.cos * distance_, up = from.sin * distance_;
-  // The angle's derivative turns the coordinates at these rates.
-  return std::min({StepsToWhole(right, from.right, -up * perIndex), StepsToWhole(up, from.up, right * perIndex), 1e18});
+  // The angle's derivatives turn the coordinates at these rates, and bend them so.
+  const double bend = perIndex * perIndex;
+  return std::min({StepsToWhole(right, from.right, -up * perIndex, -right * bend),
+                   StepsToWhole(up, from.up, right * perIndex, -up * bend), 1e18});
 }
 
 double TickEnds::StepsToNextPixel(const Sample& from, const Sample& to, int32_t indices) const {
