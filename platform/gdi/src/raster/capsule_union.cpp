@@ -56,12 +56,15 @@ class RowUnion {
     unsorted_.clear();
   }
   bool Full() const { return sorted_.size() == 1 && sorted_[0].x0 <= lo_ && sorted_[0].x1 >= hi_; }
-  // Whether every pixel in [lo, hi) whose centre lies in the reach is held already.
-  bool Holds(Reach reach) const {
+  // Whether every pixel in [lo, hi) whose centre lies in the reach is held
+  // already; `likely`, a span the union holds, to try first.
+  bool Holds(Reach reach, Span likely = {}) const {
     const double left = std::max(reach.left, lo_ + 0.5), right = std::min(reach.right, hi_ - 0.5);
     if (left > right) return true;
+    // A span holds them all when x0 <= left - 0.5 and right - 0.5 < x1.
+    if (likely.x0 <= left - 0.5 && right - 0.5 < likely.x1) return true;
     // The first span that holds the pixel centred at `right` or beyond: the
-    // only one that can hold them all (x0 <= left - 0.5, right - 0.5 < x1).
+    // only one that can hold them all.
     const auto it =
         std::lower_bound(sorted_.begin(), sorted_.end(), right - 0.5, [](Span t, double x) { return t.x1 <= x; });
     return it != sorted_.end() && it->x0 <= left - 0.5;
@@ -182,16 +185,22 @@ class CapsuleUnion final : public RowShape {
  public:
   CapsuleUnion(const std::vector<SegmentD>& segments, double width)
       : segments_(segments), width_(width), r_(width / 2), partsAt_(segments.size(), kNotMade) {
+    // Each stroke's direction and length, worked out once for its own
+    // bound and its group's.
+    std::vector<Axis> axes(segments_.size());
     bounds_.reserve(segments_.size());
     const double reach = r_ + kHair;
-    for (const SegmentD& s : segments_) {
+    for (size_t i = 0; i < segments_.size(); ++i) {
+      const SegmentD& s = segments_[i];
       const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = Length(dx, dy);
-      const PointD e = length > 0 ? PointD{dx / length, dy / length} : PointD{1, 0}, n{-e.y, e.x};
+      const double inverse = length > 0 ? 1 / length : 0;
+      const PointD e = length > 0 ? PointD{dx * inverse, dy * inverse} : PointD{1, 0}, n{-e.y, e.x};
+      axes[i] = {e, length};
       const double across = Dot(s.a, n), along = Dot(s.a, e);
       bounds_.push_back({Slab(n, across - reach, across + reach), Slab(e, along - reach, along + length + reach)});
     }
     for (size_t first = 0; first < segments_.size(); first += kGroup) {
-      Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup));
+      Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup), axes);
       if (group.rows.top >= group.rows.bottom) continue;
       rows_ = Joined(rows_, group.rows);
       groups_.push_back(std::move(group));
@@ -220,7 +229,8 @@ class CapsuleUnion final : public RowShape {
       const size_t stride = (n + kSamples - 1) / kSamples;
       for (size_t k = stride / 2; k < n && !union_.Full(); k += stride) {
         const Group& group = groups_[active_[k]];
-        if (!union_.Holds(group.bound.Meets(yc))) AddStroke((group.first + group.last) / 2, y, lo, hi);
+        const size_t middle = (group.first + group.last) / 2;
+        if (!union_.Holds(bounds_[middle].Meets(yc))) AddStroke(middle, y, lo, hi);
       }
     }
     for (size_t k = 0; k < n && !union_.Full(); ++k) {
@@ -229,8 +239,14 @@ class CapsuleUnion final : public RowShape {
     }
     for (size_t k = 0; k < n && !union_.Full(); ++k) {
       const Group& group = groups_[active_[k]];
-      if (union_.Holds(group.bound.Meets(yc))) continue;
-      for (size_t i = group.first; i < group.last; ++i) AddStroke(i, y, lo, hi);
+      const Reach reach = group.bound.Meets(yc);
+      if (union_.Holds(reach)) continue;
+      // Most of its strokes lie in the span about its middle (kept as it
+      // is: the union only grows).
+      const Span* middle = union_.SpanAround((reach.left + reach.right) / 2);
+      const Span likely = middle ? *middle : Span{};
+      for (size_t i = group.first; i < group.last; ++i)
+        if (!union_.Holds(bounds_[i].Meets(yc), likely)) AddStroke(i, y, lo, hi);
     }
     union_.Into(out, reach_);
   }
@@ -274,7 +290,13 @@ class CapsuleUnion final : public RowShape {
     Span run;
   };
 
-  Group MakeGroup(size_t first, size_t last) const {
+  // A stroke's unit direction ((1, 0) for a dot) and length.
+  struct Axis {
+    PointD e;
+    double length;
+  };
+
+  Group MakeGroup(size_t first, size_t last, const std::vector<Axis>& axes) const {
     Group group;
     group.first = first, group.last = last;
     double top = HUGE_VAL, bottom = -HUGE_VAL;
@@ -282,8 +304,7 @@ class CapsuleUnion final : public RowShape {
     for (size_t i = first; i < last; ++i) {
       const SegmentD& s = segments_[i];
       top = std::min({top, s.a.y, s.b.y}), bottom = std::max({bottom, s.a.y, s.b.y});
-      const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = Length(dx, dy);
-      if (length > 0) along = {along.x + dx / length, along.y + dy / length};
+      if (axes[i].length > 0) along = {along.x + axes[i].e.x, along.y + axes[i].e.y};
     }
     group.rows = CentreRows(top - r_ - 1, bottom + r_ + 1);
     const double length = Length(along.x, along.y);
@@ -302,13 +323,13 @@ class CapsuleUnion final : public RowShape {
       group.bound.Add(n, least - reach);
       group.bound.Add({-n.x, -n.y}, -greatest - reach);
     }
-    AddFanSides(group, u, v);
+    AddFanSides(group, u, v, axes);
     return group;
   }
 
   // For strokes all from one point a within an eighth of a turn of u: the
   // wedge from a that holds them, and the triangles they surely cover.
-  void AddFanSides(Group& group, PointD u, PointD v) const {
+  void AddFanSides(Group& group, PointD u, PointD v, const std::vector<Axis>& axes) const {
     const PointD a = segments_[group.first].a;
     struct Ray {
       double tangent;  // of its angle from u
@@ -319,32 +340,29 @@ class CapsuleUnion final : public RowShape {
     // neighbouring groups of a fan meet).
     std::array<Ray, kGroup + 2> rays;
     size_t count = 0, own = 0;
+    double leastOwn = HUGE_VAL, greatestOwn = -HUGE_VAL;  // the tangents of the group's own rays
+    bool sorted = true;
     for (size_t i = group.first; i < std::min(segments_.size(), group.last + 2); ++i) {
       const SegmentD& s = segments_[i];
       const bool mine = i < group.last;
-      const PointD d{s.b.x - a.x, s.b.y - a.y};
-      const double forward = Dot(d, u), aside = Dot(d, v);
-      if (!(s.a.x == a.x && s.a.y == a.y) || !(forward > std::abs(aside))) {
+      const PointD e = axes[i].e;
+      const double forward = Dot(e, u), aside = Dot(e, v);
+      if (!(s.a.x == a.x && s.a.y == a.y) || !(axes[i].length > 0) || !(forward > std::abs(aside))) {
         if (mine) return;
         break;
       }
-      const double length = Length(d.x, d.y);
-      rays[count++] = {aside / forward, {d.x / length, d.y / length}, length};
-      own += mine;
+      const double tangent = aside / forward;
+      if (mine) leastOwn = std::min(leastOwn, tangent), greatestOwn = std::max(greatestOwn, tangent), ++own;
+      sorted = sorted && (count == 0 || rays[count - 1].tangent <= tangent);
+      rays[count++] = {tangent, e, axes[i].length};
     }
     if (own < group.last - group.first) return;
-    std::sort(rays.begin(), rays.begin() + static_cast<ptrdiff_t>(count),
-              [](const Ray& p, const Ray& q) { return p.tangent < q.tangent; });
+    // A fan's strokes mostly come in the order of their angles already.
+    if (!sorted)
+      std::sort(rays.begin(), rays.begin() + static_cast<ptrdiff_t>(count),
+                [](const Ray& p, const Ray& q) { return p.tangent < q.tangent; });
     const double reach = r_ + kHair;
     // The wedge: inward of the two rays that lean furthest from u.
-    const auto [leastOwn, greatestOwn] = [&] {
-      double least = HUGE_VAL, greatest = -HUGE_VAL;
-      for (size_t i = group.first; i < group.last; ++i) {
-        const PointD d{segments_[i].b.x - a.x, segments_[i].b.y - a.y};
-        least = std::min(least, Dot(d, v) / Dot(d, u)), greatest = std::max(greatest, Dot(d, v) / Dot(d, u));
-      }
-      return std::pair{least, greatest};
-    }();
     for (const auto& [tangent, sign] : {std::pair{leastOwn, 1.0}, std::pair{greatestOwn, -1.0}}) {
       const double norm = std::sqrt(1 + tangent * tangent);
       const PointD n{sign * (v.x - tangent * u.x) / norm, sign * (v.y - tangent * u.y) / norm};
@@ -428,9 +446,8 @@ class CapsuleUnion final : public RowShape {
     return parts;
   }
 
-  // Adds the pixels of stroke i on row y that the union does not hold yet.
+  // Adds the pixels of stroke i on row y (the union may hold some already).
   void AddStroke(size_t i, int32_t y, int32_t lo, int32_t hi) const {
-    if (union_.Holds(bounds_[i].Meets(y + 0.5))) return;
     const Parts& parts = PartsOf(i);
     if (!Holds(parts.rows, y)) return;
     if (parts.whole) {
