@@ -238,9 +238,9 @@ TEST(WideLineUnion, RowsInAnyOrderAreThoseOfTheCapsulesJoined) {
 }
 
 TEST(WideLineUnion, LeavesStrokesBeyondTheSureRangeToTheCapsulesThemselves) {
-  EXPECT_EQ(raster::MakeCapsuleUnion({{{0.5, 0.5}, {0x1p41, 3.5}}}, 5), nullptr);
+  EXPECT_EQ(raster::MakeCapsuleUnion({{{0.5, 0.5}, {0x1p37, 3.5}}}, 5), nullptr);
   EXPECT_EQ(raster::MakeCapsuleUnion({{{0.5, 0.5}, {3.5, 3.5}}}, std::nan("")), nullptr);
-  EXPECT_NE(raster::MakeCapsuleUnion({{{0.5, 0.5}, {0x1p39, 3.5}}}, 5), nullptr);
+  EXPECT_NE(raster::MakeCapsuleUnion({{{0.5, 0.5}, {0x1p35, 3.5}}}, 5), nullptr);
 }
 
 }  // namespace

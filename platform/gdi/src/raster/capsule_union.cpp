@@ -12,9 +12,9 @@
 namespace gdi::raster {
 namespace {
 
-// Numbers up to this far out are worked out within 2^-10 of a pixel, so the
+// Numbers up to this far out are worked out within 2^-12 of a pixel, so the
 // bounds below, which keep kHair to spare, are sure.
-constexpr double kFarthest = 0x1p40;
+constexpr double kFarthest = 0x1p36;
 constexpr double kHair = 0x1p-8;
 // How far inside a stroke a point must lie for its own pixel rule, with its
 // rounding, to hold the pixel centred there.
@@ -107,55 +107,46 @@ class RowUnion {
   SpanList sorted_, unsorted_;
 };
 
-// The points p with p . n >= from, as limits on the x of a row's centre line.
+// The points p with p . n >= from (n a unit vector), as a limit on the x
+// of a row's centre line: x at least, or at most, a line in the row's y
+// worked out once. Its rounding stays far below kHair for numbers within
+// kFarthest.
 class Side {
  public:
   Side() = default;
   Side(PointD n, double from) : ny_(n.y), from_(from) {
-    if (std::abs(n.x) >= 0x1p-40) kind_ = n.x > 0 ? 1 : -1, inverse_ = 1 / n.x;
+    if (std::abs(n.x) < 0x1p-40) return;  // level: |x * n.x| < 2^-8 for every column
+    kind_ = n.x > 0 ? 1 : -1;
+    at_ = from / n.x, slope_ = -n.y / n.x;
   }
   // Keeps every x that may lie on the side (what it leaves out surely does not).
   void Widest(double yc, double& left, double& right) const {
-    const double rest = from_ - yc * ny_;
-    if (kind_ > 0) left = std::max(left, rest * inverse_);
-    else if (kind_ < 0) right = std::min(right, rest * inverse_);
-    else if (rest > 1) left = HUGE_VAL;  // n.x so small that |x * n.x| < 2^-8 for every column
+    if (kind_ > 0) left = std::max(left, at_ + yc * slope_);
+    else if (kind_ < 0) right = std::min(right, at_ + yc * slope_);
+    else if (from_ - yc * ny_ > 1) left = HUGE_VAL;
   }
   // Keeps only x that surely lie on it (a side moved in by far more than
-  // the rounding of this sum).
+  // this rounding).
   void Narrowest(double yc, double& left, double& right) const {
-    const double rest = from_ - yc * ny_;
-    if (kind_ > 0) left = std::max(left, rest * inverse_);
-    else if (kind_ < 0) right = std::min(right, rest * inverse_);
-    else if (rest > -1) left = HUGE_VAL;
+    if (kind_ > 0) left = std::max(left, at_ + yc * slope_);
+    else if (kind_ < 0) right = std::min(right, at_ + yc * slope_);
+    else if (from_ - yc * ny_ > -1) left = HUGE_VAL;
   }
 
  private:
-  double ny_ = 0, from_ = 0, inverse_ = 0;
-  int kind_ = 0;  // +1: x at least; -1: x at most; 0: n.x too small to tell
+  double at_ = 0, slope_ = 0, ny_ = 0, from_ = 0;
+  int kind_ = 0;  // +1: x at least; -1: x at most; 0: level
 };
 
-// The points p with p . n within [from, to] (n a unit vector), as limits
-// on the x of a row's centre line that keep every x that may lie there.
-class Slab {
- public:
+// The points p with p . n within [from, to].
+struct Slab {
   Slab() = default;
-  Slab(PointD n, double from, double to) : ny_(n.y), from_(from), to_(to) {
-    if (std::abs(n.x) >= 0x1p-40) inverse_ = 1 / n.x;
-  }
+  Slab(PointD n, double from, double to) : low(n, from), high({-n.x, -n.y}, -to) {}
   void Widest(double yc, double& left, double& right) const {
-    const double c = yc * ny_;
-    if (inverse_ == 0) {
-      // n.x so small that |x * n.x| < 2^-8 for every column
-      if (c < from_ - 1 || c > to_ + 1) left = HUGE_VAL;
-      return;
-    }
-    const double a = (from_ - c) * inverse_, b = (to_ - c) * inverse_;
-    left = std::max(left, std::min(a, b)), right = std::min(right, std::max(a, b));
+    low.Widest(yc, left, right);
+    high.Widest(yc, left, right);
   }
-
- private:
-  double ny_ = 0, from_ = 0, to_ = 0, inverse_ = 0;
+  Side low, high;
 };
 
 // A convex polygon as the sides that hold it.

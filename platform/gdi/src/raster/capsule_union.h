@@ -15,7 +15,7 @@ struct SegmentD {
 
 // Rows asked from top to bottom (as a painter does) visit the strokes whose
 // rows hold them; a row above the last one asked starts the sweep again.
-// Null when a segment or the width lies beyond 2^40 pixels or is no number
+// Null when a segment or the width lies beyond 2^36 pixels or is no number
 // (the bounds that let strokes be passed over are not sure there): the
 // caller then unions the capsules themselves.
 ShapePtr MakeCapsuleUnion(const std::vector<SegmentD>& segments, double width);
