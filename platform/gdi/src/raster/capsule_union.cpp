@@ -138,15 +138,27 @@ class Side {
   int kind_ = 0;  // +1: x at least; -1: x at most; 0: level
 };
 
-// The points p with p . n within [from, to].
-struct Slab {
+// The points p with p . n within [from, to] (n a unit vector), as the
+// least and greatest x of a row's centre line: two lines in the row's y,
+// worked out once (no limit where n.x is too small to tell).
+class Slab {
+ public:
   Slab() = default;
-  Slab(PointD n, double from, double to) : low(n, from), high({-n.x, -n.y}, -to) {}
-  void Widest(double yc, double& left, double& right) const {
-    low.Widest(yc, left, right);
-    high.Widest(yc, left, right);
+  Slab(PointD n, double from, double to) {
+    if (std::abs(n.x) < 0x1p-40) return;
+    const double slope = -n.y / n.x;
+    left_ = {from / n.x, slope}, right_ = {to / n.x, slope};
+    if (n.x < 0) std::swap(left_, right_);
   }
-  Side low, high;
+  void Widest(double yc, double& left, double& right) const {
+    left = std::max(left, left_.at + yc * left_.slope), right = std::min(right, right_.at + yc * right_.slope);
+  }
+
+ private:
+  struct Line {
+    double at, slope;
+  };
+  Line left_{-HUGE_VAL, 0}, right_{HUGE_VAL, 0};
 };
 
 // A convex polygon as the sides that hold it.
