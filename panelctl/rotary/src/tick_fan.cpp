@@ -351,6 +351,40 @@ RECT PieceBox(POINT centre, double inner, double outer, double from, double to) 
           at(std::ceil(centre.y - low) + 2)};
 }
 
+// A number that orders directions (y upwards) as their angles from -pi to
+// pi do, without the arc tangent: where (right, up) meets the square of
+// radius 1, along its edge (within a float's rounding of the angle's order,
+// far inside the spread the pieces keep).
+double Direction(double right, double up) {
+  const double size = std::abs(right) + std::abs(up);
+  if (!(size > 0)) return 0;
+  const double x = right / size, y = up / size;  // on the diamond |x| + |y| = 1
+  return y >= 0 ? 1 - x : x - 1;                 // 0 .. 2 above, -2 .. 0 below
+}
+double Direction(double angle) {
+  if (angle <= -kPi) return -2;
+  if (angle >= kPi) return 2;
+  return Direction(std::cos(angle), std::sin(angle));
+}
+
+// Sorts lines by direction: the walk gives them in a few runs already in
+// order (the main ticks, then the auxiliary ones), each merged in turn.
+template <class LineAngle>
+void SortByAngle(std::vector<LineAngle>& angles) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < angles.size(); ++i) {
+    if (i > 0 && angles[i].angle <= angles[i - 1].angle) continue;  // goes on running down
+    starts.push_back(i);
+    if (starts.size() > 8) return std::sort(angles.begin(), angles.end());
+  }
+  starts.push_back(angles.size());
+  for (size_t k = 0; k + 1 < starts.size(); ++k)
+    std::reverse(angles.begin() + static_cast<ptrdiff_t>(starts[k]), angles.begin() + static_cast<ptrdiff_t>(starts[k + 1]));
+  for (size_t k = 1; k + 1 < starts.size(); ++k)
+    std::inplace_merge(angles.begin(), angles.begin() + static_cast<ptrdiff_t>(starts[k]),
+                       angles.begin() + static_cast<ptrdiff_t>(starts[k + 1]));
+}
+
 // Draws the lines whose pixels nearer the centre than `hidden` are painted
 // over later, piece by piece round the ring beyond: each piece clipped to
 // its box, with the lines that can paint a pixel there (those within the
@@ -375,12 +409,12 @@ bool DrawBeyondDisc(gdi::DeviceContext& dc, POINT centre, const std::vector<POIN
   for (size_t i = 0; i < lines.size(); i += 2) {
     const double right = static_cast<double>(lines[i + 1].x) - centre.x;
     const double up = static_cast<double>(centre.y) - lines[i + 1].y;
-    farthest = std::max(farthest, std::hypot(right, up));
-    angles.push_back({std::atan2(up, right), i});
+    farthest = std::max(farthest, right * right + up * up);
+    angles.push_back({Direction(right, up), i});
   }
-  const double outer = farthest + reach;
+  const double outer = std::sqrt(farthest) + reach;
   if (outer <= hidden) return true;  // all under the face
-  std::sort(angles.begin(), angles.end());
+  SortByAngle(angles);
   const double spread = std::asin(reach / hidden);
   const int32_t pieces = TruncToInt(std::clamp(std::ceil(2 * kPi * outer / kPieceLength), 8.0, 4096.0));
   const double step = 2 * kPi / pieces;
@@ -389,8 +423,8 @@ bool DrawBeyondDisc(gdi::DeviceContext& dc, POINT centre, const std::vector<POIN
     const double from = -kPi + p * step, to = from + step;
     piece.clear();
     auto take = [&](double lo, double hi) {
-      const auto first = std::lower_bound(angles.begin(), angles.end(), LineAngle{lo, 0});
-      const auto last = std::upper_bound(angles.begin(), angles.end(), LineAngle{hi, 0});
+      const auto first = std::lower_bound(angles.begin(), angles.end(), LineAngle{Direction(lo), 0});
+      const auto last = std::upper_bound(angles.begin(), angles.end(), LineAngle{Direction(hi), 0});
       for (auto it = first; it < last; ++it) piece.insert(piece.end(), {lines[it->line], lines[it->line + 1]});
     };
     double lo = from - spread, hi = to + spread;
