@@ -200,7 +200,15 @@ class CapsuleUnion final : public RowShape {
       const PointD e = length > 0 ? PointD{dx * inverse, dy * inverse} : PointD{1, 0}, n{-e.y, e.x};
       axes[i] = {e, length};
       const double across = Dot(s.a, n), along = Dot(s.a, e);
-      bounds_.push_back({Slab(n, across - reach, across + reach), Slab(e, along - reach, along + length + reach)});
+      constexpr double kHalfRoot2 = 0.70710678118654752;
+      const PointD d1{(e.x + n.x) * kHalfRoot2, (e.y + n.y) * kHalfRoot2},
+          d2{(e.x - n.x) * kHalfRoot2, (e.y - n.y) * kHalfRoot2};
+      auto diagonal = [&](PointD d) {
+        const double at = Dot(s.a, d), to = Dot(s.b, d);
+        return Slab(d, std::min(at, to) - reach, std::max(at, to) + reach);
+      };
+      bounds_.push_back({Slab(n, across - reach, across + reach), Slab(e, along - reach, along + length + reach),
+                         {diagonal(d1), diagonal(d2)}});
     }
     for (size_t first = 0; first < segments_.size(); first += kGroup) {
       Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup), axes);
@@ -277,14 +285,17 @@ class CapsuleUnion final : public RowShape {
     int edgeCount = 0;
     ShapePtr whole;  // a band that is no plain quadrilateral: the stroke's own shape
   };
-  // A cheap bound of one stroke: the box turned along it that holds every
-  // point within its half width of its segment (a hair more).
+  // A cheap bound of one stroke: the octagon turned along it that holds
+  // every point within its half width of its segment (a hair more): the
+  // box along it with its corners cut square to the diagonals.
   struct StrokeBound {
-    Slab across, along;
+    Slab across, along, diagonals[2];
     Reach Meets(double yc) const {
       double left = -HUGE_VAL, right = HUGE_VAL;
       across.Widest(yc, left, right);
       along.Widest(yc, left, right);
+      diagonals[0].Widest(yc, left, right);
+      diagonals[1].Widest(yc, left, right);
       return {left, right};
     }
   };
