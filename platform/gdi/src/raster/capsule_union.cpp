@@ -117,7 +117,8 @@ class Side {
   Side(PointD n, double from) : ny_(n.y), from_(from) {
     if (std::abs(n.x) < 0x1p-40) return;  // level: |x * n.x| < 2^-8 for every column
     kind_ = n.x > 0 ? 1 : -1;
-    at_ = from / n.x, slope_ = -n.y / n.x;
+    const double inverse = 1 / n.x;
+    at_ = from * inverse, slope_ = -n.y * inverse;
   }
   // Keeps every x that may lie on the side (what it leaves out surely does not).
   void Widest(double yc, double& left, double& right) const {
@@ -146,8 +147,8 @@ class Slab {
   Slab() = default;
   Slab(PointD n, double from, double to) {
     if (std::abs(n.x) < 0x1p-40) return;
-    const double slope = -n.y / n.x;
-    left_ = {from / n.x, slope}, right_ = {to / n.x, slope};
+    const double inverse = 1 / n.x, slope = -n.y * inverse;
+    left_ = {from * inverse, slope}, right_ = {to * inverse, slope};
     if (n.x < 0) std::swap(left_, right_);
   }
   void Widest(double yc, double& left, double& right) const {
