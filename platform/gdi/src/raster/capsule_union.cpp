@@ -22,6 +22,8 @@ constexpr double kInside = 0x1p-4;
 // Strokes next to each other in the order given (a fan's by angle, a
 // polyline's along it) share one bound: a row passes over all of them at once.
 constexpr size_t kGroup = 32;
+// A group a row does not hold is gone through in blocks of this many strokes.
+constexpr size_t kBlock = 8;
 // How many strokes, spread over those a row holds, each row takes first
 // when nothing else tells what the strokes surely cover there.
 constexpr size_t kSamples = 4;
@@ -257,8 +259,12 @@ class CapsuleUnion final : public RowShape {
       // is: the union only grows).
       const Span* middle = union_.SpanAround((reach.left + reach.right) / 2);
       const Span likely = middle ? *middle : Span{};
-      for (size_t i = group.first; i < group.last; ++i)
-        if (!union_.Holds(bounds_[i].Meets(yc), likely)) AddStroke(i, y, lo, hi);
+      for (size_t b = 0; b < group.blockCount; ++b) {
+        const Block& block = group.blocks[b];
+        if (union_.Holds(block.Meets(yc), likely)) continue;
+        for (size_t i = block.first; i < block.last; ++i)
+          if (!union_.Holds(bounds_[i].Meets(yc), likely)) AddStroke(i, y, lo, hi);
+      }
     }
     union_.Into(out, reach_);
   }
@@ -268,8 +274,21 @@ class CapsuleUnion final : public RowShape {
   // pixel of theirs (an octagon turned along their mean direction and, for
   // strokes from one point, the wedge from it that holds them), and for a
   // fan the triangles whose pixels the strokes surely cover.
+  // Strokes [first, last) of a group, and the octagon turned as the
+  // group's that holds every pixel of theirs.
+  struct Block {
+    size_t first = 0, last = 0;
+    std::array<Slab, 4> slabs;
+    Reach Meets(double yc) const {
+      double left = -HUGE_VAL, right = HUGE_VAL;
+      for (const Slab& slab : slabs) slab.Widest(yc, left, right);
+      return {left, right};
+    }
+  };
   struct Group {
     size_t first = 0, last = 0;
+    std::array<Block, kGroup / kBlock> blocks;
+    size_t blockCount = 0;
     RowRange rows{};  // every row that can hold a pixel of theirs
     Sides<10> bound;
     std::array<Sides<3>, 2> triangles;
@@ -329,12 +348,22 @@ class CapsuleUnion final : public RowShape {
     // of these bounds.
     const double reach = r_ + kHair;
     constexpr double kHalfRoot2 = 0.70710678118654752;
+    group.blockCount = (last - first + kBlock - 1) / kBlock;
+    int slab = 0;
     for (const PointD n : {u, v, PointD{(u.x + v.x) * kHalfRoot2, (u.y + v.y) * kHalfRoot2},
                            PointD{(u.x - v.x) * kHalfRoot2, (u.y - v.y) * kHalfRoot2}}) {
       double least = HUGE_VAL, greatest = -HUGE_VAL;
-      for (size_t i = first; i < last; ++i)
-        for (const PointD p : {segments_[i].a, segments_[i].b})
-          least = std::min(least, Dot(p, n)), greatest = std::max(greatest, Dot(p, n));
+      for (size_t b = 0; b < group.blockCount; ++b) {
+        Block& block = group.blocks[b];
+        block.first = first + b * kBlock, block.last = std::min(last, block.first + kBlock);
+        double blockLeast = HUGE_VAL, blockGreatest = -HUGE_VAL;
+        for (size_t i = block.first; i < block.last; ++i)
+          for (const PointD p : {segments_[i].a, segments_[i].b})
+            blockLeast = std::min(blockLeast, Dot(p, n)), blockGreatest = std::max(blockGreatest, Dot(p, n));
+        block.slabs[slab] = Slab(n, blockLeast - reach, blockGreatest + reach);
+        least = std::min(least, blockLeast), greatest = std::max(greatest, blockGreatest);
+      }
+      ++slab;
       group.bound.Add(n, least - reach);
       group.bound.Add({-n.x, -n.y}, -greatest - reach);
     }
