@@ -239,7 +239,7 @@ class CapsuleUnion final : public RowShape {
     // triangles of fans; then each group that this does not hold, stroke by
     // stroke.
     const size_t n = active_.size();
-    if (8 * r_ >= static_cast<double>(hi) - lo) {
+    if (16 * r_ >= static_cast<double>(hi) - lo) {
       const size_t stride = (n + kSamples - 1) / kSamples;
       for (size_t k = stride / 2; k < n && !union_.Full(); k += stride) {
         const Group& group = groups_[active_[k]];
