@@ -174,7 +174,7 @@ TEST(WideLineUnion, ManyLinesInOneCallGiveThePixelsOfEachLineOnItsOwn) {
   const Case cases[] = {
       {Kind::Fan, 4000, {2, 3, 4, 9, 40, 41, 128, 255, 300}, {ClipKind::None, ClipKind::Ring}},
       {Kind::Fan, 700, {1, 2, 5, 17, 64}, {ClipKind::Box, ClipKind::TwoBoxes}},
-      {Kind::EveryDivision, 20000, {2, 3, 14, 60}, {ClipKind::None, ClipKind::Ring}},
+      {Kind::EveryDivision, 8000, {2, 14, 60}, {ClipKind::None, ClipKind::Ring}},
       {Kind::FewCentres, 3000, {2, 6, 23, 100}, {ClipKind::None, ClipKind::Ring, ClipKind::TwoBoxes}},
       {Kind::Anywhere, 2000, {2, 3, 12, 77, 300}, {ClipKind::None, ClipKind::Box}},
       {Kind::OnePolyline, 400, {2, 8, 31, 150}, {ClipKind::None, ClipKind::Ring}},

@@ -7,15 +7,12 @@
 #include <deque>
 
 #include "raster/pixel_rules.h"
-#include "raster/swept_union.h"
+#include "raster/row_bounds.h"
+#include "raster/row_union.h"
 
 namespace gdi::raster {
 namespace {
 
-// Numbers up to this far out are worked out within 2^-12 of a pixel, so the
-// bounds below, which keep kHair to spare, are sure.
-constexpr double kFarthest = 0x1p36;
-constexpr double kHair = 0x1p-8;
 // How far inside a stroke a point must lie for its own pixel rule, with its
 // rounding, to hold the pixel centred there.
 constexpr double kInside = 0x1p-4;
@@ -27,9 +24,6 @@ constexpr size_t kBlock = 8;
 // How many strokes, spread over those a row holds, each row takes first
 // when nothing else tells what the strokes surely cover there.
 constexpr size_t kSamples = 4;
-// Spans a row keeps sorted for the bounds to be tested against; runs beyond
-// them (a row crossing very many separate strokes) are only joined at the end.
-constexpr size_t kMostSortedSpans = 256;
 
 bool Holds(RowRange rows, int32_t y) { return y >= rows.top && y < rows.bottom; }
 
@@ -43,150 +37,6 @@ double Dot(PointD p, PointD n) { return p.x * n.x + p.y * n.y; }
 double Length(double x, double y) { return std::sqrt(x * x + y * y); }
 double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
 
-// The x of a row's centre line from left to right.
-struct Reach {
-  double left, right;
-};
-
-// One row's union: sorted, disjoint spans (touching ones joined), built run
-// by run, that can say whether it already holds a span.
-class RowUnion {
- public:
-  void Start(int32_t lo, int32_t hi) {
-    lo_ = lo, hi_ = hi;
-    sorted_.clear();
-    unsorted_.clear();
-  }
-  bool Full() const { return sorted_.size() == 1 && sorted_[0].x0 <= lo_ && sorted_[0].x1 >= hi_; }
-  // Whether every pixel in [lo, hi) whose centre lies in the reach is held
-  // already; `likely`, a span the union holds, to try first.
-  bool Holds(Reach reach, Span likely = {}) const {
-    const double left = std::max(reach.left, lo_ + 0.5), right = std::min(reach.right, hi_ - 0.5);
-    if (left > right) return true;
-    // A span holds them all when x0 <= left - 0.5 and right - 0.5 < x1.
-    if (likely.x0 <= left - 0.5 && right - 0.5 < likely.x1) return true;
-    // The first span that holds the pixel centred at `right` or beyond: the
-    // only one that can hold them all.
-    const auto it =
-        std::lower_bound(sorted_.begin(), sorted_.end(), right - 0.5, [](Span t, double x) { return t.x1 <= x; });
-    return it != sorted_.end() && it->x0 <= left - 0.5;
-  }
-  // The span whose columns reach x (x0 <= x <= x1), if any.
-  const Span* SpanAround(double x) const {
-    const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), x, [](Span t, double v) { return t.x1 < v; });
-    return it != sorted_.end() && it->x0 <= x ? &*it : nullptr;
-  }
-  void Add(Span s) {
-    if (!(s.x0 < s.x1)) return;
-    // The first span that ends at or after s starts (those before lie
-    // apart); runs mostly come in order, so past the last span is tried first.
-    auto it = sorted_.end();
-    if (!sorted_.empty() && sorted_.back().x1 >= s.x0)
-      it = std::lower_bound(sorted_.begin(), sorted_.end(), s.x0, [](Span t, int32_t x) { return t.x1 < x; });
-    if (it == sorted_.end() || it->x0 > s.x1) {
-      if (sorted_.size() < kMostSortedSpans) sorted_.insert(it, s);
-      else unsorted_.push_back(s);
-      return;
-    }
-    auto last = it;
-    int32_t end = s.x1;
-    while (last != sorted_.end() && last->x0 <= end) end = std::max(end, (last++)->x1);
-    *it = {std::min(it->x0, s.x0), end};
-    sorted_.erase(it + 1, last);
-  }
-  void Into(SpanList& out, std::vector<int32_t>& reach) const {
-    if (unsorted_.empty()) {
-      out.assign(sorted_.begin(), sorted_.end());
-      return;
-    }
-    SpanList all(sorted_);
-    all.insert(all.end(), unsorted_.begin(), unsorted_.end());
-    JoinSpans(all, lo_, hi_, reach, out);
-  }
-
- private:
-  int32_t lo_ = 0, hi_ = 0;
-  SpanList sorted_, unsorted_;
-};
-
-// The points p with p . n >= from (n a unit vector), as a limit on the x
-// of a row's centre line: x at least, or at most, a line in the row's y
-// worked out once. Its rounding stays far below kHair for numbers within
-// kFarthest.
-class Side {
- public:
-  Side() = default;
-  Side(PointD n, double from) : ny_(n.y), from_(from) {
-    if (std::abs(n.x) < 0x1p-40) return;  // level: |x * n.x| < 2^-8 for every column
-    kind_ = n.x > 0 ? 1 : -1;
-    const double inverse = 1 / n.x;
-    at_ = from * inverse, slope_ = -n.y * inverse;
-  }
-  // Keeps every x that may lie on the side (what it leaves out surely does not).
-  void Widest(double yc, double& left, double& right) const {
-    if (kind_ > 0) left = std::max(left, at_ + yc * slope_);
-    else if (kind_ < 0) right = std::min(right, at_ + yc * slope_);
-    else if (from_ - yc * ny_ > 1) left = HUGE_VAL;
-  }
-  // Keeps only x that surely lie on it (a side moved in by far more than
-  // this rounding).
-  void Narrowest(double yc, double& left, double& right) const {
-    if (kind_ > 0) left = std::max(left, at_ + yc * slope_);
-    else if (kind_ < 0) right = std::min(right, at_ + yc * slope_);
-    else if (from_ - yc * ny_ > -1) left = HUGE_VAL;
-  }
-
- private:
-  double at_ = 0, slope_ = 0, ny_ = 0, from_ = 0;
-  int kind_ = 0;  // +1: x at least; -1: x at most; 0: level
-};
-
-// The points p with p . n within [from, to] (n a unit vector), as the
-// least and greatest x of a row's centre line: two lines in the row's y,
-// worked out once (no limit where n.x is too small to tell).
-class Slab {
- public:
-  Slab() = default;
-  Slab(PointD n, double from, double to) {
-    if (std::abs(n.x) < 0x1p-40) return;
-    const double inverse = 1 / n.x, slope = -n.y * inverse;
-    left_ = {from * inverse, slope}, right_ = {to * inverse, slope};
-    if (n.x < 0) std::swap(left_, right_);
-  }
-  void Widest(double yc, double& left, double& right) const {
-    left = std::max(left, left_.at + yc * left_.slope), right = std::min(right, right_.at + yc * right_.slope);
-  }
-
- private:
-  struct Line {
-    double at, slope;
-  };
-  Line left_{-HUGE_VAL, 0}, right_{HUGE_VAL, 0};
-};
-
-// A convex polygon as the sides that hold it.
-template <size_t N>
-struct Sides {
-  std::array<Side, N> sides;
-  size_t count = 0;
-  void Add(PointD n, double from) { sides[count++] = Side(n, from); }
-  // Where the polygon may meet the row's centre line.
-  Reach Meets(double yc) const {
-    double left = -HUGE_VAL, right = HUGE_VAL;
-    for (size_t k = 0; k < count; ++k) sides[k].Widest(yc, left, right);
-    return {left, right};
-  }
-  // The pixels of the row in [lo, hi) whose centres it surely holds.
-  Span Held(double yc, int32_t lo, int32_t hi) const {
-    double left = lo - 2.0, right = hi + 2.0;
-    for (size_t k = 0; k < count; ++k) sides[k].Narrowest(yc, left, right);
-    if (!(left <= right)) return {};
-    const int64_t first = rules::CeilNear(std::clamp(left, lo - 1.0, hi + 1.0) - 0.5);
-    const int64_t last = rules::FloorNear(std::clamp(right, lo - 1.0, hi + 1.0) - 0.5) + 1;
-    return {static_cast<int32_t>(std::max<int64_t>(first, lo)), static_cast<int32_t>(std::min<int64_t>(last, hi))};
-  }
-};
-
 class CapsuleUnion final : public RowShape {
  public:
   CapsuleUnion(const std::vector<SegmentD>& segments, double width)
@@ -195,7 +45,7 @@ class CapsuleUnion final : public RowShape {
     // bound and its group's.
     std::vector<Axis> axes(segments_.size());
     bounds_.reserve(segments_.size());
-    const double reach = r_ + kHair;
+    const double reach = r_ + kBoundHair;
     for (size_t i = 0; i < segments_.size(); ++i) {
       const SegmentD& s = segments_[i];
       const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = Length(dx, dy);
@@ -210,8 +60,11 @@ class CapsuleUnion final : public RowShape {
         const double at = Dot(s.a, d), to = Dot(s.b, d);
         return Slab(d, std::min(at, to) - reach, std::max(at, to) + reach);
       };
+      // The box along the stroke that holds every point within its half
+      // width of its segment (a hair more), its corners cut square to the
+      // diagonals.
       bounds_.push_back({Slab(n, across - reach, across + reach), Slab(e, along - reach, along + length + reach),
-                         {diagonal(d1), diagonal(d2)}});
+                         diagonal(d1), diagonal(d2)});
     }
     for (size_t first = 0; first < segments_.size(); first += kGroup) {
       Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup), axes);
@@ -261,7 +114,7 @@ class CapsuleUnion final : public RowShape {
       const Span likely = middle ? *middle : Span{};
       for (size_t b = 0; b < group.blockCount; ++b) {
         const Block& block = group.blocks[b];
-        if (union_.Holds(block.Meets(yc), likely)) continue;
+        if (union_.Holds(block.bound.Meets(yc), likely)) continue;
         for (size_t i = block.first; i < block.last; ++i)
           if (!union_.Holds(bounds_[i].Meets(yc), likely)) AddStroke(i, y, lo, hi);
       }
@@ -270,21 +123,17 @@ class CapsuleUnion final : public RowShape {
   }
 
  private:
-  // Strokes [first, last), a convex polygon about them that holds every
-  // pixel of theirs (an octagon turned along their mean direction and, for
-  // strokes from one point, the wedge from it that holds them), and for a
-  // fan the triangles whose pixels the strokes surely cover.
   // Strokes [first, last) of a group, and the octagon turned as the
   // group's that holds every pixel of theirs.
   struct Block {
     size_t first = 0, last = 0;
-    std::array<Slab, 4> slabs;
-    Reach Meets(double yc) const {
-      double left = -HUGE_VAL, right = HUGE_VAL;
-      for (const Slab& slab : slabs) slab.Widest(yc, left, right);
-      return {left, right};
-    }
+    Octagon bound;
   };
+  // Strokes [first, last), a convex polygon about them that holds every
+  // pixel of theirs (an octagon turned along their mean direction and, for
+  // strokes from one point, the wedge from it that holds them), the same
+  // for each block of them, and for a fan the triangles whose pixels the
+  // strokes surely cover.
   struct Group {
     size_t first = 0, last = 0;
     std::array<Block, kGroup / kBlock> blocks;
@@ -304,20 +153,6 @@ class CapsuleUnion final : public RowShape {
     std::array<Edge, 4> edges{};
     int edgeCount = 0;
     ShapePtr whole;  // a band that is no plain quadrilateral: the stroke's own shape
-  };
-  // A cheap bound of one stroke: the octagon turned along it that holds
-  // every point within its half width of its segment (a hair more): the
-  // box along it with its corners cut square to the diagonals.
-  struct StrokeBound {
-    Slab across, along, diagonals[2];
-    Reach Meets(double yc) const {
-      double left = -HUGE_VAL, right = HUGE_VAL;
-      across.Widest(yc, left, right);
-      along.Widest(yc, left, right);
-      diagonals[0].Widest(yc, left, right);
-      diagonals[1].Widest(yc, left, right);
-      return {left, right};
-    }
   };
   struct DiscMemo {
     double cx = HUGE_VAL, cy = HUGE_VAL;
@@ -344,9 +179,9 @@ class CapsuleUnion final : public RowShape {
     const double length = Length(along.x, along.y);
     const PointD u = length > 0 ? PointD{along.x / length, along.y / length} : PointD{1, 0}, v{-u.y, u.x};
     // Every pixel a stroke holds lies within its half width of its segment,
-    // and within far less than kHair more for the rounding of its parts and
+    // and within far less than kBoundHair more for the rounding of its parts and
     // of these bounds.
-    const double reach = r_ + kHair;
+    const double reach = r_ + kBoundHair;
     constexpr double kHalfRoot2 = 0.70710678118654752;
     group.blockCount = (last - first + kBlock - 1) / kBlock;
     int slab = 0;
@@ -360,7 +195,7 @@ class CapsuleUnion final : public RowShape {
         for (size_t i = block.first; i < block.last; ++i)
           for (const PointD p : {segments_[i].a, segments_[i].b})
             blockLeast = std::min(blockLeast, Dot(p, n)), blockGreatest = std::max(blockGreatest, Dot(p, n));
-        block.slabs[slab] = Slab(n, blockLeast - reach, blockGreatest + reach);
+        block.bound.slabs[slab] = Slab(n, blockLeast - reach, blockGreatest + reach);
         least = std::min(least, blockLeast), greatest = std::max(greatest, blockGreatest);
       }
       ++slab;
@@ -405,7 +240,7 @@ class CapsuleUnion final : public RowShape {
     if (!sorted)
       std::sort(rays.begin(), rays.begin() + static_cast<ptrdiff_t>(count),
                 [](const Ray& p, const Ray& q) { return p.tangent < q.tangent; });
-    const double reach = r_ + kHair;
+    const double reach = r_ + kBoundHair;
     // The wedge: inward of the two rays that lean furthest from u.
     for (const auto& [tangent, sign] : {std::pair{leastOwn, 1.0}, std::pair{greatestOwn, -1.0}}) {
       const double norm = std::sqrt(1 + tangent * tangent);
@@ -454,9 +289,9 @@ class CapsuleUnion final : public RowShape {
           n3{-sign * (f.y - e.y) / chord, sign * (f.x - e.x) / chord};
       const PointD p{a.x + rho * e.x, a.y + rho * e.y};
       Sides<3>& triangle = group.triangles[group.triangleCount++];
-      triangle.Add(n1, Dot(a, n1) + kHair);
-      triangle.Add(n2, Dot(a, n2) + kHair);
-      triangle.Add(n3, Dot(p, n3) + kHair);
+      triangle.Add(n1, Dot(a, n1) + kBoundHair);
+      triangle.Add(n2, Dot(a, n2) + kBoundHair);
+      triangle.Add(n3, Dot(p, n3) + kBoundHair);
       if (shortest == 0 && reached >= longest - 2) break;  // every ray is a longest one
     }
   }
@@ -525,14 +360,14 @@ class CapsuleUnion final : public RowShape {
   // the disc about c can give. The disc's row holds the pixels whose
   // centres lie within its half chord h of c.x (h as worked out, which
   // lies within a hair of the true one: the point it gives is within far
-  // less than kHair of the circle). A span [x0, x1) holds them all when
+  // less than kBoundHair of the circle). A span [x0, x1) holds them all when
   // h <= min(c.x - x0, x1 - c.x) + 0.5, tested squared with room for its
   // own rounding.
   bool DiscHeld(PointD c, double yc, int32_t lo, int32_t hi) const {
     if (c.x + r_ < lo - 1.0 || c.x - r_ > hi + 1.0) return true;  // nothing within [lo, hi)
     const Span* around = union_.SpanAround(c.x);
     if (!around) return false;
-    const double room = std::min(c.x - around->x0, around->x1 - c.x) + 0.5 - kHair;
+    const double room = std::min(c.x - around->x0, around->x1 - c.x) + 0.5 - kBoundHair;
     if (!(room > 0)) return false;
     const double dy = yc - c.y, halfChord = farthest_ - dy * dy, held = room * room;
     return halfChord + 0x1p-30 * (farthest_ + held) <= held;
@@ -562,10 +397,10 @@ class CapsuleUnion final : public RowShape {
 
   std::vector<SegmentD> segments_;
   double width_, r_;
-  double farthest_ = (r_ + kHair) * (r_ + kHair);  // the squared distance a disc's pixel centres can reach
-  std::vector<StrokeBound> bounds_;
-  std::vector<Group> groups_;    // in the order of their strokes
-  std::vector<uint32_t> byTop_;  // groups in the order their rows begin
+  double farthest_ = (r_ + kBoundHair) * (r_ + kBoundHair);  // the squared distance a disc's pixel centres can reach
+  std::vector<Octagon> bounds_;                              // each stroke's
+  std::vector<Group> groups_;                                // in the order of their strokes
+  std::vector<uint32_t> byTop_;                              // groups in the order their rows begin
   RowRange rows_{};
   static constexpr uint32_t kNotMade = UINT32_MAX;
   mutable std::vector<uint32_t> partsAt_;  // where each stroke's parts are in parts_
@@ -581,12 +416,12 @@ class CapsuleUnion final : public RowShape {
   mutable std::vector<int32_t> reach_;
 };
 
-bool Near(PointD p) { return std::abs(p.x) <= kFarthest && std::abs(p.y) <= kFarthest; }
+bool Near(PointD p) { return std::abs(p.x) <= kBoundFarthest && std::abs(p.y) <= kBoundFarthest; }
 
 }  // namespace
 
 ShapePtr MakeCapsuleUnion(const std::vector<SegmentD>& segments, double width) {
-  if (!(width >= 0 && width <= kFarthest)) return nullptr;
+  if (!(width >= 0 && width <= kBoundFarthest)) return nullptr;
   for (const SegmentD& s : segments)
     if (!Near(s.a) || !Near(s.b)) return nullptr;
   return std::make_unique<CapsuleUnion>(segments, width);
