@@ -41,33 +41,18 @@ class CapsuleUnion final : public RowShape {
  public:
   CapsuleUnion(const std::vector<SegmentD>& segments, double width)
       : segments_(segments), width_(width), r_(width / 2), partsAt_(segments.size(), kNotMade) {
-    // Each stroke's direction and length, worked out once for its own
-    // bound and its group's.
-    std::vector<Axis> axes(segments_.size());
-    bounds_.reserve(segments_.size());
-    const double reach = r_ + kBoundHair;
+    // Each stroke's direction and length, worked out once for its group's
+    // bounds and its own.
+    axes_.resize(segments_.size());
     for (size_t i = 0; i < segments_.size(); ++i) {
       const SegmentD& s = segments_[i];
       const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = Length(dx, dy);
       const double inverse = length > 0 ? 1 / length : 0;
-      const PointD e = length > 0 ? PointD{dx * inverse, dy * inverse} : PointD{1, 0}, n{-e.y, e.x};
-      axes[i] = {e, length};
-      const double across = Dot(s.a, n), along = Dot(s.a, e);
-      constexpr double kHalfRoot2 = 0.70710678118654752;
-      const PointD d1{(e.x + n.x) * kHalfRoot2, (e.y + n.y) * kHalfRoot2},
-          d2{(e.x - n.x) * kHalfRoot2, (e.y - n.y) * kHalfRoot2};
-      auto diagonal = [&](PointD d) {
-        const double at = Dot(s.a, d), to = Dot(s.b, d);
-        return Slab(d, std::min(at, to) - reach, std::max(at, to) + reach);
-      };
-      // The box along the stroke that holds every point within its half
-      // width of its segment (a hair more), its corners cut square to the
-      // diagonals.
-      bounds_.push_back({Slab(n, across - reach, across + reach), Slab(e, along - reach, along + length + reach),
-                         diagonal(d1), diagonal(d2)});
+      axes_[i] = {length > 0 ? PointD{dx * inverse, dy * inverse} : PointD{1, 0}, length};
     }
+    bounds_.resize(segments_.size());
     for (size_t first = 0; first < segments_.size(); first += kGroup) {
-      Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup), axes);
+      Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup), axes_);
       if (group.rows.top >= group.rows.bottom) continue;
       rows_ = Joined(rows_, group.rows);
       groups_.push_back(std::move(group));
@@ -97,7 +82,7 @@ class CapsuleUnion final : public RowShape {
       for (size_t k = stride / 2; k < n && !union_.Full(); k += stride) {
         const Group& group = groups_[active_[k]];
         const size_t middle = (group.first + group.last) / 2;
-        if (!union_.Holds(bounds_[middle].Meets(yc))) AddStroke(middle, y, lo, hi);
+        if (!union_.Holds(StrokeBounds(group)[middle].Meets(yc))) AddStroke(middle, y, lo, hi);
       }
     }
     for (size_t k = 0; k < n && !union_.Full(); ++k) {
@@ -112,11 +97,12 @@ class CapsuleUnion final : public RowShape {
       // is: the union only grows).
       const Span* middle = union_.SpanAround((reach.left + reach.right) / 2);
       const Span likely = middle ? *middle : Span{};
+      const std::vector<Octagon>& bounds = StrokeBounds(group);
       for (size_t b = 0; b < group.blockCount; ++b) {
         const Block& block = group.blocks[b];
         if (union_.Holds(block.bound.Meets(yc), likely)) continue;
         for (size_t i = block.first; i < block.last; ++i)
-          if (!union_.Holds(bounds_[i].Meets(yc), likely)) AddStroke(i, y, lo, hi);
+          if (!union_.Holds(bounds[i].Meets(yc), likely)) AddStroke(i, y, lo, hi);
       }
     }
     union_.Into(out, reach_);
@@ -136,6 +122,7 @@ class CapsuleUnion final : public RowShape {
   // strokes surely cover.
   struct Group {
     size_t first = 0, last = 0;
+    mutable bool strokeBounds = false;  // its strokes' own bounds worked out
     std::array<Block, kGroup / kBlock> blocks;
     size_t blockCount = 0;
     RowRange rows{};  // every row that can hold a pixel of theirs
@@ -296,6 +283,30 @@ class CapsuleUnion final : public RowShape {
     }
   }
 
+  // The bounds of each stroke, those of a group worked out the first time a
+  // row needs them: the box along a stroke that holds every point within
+  // its half width of its segment (a hair more), its corners cut square to
+  // the diagonals.
+  const std::vector<Octagon>& StrokeBounds(const Group& group) const {
+    if (group.strokeBounds) return bounds_;
+    group.strokeBounds = true;
+    const double reach = r_ + kBoundHair;
+    constexpr double kHalfRoot2 = 0.70710678118654752;
+    for (size_t i = group.first; i < group.last; ++i) {
+      const SegmentD& s = segments_[i];
+      const PointD e = axes_[i].e, n{-e.y, e.x};
+      const double across = Dot(s.a, n), along = Dot(s.a, e);
+      auto diagonal = [&](PointD d) {
+        const double at = Dot(s.a, d), to = Dot(s.b, d);
+        return Slab(d, std::min(at, to) - reach, std::max(at, to) + reach);
+      };
+      bounds_[i] = {Slab(n, across - reach, across + reach), Slab(e, along - reach, along + axes_[i].length + reach),
+                    diagonal({(e.x + n.x) * kHalfRoot2, (e.y + n.y) * kHalfRoot2}),
+                    diagonal({(e.x - n.x) * kHalfRoot2, (e.y - n.y) * kHalfRoot2})};
+    }
+    return bounds_;
+  }
+
   // Stroke i's parts, worked out the first time a row needs them.
   const Parts& PartsOf(size_t i) const {
     if (partsAt_[i] != kNotMade) return parts_[partsAt_[i]];
@@ -398,9 +409,10 @@ class CapsuleUnion final : public RowShape {
   std::vector<SegmentD> segments_;
   double width_, r_;
   double farthest_ = (r_ + kBoundHair) * (r_ + kBoundHair);  // the squared distance a disc's pixel centres can reach
-  std::vector<Octagon> bounds_;                              // each stroke's
-  std::vector<Group> groups_;                                // in the order of their strokes
-  std::vector<uint32_t> byTop_;                              // groups in the order their rows begin
+  std::vector<Axis> axes_;
+  mutable std::vector<Octagon> bounds_;  // each stroke's, for the groups that needed them
+  std::vector<Group> groups_;            // in the order of their strokes
+  std::vector<uint32_t> byTop_;          // groups in the order their rows begin
   RowRange rows_{};
   static constexpr uint32_t kNotMade = UINT32_MAX;
   mutable std::vector<uint32_t> partsAt_;  // where each stroke's parts are in parts_
