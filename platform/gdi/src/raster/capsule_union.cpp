@@ -50,7 +50,6 @@ class CapsuleUnion final : public RowShape {
       const double inverse = length > 0 ? 1 / length : 0;
       axes_[i] = {length > 0 ? PointD{dx * inverse, dy * inverse} : PointD{1, 0}, length};
     }
-    bounds_.resize(segments_.size());
     for (size_t first = 0; first < segments_.size(); first += kGroup) {
       Group group = MakeGroup(first, std::min(segments_.size(), first + kGroup), axes_);
       if (group.rows.top >= group.rows.bottom) continue;
@@ -82,7 +81,7 @@ class CapsuleUnion final : public RowShape {
       for (size_t k = stride / 2; k < n && !union_.Full(); k += stride) {
         const Group& group = groups_[active_[k]];
         const size_t middle = (group.first + group.last) / 2;
-        if (!union_.Holds(StrokeBounds(group)[middle].Meets(yc))) AddStroke(middle, y, lo, hi);
+        if (!union_.Holds(StrokeBounds(group)[middle - group.first].Meets(yc))) AddStroke(middle, y, lo, hi);
       }
     }
     for (size_t k = 0; k < n && !union_.Full(); ++k) {
@@ -97,12 +96,12 @@ class CapsuleUnion final : public RowShape {
       // is: the union only grows).
       const Span* middle = union_.SpanAround((reach.left + reach.right) / 2);
       const Span likely = middle ? *middle : Span{};
-      const std::vector<Octagon>& bounds = StrokeBounds(group);
+      const Octagon* bounds = StrokeBounds(group);
       for (size_t b = 0; b < group.blockCount; ++b) {
         const Block& block = group.blocks[b];
         if (union_.Holds(block.bound.Meets(yc), likely)) continue;
         for (size_t i = block.first; i < block.last; ++i)
-          if (!union_.Holds(bounds[i].Meets(yc), likely)) AddStroke(i, y, lo, hi);
+          if (!union_.Holds(bounds[i - group.first].Meets(yc), likely)) AddStroke(i, y, lo, hi);
       }
     }
     union_.Into(out, reach_);
@@ -122,7 +121,7 @@ class CapsuleUnion final : public RowShape {
   // strokes surely cover.
   struct Group {
     size_t first = 0, last = 0;
-    mutable bool strokeBounds = false;  // its strokes' own bounds worked out
+    mutable uint32_t boundsAt = kNotMade;  // where its strokes' own bounds are in bounds_, once worked out
     std::array<Block, kGroup / kBlock> blocks;
     size_t blockCount = 0;
     RowRange rows{};  // every row that can hold a pixel of theirs
@@ -287,9 +286,10 @@ class CapsuleUnion final : public RowShape {
   // row needs them: the box along a stroke that holds every point within
   // its half width of its segment (a hair more), its corners cut square to
   // the diagonals.
-  const std::vector<Octagon>& StrokeBounds(const Group& group) const {
-    if (group.strokeBounds) return bounds_;
-    group.strokeBounds = true;
+  // (The group's first; good until another group's are worked out.)
+  const Octagon* StrokeBounds(const Group& group) const {
+    if (group.boundsAt != kNotMade) return &bounds_[group.boundsAt];
+    group.boundsAt = static_cast<uint32_t>(bounds_.size());
     const double reach = r_ + kBoundHair;
     constexpr double kHalfRoot2 = 0.70710678118654752;
     for (size_t i = group.first; i < group.last; ++i) {
@@ -300,11 +300,12 @@ class CapsuleUnion final : public RowShape {
         const double at = Dot(s.a, d), to = Dot(s.b, d);
         return Slab(d, std::min(at, to) - reach, std::max(at, to) + reach);
       };
-      bounds_[i] = {Slab(n, across - reach, across + reach), Slab(e, along - reach, along + axes_[i].length + reach),
-                    diagonal({(e.x + n.x) * kHalfRoot2, (e.y + n.y) * kHalfRoot2}),
-                    diagonal({(e.x - n.x) * kHalfRoot2, (e.y - n.y) * kHalfRoot2})};
+      bounds_.push_back({Slab(n, across - reach, across + reach),
+                         Slab(e, along - reach, along + axes_[i].length + reach),
+                         diagonal({(e.x + n.x) * kHalfRoot2, (e.y + n.y) * kHalfRoot2}),
+                         diagonal({(e.x - n.x) * kHalfRoot2, (e.y - n.y) * kHalfRoot2})});
     }
-    return bounds_;
+    return &bounds_[group.boundsAt];
   }
 
   // Stroke i's parts, worked out the first time a row needs them.
@@ -410,7 +411,7 @@ class CapsuleUnion final : public RowShape {
   double width_, r_;
   double farthest_ = (r_ + kBoundHair) * (r_ + kBoundHair);  // the squared distance a disc's pixel centres can reach
   std::vector<Axis> axes_;
-  mutable std::vector<Octagon> bounds_;  // each stroke's, for the groups that needed them
+  mutable std::vector<Octagon> bounds_;  // the strokes' own, of the groups that needed them
   std::vector<Group> groups_;            // in the order of their strokes
   std::vector<uint32_t> byTop_;          // groups in the order their rows begin
   RowRange rows_{};
