@@ -352,9 +352,9 @@ RECT PieceBox(POINT centre, double inner, double outer, double from, double to) 
 }
 
 // A number that orders directions (y upwards) as their angles from -pi to
-// pi do, without the arc tangent: where (right, up) meets the square of
-// radius 1, along its edge (within a float's rounding of the angle's order,
-// far inside the spread the pieces keep).
+// pi do, without the arc tangent: how far round the diamond |x| + |y| = 1
+// the direction meets it (within a rounding of the angle's order, far
+// inside the spread the pieces keep).
 double Direction(double right, double up) {
   const double size = std::abs(right) + std::abs(up);
   if (!(size > 0)) return 0;
@@ -379,7 +379,8 @@ void SortByAngle(std::vector<LineAngle>& angles) {
   }
   starts.push_back(angles.size());
   for (size_t k = 0; k + 1 < starts.size(); ++k)
-    std::reverse(angles.begin() + static_cast<ptrdiff_t>(starts[k]), angles.begin() + static_cast<ptrdiff_t>(starts[k + 1]));
+    std::reverse(angles.begin() + static_cast<ptrdiff_t>(starts[k]),
+                 angles.begin() + static_cast<ptrdiff_t>(starts[k + 1]));
   for (size_t k = 1; k + 1 < starts.size(); ++k)
     std::inplace_merge(angles.begin(), angles.begin() + static_cast<ptrdiff_t>(starts[k]),
                        angles.begin() + static_cast<ptrdiff_t>(starts[k + 1]));

@@ -127,7 +127,9 @@ void PaintStrokes(const DeviceContext::Impl& d, const std::vector<raster::Segmen
   // One colour copied onto every pixel of the union is that colour copied
   // stroke by stroke. A few strokes are painted one by one: each visits only
   // its own rows, with no merging. Many (a fan of tick lines) overlap so
-  // much that each pixel of their union painted once costs far less.
+  // much that each pixel of their union painted once costs far less, worked
+  // out from the strokes that reach past what the others cover (strokes
+  // beyond that union's sure range are joined capsule by capsule).
   if (FastPathsEnabled()) {
     if (wide.size() < raster::kSweptUnionParts) {
       const Pixel color = PenColor(d);
