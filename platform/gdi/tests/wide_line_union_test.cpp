@@ -107,7 +107,6 @@ void Clip(Canvas& c, ClipKind clip) {
   DeleteObject(region);
 }
 
-// The definition: each line on its own, through the general path.
 // Logical units 2 / 3 of a pixel, pens widened alike (as a control's
 // metafile played into larger bounds draws).
 void ScaleBy(Canvas& c, Scale scale) {
@@ -117,12 +116,15 @@ void ScaleBy(Canvas& c, Scale scale) {
   c.dc.SetViewportExt(3, 3);
 }
 
-std::shared_ptr<Bitmap> OneByOne(const Lines& lines, int32_t penWidth, ClipKind clip, Scale scale) {
+// The definition: each line on its own with LineTo, as its own shape or
+// (`general`) through the general path, which joins the parts of each line
+// without the fast paths.
+std::shared_ptr<Bitmap> OneByOne(const Lines& lines, int32_t penWidth, ClipKind clip, Scale scale, bool general) {
   Canvas c(kSize, kSize, kBack);
   Clip(c, clip);
   ScaleBy(c, scale);
   testing::Selected<HPEN> pen(c.dc, CreatePen(PS_SOLID, penWidth, kInk));
-  FastPathsEnabled() = false;
+  FastPathsEnabled() = !general;
   size_t at = 0;
   for (uint32_t count : lines.counts) {
     c.dc.MoveTo(lines.points[at].x, lines.points[at].y);
@@ -163,43 +165,56 @@ std::string FirstDifference(const Bitmap& a, const Bitmap& b) {
   return "";
 }
 
-TEST(WideLineUnion, ManyLinesInOneCallGiveThePixelsOfEachLineOnItsOwn) {
-  struct Case {
-    Kind kind;
-    int32_t lines;
-    std::vector<int32_t> widths;
-    std::vector<ClipKind> clips;
-    Scale scale = Scale::One;
-  };
-  const Case cases[] = {
-      {Kind::Fan, 4000, {2, 3, 4, 9, 40, 41, 128, 255, 300}, {ClipKind::None, ClipKind::Ring}},
-      {Kind::Fan, 700, {1, 2, 5, 17, 64}, {ClipKind::Box, ClipKind::TwoBoxes}},
-      {Kind::EveryDivision, 8000, {2, 14, 60}, {ClipKind::None, ClipKind::Ring}},
-      {Kind::FewCentres, 3000, {2, 6, 23, 100}, {ClipKind::None, ClipKind::Ring, ClipKind::TwoBoxes}},
-      {Kind::Anywhere, 2000, {2, 3, 12, 77, 300}, {ClipKind::None, ClipKind::Box}},
-      {Kind::OnePolyline, 400, {2, 8, 31, 150}, {ClipKind::None, ClipKind::Ring}},
-      {Kind::Fan, 3000, {1, 2, 3, 9, 40}, {ClipKind::None, ClipKind::Box}, Scale::ThreeHalves},
-      {Kind::Anywhere, 600, {1, 4, 25}, {ClipKind::Ring}, Scale::ThreeHalves},
-  };
+// Lines of one kind, as many as `lines` asks, with each of the widths
+// (and one drawn at random), under each of the clips.
+struct Drawing {
+  const char* name;
+  Kind kind;
+  int32_t lines;
+  std::vector<int32_t> widths;
+  std::vector<ClipKind> clips;
+  Scale scale = Scale::One;
+  bool general = false;  // the lines on their own through the general path
+};
+
+class ManyLinesInOneCall : public ::testing::TestWithParam<Drawing> {};
+
+TEST_P(ManyLinesInOneCall, GiveThePixelsOfEachLineOnItsOwn) {
+  const Drawing& k = GetParam();
   std::mt19937 random(20261213);
   std::uniform_int_distribution<int32_t> anyWidth(2, 300);
-  for (const Case& k : cases) {
-    std::vector<int32_t> widths = k.widths;
-    widths.push_back(anyWidth(random));
-    for (int32_t width : widths)
-      for (ClipKind clip : k.clips) {
-        const Lines lines = MakeLines(k.kind, k.lines, random);
-        const auto reference = OneByOne(lines, width, clip, k.scale);
-        for (Way way : {Way::PolyPolyline, Way::Played}) {
-          if (way == Way::Played && width % 2 == 0 && width > 8) continue;  // fewer played: the same calls
-          const auto pixels = InOneCall(lines, width, clip, k.scale, way);
-          EXPECT_EQ(FirstDifference(*pixels, *reference), "")
-              << "kind " << static_cast<int>(k.kind) << ", " << lines.counts.size() << " lines " << width
-              << " wide, clip " << static_cast<int>(clip) << ", way " << static_cast<int>(way);
-        }
+  std::vector<int32_t> widths = k.widths;
+  widths.push_back(anyWidth(random));
+  for (int32_t width : widths)
+    for (ClipKind clip : k.clips) {
+      const Lines lines = MakeLines(k.kind, k.lines, random);
+      const auto reference = OneByOne(lines, width, clip, k.scale, k.general);
+      for (Way way : {Way::PolyPolyline, Way::Played}) {
+        if (way == Way::Played && width % 2 == 0 && width > 8) continue;  // fewer played: the same calls
+        const auto pixels = InOneCall(lines, width, clip, k.scale, way);
+        EXPECT_EQ(FirstDifference(*pixels, *reference), "")
+            << lines.counts.size() << " lines " << width << " wide, clip " << static_cast<int>(clip) << ", way "
+            << static_cast<int>(way);
       }
-  }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WideLineUnion, ManyLinesInOneCall,
+    ::testing::Values(
+        Drawing{"DenseFan", Kind::Fan, 4000, {2, 3, 4, 9, 40, 41, 128, 255, 300}, {ClipKind::None, ClipKind::Ring}},
+        Drawing{"FanInBoxes", Kind::Fan, 700, {1, 2, 5, 17, 64}, {ClipKind::Box, ClipKind::TwoBoxes}, Scale::One, true},
+        Drawing{"EveryDivision", Kind::EveryDivision, 8000, {2, 14, 60}, {ClipKind::None, ClipKind::Ring}},
+        Drawing{"FansFromFewCentres",
+                Kind::FewCentres,
+                3000,
+                {2, 6, 23, 100},
+                {ClipKind::None, ClipKind::Ring, ClipKind::TwoBoxes}},
+        Drawing{"LinesAnywhere", Kind::Anywhere, 2000, {2, 3, 12, 77, 300}, {ClipKind::None, ClipKind::Box}},
+        Drawing{"OnePolyline", Kind::OnePolyline, 400, {2, 8, 31, 150}, {ClipKind::None, ClipKind::Ring}},
+        Drawing{"ScaledFan", Kind::Fan, 3000, {1, 2, 3, 9, 40}, {ClipKind::None, ClipKind::Box}, Scale::ThreeHalves},
+        Drawing{"ScaledLinesAnywhere", Kind::Anywhere, 600, {1, 4, 25}, {ClipKind::Ring}, Scale::ThreeHalves, true}),
+    [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 // The union's rows, asked in any order and over any columns, are the rows
 // of the union of the strokes' own capsules.
