@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -176,6 +177,8 @@ struct Drawing {
   Scale scale = Scale::One;
   bool general = false;  // the lines on their own through the general path
 };
+
+void PrintTo(const Drawing& drawing, std::ostream* out) { *out << drawing.name; }
 
 class ManyLinesInOneCall : public ::testing::TestWithParam<Drawing> {};
 
