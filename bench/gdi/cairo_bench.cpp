@@ -89,6 +89,25 @@ void BM_Cairo_Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Cairo_Lines)->Arg(1)->Arg(3);
 
+// The fan of BM_FanOfWideLines: one path of 1,500 lines stroked at once.
+void BM_Cairo_FanOfWideLines(benchmark::State& state) {
+  CairoSurface s;
+  cairo_set_line_width(s.cr, static_cast<double>(state.range(0)));
+  cairo_set_line_cap(s.cr, CAIRO_LINE_CAP_ROUND);
+  for (auto _ : state) {
+    for (int i = 0; i < 1500; ++i) {
+      const double a = 3.927 - i * 4.712 / 1500;
+      const int radius = i % 2 ? 85 : 95;
+      cairo_move_to(s.cr, 100.5, 100.5);
+      cairo_line_to(s.cr, 100.5 + static_cast<int>(radius * std::cos(a)),
+                    100.5 - static_cast<int>(radius * std::sin(a)));
+    }
+    cairo_stroke(s.cr);
+  }
+  state.SetItemsProcessed(state.iterations() * 1500);
+}
+BENCHMARK(BM_Cairo_FanOfWideLines)->Arg(3)->Arg(40)->Arg(255);
+
 void BM_Cairo_Blit(benchmark::State& state) {
   const int width = state.range(0) == 0 ? kSize : 800, height = state.range(0) == 0 ? kSize : 600;
   cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);

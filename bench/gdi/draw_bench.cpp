@@ -124,6 +124,27 @@ void BM_Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Lines)->Arg(1)->Arg(3);
 
+// A dial's fan of many wide ticks in one call: 1,500 lines from the centre
+// to distinct ends on two circles, with a pen of state.range(0) pixels.
+void BM_FanOfWideLines(benchmark::State& state) {
+  Surface s;
+  HPEN pen = CreatePen(PS_SOLID, static_cast<int>(state.range(0)), RGB(255, 255, 0));
+  s.dc.SelectObject(pen);
+  std::vector<POINT> points;
+  for (int i = 0; i < 1500; ++i) {
+    const double a = 3.927 - i * 4.712 / 1500;
+    const int radius = i % 2 ? 85 : 95;
+    points.push_back({100, 100});
+    points.push_back({100 + static_cast<int>(radius * std::cos(a)), 100 - static_cast<int>(radius * std::sin(a))});
+  }
+  const std::vector<uint32_t> counts(points.size() / 2, 2);
+  for (auto _ : state) s.dc.PolyPolyline(points.data(), counts.data(), static_cast<int32_t>(counts.size()));
+  s.NullPen();
+  DeleteObject(pen);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(counts.size()));
+}
+BENCHMARK(BM_FanOfWideLines)->Arg(3)->Arg(40)->Arg(255);
+
 void BM_HugeShapesCostTheirVisiblePart(benchmark::State& state) {
   Surface s;
   s.NullPen();

@@ -11,6 +11,7 @@
 #include "paint_loop.h"
 #include "panelctl/rotary/draw_rotary.h"
 #include "panelctl/rotary/rotary_types.h"
+#include "panelctl/rotary/tick_fan.h"
 #include "peak_allocation.h"
 #include "reference_copies.h"
 
@@ -64,5 +65,26 @@ BENCHMARK(BM_DrawRotary_LargestValues)
     ->ArgsProduct({{4096}, {1, 3, 40, 255, 32767}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The tick walk alone (the end points of the finest divisions' fan, no
+// painting), beside the paints above: how much of a paint is finding the lines.
+void BM_RotaryTickLines_LargestValues(benchmark::State& state) {
+  RotaryLook look = Defaults();
+  look.scaleDivision = 32767;
+  look.auxScaleDivision = 32767;
+  const int32_t size = static_cast<int32_t>(state.range(0));
+  const RECT r{0, 0, size, size};
+  const RotaryLayout layout = LayOutRotary(r, look);
+  const DialArc arc = MakeDialArc(look.minPosition, look.maxPosition);
+  size_t lines = 0;
+  for (auto _ : state) {
+    const std::vector<POINT> ends = RotaryTickLines(r, layout, arc, look);
+    lines = ends.size() / 2;
+    benchmark::DoNotOptimize(ends.data());
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  AddReferenceCounters(state);
+}
+BENCHMARK(BM_RotaryTickLines_LargestValues)->Arg(100)->Arg(400)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -130,21 +130,38 @@ bool WalkRuns(const Map& map, const TickEnds& ends, int32_t first, int32_t last,
   const double perIndex = map.PerIndex();
   int32_t runFirst = first;
   TickEnds::Sample run = ends.At(map.At(first));
+  TickEnds::Sample near = run;  // the library's own cosine and sine, for the probes nearby
   for (;;) {
     // lo: the last index known to have the run's ends; hi: the first known
     // not to (last + 1 while none is), with their samples.
     int32_t lo = runFirst, hi = last + 1;
     TickEnds::Sample atLo = run, atHi;
-    auto probe = [&](int32_t k) {
-      const TickEnds::Sample s = ends.At(map.At(k));
+    auto take = [&](int32_t k, const TickEnds::Sample& s) {
+      if (k <= lo || k >= hi) return;  // already known
       (s.end == run.end ? lo : hi) = k;
       (s.end == run.end ? atLo : atHi) = s;
     };
-    // A few guesses: from the rate at lo, then between lo and hi.
+    auto sample = [&](int32_t k) {
+      const TickEnds::Sample s = ends.At(map.At(k), near);
+      if (!s.turned) near = s;
+      return s;
+    };
+    auto probe = [&](int32_t k) { take(k, sample(k)); };
+    // A few guesses: from the rate at lo, then between lo and hi. The
+    // first is tried with the index before it (each is worked out apart
+    // from the other, so the two take little longer than one): a good
+    // guess ends the search at once.
     for (int32_t guesses = 0; guesses < 4 && hi - lo > 1; ++guesses) {
       const double steps =
           hi > last ? ends.StepsToNextPixel(atLo, perIndex) : ends.StepsToNextPixel(atLo, atHi, hi - lo);
-      probe(lo + TruncToInt(std::clamp(std::floor(steps) + 1, 1.0, static_cast<double>(hi - lo - 1))));
+      const int32_t k = lo + TruncToInt(std::clamp(std::floor(steps) + 1, 1.0, static_cast<double>(hi - lo - 1)));
+      if (guesses == 0 && k - 1 > lo) {
+        const TickEnds::Sample before = sample(k - 1), at = sample(k);
+        take(k - 1, before);
+        take(k, at);
+        continue;
+      }
+      probe(k);
     }
     for (int32_t step = 1; hi > last && lo < last; step = std::min(2 * step, last))
       probe(lo + std::min(step, last - lo));
@@ -159,9 +176,30 @@ bool WalkRuns(const Map& map, const TickEnds& ends, int32_t first, int32_t last,
 }  // namespace
 
 TickEnds::Sample TickEnds::At(float angle) const {
+  return Ended(angle, std::cos(static_cast<double>(angle)), std::sin(static_cast<double>(angle)));
+}
+
+TickEnds::Sample TickEnds::At(float angle, const Sample& near) const {
+  // Within 2^-7 radians the series below, to their ninth powers, are exact
+  // far beyond a double's precision: the turned cosine and sine lie within
+  // a few 2^-53 of the true ones, as the library's own do, and so far
+  // inside SureTruncation's margin.
+  constexpr double kNear = 0x1p-7;
+  const double delta = static_cast<double>(angle) - near.angle;
+  if (near.turned || !(std::abs(delta) <= kNear)) return At(angle);
+  const double d2 = delta * delta;
+  const double cosDelta = 1 - d2 * (1.0 / 2 - d2 * (1.0 / 24 - d2 * (1.0 / 720 - d2 * (1.0 / 40320))));
+  const double sinDelta = delta * (1 - d2 * (1.0 / 6 - d2 * (1.0 / 120 - d2 * (1.0 / 5040 - d2 * (1.0 / 362880)))));
+  Sample s = Ended(angle, near.cos * cosDelta - near.sin * sinDelta, near.sin * cosDelta + near.cos * sinDelta);
+  s.turned = true;
+  return s;
+}
+
+TickEnds::Sample TickEnds::Ended(float angle, double cos, double sin) const {
   Sample s;
-  s.cos = std::cos(static_cast<double>(angle));
-  s.sin = std::sin(static_cast<double>(angle));
+  s.cos = cos;
+  s.sin = sin;
+  s.angle = angle;
   const double distance = distance_;
   const double margin = std::abs(distance) * 0x1p-40;
   const std::optional<int32_t> right = SureTruncation(s.cos * distance, margin);
@@ -178,20 +216,28 @@ TickEnds::Sample TickEnds::At(float angle) const {
 
 namespace {
 // How far a coordinate at `value` (truncated: `truncated`) moving at `rate`
-// goes before it reaches a whole number (where its truncation may change:
-// the search only guesses).
-double StepsToWhole(double value, int32_t truncated, double rate) {
+// and speeding up by `accel` (per step, per step squared) goes before it
+// reaches a whole number (where its truncation may change: the search only
+// guesses). The bend matters where a run spans many steps: one Newton step
+// from where the rate alone would reach it.
+double StepsToWhole(double value, int32_t truncated, double rate, double accel = 0) {
   const double below = value < truncated ? truncated - 1.0 : truncated;  // the whole number at or below
-  if (rate > 0) return (below + 1 - value) / rate;
-  if (rate < 0) return (value - below) / -rate;
-  return HUGE_VAL;
+  double steps;
+  if (rate > 0) steps = (below + 1 - value) / rate;
+  else if (rate < 0) steps = (value - below) / -rate;
+  else return HUGE_VAL;
+  const double slope = rate + accel * steps;
+  if (accel != 0 && (slope > 0) == (rate > 0)) steps -= accel * steps * steps / 2 / slope;
+  return steps;
 }
 }  // namespace
 
 double TickEnds::StepsToNextPixel(const Sample& from, double perIndex) const {
   const double right = from.cos * distance_, up = from.sin * distance_;
-  // The angle's derivative turns the coordinates at these rates.
-  return std::min({StepsToWhole(right, from.right, -up * perIndex), StepsToWhole(up, from.up, right * perIndex), 1e18});
+  // The angle's derivatives turn the coordinates at these rates, and bend them so.
+  const double bend = perIndex * perIndex;
+  return std::min({StepsToWhole(right, from.right, -up * perIndex, -right * bend),
+                   StepsToWhole(up, from.up, right * perIndex, -up * bend), 1e18});
 }
 
 double TickEnds::StepsToNextPixel(const Sample& from, const Sample& to, int32_t indices) const {
@@ -305,6 +351,41 @@ RECT PieceBox(POINT centre, double inner, double outer, double from, double to) 
           at(std::ceil(centre.y - low) + 2)};
 }
 
+// A number that orders directions (y upwards) as their angles from -pi to
+// pi do, without the arc tangent: how far round the diamond |x| + |y| = 1
+// the direction meets it (within a rounding of the angle's order, far
+// inside the spread the pieces keep).
+double Direction(double right, double up) {
+  const double size = std::abs(right) + std::abs(up);
+  if (!(size > 0)) return 0;
+  const double x = right / size, y = up / size;  // on the diamond |x| + |y| = 1
+  return y >= 0 ? 1 - x : x - 1;                 // 0 .. 2 above, -2 .. 0 below
+}
+double Direction(double angle) {
+  if (angle <= -kPi) return -2;
+  if (angle >= kPi) return 2;
+  return Direction(std::cos(angle), std::sin(angle));
+}
+
+// Sorts lines by direction: the walk gives them in a few runs already in
+// order (the main ticks, then the auxiliary ones), each merged in turn.
+template <class LineAngle>
+void SortByAngle(std::vector<LineAngle>& angles) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < angles.size(); ++i) {
+    if (i > 0 && angles[i].angle <= angles[i - 1].angle) continue;  // goes on running down
+    starts.push_back(i);
+    if (starts.size() > 8) return std::sort(angles.begin(), angles.end());
+  }
+  starts.push_back(angles.size());
+  for (size_t k = 0; k + 1 < starts.size(); ++k)
+    std::reverse(angles.begin() + static_cast<ptrdiff_t>(starts[k]),
+                 angles.begin() + static_cast<ptrdiff_t>(starts[k + 1]));
+  for (size_t k = 1; k + 1 < starts.size(); ++k)
+    std::inplace_merge(angles.begin(), angles.begin() + static_cast<ptrdiff_t>(starts[k]),
+                       angles.begin() + static_cast<ptrdiff_t>(starts[k + 1]));
+}
+
 // Draws the lines whose pixels nearer the centre than `hidden` are painted
 // over later, piece by piece round the ring beyond: each piece clipped to
 // its box, with the lines that can paint a pixel there (those within the
@@ -329,12 +410,12 @@ bool DrawBeyondDisc(gdi::DeviceContext& dc, POINT centre, const std::vector<POIN
   for (size_t i = 0; i < lines.size(); i += 2) {
     const double right = static_cast<double>(lines[i + 1].x) - centre.x;
     const double up = static_cast<double>(centre.y) - lines[i + 1].y;
-    farthest = std::max(farthest, std::hypot(right, up));
-    angles.push_back({std::atan2(up, right), i});
+    farthest = std::max(farthest, right * right + up * up);
+    angles.push_back({Direction(right, up), i});
   }
-  const double outer = farthest + reach;
+  const double outer = std::sqrt(farthest) + reach;
   if (outer <= hidden) return true;  // all under the face
-  std::sort(angles.begin(), angles.end());
+  SortByAngle(angles);
   const double spread = std::asin(reach / hidden);
   const int32_t pieces = TruncToInt(std::clamp(std::ceil(2 * kPi * outer / kPieceLength), 8.0, 4096.0));
   const double step = 2 * kPi / pieces;
@@ -343,8 +424,8 @@ bool DrawBeyondDisc(gdi::DeviceContext& dc, POINT centre, const std::vector<POIN
     const double from = -kPi + p * step, to = from + step;
     piece.clear();
     auto take = [&](double lo, double hi) {
-      const auto first = std::lower_bound(angles.begin(), angles.end(), LineAngle{lo, 0});
-      const auto last = std::upper_bound(angles.begin(), angles.end(), LineAngle{hi, 0});
+      const auto first = std::lower_bound(angles.begin(), angles.end(), LineAngle{Direction(lo), 0});
+      const auto last = std::upper_bound(angles.begin(), angles.end(), LineAngle{Direction(hi), 0});
       for (auto it = first; it < last; ++it) piece.insert(piece.end(), {lines[it->line], lines[it->line + 1]});
     };
     double lo = from - spread, hi = to + spread;

@@ -23,6 +23,7 @@
 #include "dc_impl.h"
 #include "fast_paths.h"
 #include "metafile_record.h"
+#include "raster/capsule_union.h"
 #include "raster/pie_rows.h"
 #include "raster/swept_union.h"
 
@@ -96,7 +97,8 @@ void DrawBoxShape(const DeviceContext::Impl& d, Outline kind, BoxD box, double r
 
 // A pen stroke between two surface pixels; the end pixel is left out for a
 // thin pen (the next segment starts there).
-void Stroke(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::vector<ShapePtr>* wide) {
+void Stroke(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+            std::vector<raster::SegmentD>* wide) {
   double w = d.PenWidth();
   if (w == 0) return;
   if (w <= 1) {
@@ -115,21 +117,34 @@ void Stroke(const DeviceContext::Impl& d, int64_t x0, int64_t y0, int64_t x1, in
     PaintThinLine(d, x0, y0, x1, y1, PenColor(d), dashes);
     return;
   }
-  wide->push_back(raster::MakeCapsule({x0 + 0.5, y0 + 0.5}, {x1 + 0.5, y1 + 0.5}, w));
+  wide->push_back({{x0 + 0.5, y0 + 0.5}, {x1 + 0.5, y1 + 0.5}});
 }
 
-void PaintStrokes(const DeviceContext::Impl& d, std::vector<ShapePtr> wide) {
+// The strokes of the wide pen, each a capsule (MakeCapsule) as wide as the pen.
+void PaintStrokes(const DeviceContext::Impl& d, const std::vector<raster::SegmentD>& wide) {
   if (wide.empty()) return;
+  const double width = d.PenWidth();
   // One colour copied onto every pixel of the union is that colour copied
   // stroke by stroke. A few strokes are painted one by one: each visits only
   // its own rows, with no merging. Many (a fan of tick lines) overlap so
-  // much that each pixel of their union painted once costs far less.
-  if (FastPathsEnabled() && wide.size() < raster::kSweptUnionParts) {
-    const Pixel color = PenColor(d);
-    for (const ShapePtr& stroke : wide) PaintShape(d, *stroke, color);
-    return;
+  // much that each pixel of their union painted once costs far less, worked
+  // out from the strokes that reach past what the others cover (strokes
+  // beyond that union's sure range are joined capsule by capsule).
+  if (FastPathsEnabled()) {
+    if (wide.size() < raster::kSweptUnionParts) {
+      const Pixel color = PenColor(d);
+      for (const raster::SegmentD& s : wide) PaintShape(d, *raster::MakeCapsule(s.a, s.b, width), color);
+      return;
+    }
+    if (const ShapePtr strokes = raster::MakeCapsuleUnion(wide, width)) {
+      PaintShape(d, *strokes, PenColor(d));
+      return;
+    }
   }
-  PaintShape(d, *raster::MakeUnion(std::move(wide)), PenColor(d));
+  std::vector<ShapePtr> capsules;
+  capsules.reserve(wide.size());
+  for (const raster::SegmentD& s : wide) capsules.push_back(raster::MakeCapsule(s.a, s.b, width));
+  PaintShape(d, *raster::MakeUnion(std::move(capsules)), PenColor(d));
 }
 
 // Arc, Chord and Pie share their geometry: the ellipse, the two radials and
@@ -236,7 +251,7 @@ EdgeEnds EdgeEndsOf(BoxD box, const Radials& rad) {
 // The straight part of a chord or pie: the chord, or the two radii.
 void DrawStraightEdges(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad, const PenBand& pen) {
   const auto [ax, ay, ex, ey, cx, cy] = EdgeEndsOf(box, rad);
-  std::vector<ShapePtr> wide;
+  std::vector<raster::SegmentD> wide;
   if (kind == ArcKind::Chord) {
     Stroke(d, ax, ay, ex, ey, &wide);
     if (pen.width <= 1) PaintPixel(d, ex, ey, PenColor(d));
@@ -248,7 +263,7 @@ void DrawStraightEdges(const DeviceContext::Impl& d, ArcKind kind, BoxD box, con
       PaintPixel(d, ex, ey, PenColor(d));
     }
   }
-  PaintStrokes(d, std::move(wide));
+  PaintStrokes(d, wide);
 }
 
 void DrawArcShape(const DeviceContext::Impl& d, ArcKind kind, BoxD box, const Radials& rad) {
@@ -490,9 +505,9 @@ bool DeviceContext::LineTo(int32_t x, int32_t y) {
   POINT from = d.s.position;
   d.s.position = {x, y};
   if (Record(d, record::LineTo{x, y})) return true;
-  std::vector<ShapePtr> wide;
+  std::vector<raster::SegmentD> wide;
   Stroke(d, d.PixelX(from.x), d.PixelY(from.y), d.PixelX(x), d.PixelY(y), &wide);
-  PaintStrokes(d, std::move(wide));
+  PaintStrokes(d, wide);
   return true;
 }
 
@@ -500,11 +515,11 @@ bool DeviceContext::Polyline(const POINT* points, int32_t count) {
   if (!points || count < 2) return false;
   Impl& d = *impl_;
   if (Record(d, record::Polyline{{points, points + count}})) return true;
-  std::vector<ShapePtr> wide;
+  std::vector<raster::SegmentD> wide;
   for (int32_t i = 0; i + 1 < count; ++i)
     Stroke(d, d.PixelX(points[i].x), d.PixelY(points[i].y), d.PixelX(points[i + 1].x), d.PixelY(points[i + 1].y),
            &wide);
-  PaintStrokes(d, std::move(wide));
+  PaintStrokes(d, wide);
   return true;
 }
 
@@ -517,14 +532,14 @@ bool DeviceContext::PolyPolyline(const POINT* points, const uint32_t* counts, in
   }
   Impl& d = *impl_;
   if (Record(d, record::PolyPolyline{{points, points + total}, {counts, counts + polylines}})) return true;
-  std::vector<ShapePtr> wide;
+  std::vector<raster::SegmentD> wide;
   const POINT* line = points;
   for (int32_t i = 0; i < polylines; ++i) {
     for (uint32_t j = 0; j + 1 < counts[i]; ++j)
       Stroke(d, d.PixelX(line[j].x), d.PixelY(line[j].y), d.PixelX(line[j + 1].x), d.PixelY(line[j + 1].y), &wide);
     line += counts[i];
   }
-  PaintStrokes(d, std::move(wide));
+  PaintStrokes(d, wide);
   return true;
 }
 
@@ -538,13 +553,13 @@ bool DeviceContext::Polygon(const POINT* points, int32_t count) {
     for (int32_t i = 0; i < count; ++i) pts.push_back(d.ToSurface(points[i].x, points[i].y));
     PaintShape(d, *raster::MakePolygon(std::move(pts), d.s.polyFillMode == WINDING), BrushColor(d));
   }
-  std::vector<ShapePtr> wide;
+  std::vector<raster::SegmentD> wide;
   for (int32_t i = 0; i < count; ++i) {
     const POINT& a = points[i];
     const POINT& b = points[(i + 1) % count];
     Stroke(d, d.PixelX(a.x), d.PixelY(a.y), d.PixelX(b.x), d.PixelY(b.y), &wide);
   }
-  PaintStrokes(d, std::move(wide));
+  PaintStrokes(d, wide);
   return true;
 }
 

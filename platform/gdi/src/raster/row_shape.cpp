@@ -12,36 +12,6 @@ namespace {
 
 constexpr double kHuge = 1e15;  // beyond every pixel row or column, exact in a double
 
-double Clamp(double v, double lo, double hi) {
-  if (std::isnan(v)) return lo;
-  return std::clamp(v, lo, hi);
-}
-
-// Floor and ceiling of a value already limited to a little beyond the int
-// range, through an integer conversion: what std::floor and std::ceil give,
-// in a few instructions.
-int64_t FloorNear(double v) {
-  const int64_t i = static_cast<int64_t>(v);
-  return i - (static_cast<double>(i) > v);
-}
-int64_t CeilNear(double v) {
-  const int64_t i = static_cast<int64_t>(v);
-  return i + (static_cast<double>(i) < v);
-}
-
-// The pixels whose centre lies in [a, b), within [lo, hi): every straight
-// edge's rule, inlined into the shapes' rows.
-[[gnu::always_inline]] inline Span RunOfCentres(double a, double b, int32_t lo, int32_t hi) {
-  if (!(a < b) || lo >= hi) return {};
-  // Limit first: the values can be far outside the int range.
-  int64_t first = CeilNear(Clamp(a, lo - 1.0, hi + 1.0) - 0.5);
-  int64_t last = CeilNear(Clamp(b, lo - 1.0, hi + 1.0) - 0.5);
-  first = std::max<int64_t>(first, lo);
-  last = std::min<int64_t>(last, hi);
-  if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
-  return {};
-}
-
 void PushRun(Span run, SpanList& out) {
   if (run.x0 < run.x1) out.push_back(run);
 }
@@ -56,7 +26,7 @@ class Box final : public RowShape {
   }
   bool RowsAlike() const override { return true; }
   bool SingleRun() const override { return true; }
-  Span Run(int32_t, int32_t lo, int32_t hi) const override { return RunOfCentres(x0_, x1_, lo, hi); }
+  Span Run(int32_t, int32_t lo, int32_t hi) const override { return CentreRun(x0_, x1_, lo, hi); }
 
  private:
   double x0_, y0_, x1_, y1_;
@@ -108,18 +78,11 @@ class RoundRect final : public RowShape {
       if (q <= 0) return {};
       inset = rx_ - rx_ * std::sqrt(q);
     }
-    return RunOfCentres(x0_ + inset, x1_ - inset, lo, hi);
+    return CentreRun(x0_ + inset, x1_ - inset, lo, hi);
   }
 
  private:
   double x0_, y0_, x1_, y1_, rx_, ry_;
-};
-
-// Edges are stored top to bottom, so an edge shared by two shapes gives
-// bit-identical crossings in both.
-struct Edge {
-  double ytop, ybottom, xtop, slope;
-  int winding;
 };
 
 class Polygon final : public RowShape {
@@ -128,16 +91,11 @@ class Polygon final : public RowShape {
     singleRun_ = MonotoneInY(pts);
     double ymin = kHuge, ymax = -kHuge;
     for (size_t i = 0; i < pts.size(); ++i) {
-      PointD a = pts[i], b = pts[(i + 1) % pts.size()];
-      if (a.y == b.y || std::isnan(a.y) || std::isnan(b.y)) continue;
-      int dir = 1;
-      if (a.y > b.y) {
-        std::swap(a, b);
-        dir = -1;
-      }
-      edges_.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), dir});
-      ymin = std::min(ymin, a.y);
-      ymax = std::max(ymax, b.y);
+      Edge e;
+      if (!EdgeBetween(pts[i], pts[(i + 1) % pts.size()], e)) continue;
+      edges_.push_back(e);
+      ymin = std::min(ymin, e.ytop);
+      ymax = std::max(ymax, e.ybottom);
     }
     if (!edges_.empty()) rows_ = CentreRows(ymin, ymax);
   }
@@ -151,20 +109,20 @@ class Polygon final : public RowShape {
     double x[2];
     int n = 0;
     for (const Edge& e : edges_) {
-      if (yc >= e.ytop && yc < e.ybottom) {
-        x[n++] = e.xtop + (yc - e.ytop) * e.slope;
+      if (e.Holds(yc)) {
+        x[n++] = e.CrossingAt(yc);
         if (n == 2) break;
       }
     }
     if (n < 2) return {};
-    return RunOfCentres(std::min(x[0], x[1]), std::max(x[0], x[1]), lo, hi);
+    return CentreRun(std::min(x[0], x[1]), std::max(x[0], x[1]), lo, hi);
   }
   void Row(int32_t y, int32_t lo, int32_t hi, SpanList& out) const override {
     out.clear();
     double yc = y + 0.5;
     crossings_.clear();
     for (const Edge& e : edges_) {
-      if (yc >= e.ytop && yc < e.ybottom) crossings_.push_back({e.xtop + (yc - e.ytop) * e.slope, e.winding});
+      if (e.Holds(yc)) crossings_.push_back({e.CrossingAt(yc), e.winding});
     }
     // Few crossings per row: insertion sort beats the general one there.
     for (size_t i = 1; i < crossings_.size(); ++i)
@@ -190,23 +148,6 @@ class Polygon final : public RowShape {
     double x;
     int winding;
   };
-  // Finite corners whose edges, horizontal ones left out, go down in one
-  // unbroken run and up in the other.
-  static bool MonotoneInY(const std::vector<PointD>& pts) {
-    int changes = 0, first = 0, last = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-      const PointD a = pts[i], b = pts[(i + 1) % pts.size()];
-      if (!std::isfinite(a.x) || !std::isfinite(a.y)) return false;
-      if (a.y == b.y) continue;
-      const int dir = a.y < b.y ? 1 : -1;
-      if (first == 0) first = dir;
-      else if (dir != last) ++changes;
-      last = dir;
-    }
-    if (first != 0 && last != first) ++changes;
-    return changes <= 2;
-  }
-
   std::vector<Edge> edges_;
   bool winding_;
   bool singleRun_ = false;
@@ -498,22 +439,6 @@ double Cross(PointD u, PointD v) { return u.x * v.y - u.y * v.x; }
 
 }  // namespace
 
-Span EllipseRun(double cx, double cy, double rx, double ry, int32_t y, int32_t lo, int32_t hi) {
-  if (!(rx > 0 && ry > 0)) return {};
-  double t = (y + 0.5 - cy) / ry;
-  double q = 1.0 - t * t;
-  if (q <= 0) return {};
-  double half = rx * std::sqrt(q);
-  // Strictly inside on both sides, so a centre exactly on the curve is
-  // treated alike left and right and the ellipse stays symmetric.
-  int64_t first = FloorNear(Clamp(cx - half, lo - 1.0, hi + 1.0) - 0.5) + 1;
-  int64_t last = CeilNear(Clamp(cx + half, lo - 1.0, hi + 1.0) - 0.5);
-  first = std::max<int64_t>(first, lo);
-  last = std::min<int64_t>(last, hi);
-  if (first < last) return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
-  return {};
-}
-
 HalfPlaneRuns::HalfPlaneRuns(PointD a, PointD b, PointD inside) {
   if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
   a_ = a;
@@ -534,12 +459,12 @@ RowRange HalfPlaneRuns::rows() const {
 Span HalfPlaneRuns::Run(int32_t y, int32_t lo, int32_t hi) const {
   if (horizontal_) {
     double yc = y + 0.5;
-    if (below_ ? yc >= a_.y : yc < a_.y) return RunOfCentres(-kHuge, kHuge, lo, hi);
+    if (below_ ? yc >= a_.y : yc < a_.y) return CentreRun(-kHuge, kHuge, lo, hi);
     return {};
   }
   double x = XAt(y + 0.5);
-  if (right_) return RunOfCentres(x, kHuge, lo, hi);
-  return RunOfCentres(-kHuge, x, lo, hi);
+  if (right_) return CentreRun(x, kHuge, lo, hi);
+  return CentreRun(-kHuge, x, lo, hi);
 }
 
 double HalfPlaneRuns::XAt(double y) const { return a_.x + (y - a_.y) * (b_.x - a_.x) / (b_.y - a_.y); }
@@ -602,17 +527,15 @@ int SectorRuns::Runs(int32_t y, int32_t lo, int32_t hi, Span out[2]) const {
 
 RowRange CentreRows(double y0, double y1) {
   if (!(y0 < y1)) return {};
-  double top = std::ceil(Clamp(y0, -kHuge, kHuge) - 0.5);
-  double bottom = std::ceil(Clamp(y1, -kHuge, kHuge) - 0.5);
+  double top = std::ceil(rules::Clamp(y0, -kHuge, kHuge) - 0.5);
+  double bottom = std::ceil(rules::Clamp(y1, -kHuge, kHuge) - 0.5);
   return {static_cast<int64_t>(top), static_cast<int64_t>(bottom)};
 }
 
 Span RowShape::Run(int32_t, int32_t, int32_t) const { return {}; }
 
-Span CentreRun(double a, double b, int32_t lo, int32_t hi) { return RunOfCentres(a, b, lo, hi); }
-
 void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out) {
-  PushRun(RunOfCentres(a, b, lo, hi), out);
+  PushRun(CentreRun(a, b, lo, hi), out);
 }
 
 void IntersectSpans(const SpanList& a, const SpanList& b, SpanList& out) {
@@ -679,6 +602,21 @@ ShapePtr MakePolygon(std::vector<PointD> points, bool winding) {
   return std::make_unique<Polygon>(std::move(points), winding);
 }
 
+bool MonotoneInY(std::span<const PointD> pts) {
+  int changes = 0, first = 0, last = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const PointD a = pts[i], b = pts[(i + 1) % pts.size()];
+    if (!std::isfinite(a.x) || !std::isfinite(a.y)) return false;
+    if (a.y == b.y) continue;
+    const int dir = a.y < b.y ? 1 : -1;
+    if (first == 0) first = dir;
+    else if (dir != last) ++changes;
+    last = dir;
+  }
+  if (first != 0 && last != first) ++changes;
+  return changes <= 2;
+}
+
 ShapePtr MakeHalfPlane(PointD a, PointD b, PointD inside) { return std::make_unique<HalfPlane>(a, b, inside); }
 
 ShapePtr MakeSector(PointD c, PointD from, PointD to) {
@@ -703,11 +641,7 @@ bool SegmentRowReach(PointD a, PointD b, double radius, int32_t y, Span& out) {
     left = std::min(left, end.x - half);
     right = std::max(right, end.x + half);
   }
-  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-  if (length > 0) {
-    const PointD n{-dy / length * radius, dx / length * radius};
-    const PointD band[4] = {
-        {a.x + n.x, a.y + n.y}, {b.x + n.x, b.y + n.y}, {b.x - n.x, b.y - n.y}, {a.x - n.x, a.y - n.y}};
+  if (std::array<PointD, 4> band; StrokeBand(a, b, radius, band)) {
     for (int k = 0; k < 4; ++k) {
       const PointD p = band[k], q = band[(k + 1) % 4];
       if (!(std::min(p.y, q.y) <= centre && centre <= std::max(p.y, q.y))) continue;
@@ -729,14 +663,22 @@ bool SegmentRowReach(PointD a, PointD b, double radius, int32_t y, Span& out) {
   return true;
 }
 
+bool StrokeBand(PointD a, PointD b, double r, std::array<PointD, 4>& band) {
+  double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  if (!(len > 0)) return false;
+  double nx = -dy / len * r, ny = dx / len * r;
+  band = {PointD{a.x + nx, a.y + ny}, PointD{b.x + nx, b.y + ny}, PointD{b.x - nx, b.y - ny},
+          PointD{a.x - nx, a.y - ny}};
+  return true;
+}
+
 ShapePtr MakeCapsule(PointD a, PointD b, double width) {
   double r = width / 2;
   std::vector<ShapePtr> parts;
   parts.push_back(MakeEllipse(a.x, a.y, r, r));
-  double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-  if (len > 0) {
-    double nx = -dy / len * r, ny = dx / len * r;
-    std::vector<PointD> band{{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+  std::array<PointD, 4> corners;
+  if (StrokeBand(a, b, r, corners)) {
+    std::vector<PointD> band(corners.begin(), corners.end());
     if (FastPathsEnabled()) {
       auto capsule = std::make_unique<Capsule>(a, b, r, band);
       if (capsule->usable()) return capsule;

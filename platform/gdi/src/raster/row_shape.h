@@ -14,18 +14,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "gdi/region.h"
+#include "raster/pixel_rules.h"
 
 namespace gdi::raster {
 
 using SpanList = std::vector<Span>;
-
-struct PointD {
-  double x = 0;
-  double y = 0;
-};
 
 // Rows [top, bottom) that can hold pixels of a shape.
 struct RowRange {
@@ -36,14 +33,8 @@ struct RowRange {
 // Rows whose centre lies in [y0, y1).
 RowRange CentreRows(double y0, double y1);
 
-// The pixels whose centre lies in [a, b), limited to [lo, hi); x0 >= x1 when none.
-Span CentreRun(double a, double b, int32_t lo, int32_t hi);
 // Appends the pixels whose centre lies in [a, b), limited to [lo, hi).
 void AppendCentreRange(double a, double b, int32_t lo, int32_t hi, SpanList& out);
-
-// Row y of the ellipse with centre (cx, cy) and radii rx, ry within [lo, hi):
-// the centres strictly inside (an ellipse shape's row).
-Span EllipseRun(double cx, double cy, double rx, double ry, int32_t y, int32_t lo, int32_t hi);
 
 // The side of the line through a and b that holds `inside`, one run per row
 // (a half plane shape's arithmetic, for painters that combine rows themselves).
@@ -122,6 +113,10 @@ ShapePtr MakeEllipseInBox(double x0, double y0, double x1, double y1);
 // A box with corners rounded by quarter ellipses of radii rx, ry.
 ShapePtr MakeRoundRect(double x0, double y0, double x1, double y1, double rx, double ry);
 ShapePtr MakePolygon(std::vector<PointD> points, bool winding);
+// Whether the polygon's corners are finite and its edges, horizontal ones
+// left out, go down in one unbroken run and up in the other: then each row
+// centre it holds lies between exactly two of its edges.
+bool MonotoneInY(std::span<const PointD> points);
 // The side of the line through a and b that holds `inside` (the line is
 // evaluated the same way whichever point comes first, so the two sides of
 // one line partition the plane exactly).
@@ -130,8 +125,13 @@ ShapePtr MakeHalfPlane(PointD a, PointD b, PointD inside);
 // `centre`, both given as vectors in screen coordinates (y down). Equal
 // directions give the whole plane.
 ShapePtr MakeSector(PointD centre, PointD from, PointD to);
-// A segment of width w with round ends: a stroke of a wide pen.
+// A segment of width w with round ends: a stroke of a wide pen. It is the
+// union of the discs of radius w / 2 about a and b and the band between them.
 ShapePtr MakeCapsule(PointD a, PointD b, double width);
+// The band of a stroke from a to b with round ends of radius r: the
+// segment widened by r each side, its corners in order round it; false
+// for a segment of no length (the stroke is one disc).
+bool StrokeBand(PointD a, PointD b, double r, std::array<PointD, 4>& band);
 
 ShapePtr MakeIntersection(ShapePtr a, ShapePtr b);
 // The shape, declared to hold pixels only in rows `limit` (a caller that

@@ -30,8 +30,14 @@ class TickEnds {
     POINT end{};
     int32_t right = 0, up = 0;  // the end's offset from the centre, y upwards
     double cos = 0, sin = 0;    // of the angle, for guessing where the end moves next
+    float angle = 0;
+    bool turned = false;  // cos and sin turned from another sample's, not the library's own
   };
   Sample At(float angle) const;
+  // The same end, with cosine and sine turned by the angle's small
+  // difference from `near`'s when that is the library's own (as close to
+  // the true values as the library's, and far cheaper); else as At(angle).
+  Sample At(float angle, const Sample& near) const;
 
   // Guesses for the search of where the end moves to another pixel: how
   // many indices on (at `perIndex` radians each) a coordinate would first
@@ -42,6 +48,7 @@ class TickEnds {
   double StepsToNextPixel(const Sample& from, const Sample& to, int32_t indices) const;
 
  private:
+  Sample Ended(float angle, double cos, double sin) const;
   POINT centre_;
   int32_t distance_;
 };
